@@ -1,0 +1,1 @@
+#include "css/StyleSheet.h"

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+// Starts a program with an argument list (no shell: every argument reaches the
+// program as it is) and waits for it up to timeoutMs by polling. A program still
+// running after the time-out goes on by itself and is reaped later.
+ProcessResult RunProcessAndWait(const std::string& program, const std::vector<std::string>& args,
+                                int timeoutMs);

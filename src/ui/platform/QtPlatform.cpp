@@ -1,0 +1,206 @@
+#include "platform/QtPlatform.h"
+
+#include "platform/PosixProcess.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QInputDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QWidget>
+
+QString ToQt(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+std::string FromQt(const QString& text) { return text.toUtf8().toStdString(); }
+
+namespace {
+
+struct ButtonSpec {
+    QMessageBox::StandardButton qt;
+    MsgResult result;
+};
+
+std::vector<ButtonSpec> ButtonsOf(MsgButtons buttons) {
+    using B = QMessageBox;
+    switch (buttons) {
+    case MsgButtons::OK: return {{B::Ok, MsgResult::OK}};
+    case MsgButtons::OKCancel: return {{B::Ok, MsgResult::OK}, {B::Cancel, MsgResult::Cancel}};
+    case MsgButtons::YesNo: return {{B::Yes, MsgResult::Yes}, {B::No, MsgResult::No}};
+    case MsgButtons::YesNoCancel:
+        return {{B::Yes, MsgResult::Yes}, {B::No, MsgResult::No}, {B::Cancel, MsgResult::Cancel}};
+    case MsgButtons::RetryCancel: return {{B::Retry, MsgResult::Retry}, {B::Cancel, MsgResult::Cancel}};
+    case MsgButtons::AbortRetryIgnore:
+        return {{B::Abort, MsgResult::Abort}, {B::Retry, MsgResult::Retry}, {B::Ignore, MsgResult::Ignore}};
+    }
+    return {{B::Ok, MsgResult::OK}};
+}
+
+QMessageBox::Icon IconOf(MsgIcon icon) {
+    switch (icon) {
+    case MsgIcon::Critical: return QMessageBox::Critical;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::Exclamation: return QMessageBox::Warning;
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString FilterText(const std::vector<FileFilter>& filters) {
+    QStringList parts;
+    for (const auto& f : filters) {
+        QString patterns = ToQt(f.patterns);
+        patterns.replace(';', ' ');
+        parts << ToQt(f.description) + " (" + patterns + ")";
+    }
+    return parts.join(";;");
+}
+
+QAction* FindCommand(QWidget* main, const std::string& name) {
+    return main ? main->findChild<QAction*>(ToQt(name)) : nullptr;
+}
+
+}  // namespace
+
+QWidget* QtPlatform::Owner() const {
+    QWidget* active = QApplication::activeModalWidget();
+    return active ? active : mainWindow_;
+}
+
+MsgResult QtPlatform::MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                             const std::string& title, int defaultButton) {
+    QMessageBox box(IconOf(icon), ToQt(title), ToQt(text), QMessageBox::NoButton, Owner());
+    auto specs = ButtonsOf(buttons);
+    for (const auto& s : specs) box.addButton(s.qt);
+    if (defaultButton >= 1 && defaultButton <= int(specs.size()))
+        box.setDefaultButton(specs[defaultButton - 1].qt);
+    auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
+    for (const auto& s : specs)
+        if (s.qt == pressed) return s.result;
+    // Closing the box answers as its escape button would.
+    return buttons == MsgButtons::YesNo ? MsgResult::No
+           : buttons == MsgButtons::OK  ? MsgResult::OK
+                                        : MsgResult::Cancel;
+}
+
+std::string QtPlatform::InputBox(const std::string& prompt, const std::string& title,
+                                 const std::string& defaultText) {
+    bool ok = false;
+    QString answer = QInputDialog::getText(Owner(), ToQt(title), ToQt(prompt), QLineEdit::Normal,
+                                           ToQt(defaultText), &ok);
+    return ok ? FromQt(answer) : std::string();
+}
+
+FileDialogAnswer QtPlatform::OpenFileDialog(const FileDialogRequest& request) {
+    QFileDialog dialog(Owner(), ToQt(request.title), ToQt(request.initDir), FilterText(request.filters));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.multiSelect ? QFileDialog::ExistingFiles
+                       : request.mustExist ? QFileDialog::ExistingFile
+                                           : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    QStringList names = dialog.nameFilters();
+    if (request.filterIndex >= 1 && request.filterIndex <= names.size())
+        dialog.selectNameFilter(names[request.filterIndex - 1]);
+    if (!request.startName.empty()) dialog.selectFile(ToQt(request.startName));
+    FileDialogAnswer answer;
+    if (dialog.exec() != QDialog::Accepted) return answer;
+    for (const QString& f : dialog.selectedFiles()) answer.paths.push_back(FromQt(f));
+    answer.chosen = !answer.paths.empty();
+    answer.filterIndex = int(names.indexOf(dialog.selectedNameFilter())) + 1;
+    return answer;
+}
+
+FileDialogAnswer QtPlatform::SaveFileDialog(const FileDialogRequest& request) {
+    QFileDialog dialog(Owner(), ToQt(request.title), ToQt(request.initDir), FilterText(request.filters));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    // The model asks before replacing, once the name is final.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    QStringList names = dialog.nameFilters();
+    if (request.filterIndex >= 1 && request.filterIndex <= names.size())
+        dialog.selectNameFilter(names[request.filterIndex - 1]);
+    if (!request.startName.empty()) dialog.selectFile(ToQt(request.startName));
+    FileDialogAnswer answer;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return answer;
+    answer.chosen = true;
+    answer.paths.push_back(FromQt(dialog.selectedFiles().first()));
+    answer.filterIndex = int(names.indexOf(dialog.selectedNameFilter())) + 1;
+    return answer;
+}
+
+std::optional<RgbColor> QtPlatform::ChooseColor(RgbColor start, std::array<RgbColor, 16>& customColors) {
+    auto toQColor = [](RgbColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); };
+    auto fromQColor = [](const QColor& c) {
+        return RgbColor(c.red()) | (RgbColor(c.green()) << 8) | (RgbColor(c.blue()) << 16);
+    };
+    for (int i = 0; i < 16; ++i) QColorDialog::setCustomColor(i, toQColor(customColors[i]));
+    QColor chosen = QColorDialog::getColor(toQColor(start), Owner());
+    for (int i = 0; i < 16; ++i) customColors[i] = fromQColor(QColorDialog::customColor(i));
+    if (!chosen.isValid()) return std::nullopt;
+    return fromQColor(chosen);
+}
+
+std::vector<std::string> QtPlatform::FontFamilies() {
+    std::vector<std::string> names;
+    for (const QString& f : QFontDatabase::families()) names.push_back(FromQt(f));
+    return names;
+}
+
+ProcessResult QtPlatform::RunAndWait(const std::string& program, const std::vector<std::string>& args,
+                                     int timeoutMs) {
+    return RunProcessAndWait(program, args, timeoutMs);
+}
+
+std::string QtPlatform::ReadSetting(const std::string& section, const std::string& name,
+                                    const std::string& defaultValue) {
+    QSettings settings("Kordane", "Kordane");
+    settings.beginGroup(ToQt(section));
+    return FromQt(settings.value(ToQt(name), ToQt(defaultValue)).toString());
+}
+
+void QtPlatform::WriteSetting(const std::string& section, const std::string& name, const std::string& value) {
+    QSettings settings("Kordane", "Kordane");
+    settings.beginGroup(ToQt(section));
+    settings.setValue(ToQt(name), ToQt(value));
+}
+
+std::vector<AppWindow*> QtPlatform::OpenWindows() {
+    std::vector<AppWindow*> windows;
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (auto* app = dynamic_cast<AppWindow*>(w)) windows.push_back(app);
+    }
+    return windows;
+}
+
+void QtPlatform::SetBusyCursor(bool busy) {
+    if (busy) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        ++busyDepth_;
+    } else if (busyDepth_ > 0) {
+        QApplication::restoreOverrideCursor();
+        --busyDepth_;
+    }
+}
+
+void QtPlatform::ProcessEvents() { QApplication::processEvents(); }
+
+void QtPlatform::SetCommandEnabled(const std::string& name, bool enabled) {
+    if (QAction* a = FindCommand(mainWindow_, name)) a->setEnabled(enabled);
+}
+
+bool QtPlatform::CommandEnabled(const std::string& name) {
+    QAction* a = FindCommand(mainWindow_, name);
+    return a && a->isEnabled();
+}
+
+void QtPlatform::ShowMainWindow() {
+    if (mainWindow_) mainWindow_->show();
+}
+
+std::string QtPlatform::AppPath() { return FromQt(QCoreApplication::applicationDirPath()); }

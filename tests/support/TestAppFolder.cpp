@@ -1,0 +1,49 @@
+#include "TestAppFolder.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace {
+fs::path MakeTempFolder() {
+    std::string pattern = (fs::temp_directory_path() / "kordane-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    return fs::path(pattern);
+}
+}  // namespace
+
+TestAppFolder::TestAppFolder(bool empty) : root_(MakeTempFolder()) {
+    if (!empty) fs::copy(DataDir(), root_, fs::copy_options::recursive);
+    for (const char* sub : {"Resource", "help", "CrossCss", "IframCss", "Backup"})
+        fs::create_directories(root_ / sub);
+}
+
+TestAppFolder::~TestAppFolder() {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+}
+
+TempDir::TempDir() : root_(MakeTempFolder()) {}
+TempDir::~TempDir() {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+}
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::string DataDir() { return KD_DATA_DIR; }
+std::string FixturesDir() { return KD_FIXTURES_DIR; }
+std::string StandinPath() { return KD_STANDIN_PATH; }
