@@ -1,0 +1,3 @@
+#include "styles/Styles.h"
+
+void Styles::InitStyles() {}
