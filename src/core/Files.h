@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+// Whole text files and the existence tests on files and folders. Paths are
+// joined with "/" and folders are held without a trailing "/".
+
+// What became of a file the program meant to write.
+enum class SaveResult { Written, Declined, Failed };
+
+// Writes text and one CR LF to path through a temporary file in the same
+// folder that is renamed over the target, so the old file survives a failure.
+// Asks "Replace?" before replacing an existing file unless noQuestion; makes
+// the file read-only afterwards when readOnly.
+SaveResult SaveFile(const std::string& path, const std::string& text, bool readOnly, bool noQuestion);
+
+// Puts the whole content of the file into text; false (after a message) when
+// it could not be read, text then keeps what it held.
+bool LoadTextFile(const std::string& path, std::string& text);
+
+// Copies source over destination; the copy is writable whatever the source was.
+// Never Declined.
+SaveResult CopyFile(const std::string& source, const std::string& destination);
+
+// True when path names an existing plain file.
+bool FileCheck(const std::string& path);
+// True when path (at least 2 characters) names an existing file or folder.
+bool PathExists(const std::string& path);
+// True when path (at least 2 characters) names an existing folder (or file).
+bool DirExists(const std::string& path);
+// True when path names an existing plain file that the user may run.
+bool IsExecutableFile(const std::string& path);
+
+// The folder part of a path; an existing folder, or a name without "." that
+// names nothing, comes back as it is. "/" for a file in the root folder.
+std::string ReturnDir(const std::string& path);
+
+// True when the current layout's HTML folder is the folder in which the
+// converter leaves the current page's output.
+bool bSameFolder();

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Clears list and fills it with the installed font family names, sorted.
+void LoadFontNames(std::vector<std::string>& list);
