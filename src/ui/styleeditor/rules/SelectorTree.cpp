@@ -1,0 +1,68 @@
+#include "styleeditor/rules/SelectorTree.h"
+
+#include "core/KdError.h"
+#include "styleeditor/rules/SelectorTables.h"
+
+bool ContainsSelector(const std::vector<std::string>& selectors, const std::string& key) {
+    for (const std::string& s : selectors)
+        if (SameText(s, key)) return true;
+    return false;
+}
+
+void SelectorTree::Clear() {
+    nodes_.clear();
+    selected_ = 0;
+}
+
+void SelectorTree::Add(const SelectorNode& node) {
+    if (!node.parentKey.empty() && IndexOf(node.parentKey) == 0) throw KdError("Element not found");
+    if (IndexOf(node.key) != 0) throw KdError("Key is not unique in collection");
+    nodes_.push_back({node.key, node.text, node.parentKey, false});
+}
+
+void SelectorTree::Add(const std::vector<SelectorNode>& nodes) {
+    for (const SelectorNode& node : nodes) Add(node);
+}
+
+const SelectorTree::Node& SelectorTree::Item(int index) const {
+    if (index < 1 || index > Count()) throw KdError("Index out of bounds");
+    return nodes_[index - 1];
+}
+
+int SelectorTree::IndexOf(const std::string& key) const {
+    for (size_t i = 0; i < nodes_.size(); ++i)
+        if (SameText(nodes_[i].key, key)) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+void SelectorTree::Select(int index) {
+    Item(index);
+    selected_ = index;
+}
+
+void SelectorTree::Expand(const std::string& key) {
+    int i = IndexOf(key);
+    if (i == 0) throw KdError("Element not found");
+    nodes_[i - 1].expanded = true;
+}
+
+void SelectorTree::AddExtraRules(const std::vector<std::string>& ruleKeys,
+                                 const std::vector<std::string>& defaults,
+                                 const std::string& attachKey) {
+    if (ruleKeys.size() == defaults.size()) return;
+    for (const std::string& key : ruleKeys)
+        if (!ContainsSelector(defaults, key)) Add(SelectorNode{key, key, attachKey});
+}
+
+std::vector<int> SelectorTree::BuildIndex(const std::vector<std::string>& ruleKeys) const {
+    std::vector<int> index;
+    for (const Node& node : nodes_) {
+        for (size_t r = 0; r < ruleKeys.size(); ++r) {
+            if (SameText(ruleKeys[r], node.key)) {
+                index.push_back(static_cast<int>(r) + 1);
+                break;
+            }
+        }
+    }
+    return index;
+}
