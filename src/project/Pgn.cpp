@@ -1,0 +1,84 @@
+#include "project/Pgn.h"
+
+#include "core/Files.h"
+#include "core/KdError.h"
+#include "core/SharedState.h"
+#include "platform/Platform.h"
+
+#include <algorithm>
+#include <cctype>
+#include <unordered_set>
+
+namespace {
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// Shows the normal pointer again however the indexing ends.
+struct BusyPointer {
+    BusyPointer() { platform().SetBusyCursor(true); }
+    ~BusyPointer() { platform().SetBusyCursor(false); }
+};
+}  // namespace
+
+Pgn::Pgn() : classDebugID_(NextClassID()), players_(std::make_unique<::Players>()) {}
+
+::Players& Pgn::Players() {
+    if (!players_) players_ = std::make_unique<::Players>();
+    return *players_;
+}
+
+bool Pgn::MakeGameList() {
+    try {
+        BusyPointer busy;
+        std::string text;
+        LoadTextFile(filePath_, text);
+        if (text.empty()) {
+            platform().MsgBox("Empty pgn file", MsgButtons::OK, MsgIcon::Critical,
+                              "No games in pgn file");
+            // The caller stops on bAbort and removes the project itself.
+            bAbort = true;
+            return false;
+        }
+        index_ = BuildGameIndex(text);
+        hasGameList_ = true;
+        return true;
+    } catch (const std::exception& e) {
+        ReportError(e.what(), "Unexpected error in procedure MakeGameList.");
+        return false;
+    }
+}
+
+void Pgn::MakePlayerList() {
+    try {
+        if (!hasGameList_ && !MakeGameList()) return;
+        ::Players& players = Players();
+        std::unordered_set<std::string> known;
+        for (Player& p : players) known.insert(Lower(p.Key()));
+        for (const auto* list : {&index_.WhitePlayers, &index_.BlackPlayers})
+            for (const std::string& name : *list)
+                if (known.insert(Lower(name)).second) players.Add(name, name);
+    } catch (const std::exception& e) {
+        platform().MsgBox(std::string(e.what()) + "\r\n" +
+                              "Error creating players list from the pgn file. Procedure "
+                              "MakePlayerList in class Pgn.",
+                          MsgButtons::OK, MsgIcon::None, "Error");
+    }
+}
+
+std::string Pgn::GameText(const std::string& text, int game) const {
+    if (game < 1 || game > static_cast<int>(index_.FromPos.size()) ||
+        game > static_cast<int>(index_.ToPos.size()))
+        return std::string();
+    size_t from = static_cast<size_t>(index_.FromPos[game - 1]) - 1;
+    size_t to = std::min(static_cast<size_t>(index_.ToPos[game - 1]), text.size());
+    if (from >= to) return std::string();
+    // Cut after the last character that is not a line end or blank, then keep
+    // that line's own end, LF or CR LF.
+    size_t end = to;
+    while (end > from && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
+    if (end < to && text[end] == '\r' && end + 1 < to && text[end + 1] == '\n') end += 2;
+    else if (end < to && (text[end] == '\n' || text[end] == '\r')) end += 1;
+    return text.substr(from, end - from);
+}

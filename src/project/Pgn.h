@@ -1,0 +1,89 @@
+#pragma once
+
+#include "project/Players.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using NameList = std::vector<std::string>;
+// Lists of planned page names; a crosstable page with game links shares one
+// list between the page and its source.
+using NameListPtr = std::shared_ptr<NameList>;
+
+// The game index of one PGN text: where each game begins and ends and the
+// values of its White, Black, Result and Event tag pairs, one entry per game
+// (empty when the game has no such tag pair).
+struct GameIndex {
+    std::vector<int> GameNumbers;
+    std::vector<int> FromPos;   // 1-based position of each game's first "["
+    std::vector<int> ToPos;     // last position before the next game's first "["
+    std::vector<std::string> WhitePlayers;
+    std::vector<std::string> BlackPlayers;
+    std::vector<std::string> Results;
+    std::vector<std::string> GameEvents;
+    std::vector<std::string> EventList;   // distinct Event values, first seen first
+};
+
+// Builds the index of text; syntax faults are reported in message boxes and
+// the index holds what was found up to them.
+GameIndex BuildGameIndex(std::string_view text);
+
+// One PGN file of a web page project with its planned pages, its game index
+// and its players.
+class Pgn {
+public:
+    Pgn();
+
+    const std::string& Key() const { return key_; }
+    void SetKey(const std::string& v) { key_ = v; }
+    const std::string& FilePath() const { return filePath_; }
+    void SetFilePath(const std::string& v) { filePath_ = v; }
+    // The folder of FilePath ending in "/".
+    const std::string& PgnDir() const { return pgnDir_; }
+    void SetPgnDir(const std::string& v) { pgnDir_ = v; }
+    const std::string& PgnBackup() const { return pgnBackup_; }
+    void SetPgnBackup(const std::string& v) { pgnBackup_ = v; }
+    const std::string& HtmlFirstPage() const { return htmlFirstPage_; }
+    void SetHtmlFirstPage(const std::string& v) { htmlFirstPage_ = v; }
+    // Null until the project is set up.
+    const NameListPtr& HtmlNames() const { return htmlNames_; }
+    void SetHtmlNames(NameListPtr v) { htmlNames_ = std::move(v); }
+    bool TempFile() const { return tempFile_; }
+    void SetTempFile(bool v) { tempFile_ = v; }
+    int ClassDebugID() const { return classDebugID_; }
+
+    // False until the first MakeGameList.
+    bool HasGameList() const { return hasGameList_; }
+    const std::vector<int>& GameNumbers() const { return index_.GameNumbers; }
+    const std::vector<int>& FromPos() const { return index_.FromPos; }
+    const std::vector<int>& ToPos() const { return index_.ToPos; }
+    const std::vector<std::string>& WhitePlayers() const { return index_.WhitePlayers; }
+    const std::vector<std::string>& BlackPlayers() const { return index_.BlackPlayers; }
+    const std::vector<std::string>& Results() const { return index_.Results; }
+    const std::vector<std::string>& GameEvents() const { return index_.GameEvents; }
+    const std::vector<std::string>& EventList() const { return index_.EventList; }
+
+    ::Players& Players();
+
+    // Reads the file at FilePath and rebuilds the game index. An empty or
+    // unreadable file is reported and ends the active project; the answer is
+    // then false and the index keeps what it held.
+    bool MakeGameList();
+    // Adds the White and Black names to Players (indexing the file first when needed).
+    void MakePlayerList();
+
+    // The text of game (1-based) in text, from its first "[" to the line end of
+    // its last line, without the blank lines that follow it; "" for a bad number.
+    std::string GameText(const std::string& text, int game) const;
+
+private:
+    std::string key_, filePath_, pgnDir_, pgnBackup_, htmlFirstPage_;
+    NameListPtr htmlNames_;
+    bool tempFile_ = false;
+    int classDebugID_ = 0;
+    bool hasGameList_ = false;
+    GameIndex index_;
+    std::unique_ptr<::Players> players_;
+};

@@ -1,0 +1,54 @@
+#include "project/Players.h"
+
+#include "core/KdError.h"
+#include "core/SharedState.h"
+#include "platform/Platform.h"
+#include "styles/Layouts.h"
+
+#include <vector>
+
+Player& Players::Add(const std::string& Key, const std::string& sKey) {
+    auto player = std::make_unique<Player>();
+    player->SetKey(Key);
+    return Collection<Player>::Add(std::move(player), sKey);
+}
+
+Player* Players::Find(const std::string& name) const {
+    for (Player& p : *this)
+        if (SameKey(p.Key(), name)) return &p;
+    return nullptr;
+}
+
+void Players::ParsePlayerInfo(std::string sInfo) {
+    try {
+        size_t colon = sInfo.find(':');
+        if (colon == std::string::npos) return;
+        std::string name = sInfo.substr(0, colon);
+        Player* player = Find(name);
+        if (!player) player = &Add(name, name);
+        if (name.empty())
+            throw KdError("A player line has no name.");
+        player->SetInBase(true);
+
+        // Title, rating, country code, performance: a field followed by ":" is
+        // stored even when empty, the last field only when it holds something.
+        std::vector<std::string> fields;
+        size_t start = colon + 1;
+        for (;;) {
+            size_t next = sInfo.find(':', start);
+            fields.push_back(sInfo.substr(start, next == std::string::npos ? next : next - start));
+            if (next == std::string::npos) break;
+            start = next + 1;
+        }
+        void (Player::*setters[])(const std::string&) = {&Player::SetTitle, &Player::SetElo,
+                                                         &Player::SetCountryCode,
+                                                         &Player::SetPerformanceElo};
+        for (size_t i = 0; i < fields.size() && i < 4; ++i) {
+            bool last = i + 1 == fields.size();
+            if (!last || !fields[i].empty()) (player->*setters[i])(fields[i]);
+        }
+    } catch (const std::exception& e) {
+        ReportError(e.what(),
+                    "Error parsing player information string from ini file. Import may have failed.");
+    }
+}
