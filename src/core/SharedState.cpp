@@ -17,6 +17,7 @@ void ResetSharedState() {
     colCrossCss.reset();
     colIframeCss.reset();
     lal = lActivePage = lActivePgn = lAS = 0;
+    lASCross = lASIframe = lBodyIndex = lBodyIndexCross = lBodyIndexIframe = 0;
     sPathVantrel.clear();
     sPathPgn.clear();
     sPathVanManual.clear();

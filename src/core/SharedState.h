@@ -25,6 +25,13 @@ inline int lal = 0;
 inline int lActivePage = 0;
 inline int lActivePgn = 0;
 inline int lAS = 0;
+// The selected rule of the crosstable and I-frame stylesheets, and the rule of
+// the first node of each selector tree (1-based positions in their sheets).
+inline int lASCross = 0;
+inline int lASIframe = 0;
+inline int lBodyIndex = 0;
+inline int lBodyIndexCross = 0;
+inline int lBodyIndexIframe = 0;
 
 // Paths
 inline std::string sPathVantrel;
