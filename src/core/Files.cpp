@@ -1,0 +1,161 @@
+#include "core/Files.h"
+
+#include "core/KdError.h"
+#include "core/SharedState.h"
+#include "platform/Platform.h"
+#include "project/PgnFiles.h"
+#include "project/WebPages.h"
+#include "styles/Layouts.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr mode_t kWritable = 0644;
+constexpr mode_t kReadOnly = 0444;
+
+std::string SystemError(const std::string& what, const std::string& path) {
+    return what + " " + path + ": " + std::strerror(errno);
+}
+
+// Writes bytes to a new file beside path and renames it over path, so that
+// path holds either its old content or the whole new one.
+void ReplaceWhole(const std::string& path, const std::string& bytes, mode_t mode) {
+    fs::path target(path);
+    std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
+    std::string pattern = folder + "/." + target.filename().string() + ".XXXXXX";
+    int fd = mkstemp(pattern.data());
+    if (fd < 0) throw KdError(SystemError("Cannot write", path));
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    bool ok = true;
+    while (ok && left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) {
+            p += n;
+            left -= static_cast<size_t>(n);
+        }
+    }
+    ok = ok && ::fsync(fd) == 0 && ::fchmod(fd, mode) == 0;
+    std::string error = ok ? std::string() : SystemError("Cannot write", path);
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = SystemError("Cannot write", path);
+    }
+    if (ok && std::rename(pattern.c_str(), path.c_str()) != 0) {
+        ok = false;
+        error = SystemError("Cannot replace", path);
+    }
+    if (!ok) {
+        std::remove(pattern.c_str());
+        throw KdError(error);
+    }
+}
+
+std::string ReadWhole(const std::string& path) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) throw KdError("Cannot read " + path + ": Is a directory");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw KdError(SystemError("Cannot read", path));
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) throw KdError(SystemError("Cannot read", path));
+    return bytes;
+}
+
+}  // namespace
+
+SaveResult SaveFile(const std::string& path, const std::string& text, bool readOnly, bool noQuestion) {
+    try {
+        if (FileCheck(path) && !noQuestion) {
+            MsgResult answer = platform().MsgBox("Replace existing " + path + "?", MsgButtons::YesNo,
+                                                 MsgIcon::None, "Replace?");
+            if (answer != MsgResult::Yes) return SaveResult::Declined;
+        }
+        ReplaceWhole(path, text + "\r\n", readOnly ? kReadOnly : kWritable);
+        return SaveResult::Written;
+    } catch (const std::exception& e) {
+        ReportError(e.what(), "Unexpected error in procedure SaveFile");
+        return SaveResult::Failed;
+    }
+}
+
+bool LoadTextFile(const std::string& path, std::string& text) {
+    try {
+        text = ReadWhole(path);
+        return true;
+    } catch (const std::exception& e) {
+        ReportError(e.what(), "Error in Procedure LoadTextFile.");
+        return false;
+    }
+}
+
+SaveResult CopyFile(const std::string& source, const std::string& destination) {
+    try {
+        ReplaceWhole(destination, ReadWhole(source), kWritable);
+        return SaveResult::Written;
+    } catch (const std::exception& e) {
+        platform().MsgBox(std::string(e.what()) + "\r\nError in procedure CopyFile.", MsgButtons::OK,
+                          MsgIcon::Critical, "Error Copying File");
+        return SaveResult::Failed;
+    }
+}
+
+bool FileCheck(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::is_regular_file(path, ec);
+}
+
+bool DirExists(const std::string& path) {
+    std::error_code ec;
+    return path.size() >= 2 && fs::exists(path, ec);
+}
+
+bool PathExists(const std::string& path) { return DirExists(path); }
+
+bool IsExecutableFile(const std::string& path) {
+    return FileCheck(path) && ::access(path.c_str(), X_OK) == 0;
+}
+
+std::string ReturnDir(const std::string& path) {
+    std::string p = path;
+    while (p.size() > 1 && p.back() == '/') p.pop_back();
+    if (p.empty() || p == "/") return p;
+    std::error_code ec;
+    size_t slash = p.rfind('/');
+    std::string name = slash == std::string::npos ? p : p.substr(slash + 1);
+    if (fs::is_directory(p, ec)) return p;
+    if (!FileCheck(p) && name.find('.') == std::string::npos) return p;
+    if (slash == std::string::npos) return std::string();
+    return slash == 0 ? std::string("/") : p.substr(0, slash);
+}
+
+bool bSameFolder() {
+    try {
+        if (!cLayouts) throw KdError("Object variable or With block variable not set");
+        Layout& layout = cLayouts->Item(lal);
+        std::string pgnFolder;
+        if (layout.Ini2().HtmlType() == "magviewer") {
+            pgnFolder = platform().AppPath() + "/Resource/";
+        } else {
+            if (!cWebPages) throw KdError("Object variable or With block variable not set");
+            ::PgnFiles* sources = cWebPages->Item(lActivePage).PgnFiles();
+            if (!sources) throw KdError("Object variable or With block variable not set");
+            pgnFolder = sources->Item(lActivePgn).PgnDir();
+        }
+        return layout.PathHtml() + "/" == pgnFolder;
+    } catch (const std::exception& e) {
+        ReportError(e.what(), "Function bSameFolder");
+        bAbort = true;
+        return false;
+    }
+}

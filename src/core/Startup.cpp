@@ -1,0 +1,96 @@
+#include "core/Startup.h"
+
+#include "core/Colors.h"
+#include "core/Config.h"
+#include "core/FileDialogs.h"
+#include "core/Files.h"
+#include "core/SharedState.h"
+#include "platform/Platform.h"
+#include "styles/Styles.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+const char* const kNewWebPage = "mnuFileNewWebPage";
+
+void ShowReinstallBox(const std::string& appPath) {
+    std::string text = std::string("You have installed Kordane to a folder where there is a ") +
+                       "space in the path." + "\r\n" + appPath + "\r\n" +
+                       "This means that Vantrel cannot locate the ini files written by " +
+                       "Kordane. Please read the documentation about installing Kordane and " +
+                       "then reinstall the program. The bad folder is probably suggested as default " +
+                       "by Windows, when you run Setup, and then you must browse for another location, " +
+                       "where there is no space in the path." + "\r\n" + "Thank you.";
+    platform().MsgBox(text, MsgButtons::OK, MsgIcon::Critical, "Please Reinstall");
+}
+
+// The tool-window placement of a first run, in twips.
+void SetFirstRunPlacement() {
+    bCssBarVisible = true;
+    CssBarPositionX = 9255;
+    CssBarPositionY = 1935;
+    CssBarHeight = 1800;
+    CssBarWidth = 4335;
+    bHtmPreviewVisible = false;
+    iHtmPreviewPosX = 60;
+    iHtmPreviewPosY = 60;
+    iHtmPreviewWidth = 15480;
+    iHtmPreviewHeight = 11220;
+    iHelpPosX = 3030;
+    iHelpPosY = 1590;
+    iHelpWidth = 11715;
+    iHelpHeight = 6720;
+}
+
+void WelcomeAndAskForConverter(const std::string& appPath) {
+    platform().MsgBox(std::string("Welcome to Kordane. You will now be asked for the location of the Vantrel ") +
+                          "program. When that has been taken care of you can create a new webpage by " +
+                          "selecting \"File - New Webpage\"" + ". You will also have to select a style. Beware " +
+                          "that you'll need to check and probably change paths to board image, piece images etc. " +
+                          "according to your setup.",
+                      MsgButtons::OK, MsgIcon::None, "Welcome to Kordane");
+    std::string chosen;
+    ShowOpenFileDialog("Show path to Vantrel4.exe", "EXE", chosen, appPath, "single");
+    // A file that cannot be run counts as no answer, and is not kept.
+    if (IsExecutableFile(chosen)) {
+        sPathVantrel = chosen;
+        platform().SetCommandEnabled(kNewWebPage, true);
+        SetFirstRunPlacement();
+    } else {
+        platform().MsgBox("Kordane must know the path to Vantrel.", MsgButtons::OK, MsgIcon::Critical,
+                          "Mandatory");
+        platform().SetCommandEnabled(kNewWebPage, false);
+    }
+}
+
+}  // namespace
+
+bool Main() {
+    std::string appPath = platform().AppPath();
+    if (appPath.find(' ') != std::string::npos) {
+        ShowReinstallBox(appPath);
+        return false;
+    }
+    bool windowShown = false;
+    try {
+        std::string cfg = CfgPath();
+        bool firstRun = !FileCheck(cfg);
+        bool converterGiven = firstRun || ReadCfg(cfg);
+        InitColorNames();
+        platform().ShowMainWindow();
+        windowShown = true;
+        if (firstRun)
+            WelcomeAndAskForConverter(appPath);
+        else if (!converterGiven)
+            platform().SetCommandEnabled(kNewWebPage, false);
+        cStyles = std::make_shared<Styles>();
+        cStyles->InitStyles();
+    } catch (const std::exception& e) {
+        platform().MsgBox(std::string(e.what()) + "\r\nError initialising Kordane", MsgButtons::OK,
+                          MsgIcon::Critical, "Error");
+        return windowShown;
+    }
+    return true;
+}
