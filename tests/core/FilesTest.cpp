@@ -1,0 +1,230 @@
+#include "core/Files.h"
+
+#include "core/SharedState.h"
+#include "project/PgnFiles.h"
+#include "project/WebPages.h"
+#include "styles/Layouts.h"
+
+#include "ScriptedPlatform.h"
+#include "TestAppFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool OwnerMayWrite(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && (st.st_mode & S_IWUSR) != 0;
+}
+
+void MakeReadOnly(const std::string& path) {
+    fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+}
+
+// Only the files the test made: no temporary file may be left behind.
+std::vector<std::string> Names(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+TEST(SaveFile, WritesTheTextAndOneLineEndWithoutAskingForANewFile) {
+    ScriptedPlatform p;
+    TempDir dir;
+    EXPECT_EQ(SaveFile(dir / "a.txt", "abc", false, false), SaveResult::Written);
+    EXPECT_EQ(ReadBytes(dir / "a.txt"), "abc\r\n");
+    EXPECT_EQ(SaveFile(dir / "b.txt", "x\r\n", true, false), SaveResult::Written);
+    EXPECT_EQ(ReadBytes(dir / "b.txt"), "x\r\n\r\n");
+    EXPECT_FALSE(OwnerMayWrite(dir / "b.txt"));
+    EXPECT_TRUE(OwnerMayWrite(dir / "a.txt"));
+    EXPECT_TRUE(p.boxes.empty());
+}
+
+TEST(SaveFile, ReplacesAReadOnlyFileAndAsksFirstUnlessToldNotTo) {
+    ScriptedPlatform p;
+    TempDir dir;
+    std::string path = dir / "style.ini";
+    WriteBytes(path, "old");
+    MakeReadOnly(path);
+
+    p.ExpectBox(MsgResult::No, "Replace?");
+    EXPECT_EQ(SaveFile(path, "new", false, false), SaveResult::Declined);
+    EXPECT_EQ(ReadBytes(path), "old");
+    ASSERT_EQ(p.boxes.size(), 1u);
+    EXPECT_EQ(p.boxes[0].text, "Replace existing " + path + "?");
+    EXPECT_EQ(p.boxes[0].icon, MsgIcon::None);
+    EXPECT_EQ(p.boxes[0].buttons, MsgButtons::YesNo);
+
+    p.ExpectBox(MsgResult::Yes, "Replace?");
+    EXPECT_EQ(SaveFile(path, "new", false, false), SaveResult::Written);
+    EXPECT_EQ(ReadBytes(path), "new\r\n");
+    EXPECT_TRUE(OwnerMayWrite(path));
+
+    MakeReadOnly(path);
+    EXPECT_EQ(SaveFile(path, "newer", true, true), SaveResult::Written);
+    EXPECT_EQ(ReadBytes(path), "newer\r\n");
+    EXPECT_FALSE(OwnerMayWrite(path));
+    EXPECT_EQ(p.boxes.size(), 2u);
+    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"style.ini"});
+}
+
+TEST(SaveFile, AFailedWriteIsReportedAndLeavesNothingBehind) {
+    ScriptedPlatform p;
+    TempDir dir;
+    fs::create_directory(dir / "taken");
+    WriteBytes(dir / "taken/keep.txt", "keep");
+    struct Case {
+        std::string path;
+    } cases[] = {{dir / "missing/a.txt"}, {dir / "taken"}};
+    for (const Case& c : cases) {
+        p.ExpectBox(MsgResult::OK, "Error");
+        EXPECT_EQ(SaveFile(c.path, "abc", false, true), SaveResult::Failed) << c.path;
+        ASSERT_FALSE(p.boxes.empty());
+        EXPECT_EQ(p.boxes.back().icon, MsgIcon::Critical);
+        EXPECT_NE(p.boxes.back().text.find("\r\nUnexpected error in procedure SaveFile"), std::string::npos);
+    }
+    EXPECT_EQ(ReadBytes(dir / "taken/keep.txt"), "keep");
+    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"taken"});
+}
+
+TEST(LoadTextFile, ReadsEveryByteOrTellsItCouldNot) {
+    ScriptedPlatform p;
+    TempDir dir;
+    WriteBytes(dir / "mixed.txt", "a\r\nb\nc\xE9");
+    WriteBytes(dir / "empty.txt", "");
+    std::string text = "before";
+    EXPECT_TRUE(LoadTextFile(dir / "mixed.txt", text));
+    EXPECT_EQ(text, "a\r\nb\nc\xE9");
+    EXPECT_TRUE(LoadTextFile(dir / "empty.txt", text));
+    EXPECT_EQ(text, "");
+
+    text = "before";
+    for (const std::string& bad : {dir / "missing.txt", dir.Path()}) {
+        p.ExpectBox(MsgResult::OK, "Error");
+        EXPECT_FALSE(LoadTextFile(bad, text)) << bad;
+        EXPECT_EQ(text, "before");
+        EXPECT_EQ(p.boxes.back().icon, MsgIcon::Critical);
+        EXPECT_NE(p.boxes.back().text.find("\r\nError in Procedure LoadTextFile."), std::string::npos);
+    }
+}
+
+TEST(CopyFile, GivesAWritableCopyAndKeepsTheDestinationWhenTheSourceIsMissing) {
+    ScriptedPlatform p;
+    TempDir dir;
+    std::string source = dir / "lib.css", destination = dir / "page.css";
+    WriteBytes(source, "BODY {}\r\n");
+    MakeReadOnly(source);
+    WriteBytes(destination, "old");
+    MakeReadOnly(destination);
+
+    EXPECT_EQ(CopyFile(source, destination), SaveResult::Written);
+    EXPECT_EQ(ReadBytes(destination), "BODY {}\r\n");
+    EXPECT_TRUE(OwnerMayWrite(destination));
+    EXPECT_FALSE(OwnerMayWrite(source));
+
+    p.ExpectBox(MsgResult::OK, "Error Copying File");
+    EXPECT_EQ(CopyFile(dir / "none.css", destination), SaveResult::Failed);
+    EXPECT_EQ(ReadBytes(destination), "BODY {}\r\n");
+    EXPECT_EQ(p.boxes.back().icon, MsgIcon::Critical);
+    EXPECT_NE(p.boxes.back().text.find("\r\nError in procedure CopyFile."), std::string::npos);
+    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"lib.css", "page.css"}));
+}
+
+TEST(Files, ExistenceTestsAskTheFileSystem) {
+    TempDir dir;
+    WriteBytes(dir / "games.pgn", "");
+    WriteBytes(dir / "vantrel", "#!/bin/sh\n");
+    fs::permissions(dir / "vantrel", fs::perms::owner_exec, fs::perm_options::add);
+    fs::create_directory(dir / "pgn.old");
+    struct Case {
+        std::string path;
+        bool file, dir, path_, executable;
+    } cases[] = {
+        {dir / "games.pgn", true, true, true, false},
+        {dir / "vantrel", true, true, true, true},   // a program has no extension
+        {dir / "pgn.old", false, true, true, false},
+        {dir / "none.pgn", false, false, false, false},
+        {"/", false, false, false, false},
+        {"", false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FileCheck(c.path), c.file) << c.path;
+        EXPECT_EQ(DirExists(c.path), c.dir) << c.path;
+        EXPECT_EQ(PathExists(c.path), c.path_) << c.path;
+        EXPECT_EQ(IsExecutableFile(c.path), c.executable) << c.path;
+    }
+}
+
+TEST(Files, ReturnDirWorksOnWholePathNames) {
+    TempDir dir;
+    fs::create_directory(dir / "pgn.old");
+    WriteBytes(dir / "vantrel", "");
+    struct Case {
+        std::string path, expected;
+    } cases[] = {
+        {"/pgn/games.pgn", "/pgn"},
+        {"/pgn", "/pgn"},
+        {"/games.pgn", "/"},
+        {"games.pgn", ""},
+        {"", ""},
+        {"/pgn.old/sub/", "/pgn.old/sub"},
+        {dir / "pgn.old", dir / "pgn.old"},
+        {dir / "pgn.old/", dir / "pgn.old"},
+        {dir / "vantrel", dir.Path()},
+        {dir / "pgn.old/new.pgn", dir / "pgn.old"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ReturnDir(c.path), c.expected) << c.path;
+}
+
+class SameFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetSharedState();
+        p.appPath = "/app";
+        cLayouts = std::make_shared<Layouts>();
+        cLayouts->Add(std::make_unique<Layout>(), "blue");
+        cWebPages = std::make_shared<WebPages>();
+        WebPage& page = cWebPages->Add("WebPage 1", "WebPage 1");
+        if (!page.PgnFiles()) page.SetPgnFiles(std::make_unique<PgnFiles>());
+        page.PgnFiles()->Add("games").SetPgnDir("/web/");
+        lal = lActivePage = lActivePgn = 1;
+    }
+    void TearDown() override { ResetSharedState(); }
+    ScriptedPlatform p;
+};
+
+TEST_F(SameFolder, ComparesTheHtmlFolderWithThePgnFolderExactly) {
+    struct Case {
+        std::string html, htmlType;
+        bool expected;
+    } cases[] = {
+        {"/web", "normal", true},
+        {"/Web", "normal", false},
+        {"/web/html", "normal", false},
+        {"/app/Resource", "magviewer", true},
+        {"/web", "magviewer", false},
+    };
+    for (const Case& c : cases) {
+        cLayouts->Item(1).SetPathHtml(c.html);
+        cLayouts->Item(1).Ini2().SetHtmlType(c.htmlType);
+        EXPECT_EQ(bSameFolder(), c.expected) << c.html << " " << c.htmlType;
+    }
+    EXPECT_FALSE(bAbort);
+}
+
+TEST_F(SameFolder, WithoutACurrentPgnSourceItReportsAndAborts) {
+    lActivePgn = 2;
+    p.ExpectBox(MsgResult::OK, "Error");
+    EXPECT_FALSE(bSameFolder());
+    EXPECT_TRUE(bAbort);
+    EXPECT_NE(p.boxes.back().text.find("\r\nFunction bSameFolder"), std::string::npos);
+}
