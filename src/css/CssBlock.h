@@ -1,0 +1,99 @@
+#pragma once
+
+#include "css/CssProperty.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Font family names in order of preference.
+using FontList = std::vector<std::string>;
+
+// One CSS rule with its properties, as the stylesheet editor edits it.
+// Every property but font-family is held as the CSS text of its value
+// (empty: not set). A change made through a setter marks the rule and is
+// passed on to the current layout's stylesheet of the rule's kind, which
+// marks that layout and the current page; the rule keeps no link to its
+// own stylesheet.
+class CssBlock {
+public:
+    CssBlock();
+
+    // The selector; setting it marks nothing.
+    const std::string& Key() const { return key_; }
+    void SetKey(const std::string& key) { key_ = key; }
+    // The kind of sheet that holds the rule: "stylesheet", "crossstyle" or
+    // "iframe". Marks go nowhere beyond the rule while it is anything else.
+    const std::string& ClassParent() const { return classParent_; }
+    void SetClassParent(const std::string& tag) { classParent_ = tag; }
+
+    // Local path of the background image; BackgroundImage holds its URL.
+    void SetPathBackgroundImage(const std::string& path);
+    const std::string& PathBackgroundImage() const { return pathBackgroundImage_; }
+
+    // Red, green and blue of BackgroundColor and Color, filled by their setters.
+    void SetBgColorRb(int v) { bgColorRb_ = v; }
+    int BgColorRb() const { return bgColorRb_; }
+    void SetBgColorRg(int v) { bgColorRg_ = v; }
+    int BgColorRg() const { return bgColorRg_; }
+    void SetBgColorRr(int v) { bgColorRr_ = v; }
+    int BgColorRr() const { return bgColorRr_; }
+    void SetColorRb(int v) { colorRb_ = v; }
+    int ColorRb() const { return colorRb_; }
+    void SetColorRg(int v) { colorRg_ = v; }
+    int ColorRg() const { return colorRg_; }
+    void SetColorRr(int v) { colorRr_ = v; }
+    int ColorRr() const { return colorRr_; }
+
+    // True also marks the current layout's sheet of this rule's kind; False
+    // clears the rule's own flag only. A KdError when there is no current layout.
+    void SetChanged(bool changed);
+    bool Changed() const { return changed_; }
+
+    // The declarations of a read file that no property holds, whole
+    // ("name :value"), slots 1 to 3; "" is a free slot.
+    void SetUnknown(int slot, const std::string& declaration);
+    const std::string& Unknown(int slot) const;
+    void SetUnknown3(const std::string& d) { SetUnknown(3, d); }
+    const std::string& Unknown3() const { return Unknown(3); }
+    void SetUnknown2(const std::string& d) { SetUnknown(2, d); }
+    const std::string& Unknown2() const { return Unknown(2); }
+    void SetUnknown1(const std::string& d) { SetUnknown(1, d); }
+    const std::string& Unknown1() const { return Unknown(1); }
+
+    // The text properties by table entry. The setter stores the text as it
+    // is and marks the rule, also when the value does not change.
+    void SetProperty(CssProperty property, const std::string& value);
+    const std::string& Property(CssProperty property) const;
+
+    // The properties that other parts of the program name.
+    void SetColor(const std::string& v) { SetProperty(CssProperty::Color, v); }
+    const std::string& Color() const { return Property(CssProperty::Color); }
+    void SetBackgroundColor(const std::string& v) { SetProperty(CssProperty::BackgroundColor, v); }
+    const std::string& BackgroundColor() const { return Property(CssProperty::BackgroundColor); }
+    // The image URL relative to the stylesheet's folder.
+    void SetBackgroundImage(const std::string& v) { SetProperty(CssProperty::BackgroundImage, v); }
+    const std::string& BackgroundImage() const { return Property(CssProperty::BackgroundImage); }
+
+    // Replaces the whole list (or removes it) and marks the rule.
+    void SetFontFamily(std::optional<FontList> fonts);
+    // The rule's own list, nullptr when it has none; changing the list
+    // changes the rule at once and marks nothing.
+    FontList* FontFamily() { return fontFamily_ ? &*fontFamily_ : nullptr; }
+    const FontList* FontFamily() const { return fontFamily_ ? &*fontFamily_ : nullptr; }
+
+    int ClassDebugID() const { return classDebugID_; }
+
+private:
+    std::string key_;
+    std::string classParent_;
+    std::string pathBackgroundImage_;
+    int colorRr_ = 0, colorRg_ = 0, colorRb_ = 0;
+    int bgColorRr_ = 0, bgColorRg_ = 0, bgColorRb_ = 0;
+    bool changed_ = false;
+    std::array<std::string, 3> unknown_;
+    std::array<std::string, kCssTextPropertyCount> texts_;
+    std::optional<FontList> fontFamily_;
+    int classDebugID_;
+};

@@ -1,0 +1,54 @@
+#include "css/CssSheet.h"
+
+#include "core/KdError.h"
+#include "core/SharedState.h"
+#include "styles/Layouts.h"
+
+#include <exception>
+#include <memory>
+
+Layout& CssSheet::CurrentLayout() {
+    if (!cLayouts) throw KdError("No style is open.");
+    return cLayouts->Item(lal);
+}
+
+CssBlock& CssSheet::Add(const std::string& Key, const std::string& sKey) {
+    if (sKey.empty()) throw KdError("A rule cannot be added without a selector.");
+    auto rule = std::make_unique<CssBlock>();
+    rule->SetKey(Key);
+    CssBlock& added = Collection<CssBlock>::Add(std::move(rule), sKey);
+    added.SetClassParent(ownerTag_);
+    return added;
+}
+
+void CssSheet::SetChanged(bool changed) {
+    changed_ = changed;
+    if (changed) CurrentLayout().SetChanged(true);
+}
+
+void CssSheet::AddDefaultClasses() {
+    try {
+        if (!defaultSelectors_) throw KdError("The stylesheet has no default selectors.");
+        for (const std::string& selector : *defaultSelectors_) Add(selector, selector);
+    } catch (const std::exception& e) {
+        ReportError(e.what(), "Unexpected error in procedure AddDefaultClasses.");
+        defaultSelectors_.reset();
+        bAbortCss_ = true;
+    }
+}
+
+void CssSheet::AddMissingSelectors() {
+    try {
+        for (const std::string& selector : selectors_) {
+            bool present = false;
+            for (int i = 1; i <= Count() && !present; ++i)
+                present = SameKey(Item(i).Key(), selector);
+            if (!present) Add(selector, selector);
+        }
+    } catch (const std::exception& e) {
+        ReportError(e.what(),
+                    "Error adding Css selectors that are not Vantrel "
+                    "default selectors. Procedure AddMissingSelectors");
+        bAbortCss_ = true;
+    }
+}

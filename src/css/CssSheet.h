@@ -1,0 +1,106 @@
+#pragma once
+
+#include "core/Collection.h"
+#include "css/CssBlock.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class Layout;
+
+// A stylesheet of an open style: its rules in order, each under its selector
+// as key (letter case ignored), with the state that its reader, its writer
+// and the stylesheet window keep. StyleSheet, CrossStyle and Iframe are its
+// three kinds; they differ in the owner tag of their rules and in their
+// default selectors.
+class CssSheet : public Collection<CssBlock> {
+public:
+    virtual ~CssSheet() = default;
+
+    // The tag that Add gives every new rule.
+    const std::string& OwnerTag() const { return ownerTag_; }
+
+    // A new empty rule with the selector Key under the collection key sKey,
+    // which must not be empty nor equal an existing key in any case (KdError).
+    CssBlock& Add(const std::string& Key, const std::string& sKey = std::string());
+
+    // True also marks the current layout changed (a KdError when there is none).
+    void SetChanged(bool changed);
+    bool Changed() const { return changed_; }
+
+    // Rule positions in the order of the stylesheet window's tree nodes.
+    const std::vector<int>& TreeIndex() const { return treeIndex_; }
+    void SetTreeIndex(std::vector<int> positions) { treeIndex_ = std::move(positions); }
+
+    // Default selectors; none until the sheet is read.
+    const std::optional<std::vector<std::string>>& DefaultSelectors() const { return defaultSelectors_; }
+    virtual void CreateDefaultSelectorsCol() = 0;
+    void AddDefaultClasses();
+    void AddMissingSelectors();
+
+    // Writing. WriteCssBlock appends the rule at lIndex to sText. WriteNewCss
+    // puts the whole sheet into NewCss; on failure it shows why, empties
+    // NewCss, sets bAbort and returns false, and the caller must stop.
+    void WriteCssBlock(int lIndex, std::string& sText) const;
+    bool WriteNewCss();
+    const std::string& NewCss() const { return newCss_; }
+    void SetNewCss(const std::string& text) { newCss_ = text; }
+
+    // Reading: HandleCss fills a new sheet from a CSS file; the other steps
+    // are its parts.
+    void HandleCss(const std::string& sPath);
+    void LoadCss(const std::string& sPath);
+    void ReadCss(const std::string& sText);
+    void FindCssComments(const std::string& sText);
+    void FindDefSimple(const std::string& sText);
+    void FindDefAdvanced(const std::string& sText);
+    void ParseCssDefinition(int lIndex, int lClassIndex);
+    void SetLoadedProperties(int lIndex, const std::string& sProperty, const std::string& sValue);
+
+    // True after a reading that failed, was abandoned or left part of the
+    // file out: the sheet then does not hold what its file holds, and
+    // WriteNewCss refuses to write it.
+    bool ReadFailed() const { return readFailed_; }
+
+    bool bAbortCss() const { return bAbortCss_; }
+    void SetbAbortCss(bool abort) { bAbortCss_ = abort; }
+    const std::string& OldCss() const { return oldCss_; }
+    bool CommentsInCss() const { return commentsInCss_; }
+    // 1-based positions of every "/*" and every "*/" of the text read.
+    const std::vector<int>& CommentStart() const { return commentStart_; }
+    const std::vector<int>& CommentEnd() const { return commentEnd_; }
+    // The selector and the definition of every rule of the text, repeats included.
+    const std::vector<std::string>& Selectors() const { return selectors_; }
+    const std::vector<std::string>& Definitions() const { return definitions_; }
+
+    // The layout whose sheets receive the rules' changed marks: cLayouts at lal.
+    static Layout& CurrentLayout();
+
+protected:
+    explicit CssSheet(const char* ownerTag) : ownerTag_(ownerTag) {}
+    void SetDefaultSelectors(std::vector<std::string> selectors) {
+        defaultSelectors_ = std::move(selectors);
+    }
+
+private:
+    size_t FindOutsideComments(const std::string& text, char wanted, size_t from) const;
+    void AbandonCutting();
+
+    std::string ownerTag_;
+    bool changed_ = false;
+    std::vector<int> treeIndex_;
+    std::optional<std::vector<std::string>> defaultSelectors_;
+    std::string newCss_;
+    std::string oldCss_;
+    bool commentsInCss_ = false;
+    std::vector<int> commentStart_;
+    std::vector<int> commentEnd_;
+    std::vector<std::string> selectors_;
+    std::vector<std::string> definitions_;
+    bool bAbortCss_ = false;
+    // Set by the steps after which reading goes on with part of the file lost.
+    bool partLost_ = false;
+    bool readFailed_ = false;
+    std::string readPath_;
+};
