@@ -28,6 +28,16 @@ public:
         return *entries_.back().item;
     }
 
+    // Adds item under key so that it stands at the 1-based position
+    // (Count() + 1 puts it at the end); a key already present is refused.
+    T& Insert(int position, std::unique_ptr<T> item, const std::string& key = std::string()) {
+        if (position < 1 || position > Count() + 1) throw KdError("Subscript out of range");
+        if (!key.empty() && IndexOf(key) != 0)
+            throw KdError("This key is already associated with an element of this collection");
+        auto it = entries_.insert(entries_.begin() + (position - 1), Entry{key, std::move(item)});
+        return *it->item;
+    }
+
     int Count() const { return static_cast<int>(entries_.size()); }
 
     T& Item(int index) const { return *entries_.at(CheckedPosition(index) - 1).item; }
