@@ -3,5 +3,25 @@
 #include "core/Collection.h"
 #include "styles/Layout.h"
 
-// The open styles, one Layout per open web page project, keyed by style name.
-class Layouts : public Collection<Layout> {};
+#include <string>
+
+// The open styles, one Layout per open web page project, keyed by style name
+// and kept in step with the open projects; the current one is item lal.
+class Layouts : public Collection<Layout> {
+public:
+    using Collection<Layout>::Add;
+    // Opens the catalogue style Key as a new layout under sKey (Key when
+    // empty), before position `before` or after position `after` (0: not
+    // given; neither puts it at the end), and marks the catalogue record in
+    // use. A key already open, or one without a catalogue record, throws.
+    Layout& Add(const std::string& Key, const std::string& sKey = std::string(), int before = 0,
+                int after = 0);
+
+    // The full save of the current layout for the active project: library
+    // stylesheets, their copies in the project's CSS folder, the settings
+    // file, its backup and the catalogue record. False when a file could not
+    // be written; the marks then stay set.
+    bool SaveLayout();
+    // Moves the current layout's settings backup back over its settings file.
+    void RestoreLayout();
+};

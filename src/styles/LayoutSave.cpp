@@ -1,0 +1,78 @@
+// Saving a layout (the smaller save), restoring its settings file from the
+// backup, and writing its record into the style catalogue.
+
+#include "styles/Layout.h"
+
+#include "core/Files.h"
+#include "core/KdError.h"
+#include "css/StyleSheet.h"
+#include "platform/Platform.h"
+#include "styles/LayoutList.h"
+#include "styles/StyleSaving.h"
+#include "styles/StyleFiles.h"
+#include "styles/Styles.h"
+
+namespace {
+const char* const kCrLf = "\r\n";
+}  // namespace
+
+void Layout::ClearSavedMarks() {
+    SetChanged(false);
+    ClearSettingsMarks();
+    if (styleSheet_) {
+        styleSheet_->SetChanged(false);
+        for (int i = 1; i <= styleSheet_->Count(); ++i) styleSheet_->Item(i).SetChanged(false);
+    }
+}
+
+bool Layout::SaveLayout() {
+    try {
+        if (!changed_) return true;
+        if (styleSheet_ && styleSheet_->Changed() &&
+            !WriteSheetFile(*styleSheet_, ResourcePath(key_ + ".css")))
+            return false;
+        WriteNewIni();
+        if (SaveFile(SettingsFilePath(), newIni_, true, true) != SaveResult::Written) return false;
+        RenewSettingsBackup(SettingsFilePath(), BackupFilePath());
+        if (!WriteNewLst(key_)) return false;
+        ClearSavedMarks();
+        saved_ = true;
+        return true;
+    } catch (const std::exception& e) {
+        ReportError(e.what(), std::string("An error occured when saving ") +
+                                  "the layout. Procedure SaveLayout in class Layout.");
+        return false;
+    }
+}
+
+void Layout::RestoreLayout() {
+    RestoreSettingsFile(SettingsFilePath(), BackupFilePath(),
+                        "Error restoring the original style ini file. Procedure RestoreLayout, class Layoyt");
+}
+
+bool Layout::WriteNewLst(const std::string& sStyleName) {
+    try {
+        std::string record;
+        for (int field = 0; field < Style::kFieldCount; ++field)
+            record += std::string(Style::LineName(field)) + "=" +
+                      OneLine(RecordValue(*this, field, sStyleName)) + kCrLf;
+        record += "%";
+
+        const std::string path = ResourcePath("layouts.lst");
+        std::string text;
+        if (FileCheck(path)) {
+            // A catalogue that cannot be read is never replaced by one record.
+            if (!LoadTextFile(path, text)) throw KdError("The file could not be read");
+            text = ReplaceStyleRecord(text, sStyleName, record);
+        } else {
+            text = std::string("%") + kCrLf + record;
+        }
+        while (!text.empty() && static_cast<unsigned char>(text.back()) <= 32) text.pop_back();
+        if (SaveFile(path, text, true, true) != SaveResult::Written) return false;
+        return true;
+    } catch (const std::exception& e) {
+        ReportError(e.what(), "Error writing layouts.lst, the file containing information about the "
+                              "various layouts.");
+        return false;
+    }
+}

@@ -1,0 +1,90 @@
+#include "styles/Layouts.h"
+
+#include "core/Files.h"
+#include "core/KdError.h"
+#include "core/SharedState.h"
+#include "css/StyleSheet.h"
+#include "platform/Platform.h"
+#include "project/WebPages.h"
+#include "styles/StyleFiles.h"
+#include "styles/StyleSaving.h"
+#include "styles/Styles.h"
+
+namespace {
+
+// Writes a library stylesheet and copies it into the project's CSS folder
+// (when the project has one yet).
+template <class Sheet>
+bool WriteAndCopy(Sheet& sheet, const std::string& libraryPath, const std::string& cssFolder,
+                  const std::string& fileName) {
+    if (!WriteSheetFile(sheet, libraryPath)) return false;
+    if (cssFolder.empty()) return true;
+    return CopyFile(libraryPath, cssFolder + "/" + fileName) == SaveResult::Written;
+}
+
+}  // namespace
+
+Layout& Layouts::Add(const std::string& Key, const std::string& sKey, int before, int after) {
+    // Both refusals come before anything changes.
+    if (!cStyles || !cStyles->Contains(Key)) throw KdError("Invalid procedure call or argument");
+    const std::string key = sKey.empty() ? Key : sKey;
+    if (Contains(key))
+        throw KdError("This key is already associated with an element of this collection");
+    int position = Count() + 1;
+    if (before != 0) position = before;
+    else if (after != 0) position = after + 1;
+    auto layout = std::make_unique<Layout>();
+    layout->SetKey(Key);
+    Layout& added = Insert(position, std::move(layout), key);
+    cStyles->Item(Key).SetInUse(true);
+    added.SetHoldsCatalogueRecord(true);
+    return added;
+}
+
+bool Layouts::SaveLayout() {
+    try {
+        Layout& L = Item(lal);
+        if (!cWebPages) throw KdError("Object variable or With block variable not set");
+        const WebPage& P = cWebPages->Item(lActivePage);
+        const std::string K = L.Key();
+        const std::string T = L.Ini2().HtmlType();
+        const std::string cssFolder = P.PathWebCss();
+        const std::string app = platform().AppPath();
+
+        if (L.StyleSheet() && L.StyleSheet()->Changed() &&
+            !WriteAndCopy(*L.StyleSheet(), ResourcePath(K + ".css"), cssFolder, K + ".css"))
+            return false;
+        if (T == "batch") {
+            if (!L.CrossStyle()) throw KdError("Object variable or With block variable not set");
+            if (!WriteAndCopy(*L.CrossStyle(), app + "/CrossCss/" + L.CrossStylesheetName(), cssFolder,
+                              L.CrossStylesheetName()))
+                return false;
+        }
+        if ((T == "iframe" || T == "muliframe" || T == "magviewer") && L.Iframe() &&
+            !WriteAndCopy(*L.Iframe(), app + "/IframCss/" + L.IframeCssName(), cssFolder,
+                          L.IframeCssName()))
+            return false;
+
+        L.WriteNewIni();
+        if (SaveFile(L.SettingsFilePath(), L.NewIni(), true, true) != SaveResult::Written) return false;
+        RenewSettingsBackup(L.SettingsFilePath(), L.BackupFilePath());
+        L.SetSaved(true);
+        if (!L.WriteNewLst(K)) return false;
+        L.ClearSavedMarks();
+        return true;
+    } catch (const std::exception& e) {
+        ReportError(e.what(), std::string("An error occured when saving ") +
+                                  "the layout. Procedure SaveLayout in class collection Layouts.");
+        return false;
+    }
+}
+
+void Layouts::RestoreLayout() {
+    try {
+        const Layout& L = Item(lal);
+        RestoreSettingsFile(L.SettingsFilePath(), L.BackupFilePath(),
+                            "Error restoring the original style ini file.");
+    } catch (const std::exception& e) {
+        ReportError(e.what(), "Error restoring the original style ini file.");
+    }
+}

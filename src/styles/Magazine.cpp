@@ -1,0 +1,107 @@
+#include "styles/Magazine.h"
+
+#include "core/FileDialogs.h"
+#include "core/Files.h"
+#include "core/KdError.h"
+#include "core/SharedState.h"
+#include "platform/Platform.h"
+#include "project/PgnFiles.h"
+#include "project/WebPages.h"
+#include "styles/Layouts.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A path in the Backup folder that no other file holds yet, so two
+// magazines whose templates share a name keep separate backups.
+std::string FreeBackupPath(const std::string& name) {
+    const std::string folder = platform().AppPath() + "/Backup/";
+    std::string candidate = folder + name;
+    for (int n = 2; fs::exists(candidate); ++n) candidate = folder + std::to_string(n) + "-" + name;
+    return candidate;
+}
+
+}  // namespace
+
+Magazine::~Magazine() {
+    try {
+        if (bCreatingPage || !cLayouts || cLayouts->Item(lal).Ini2().HtmlType() != "magazine") return;
+        for (AppWindow* window : platform().OpenWindows()) {
+            if (window && window->Caption() == htmlTemplateName_) {
+                bHtmTextActive = false;
+                window->CloseWindow();
+                break;
+            }
+        }
+    } catch (...) {
+    }
+}
+
+void Magazine::SetHtmChanged(bool v) {
+    htmChanged_ = v;
+    if (!v) return;
+    htmSaved_ = false;
+    if (cWebPages) cWebPages->Item(lActivePage).SetChanged(true);
+}
+
+void Magazine::SetHtmSaved(bool v) {
+    htmSaved_ = v;
+    if (v) htmChanged_ = false;
+}
+
+void Magazine::MakeNewMag() {
+    try {
+        if (!cWebPages) throw KdError("Object variable or With block variable not set");
+        WebPage& page = cWebPages->Item(lActivePage);
+        if (!page.PgnFiles()) throw KdError("Object variable or With block variable not set");
+        const std::string pgnKey = page.PgnFiles()->Item(1).Key();
+        const std::string pgnBase = pgnKey.size() > 4 ? pgnKey.substr(0, pgnKey.size() - 4) : "";
+
+        for (;;) {
+            std::string chosen;
+            if (!ShowOpenFileDialog("Select HTML Template File", "htm", chosen, sPathPgn, "single") ||
+                chosen.empty()) {
+                platform().MsgBox("No Html file selected. You'll not be able to build a magazine",
+                                  MsgButtons::OK, MsgIcon::None, "No file selected");
+                bAbort = true;
+                return;
+            }
+            const std::string name = fs::path(chosen).filename().string();
+            const std::string base = name.substr(0, name.find('.'));
+            if (base == pgnBase) {
+                platform().MsgBox("The magazine's HTML template must have a different name than the pgn file.",
+                                  MsgButtons::OK, MsgIcon::Information, "Identical Names Problem");
+                continue;
+            }
+            // A template that cannot be read is not taken: the editor would
+            // otherwise start empty and could save that over it.
+            std::string text;
+            if (!LoadTextFile(chosen, text)) {
+                bAbort = true;
+                return;
+            }
+            htmlTemplate_ = chosen;
+            htmlTemplateName_ = name;
+            origBackup_ = FreeBackupPath(name);
+            fs::copy_file(chosen, origBackup_);
+            origText_ = text;
+            return;
+        }
+    } catch (const std::exception& e) {
+        ReportError(e.what(), "Unexpected error in procedure MakeNewMag.");
+    }
+}
+
+bool Magazine::RestoreOriginal() {
+    try {
+        if (!fs::exists(origBackup_)) throw KdError("File not found: " + origBackup_);
+        fs::copy_file(origBackup_, htmlTemplate_, fs::copy_options::overwrite_existing);
+        return LoadTextFile(htmlTemplate_, origText_);
+    } catch (const std::exception& e) {
+        ReportError(e.what(), "Procedure RestoreOriginal, class Magazine");
+        return false;
+    }
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+// Where a style's files lie: the Resource folder under the application folder.
+std::string ResourceFolder();
+std::string ResourcePath(const std::string& fileName);
+
+// True for a bare file name: no folder separator, not "." or "..". Names
+// read from a settings file must pass this before a path is built from them.
+bool IsPlainFileName(const std::string& name);
+
+// Clears or sets the owner's write permission; false when the file is missing.
+bool SetReadOnly(const std::string& path, bool readOnly);
+
+// Texts written as one line of a file: CR and LF become blanks, so a value
+// can never add lines of its own.
+std::string OneLine(std::string text);
+
+// Case-blind comparison of two keywords (page kinds, switches).
+bool SameText(const std::string& a, const std::string& b);
