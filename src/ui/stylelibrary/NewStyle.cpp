@@ -1,0 +1,189 @@
+#include "NewStyle.h"
+
+#include "StyleNameRules.h"
+#include "core/KdError.h"
+#include "core/SharedState.h"
+#include "core/Text.h"
+#include "css/StyleSheet.h"
+#include "platform/Platform.h"
+#include "project/WebPages.h"
+#include "styles/Layouts.h"
+#include "styles/Styles.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+bool Same(const std::string& a, const std::string& b) { return Collection<Style>::SameKey(a, b); }
+
+Layout& ActiveLayout() {
+    if (!cLayouts) throw KdError("No style is open.");
+    return cLayouts->Item(lal);
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+}  // namespace
+
+NewStyle::NewStyle() : mode_(Mode::Other) {
+    if (Same(sDialogMode, "Save As New Style")) mode_ = Mode::SaveAsNew;
+    if (Same(sDialogMode, "Edit Style Description")) mode_ = Mode::EditDescription;
+}
+
+std::string NewStyle::Caption() const {
+    switch (mode_) {
+    case Mode::SaveAsNew: return sDialogMode;
+    case Mode::EditDescription: return sDialogMode + " For " + ActiveLayout().Key();
+    case Mode::Other: break;
+    }
+    return std::string();
+}
+
+std::string NewStyle::StartDescription() const {
+    return mode_ == Mode::Other ? std::string() : ActiveLayout().Description();
+}
+
+bool NewStyle::Ok(const std::string& name, const std::string& typedDescription) {
+    const std::string description = StyleNameRules::OneLineDescription(typedDescription);
+    try {
+        switch (mode_) {
+        case Mode::SaveAsNew:
+            // Checked here too: a pasted name never passed the typing filter.
+            if (!StyleNameRules::IsValidName(name)) {
+                platform().MsgBox("A style name must be a single word of 1 to 8 letters or digits.",
+                                  MsgButtons::OK, MsgIcon::None, "Invalid Style Name");
+                return false;
+            }
+            SaveAsNewStyle(name, description);
+            if (bAbort) {
+                bAbort = false;
+                return false;
+            }
+            return true;
+        case Mode::EditDescription: {
+            Layout& layout = ActiveLayout();
+            layout.SetDescription(description);
+            if (cStyles) cStyles->Item(layout.Key()).SetDescription(description);
+            return true;
+        }
+        case Mode::Other:
+            return true;
+        }
+    } catch (const std::exception& e) {
+        platform().MsgBox(e.what(), MsgButtons::OK, MsgIcon::Critical, "Error");
+    }
+    return true;
+}
+
+void NewStyle::SaveAsNewStyle(const std::string& name, const std::string& description) {
+    const std::string newKey = Lower(name);
+    if (cStyles)
+        for (Style& style : *cStyles)
+            if (Same(style.Key(), newKey)) {
+                platform().MsgBox("Style name is already in use. Names must be unique.",
+                                  MsgButtons::OK, MsgIcon::None, "Invalid Style Name");
+                bAbort = true;
+                return;
+            }
+    try {
+        Layout& old = ActiveLayout();
+        const std::string oldKey = old.Key();
+        WebPage& page = cWebPages->Item(lActivePage);
+
+        // The new catalogue record, with the stored paths of the old one.
+        const Style& oldRecord = cStyles->Item(oldKey);
+        Style& record = cStyles->Add(newKey, newKey);
+        record.SetDescription(description);
+        record.SetHtmlType(old.Ini2().HtmlType());
+        record.SetLayoutName(record.Key());
+        // The nineteen stored paths follow the key, description and page kind.
+        for (int field = Style::kPathpieces; field < Style::kFieldCount; ++field)
+            record.SetValue(field, oldRecord.Value(field));
+
+        // The new open style right after the old one; it takes over the old
+        // one's stylesheets and settings objects.
+        Layout& fresh = cLayouts->Add(newKey, newKey, 0, lal);
+        ++lal;
+        fresh.SetStyleSheet(old.TakeStyleSheet());
+        fresh.SetIni1(old.Ini1Object());
+        fresh.SetIni2(old.Ini2Object());
+        fresh.SetIni3(old.Ini3Object());
+        if (!old.IframeCssName().empty()) fresh.SetIframe(old.TakeIframe());
+        if (Same(old.Ini2().HtmlType(), "batch")) fresh.SetCrossStyle(old.TakeCrossStyle());
+
+        // The HTML folder first: the other members derive their URLs from it.
+        const std::string oldCss = oldKey + ".css";
+        const std::string newCss = newKey + ".css";
+        fresh.SetPathHtml(old.PathHtml());
+        fresh.SetCssToRead(ReplaceText(old.CssToRead(), oldCss, newCss));
+        fresh.SetCaptionName(newKey + " (" + page.Key() + ")");
+        fresh.SetChanged(true);
+        fresh.StyleSheet()->SetChanged(true);   // the save writes it under the new name
+        fresh.SetDescription(description);
+        fresh.SetPathBGImage(old.PathBGImage());
+        fresh.SetPathBoardImage(old.PathBoardImage());
+        fresh.SetPathConpanel(old.PathConpanel());
+        fresh.SetPathFlags(old.PathFlags());
+        fresh.SetPathFenImg(old.PathFenImg());
+        fresh.SetPathpieces(old.Pathpieces());
+        fresh.SetPathSymbols(old.PathSymbols());
+        fresh.SetPathRedirect(old.PathRedirect());
+        fresh.SetPathMailtoImg(old.PathMailtoImg());
+        fresh.SetPathHelpImg(old.PathHelpImg());
+        fresh.SetPathHelpUrl(old.PathHelpUrl());
+        fresh.SetPathIndexCss(old.PathIndexCss());
+        fresh.SetPathMagazineCss(old.PathMagazineCss());
+        fresh.SetStyleSheetName(newCss);
+        fresh.Ini3().SetStyleSheetPermanent(ReplaceText(fresh.Ini3().StyleSheetPermanent(), oldCss, newCss));
+        fresh.SetPathWebCss(old.PathWebCss());
+        fresh.SetCrossStylesheetName(old.CrossStylesheetName());
+        fresh.SetPathBGCrossImage(old.PathBGCrossImage());
+        fresh.SetPathCrossSource(old.PathCrossSource());
+        fresh.SetPathWebCrossCss(old.PathWebCrossCss());
+        fresh.SetIframeCssName(old.IframeCssName());
+        fresh.SetPathBGIframeImage(old.PathBGIframeImage());
+        fresh.SetPathIframeCssSource(old.PathIframeCssSource());
+        fresh.SetPathWebIframeCss(old.PathWebIframeCss());
+
+        cLayouts->SaveLayout();
+
+        // Other windows find the project's stylesheet window by its caption.
+        if (AppWindow* window = FindWindow(oldKey + " (" + page.Key() + ")", true))
+            if (retitle) retitle(*window, fresh.CaptionName());
+
+        // The old layout keeps no share of the settings it handed over, so its
+        // end does not delete the header and footer copies the new one still uses.
+        old.SetIni1(std::make_shared<Ini1>());
+        old.SetIni2(std::make_shared<Ini2>());
+        old.SetIni3(std::make_shared<Ini3>());
+        cLayouts->Remove(oldKey);
+        --lal;
+
+        const bool viewer = Same(fresh.Ini2().HtmlType(), "magviewer");
+        if (viewer) {
+            const std::string viewerName = newKey + ".htm";
+            fresh.Ini3().SetViewerName(viewerName);
+            Layout& magazine = cLayouts->Item(lal - 1);
+            // Lowered while set, so that the change marks the magazine's page.
+            --lActivePage;
+            magazine.Ini3().SetViewerName(viewerName);
+            ++lActivePage;
+            magazine.Ini3().SetsStyleSheet(fresh.Ini3().sStyleSheet());
+        }
+
+        page.SetLayout(&fresh);
+
+        if (viewer && page.HtmlFileNames()) {
+            NameList& names = *page.HtmlFileNames();
+            if (!names.empty()) names.erase(names.begin());
+            names.push_back(fresh.Ini3().ViewerName());
+        }
+    } catch (const std::exception& e) {
+        ReportError(e.what(), "Error saving as new style.");
+    }
+}

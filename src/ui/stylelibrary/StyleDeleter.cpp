@@ -1,0 +1,113 @@
+#include "StyleDeleter.h"
+
+#include "core/Files.h"
+#include "core/KdError.h"
+#include "core/SharedState.h"
+#include "platform/Platform.h"
+#include "styles/Styles.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool SameText(const std::string& text, size_t at, const std::string& word) {
+    if (at + word.size() > text.size()) return false;
+    for (size_t i = 0; i < word.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[at + i])) !=
+            std::tolower(static_cast<unsigned char>(word[i])))
+            return false;
+    return true;
+}
+
+bool BeginsLine(const std::string& text, size_t at) {
+    return at == 0 || static_cast<unsigned char>(text[at - 1]) < 32;
+}
+
+std::string ResourceFile(const std::string& name) {
+    return platform().AppPath() + "/Resource/" + name;
+}
+
+// Removes one of the style's files; a missing file is passed over and a
+// read-only one goes all the same.
+void DeleteStyleFile(const std::string& path) {
+    if (!FileCheck(path)) return;
+    std::error_code ec;
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, ec);
+    if (!fs::remove(path, ec) || ec)
+        throw KdError(ec ? ec.message() : std::string("Path/File access error"));
+}
+
+}  // namespace
+
+std::optional<std::string> StyleDeleter::WithoutRecord(const std::string& text,
+                                                       const std::string& name) {
+    const std::string head = "LayoutName=" + name;
+    size_t from = 0;
+    size_t start = std::string::npos;
+    while (from < text.size()) {
+        size_t at = from;
+        while (at < text.size() && !SameText(text, at, head)) ++at;
+        if (at >= text.size()) break;
+        size_t after = at + head.size();
+        // The name must end its line, and the hit must begin one, so neither
+        // a longer name nor a value that quotes a record line is taken.
+        if (BeginsLine(text, at) &&
+            (after >= text.size() || static_cast<unsigned char>(text[after]) < 33)) {
+            start = at;
+            break;
+        }
+        from = after;
+    }
+    if (start == std::string::npos) return std::nullopt;
+
+    size_t close = start;
+    while (close < text.size() && !(text[close] == '%' && BeginsLine(text, close))) ++close;
+    std::string rest = close < text.size() ? text.substr(close + 1) : std::string();
+    return text.substr(0, start) + rest;
+}
+
+StyleDeleter::ListResult StyleDeleter::DeleteLayoutListEntry(const std::string& name) {
+    const std::string sentence = "Error deleting references to " + name + " in list of layouts.";
+    try {
+        const std::string path = ResourceFile("layouts.lst");
+        if (!FileCheck(path)) return ListResult::Removed;   // no file holds the record
+        std::string text;
+        if (!LoadTextFile(path, text)) return ListResult::Failed;
+        std::optional<std::string> rest = WithoutRecord(text, name);
+        if (!rest) {
+            ReportError("", sentence);
+            return ListResult::NotFound;
+        }
+        // The file ends with the line end after its last "%" line, which
+        // SaveFile adds, so no blank lines gather at its end.
+        std::string& out = *rest;
+        while (!out.empty() && static_cast<unsigned char>(out.back()) <= 32) out.pop_back();
+        return SaveFile(path, out, true, true) == SaveResult::Written ? ListResult::Removed
+                                                                       : ListResult::Failed;
+    } catch (const std::exception& e) {
+        ReportError(e.what(), sentence);
+        return ListResult::Failed;
+    }
+}
+
+bool StyleDeleter::DeleStyle(const std::string& name) {
+    const std::string question = "Do you want to delete the style " + name + "?\r\n" +
+                                 "Its settings file, settings backup and stylesheet are "
+                                 "removed from the style library for good.";
+    if (platform().MsgBox(question, MsgButtons::YesNo, MsgIcon::Question, "Delete Style?") !=
+        MsgResult::Yes)
+        return false;
+    try {
+        if (DeleteLayoutListEntry(name) == ListResult::Failed) return true;
+        if (cStyles && cStyles->Contains(name)) cStyles->Remove(name);
+        for (const char* extension : {".ini", ".bni", ".css"})
+            DeleteStyleFile(ResourceFile(name + extension));
+    } catch (const std::exception& e) {
+        ReportError(e.what(), "Error deleting style. Procedure DeleStyle in frmLayouts.");
+    }
+    return true;
+}

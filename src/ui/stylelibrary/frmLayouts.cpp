@@ -1,0 +1,193 @@
+#include "frmLayouts.h"
+
+#include "core/SharedState.h"
+#include "core/KdError.h"
+#include "platform/Platform.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+namespace {
+
+// Places and sizes are kept in twips, as the dialog was drawn.
+int Px(int twips) { return twips / 15; }
+
+void Place(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
+}
+
+QString Q(const std::string& text) { return QString::fromUtf8(text.c_str(), static_cast<int>(text.size())); }
+std::string S(const QString& text) { return text.toUtf8().toStdString(); }
+
+}  // namespace
+
+std::function<void(const std::string&)> frmLayouts::showHelp = [](const std::string&) {};
+
+frmLayouts::frmLayouts(QWidget* owner) : QDialog(owner) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    const char* labels[] = {"Style Name", "Description", "Htmltype: "};
+    const int labelPlaces[][2] = {{150, 210}, {3690, 180}, {5970, 180}};
+    for (int i = 0; i < 3; ++i) {
+        Label1_[i] = new QLabel(labels[i], this);
+        Label1_[i]->setObjectName(QString("Label1_%1").arg(i));
+        Place(Label1_[i], labelPlaces[i][0], labelPlaces[i][1], i == 2 ? 3300 : 2200, 255);
+    }
+    lstLayouts_ = new QListWidget(this);
+    lstLayouts_->setObjectName("lstLayouts");
+    lstLayouts_->setSelectionMode(QAbstractItemView::SingleSelection);
+    Place(lstLayouts_, 150, 450, 3465, 2220);
+
+    txtDescription_ = new QPlainTextEdit(this);
+    txtDescription_->setObjectName("txtDescription");
+    txtDescription_->setToolTip("Layout Description");
+    txtDescription_->setReadOnly(true);
+    txtDescription_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Place(txtDescription_, 3690, 450, 4605, 2220);
+
+    chkCss_ = new QCheckBox("Import stylesheet", this);
+    chkCss_->setObjectName("chkCss");
+    chkCss_->setToolTip("If you want to build on an existing stylesheet");
+    Place(chkCss_, 150, 2880, 4275, 325);
+
+    cmdHelp_ = new QToolButton(this);
+    cmdHelp_->setObjectName("cmdHelp");
+    cmdHelp_->setToolTip("Help");
+    cmdHelp_->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
+    Place(cmdHelp_, 5610, 2880, 255, 315);
+
+    cmdOK_ = new QPushButton("OK", this);
+    cmdOK_->setObjectName("cmdOK");
+    cmdOK_->setDefault(true);
+    Place(cmdOK_, 6060, 2880, 1050, 315);
+
+    cmdCancel_ = new QPushButton("Cancel", this);
+    cmdCancel_->setObjectName("cmdCancel");
+    cmdCancel_->setAutoDefault(false);
+    Place(cmdCancel_, 7320, 2880, 1050, 315);
+
+    connect(lstLayouts_, &QListWidget::currentRowChanged, this, [this] { lstLayouts_Click(); });
+    connect(lstLayouts_, &QListWidget::itemDoubleClicked, this, [this] { lstLayouts_DblClick(); });
+    connect(cmdOK_, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    for (QWidget* w : {static_cast<QWidget*>(lstLayouts_), static_cast<QWidget*>(txtDescription_),
+                       static_cast<QWidget*>(chkCss_), static_cast<QWidget*>(cmdHelp_)})
+        w->installEventFilter(this);
+}
+
+bool frmLayouts::Load() {
+    setWindowTitle(Q(list_.Caption()));
+    if (!list_.Load()) return false;
+    const bool blocked = lstLayouts_->blockSignals(true);
+    for (const std::string& entry : list_.Entries()) lstLayouts_->addItem(Q(entry));
+    lstLayouts_->blockSignals(blocked);
+    chkCss_->setVisible(list_.ShowsImport());
+    if (!list_.IsStylesheetMode() && lstLayouts_->count() > 0) lstLayouts_->setCurrentRow(0);
+    ApplySize();
+    return true;
+}
+
+void frmLayouts::ApplySize() {
+    if (list_.IsStylesheetMode()) {
+        // Only the list stays visible, with the buttons under it.
+        const int help = 150 + 3465 - 2605;
+        Place(cmdHelp_, help, 2880, 255, 315);
+        Place(cmdOK_, help + 380, 2880, 1050, 315);
+        Place(cmdCancel_, help + 380 + 1175, 2880, 1050, 315);
+    }
+    // The window's outer size in twips includes a caption of about 390 twips.
+    setFixedSize(Px(list_.WidthTwips()), Px(StyleList::HeightTwips - 390));
+}
+
+std::string frmLayouts::ChosenEntry() const {
+    const QList<QListWidgetItem*> chosen = lstLayouts_->selectedItems();
+    return chosen.isEmpty() ? std::string() : S(chosen.first()->text());
+}
+
+void frmLayouts::lstLayouts_Click() {
+    std::optional<StyleList::Details> details = list_.Describe(ChosenEntry());
+    if (!details) return;
+    txtDescription_->setPlainText(Q(details->description));
+    Label1_[2]->setText(Q(details->htmlTypeCaption));
+}
+
+void frmLayouts::lstLayouts_DblClick() {
+    lstLayouts_Click();
+    cmdOK_Click();
+}
+
+void frmLayouts::cmdOK_Click() {
+    bool importTicked = chkCss_->isVisible() && chkCss_->isChecked();
+    const bool close = list_.Ok(ChosenEntry(), S(txtDescription_->toPlainText()), importTicked);
+    chkCss_->setChecked(importTicked);
+    if (close) done(QDialog::Accepted);
+}
+
+void frmLayouts::cmdCancel_Click() {
+    if (list_.Cancel()) done(QDialog::Rejected);
+}
+
+// The window's close box asks as Cancel does; No keeps the dialog open.
+void frmLayouts::closeEvent(QCloseEvent* event) {
+    if (list_.Cancel()) {
+        setResult(QDialog::Rejected);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+// Escape does not cancel this dialog.
+void frmLayouts::reject() {}
+
+void frmLayouts::ShowHelp(const std::string& page) {
+    try {
+        showHelp(page);
+    } catch (const std::exception& e) {
+        ReportError(e.what(), "Error displaying help.");
+    }
+}
+
+void frmLayouts::cmdHelp_MouseUp(Qt::MouseButton button) {
+    ShowHelp(list_.HelpPage(button == Qt::RightButton));
+}
+
+void frmLayouts::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) cmdHelp_MouseUp(Qt::LeftButton);
+    QDialog::keyReleaseEvent(event);
+}
+
+bool frmLayouts::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cmdHelp_ && event->type() == QEvent::MouseButtonRelease) {
+        cmdHelp_MouseUp(static_cast<QMouseEvent*>(event)->button());
+        return false;
+    }
+    if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
+        !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+        if (watched == chkCss_) {
+            try {
+                showHelp(list_.ImportHelpPage());
+            } catch (...) {
+            }
+        } else {
+            cmdHelp_MouseUp(Qt::LeftButton);
+        }
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool frmLayouts::ShowModal() {
+    frmLayouts dialog(dynamic_cast<QWidget*>(oMainForm));
+    if (!dialog.Load()) return false;
+    dialog.exec();
+    return true;
+}

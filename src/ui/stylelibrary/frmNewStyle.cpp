@@ -1,0 +1,94 @@
+#include "frmNewStyle.h"
+
+#include "NameKeyFilter.h"
+#include "core/KdError.h"
+#include "core/SharedState.h"
+#include "platform/Platform.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+int Px(int twips) { return twips / 15; }
+void Place(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
+}
+QString Q(const std::string& text) { return QString::fromUtf8(text.c_str(), static_cast<int>(text.size())); }
+std::string S(const QString& text) { return text.toUtf8().toStdString(); }
+
+}  // namespace
+
+frmNewStyle::frmNewStyle(QWidget* owner) : QDialog(owner) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(Px(5490), Px(3495 - 390));
+
+    lblStyleDescription_ = new QLabel("Style Description", this);
+    lblStyleDescription_->setObjectName("lblStyleDescription");
+    Place(lblStyleDescription_, 150, 210, 4215, 285);
+    txtStyleDescription_ = new QPlainTextEdit(this);
+    txtStyleDescription_->setObjectName("txtStyleDescription");
+    txtStyleDescription_->setToolTip("Style Description");
+    Place(txtStyleDescription_, 150, 480, 5115, 1635);
+    lblStyleName_ = new QLabel(
+        "Enter new style name. Name must be a single word with max. 8 characters.", this);
+    lblStyleName_->setObjectName("lblStyleName");
+    lblStyleName_->setWordWrap(true);
+    Place(lblStyleName_, 150, 2370, 2835, 465);
+    txtStyleName_ = new QLineEdit(this);
+    txtStyleName_->setObjectName("txtStyleName");
+    txtStyleName_->setToolTip("Style Name");
+    Place(txtStyleName_, 150, 2850, 2865, 315);
+    cmdOK_ = new QPushButton("OK", this);
+    cmdOK_->setObjectName("cmdOK");
+    cmdOK_->setDefault(true);
+    Place(cmdOK_, 3180, 2850, 950, 315);
+    cmdCancel_ = new QPushButton("Cancel", this);
+    cmdCancel_->setObjectName("cmdCancel");
+    cmdCancel_->setAutoDefault(false);
+    Place(cmdCancel_, 4315, 2850, 950, 315);
+
+    txtStyleDescription_->installEventFilter(this);
+    txtStyleName_->installEventFilter(this);
+    connect(cmdOK_, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdCancel_, &QPushButton::clicked, this, [this] { reject(); });
+    Form_Load();
+}
+
+void frmNewStyle::Form_Load() {
+    try {
+        setWindowTitle(Q(newStyle_.Caption()));
+        txtStyleDescription_->setPlainText(Q(newStyle_.StartDescription()));
+        lblStyleName_->setVisible(newStyle_.ShowsName());
+        txtStyleName_->setVisible(newStyle_.ShowsName());
+    } catch (const std::exception& e) {
+        platform().MsgBox(e.what(), MsgButtons::OK, MsgIcon::Critical, "Error");
+    }
+}
+
+void frmNewStyle::cmdOK_Click() {
+    // The stylesheet window is retitled by its Qt window title.
+    newStyle_.retitle = [](AppWindow& window, const std::string& caption) {
+        if (auto* widget = dynamic_cast<QWidget*>(&window)) widget->setWindowTitle(Q(caption));
+    };
+    if (newStyle_.Ok(S(txtStyleName_->text()), S(txtStyleDescription_->toPlainText())))
+        accept();
+}
+
+bool frmNewStyle::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (watched == txtStyleName_ && RefuseNameKey(key, txtStyleName_->text())) return true;
+        if (watched == txtStyleDescription_ && RefuseDescriptionKey(key)) return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmNewStyle::ShowModal() {
+    frmNewStyle dialog(dynamic_cast<QWidget*>(oMainForm));
+    dialog.exec();
+}
