@@ -1,0 +1,230 @@
+#include "CssTestSupport.h"
+
+namespace {
+
+class CssReaderTest : public CssTest {
+protected:
+    // The selectors of the rules after the sheet's default rules.
+    static std::vector<std::string> OwnKeys(const CssSheet& sheet) {
+        std::vector<std::string> keys;
+        const int defaults = sheet.DefaultSelectors() ? static_cast<int>(sheet.DefaultSelectors()->size()) : 0;
+        for (int i = defaults + 1; i <= sheet.Count(); ++i) keys.push_back(sheet.Item(i).Key());
+        return keys;
+    }
+    void ExpectNothingRead(CssSheet& sheet) {
+        EXPECT_EQ(sheet.Count(), 0);
+        EXPECT_TRUE(sheet.bAbortCss());
+        EXPECT_TRUE(sheet.ReadFailed());
+    }
+    StyleSheet& Page() { return *Current().StyleSheet(); }
+};
+
+TEST_F(CssReaderTest, FileThatCannotBeLoadedIsReportedAndLeavesTheSheetUnread) {
+    WriteBytes(dir / "empty.css", "");
+    struct Case {
+        std::string path, text, title;
+        MsgIcon icon;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"", "No stylesheet filename provided.", "No Filename", MsgIcon::None},
+             {dir / "missing.css", "Can't find " + (dir / "missing.css"), "Invalid Path", MsgIcon::None},
+             {dir / "empty.css", "CSS file is empty.", "Empty CSS file", MsgIcon::Critical}}) {
+        SCOPED_TRACE(c.text);
+        StyleSheet sheet;
+        p.boxes.clear();
+        p.ExpectBox(MsgResult::OK, c.title);
+        sheet.HandleCss(c.path);
+        ASSERT_EQ(p.boxes.size(), 1u);
+        EXPECT_EQ(p.boxes[0].text, c.text);
+        EXPECT_EQ(p.boxes[0].icon, c.icon);
+        ExpectNothingRead(sheet);
+    }
+}
+
+TEST_F(CssReaderTest, TextWithoutRulesGivesExactlyTheEmptyDefaultRulesOfEachKind) {
+    struct Case {
+        std::string kind;
+        int count;
+    };
+    for (const std::string text : {"/* nothing here yet */", " \r\n\t\r\n", "*/ stray"}) {
+        for (const Case& c : std::vector<Case>{{"normal", 45}, {"magazine", 44}, {"cross", 12}, {"iframe", 1}}) {
+            SCOPED_TRACE(text + " " + c.kind);
+            std::unique_ptr<CssSheet> sheet;
+            if (c.kind == "cross") sheet = std::make_unique<CrossStyle>();
+            else if (c.kind == "iframe") sheet = std::make_unique<Iframe>();
+            else {
+                Current().Ini2().SetHtmlType(c.kind);
+                sheet = std::make_unique<StyleSheet>();
+            }
+            Read(*sheet, text);
+            EXPECT_FALSE(sheet->ReadFailed());
+            ASSERT_EQ(sheet->Count(), c.count);
+            std::string empty;
+            for (const std::string& key : *sheet->DefaultSelectors())
+                empty += (empty.empty() ? "" : "\r\n\r\n") + key + " {\r\n\t}";
+            EXPECT_EQ(Written(*sheet), empty);
+        }
+    }
+}
+
+TEST_F(CssReaderTest, SelectorsInOtherCaseShareOneRuleAfterTheDefaultsAndEverythingIsMarked) {
+    ClearMarks();
+    Read(Page(),
+         ".pm { color: navy }\n"
+         "x { margin: 1px; font-family: Arial }\n"
+         "div.pgm a:link { color: red }\n"
+         "Y { }\n"
+         "body { width: 5px }\n"
+         "X { margin: 2px; font-family: Verdana, Arial }\n");
+    EXPECT_EQ(Page().Count(), 47);
+    EXPECT_EQ(OwnKeys(Page()), (std::vector<std::string>{"x", "Y"}));
+    EXPECT_EQ(Page().Item(1).Key(), "BODY");
+    EXPECT_EQ(Page().Item("BODY").Property(CssProperty::Width), "5px");
+    EXPECT_EQ(Page().Item("DIV.pgm A:link").Key(), "DIV.pgm A:link");
+    EXPECT_EQ(Page().Item("DIV.pgm A:link").ColorRr(), 255);
+    CssBlock& x = Page().Item("x");
+    EXPECT_EQ(x.Property(CssProperty::Margin), "2px");
+    EXPECT_EQ(*x.FontFamily(), (FontList{"Arial", "Verdana", "Arial"}));
+    EXPECT_EQ(*Page().Item("Y").FontFamily(), FontList{});
+
+    for (const CssBlock& rule : Page()) EXPECT_TRUE(rule.Changed()) << rule.Key();
+    EXPECT_TRUE(Page().Changed());
+    EXPECT_TRUE(Current().Changed());
+    EXPECT_TRUE(CurrentPage().Changed());
+    EXPECT_TRUE(Page().Definitions().empty());
+    EXPECT_EQ(Page().Selectors().size(), 6u);
+}
+
+TEST_F(CssReaderTest, MagazineSheetListsAFileBodyAfterItsDefaults) {
+    Current().Ini2().SetHtmlType("magazine");
+    Read(Page(), "BODY { margin: 0 }");
+    EXPECT_EQ(Page().Count(), 45);
+    EXPECT_EQ(Page().Item(45).Property(CssProperty::Margin), "0");
+}
+
+TEST_F(CssReaderTest, SelectorTextIsKeptWholeBetweenItsTrimmedEnds) {
+    Iframe sheet;
+    Read(sheet,
+         "@import url(print.css);\r\nH1, H2 { margin: 0 }\r\n"
+         "  DIV.x\r\n  P{ }\r\n"
+         "} Q { } trailing text without braces");
+    EXPECT_EQ(OwnKeys(sheet),
+              (std::vector<std::string>{"@import url(print.css);\r\nH1, H2", "DIV.x\r\n  P", "} Q"}));
+    EXPECT_EQ(sheet.Item(2).Property(CssProperty::Margin), "0");
+}
+
+TEST_F(CssReaderTest, MalformedRulesAbandonTheWholeFile) {
+    struct Case {
+        std::string css, text, title;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"{ color: red } P { }", "There's a missing selector in the CSS file.", "Missing Selector"},
+             {"P { }{ color: red }", "Syntax error in CSS file - missing selector. Reading aborted.",
+              "Syntax error"},
+             {"P { margin: 0 }\r\nQ { margin: 1px", "Syntax error in CSS file", "Syntax error"},
+             {"/* open P { }", "Syntax Error in CSS file. A comment is not closed with \"*/\"",
+              "Syntax Error"},
+             {"*/ P { } /* c */", "Syntax Error in CSS file. Missing \"*/\" for comment.", "Syntax Error"}}) {
+        SCOPED_TRACE(c.css);
+        CrossStyle sheet;
+        p.boxes.clear();
+        Read(sheet, c.css, 1);
+        ASSERT_EQ(p.boxes.size(), 1u);
+        EXPECT_EQ(p.boxes[0].text, c.text);
+        EXPECT_EQ(p.boxes[0].title, c.title);
+        EXPECT_EQ(p.boxes[0].icon, MsgIcon::Critical);
+        ExpectNothingRead(sheet);
+    }
+    Iframe oneLetter;
+    Read(oneLetter, "P{margin:0}");
+    EXPECT_EQ(oneLetter.Item("P").Property(CssProperty::Margin), "0");
+}
+
+TEST_F(CssReaderTest, CommentsHideBracesAndDisappearFromSelectorsAndDefinitions) {
+    Iframe sheet;
+    Read(sheet,
+         "/* heading { not a rule } */ BODY { margin: 0; /* } still inside */ width: 1px }\r\n"
+         "/*/ .own/* c */{ /**/ height: 2px }\r\n"
+         ".last { top: 0 /* the last comment */ } /* end */");
+    EXPECT_FALSE(sheet.ReadFailed());
+    EXPECT_TRUE(sheet.CommentsInCss());
+    EXPECT_EQ(sheet.CommentStart().size(), 7u);
+    EXPECT_EQ(OwnKeys(sheet), (std::vector<std::string>{".own", ".last"}));
+    EXPECT_EQ(sheet.Item("BODY").Property(CssProperty::Margin), "0");
+    EXPECT_EQ(sheet.Item("BODY").Property(CssProperty::Width), "1px");
+    EXPECT_EQ(sheet.Item(".own").Property(CssProperty::Height), "2px");
+    EXPECT_EQ(sheet.Item(".last").Property(CssProperty::Top), "0");
+}
+
+TEST_F(CssReaderTest, WithCommentsAnUnclosedRuleKeepsTheRulesBeforeItButTheSheetIsNotWrittenBack) {
+    Iframe sheet;
+    Read(sheet, "/* c */ P { margin: 0 } Q { margin: 1px", 1);
+    EXPECT_EQ(p.boxes[0].text, "Syntax error in CSS file");
+    EXPECT_EQ(OwnKeys(sheet), std::vector<std::string>{"P"});
+    EXPECT_FALSE(sheet.bAbortCss());
+    EXPECT_TRUE(sheet.ReadFailed());
+
+    sheet.SetNewCss("text of an earlier write");
+    p.ExpectBox(MsgResult::OK, "Stylesheet Not Written");
+    bAbort = false;
+    EXPECT_FALSE(sheet.WriteNewCss());
+    EXPECT_EQ(sheet.NewCss(), "");
+    EXPECT_TRUE(bAbort);
+    EXPECT_NE(p.boxes.back().text.find(dir / "sheet.css"), std::string::npos);
+}
+
+TEST_F(CssReaderTest, WithCommentsAnEmptySelectorStopsTheRulesAfterItAndTheSheetIsNotWrittenBack) {
+    Iframe sheet;
+    Read(sheet, "/* c */ P { margin: 0 }{ top: 0 } Q { }", 1);
+    EXPECT_EQ(p.boxes[0].title, "Error");
+    EXPECT_NE(p.boxes[0].text.find("\r\nError adding Css selectors that are not Vantrel default "
+                                   "selectors. Procedure AddMissingSelectors"),
+              std::string::npos);
+    EXPECT_EQ(OwnKeys(sheet), std::vector<std::string>{"P"});
+    EXPECT_TRUE(sheet.ReadFailed());
+}
+
+TEST_F(CssReaderTest, DeclarationsAreCutAtSemicolonOrBraceAndKeepTheirText) {
+    Iframe sheet;
+    Read(sheet,
+         "P {\r\n"
+         "\tmargin-top: 1px margin-left: 2px;\r\n"
+         "\tmargin : ;\r\n"
+         "\tpadding:;\r\n"
+         "\tbackground-image :  url(http://example.org/a.png) !important ;\r\n"
+         "\tFONT-FAMILY: \"Courier New\", 'Arial' ,, serif, ;\r\n"
+         "\ttext-align: Center\r\n"
+         "}\r\n"
+         "Q { font size: 3pt; cue: url(a.wav); }",
+         1);
+    const CssBlock& rule = sheet.Item("P");
+    EXPECT_EQ(rule.Property(CssProperty::MarginTop), "1px margin-left: 2px");
+    EXPECT_EQ(rule.Property(CssProperty::MarginLeft), "");
+    EXPECT_EQ(rule.Property(CssProperty::Margin), "");
+    EXPECT_EQ(rule.Property(CssProperty::Padding), "");
+    EXPECT_EQ(rule.Property(CssProperty::BackgroundImage), "url(http://example.org/a.png) !important");
+    EXPECT_EQ(*rule.FontFamily(), (FontList{"\"Courier New\"", "Arial", "serif"}));
+    EXPECT_EQ(rule.Property(CssProperty::TextAlign), "Center");
+    EXPECT_EQ(rule.Unknown1(), "");
+
+    const CssBlock& q = sheet.Item("Q");
+    EXPECT_EQ(q.Unknown1(), "font size :3pt");
+    EXPECT_EQ(p.boxes[0].text, "Vantrel doesn't recognize the CSS property font size");
+    EXPECT_EQ(q.Property(CssProperty::Cue), "url(a.wav)");
+}
+
+TEST_F(CssReaderTest, NamesOutsideTheTableKeepEveryCharacterAndFontKeywordsKeepTheirHyphen) {
+    Iframe sheet;
+    Read(sheet, "P { -moz-opacity: 0.5; _height: 1px; *zoom: 1; font-family: -apple-system, 'Segoe UI' }", 3);
+    const CssBlock& rule = sheet.Item("P");
+    EXPECT_EQ(rule.Unknown1(), "-moz-opacity :0.5");
+    EXPECT_EQ(rule.Unknown2(), "_height :1px");
+    EXPECT_EQ(rule.Unknown3(), "*zoom :1");
+    EXPECT_EQ(rule.Property(CssProperty::Height), "");
+    EXPECT_EQ(*rule.FontFamily(), (FontList{"-apple-system", "Segoe UI"}));
+    EXPECT_EQ(p.boxes[0].text, "Vantrel doesn't recognize the CSS property -moz-opacity");
+    EXPECT_NE(Written(sheet).find("\t-moz-opacity :0.5;\r\n\t_height :1px;\r\n\t*zoom :1;\r\n"),
+              std::string::npos);
+}
+
+}  // namespace
