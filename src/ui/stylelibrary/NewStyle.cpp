@@ -156,6 +156,8 @@ void NewStyle::SaveAsNewStyle(const std::string& name, const std::string& descri
         if (AppWindow* window = FindWindow(oldKey + " (" + page.Key() + ")", true))
             if (retitle) retitle(*window, fresh.CaptionName());
 
+        // The page points at its new style before the old one is gone.
+        page.SetLayout(&fresh);
         // The old layout keeps no share of the settings it handed over, so its
         // end does not delete the header and footer copies the new one still uses.
         old.SetIni1(std::make_shared<Ini1>());
@@ -175,8 +177,6 @@ void NewStyle::SaveAsNewStyle(const std::string& name, const std::string& descri
             ++lActivePage;
             magazine.Ini3().SetsStyleSheet(fresh.Ini3().sStyleSheet());
         }
-
-        page.SetLayout(&fresh);
 
         if (viewer && page.HtmlFileNames()) {
             NameList& names = *page.HtmlFileNames();
