@@ -16,7 +16,7 @@ fs::path MakeTempFolder() {
 }  // namespace
 
 TestAppFolder::TestAppFolder(bool empty) : root_(MakeTempFolder()) {
-    if (!empty) fs::copy(DataDir(), root_, fs::copy_options::recursive);
+    if (!empty && fs::exists(DataDir())) fs::copy(DataDir(), root_, fs::copy_options::recursive);
     for (const char* sub : {"Resource", "help", "CrossCss", "IframCss", "Backup"})
         fs::create_directories(root_ / sub);
 }
