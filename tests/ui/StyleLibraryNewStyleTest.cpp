@@ -1,0 +1,188 @@
+#include "StyleLibraryFixture.h"
+#include "css/StyleSheet.h"
+#include "stylelibrary/NewStyle.h"
+#include "stylelibrary/StyleSelector.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+// A project window as other windows find it: by its caption.
+class FakeWindow : public AppWindow {
+public:
+    explicit FakeWindow(std::string caption) : caption(std::move(caption)) {}
+    std::string Caption() const override { return caption; }
+    void CloseWindow() override {}
+    std::string caption;
+};
+}  // namespace
+
+// Saving the active project's style under a new name, and editing its description.
+class NewStyleTest : public StyleLibraryTest {
+protected:
+    void SetUp() override {
+        StyleLibraryTest::SetUp();
+        fs::create_directories(app / "web/css");
+        WriteBytes(Resource("layouts.lst"), "%\r\n" + Record("old", "old description"));
+    }
+
+    // Opens a style for a new project the way the project road does.
+    Layout& OpenProject(const std::string& style) {
+        if (!cWebPages) cWebPages = std::make_shared<WebPages>();
+        const std::string key = "WebPage " + std::to_string(cWebPages->Count() + 1);
+        WebPage& page = cWebPages->Add(key, key);
+        lActivePage = cWebPages->Count();
+        bool import = false;
+        EXPECT_TRUE(StyleSelector().SelectStyle(style, "", import));
+        Layout& layout = cLayouts->Item(lal);
+        page.SetLayout(&layout);
+        layout.SetStyleSheet(std::make_unique<StyleSheet>());
+        EXPECT_TRUE(layout.BuildLayout());
+        layout.SetCaptionName(style + " (" + key + ")");
+        layout.SetChanged(false);
+        return layout;
+    }
+
+    Style& AddOld(const std::string& htmlType = "normal") {
+        Style& old = AddStyle("old", htmlType, "old description");
+        old.SetPathHtml(app / "web");
+        old.SetPathCss(app / "web/css");
+        old.SetPathRedirect(app / "stored/redirect.htm");
+        return old;
+    }
+
+    void Ok(const std::string& name, const std::string& description) {
+        NewStyle dialog;
+        dialog.retitle = [](AppWindow& w, const std::string& caption) {
+            static_cast<FakeWindow&>(w).caption = caption;
+        };
+        closed = dialog.Ok(name, description);
+    }
+
+    bool closed = false;
+};
+
+TEST_F(NewStyleTest, SavesTheProjectsStyleUnderTheNewNameAndFreesTheOldOne) {
+    AddOld();
+    Layout& old = OpenProject("old");
+    old.Ini3().SetStyleSheetPermanent("old.css");
+    StyleSheet* sheet = old.StyleSheet();
+    const std::string oldIni = ReadBytes(Resource("old.ini"));
+    const std::string oldCss = ReadBytes(Resource("old.css"));
+    FakeWindow window("OLD (WebPage 1)");
+    p.windows.push_back(&window);
+    sDialogMode = "Save As New Style";
+
+    // Typed in capitals; it ends with the old name, which is replaced once.
+    Ok("XOld", "two\r\nlines");
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(bAbort);
+
+    ASSERT_EQ(cLayouts->Count(), 1);
+    EXPECT_EQ(lal, 1);
+    Layout& fresh = cLayouts->Item(1);
+    EXPECT_EQ(fresh.Key(), "xold");
+    EXPECT_EQ(fresh.StyleSheet(), sheet);
+    EXPECT_EQ(cWebPages->Item(1).Layout(), &fresh);
+    EXPECT_EQ(fresh.CssToRead(), Resource("xold.css"));
+    EXPECT_EQ(fresh.StyleSheetName(), "xold.css");
+    EXPECT_EQ(fresh.Ini3().StyleSheetPermanent(), "xold.css");
+    EXPECT_EQ(fresh.Ini3().sStyleSheet(), "css/xold.css");
+    EXPECT_EQ(fresh.CaptionName(), "xold (WebPage 1)");
+    EXPECT_EQ(window.caption, "xold (WebPage 1)");
+    EXPECT_EQ(fresh.Description(), "two lines");
+    EXPECT_FALSE(fresh.Changed());
+
+    const Style& record = cStyles->Item("xold");
+    EXPECT_EQ(record.Description(), "two lines");
+    EXPECT_EQ(record.HtmlType(), "normal");
+    EXPECT_EQ(record.PathRedirect(), app / "stored/redirect.htm");
+    EXPECT_TRUE(record.InUse());
+    EXPECT_FALSE(cStyles->Item("old").InUse());
+
+    for (const char* file : {"xold.ini", "xold.bni", "xold.css"}) EXPECT_TRUE(fs::exists(Resource(file))) << file;
+    EXPECT_TRUE(fs::exists(app / "web/css/xold.css"));
+    EXPECT_EQ(ReadBytes(Resource("old.ini")), oldIni);
+    EXPECT_EQ(ReadBytes(Resource("old.css")), oldCss);
+    const std::string catalogue = ReadBytes(Resource("layouts.lst"));
+    EXPECT_EQ(catalogue.find("%\r\n" + Record("old", "old description")), 0u);
+    EXPECT_NE(catalogue.find("LayoutName=xold\r\nDescription=two lines\r\n"), std::string::npos);
+}
+
+TEST_F(NewStyleTest, NameTakenOrNotAWordKeepsTheDialogOpenAndChangesNothing) {
+    AddOld();
+    AddStyle("other");
+    OpenProject("old");
+    sDialogMode = "Save As New Style";
+    struct Case {
+        const char* name;
+        const char* text;
+    } cases[] = {
+        {"OTHER", "Style name is already in use. Names must be unique."},
+        {"Old", "Style name is already in use. Names must be unique."},
+        {"", "A style name must be a single word of 1 to 8 letters or digits."},
+        {"ninechars", "A style name must be a single word of 1 to 8 letters or digits."},
+        {"../evil", "A style name must be a single word of 1 to 8 letters or digits."},
+    };
+    for (const Case& c : cases) {
+        p.ExpectBox(MsgResult::OK, "Invalid Style Name");
+        Ok(c.name, "d");
+        EXPECT_FALSE(closed) << c.name;
+        EXPECT_FALSE(bAbort) << c.name;
+        EXPECT_EQ(p.boxes.back().text, c.text) << c.name;
+    }
+    EXPECT_EQ(cStyles->Count(), 2);
+    EXPECT_EQ(cLayouts->Item(1).Key(), "old");
+}
+
+TEST_F(NewStyleTest, GameViewerNamesItsNewPageInTheMagazine) {
+    AddStyle("mag", "magazine");
+    AddOld("magviewer");
+    Layout& magazine = OpenProject("mag");
+    bCreatingViewer = true;
+    Layout& viewer = OpenProject("old");
+    bCreatingViewer = false;
+    viewer.Ini3().SetViewerName("old.htm");
+    viewer.Ini3().SetHeaderFile("head.htm");
+    WriteBytes(Resource("head.htm"), "<p>header copy</p>");
+    cWebPages->Item(2).SetHtmlFileNames(std::make_shared<NameList>(NameList{"old.htm"}));
+    cWebPages->Item(1).SetChanged(false);
+    sDialogMode = "Save As New Style";
+
+    Ok("view2", "");
+    ASSERT_EQ(cLayouts->Count(), 2);
+    EXPECT_EQ(lal, 2);
+    EXPECT_EQ(cLayouts->Item(2).Key(), "view2");
+    EXPECT_EQ(cLayouts->Item(2).Ini3().ViewerName(), "view2.htm");
+    EXPECT_EQ(magazine.Ini3().ViewerName(), "view2.htm");
+    EXPECT_EQ(magazine.Ini3().sStyleSheet(), cLayouts->Item(2).Ini3().sStyleSheet());
+    EXPECT_TRUE(cWebPages->Item(1).Changed());
+    EXPECT_EQ(*cWebPages->Item(2).HtmlFileNames(), (NameList{"view2.htm"}));
+    // The new style goes on using the header copy, so the old one's end spares it.
+    EXPECT_TRUE(fs::exists(Resource("head.htm")));
+}
+
+TEST_F(NewStyleTest, OtherPageKindsKeepTheirPlannedNames) {
+    AddOld("frames");
+    OpenProject("old");
+    cWebPages->Item(1).SetHtmlFileNames(std::make_shared<NameList>(NameList{"a.htm", "b.htm"}));
+    sDialogMode = "Save As New Style";
+    Ok("new1", "");
+    EXPECT_EQ(*cWebPages->Item(1).HtmlFileNames(), (NameList{"a.htm", "b.htm"}));
+}
+
+TEST_F(NewStyleTest, EditingTheDescriptionChangesMemoryOnly) {
+    AddOld();
+    OpenProject("old");
+    const std::string catalogue = ReadBytes(Resource("layouts.lst"));
+    sDialogMode = "edit style description";
+    NewStyle dialog;
+    EXPECT_EQ(dialog.Caption(), "edit style description For old");
+    EXPECT_FALSE(dialog.ShowsName());
+    EXPECT_TRUE(dialog.Ok("", "better words"));
+    EXPECT_EQ(cLayouts->Item(1).Description(), "better words");
+    EXPECT_TRUE(cLayouts->Item(1).Changed());
+    EXPECT_EQ(cStyles->Item("old").Description(), "better words");
+    EXPECT_EQ(ReadBytes(Resource("layouts.lst")), catalogue);
+}
