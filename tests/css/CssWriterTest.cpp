@@ -124,8 +124,9 @@ TEST_F(CssWriterTest, EveryEntryIsWrittenInMemberNameOrderWithNamesTheReaderKnow
         names.push_back(line.substr(1, at - 1));
         const bool colour = names.back() == "color" || names.back() == "background-color";
         EXPECT_EQ(line.substr(at + separator.size()), colour ? "red;\r" : "v;\r");
-        if (!unknown && names.back() != kFontFamilyName)
+        if (!unknown && names.back() != kFontFamilyName) {
             EXPECT_TRUE(FindCssProperty(names.back())) << names.back();
+        }
     }
     EXPECT_EQ(names, expected);
 }
