@@ -3,6 +3,8 @@
 #include "core/KdError.h"
 #include "core/SharedState.h"
 #include "platform/Platform.h"
+#include "project/PgnFiles.h"
+#include "project/WebPages.h"
 #include "styles/Layouts.h"
 
 #include <vector>
@@ -50,5 +52,32 @@ void Players::ParsePlayerInfo(std::string sInfo) {
     } catch (const std::exception& e) {
         ReportError(e.what(),
                     "Error parsing player information string from ini file. Import may have failed.");
+    }
+}
+
+void Players::ImportNames() {
+    try {
+        if (!cLayouts) throw KdError("No style is open.");
+        Ini3& settings = cLayouts->Item(lal).Ini3();
+        PlayerList* lines = settings.Player();
+        size_t n = lines ? lines->size() : 0;
+        MsgResult answer = platform().MsgBox(
+            "The original ini file contains information about " + std::to_string(n) +
+                " players. Do you want to keep this information?",
+            MsgButtons::YesNo, MsgIcon::None, "Import Player Info?");
+        if (answer != MsgResult::Yes) {
+            settings.SetPlayer(std::make_shared<PlayerList>());
+            return;
+        }
+        if (!cWebPages) throw KdError("No web page project is open.");
+        WebPage& page = cWebPages->Item(lActivePage);
+        if (!page.PgnFiles()) throw KdError("The project has no PGN file.");
+        page.PgnFiles()->Item(lActivePgn).MakePlayerList();
+        if (!lines) return;
+        // A copy: the lines stay in the style as they are.
+        PlayerList copy = *lines;
+        for (const std::string& line : copy) ParsePlayerInfo(line);
+    } catch (const std::exception& e) {
+        ReportError(e.what(), "Error importing player info from the original ini file.");
     }
 }

@@ -11,7 +11,7 @@ public:
     void ShowPgnFiles() override { bAbort = true; }
     void HandlePgn() override { bAbort = true; }
     void UpdateMenu() override {}
-    void CallByName(AppWindow&, const std::string&) override {}
+    void SetMenuVisible(const std::string&, bool) override {}
     void NavigatePreview(const std::string&) override {}
     void ShowPreview() override {}
 };

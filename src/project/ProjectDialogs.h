@@ -2,8 +2,6 @@
 
 #include <string>
 
-class AppWindow;
-
 // The dialogs and windows that the web page project road opens, as the model
 // sees them. The user interface installs one implementation at start-up
 // (SetProjectDialogs); tests install a scripted one. Every dialog is modal and
@@ -25,9 +23,8 @@ public:
 
     // Refreshes the main window's menus and toolbar for the active project.
     virtual void UpdateMenu() = 0;
-    // Calls a public procedure ("InitCrossTree", "InitIframeTree", "HideCrossTree")
-    // of a project window by its name.
-    virtual void CallByName(AppWindow& window, const std::string& procedure) = 0;
+    // Shows or hides a menu of the main window by its object name ("mnuMagazine", "mnuViewer").
+    virtual void SetMenuVisible(const std::string& name, bool visible) = 0;
 
     // The preview window: bHtmPreviewLoaded and bHtmPreviewVisible tell its state.
     // Starts its timer, navigates its browser to url and runs the timer handler once.

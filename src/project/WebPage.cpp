@@ -5,15 +5,7 @@
 #include "project/PgnFiles.h"
 #include "project/ProjectDialogs.h"
 #include "styles/Layout.h"
-#if __has_include("styles/Magazine.h")
 #include "styles/Magazine.h"
-#else
-class Magazine {
-public:
-    std::string OrigBackup() const { return {}; }
-    std::string HtmlTemplateName() const { return {}; }
-};
-#endif
 
 #include <filesystem>
 
@@ -23,9 +15,9 @@ WebPage::~WebPage() {
     // The backup copy of a magazine's template goes with the project; a copy
     // already gone is no fault.
     try {
-        if (magazine_ && !magazine_->OrigBackup().empty() && !magazine_->HtmlTemplateName().empty()) {
+        if (magazine_ && !magazine_->OrigBackup().empty()) {
             std::error_code ec;
-            std::filesystem::remove(platform().AppPath() + "/Backup/" + magazine_->HtmlTemplateName(), ec);
+            std::filesystem::remove(magazine_->OrigBackup(), ec);
         }
     } catch (...) {
     }
@@ -50,9 +42,12 @@ void WebPage::SetCrossLinkTable(bool v) {
     projectDialogs().UpdateMenu();
 }
 
-std::string WebPage::PathWebCss() const { return pathWebCss_; }
+std::string WebPage::PathWebCss() const { return layout_ ? layout_->PathWebCss() : pathWebCss_; }
 
-void WebPage::SetPathWebCss(const std::string& v) { pathWebCss_ = v; }
+void WebPage::SetPathWebCss(const std::string& v) {
+    pathWebCss_ = v;
+    if (layout_ && layout_->PathWebCss() != v) layout_->SetPathWebCss(v);
+}
 
 std::string WebPage::PathHtml() const { return layout_ ? layout_->PathHtml() : pathHtml_; }
 

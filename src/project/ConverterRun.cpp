@@ -1,0 +1,258 @@
+#include "project/ConverterRun.h"
+
+#include "core/Files.h"
+#include "core/KdError.h"
+#include "core/SharedState.h"
+#include "platform/Platform.h"
+#include "project/PgnFiles.h"
+#include "project/ProjectRoad.h"
+#include "project/WebPages.h"
+#include "styles/Layouts.h"
+#include "styles/Magazine.h"
+#include "styles/StyleFiles.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+Pgn& FirstPgn(WebPage& page) {
+    if (!page.PgnFiles()) throw KdError("The project has no PGN file.");
+    return page.PgnFiles()->Item(1);
+}
+
+// A page name less its last three characters ("htm") followed by "js".
+std::string ScriptName(const std::string& page) {
+    if (page.size() < 3) throw KdError("Invalid page name \"" + page + "\".");
+    return page.substr(0, page.size() - 3) + "js";
+}
+
+void CopyOver(const std::string& source, const std::string& target) {
+    std::error_code ec;
+    if (!fs::is_regular_file(source, ec)) throw KdError("File not found: " + source);
+    fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec);
+    if (ec) throw KdError(ec.message() + ": " + target);
+}
+
+void DeleteIfThere(const std::string& path) {
+    std::error_code ec;
+    if (FileCheck(path)) fs::remove(path, ec);
+    if (ec) throw KdError(ec.message() + ": " + path);
+}
+
+std::string FileName(const std::string& path) { return fs::path(path).filename().string(); }
+
+// Times compared by whole seconds: a file counts as newer only when it was
+// written in a later second.
+long long WholeSeconds(fs::file_time_type t) {
+    return std::chrono::floor<std::chrono::seconds>(t.time_since_epoch()).count();
+}
+
+struct ListedFile {
+    std::string path;
+    fs::file_time_type time;
+};
+
+// The plain, not hidden files of folder, by name.
+std::vector<ListedFile> ListFiles(const std::string& folder) {
+    std::vector<ListedFile> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        std::string name = entry.path().filename().string();
+        if (!entry.is_regular_file() || name.empty() || name[0] == '.') continue;
+        files.push_back({entry.path().string(), entry.last_write_time()});
+    }
+    std::sort(files.begin(), files.end(),
+              [](const ListedFile& a, const ListedFile& b) { return a.path < b.path; });
+    return files;
+}
+
+// The converter's output: pages and scripts.
+bool IsPageOrScript(const std::string& path) {
+    std::string ext = fs::path(path).extension().string();
+    return SameText(ext, ".htm") || SameText(ext, ".html") || SameText(ext, ".js");
+}
+
+}  // namespace
+
+int ConverterTimeoutMs(int pages) { return pages < 2 ? 10000 : pages * 5000; }
+
+void ConvertPgn(const std::string& settingsPath) {
+    try {
+        Layout& style = ActiveStyle();
+        WebPage& page = ActivePage();
+        const std::string kind = style.Ini2().HtmlType();
+        const bool magazine = SameText(kind, "magazine");
+        const bool viewer = SameText(kind, "magviewer");
+        Pgn* pgn = viewer ? nullptr : &ActivePgn(page);
+
+        int pages = magazine ? 101 : viewer ? 1 : static_cast<int>(pgn->HtmlNames() ? pgn->HtmlNames()->size() : 0);
+        std::string description = viewer ? "the gameviewer" : pgn->FilePath();
+
+        // No shell: each part reaches the converter as one argument.
+        std::vector<std::string> args;
+        if (magazine) args.push_back(page.Magazine().HtmlTemplate());
+        if (!viewer) args.push_back(pgn->FilePath());
+        args.push_back(settingsPath);
+        args.push_back("-x");
+        ProcessResult run = platform().RunAndWait(
+            sPathVantrel, args, static_cast<int>(ConverterTimeoutMs(pages) * dConverterTimeScale));
+        if (!run.started) throw KdError(run.error.empty() ? "File not found" : run.error);
+
+        std::string runFolder = viewer ? ReturnDir(settingsPath) + "/" : pgn->PgnDir();
+
+        std::string logPath = ReturnDir(sPathVantrel) + "/vanlog.txt";
+        if (FileCheck(logPath)) {
+            std::string log;
+            LoadTextFile(logPath, log);
+            if (log.size() < 3)
+                log = std::string("Vantrel's error log doesn't tell the nature of the ") +
+                      "problem, but you may get a screen message if you process the file manually.";
+            platform().MsgBox("Vantrel encountered a problem converting " + description + " to HTML.\r\n\r\n" + log,
+                              MsgButtons::OK, MsgIcon::Critical, "Conversion Error");
+            if (magazine) FindFilesAfter();
+            if (!bAbort) {
+                KillTempFiles();
+                bAbort = true;
+            }
+            return;
+        }
+
+        const std::string html = style.PathHtml() + "/";
+        bool same = bSameFolder();
+        if (bAbort) return;
+        if (same) {
+            sPreviewUrl = viewer ? std::string() : html + pgn->HtmlFirstPage();
+            return;
+        }
+
+        std::string pageName;
+        if (viewer) {
+            pageName = style.Ini3().ViewerName();
+            if (!IsPlainFileName(pageName)) throw KdError("Invalid viewer page name \"" + pageName + "\".");
+            CopyOver(runFolder + pageName, html + pageName);
+        } else if (magazine) {
+            FindFilesAfter();
+            if (bAbort) return;
+            for (const std::string& file : page.FilesToCopyAndKill()) CopyOver(file, html + FileName(file));
+            sPreviewUrl = html + pgn->HtmlFirstPage();
+        } else {
+            if (pgn->HtmlNames()) {
+                for (const std::string& name : *pgn->HtmlNames()) {
+                    std::string source = runFolder + name;
+                    if (!FileCheck(source))
+                        platform().MsgBox("Expected html file " + source + "not found in pgn source folder.",
+                                          MsgButtons::OK, MsgIcon::Critical, "File Not Found");
+                    else
+                        CopyOver(source, html + name);
+                }
+            }
+            sPreviewUrl = html + pgn->HtmlFirstPage();
+        }
+
+        if (SameText(style.Ini2().JsFile(), "on")) {
+            std::string script = ScriptName(viewer ? pageName : pgn->HtmlFirstPage());
+            std::string source = runFolder + script;
+            if (FileCheck(source))
+                CopyOver(source, html + script);
+            else if (!SameText(kind, "batch") || SameText(style.Ini2().CrossLink(), "on"))
+                platform().MsgBox("Expected javascript " + source + "not found.", MsgButtons::OK,
+                                  MsgIcon::Critical, "Javascript Not Found");
+        }
+    } catch (const std::exception& e) {
+        bAbort = true;
+        ReportError(e.what(), "Error in procedure ConvertPgn.");
+    }
+}
+
+void FindFilesBefore() {
+    try {
+        WebPage& page = ActivePage();
+        std::vector<ListedFile> files = ListFiles(FirstPgn(page).PgnDir());
+        if (files.empty()) {
+            page.SetDatYongest(fs::file_time_type::clock::now());
+            return;
+        }
+        fs::file_time_type newest = files.front().time;
+        for (const ListedFile& f : files)
+            if (WholeSeconds(f.time) > WholeSeconds(newest)) newest = f.time;
+        page.SetDatYongest(newest);
+    } catch (const std::exception& e) {
+        bAbort = true;
+        ReportError(e.what(), "Procedure FindFilesBefore");
+    }
+}
+
+void FindFilesAfter() {
+    try {
+        Layout& style = ActiveStyle();
+        if (SameText(style.Ini2().HtmlType(), "magviewer")) return;
+        WebPage& page = ActivePage();
+        std::vector<ListedFile> files = ListFiles(FirstPgn(page).PgnDir());
+        // Only the converter's pages and scripts are collected: the project's
+        // own PGN files and template stay where they are.
+        std::vector<std::string> own;
+        for (Pgn& pgn : *page.PgnFiles()) own.push_back(fs::weakly_canonical(pgn.FilePath()).string());
+        if (!page.Magazine().HtmlTemplate().empty())
+            own.push_back(fs::weakly_canonical(page.Magazine().HtmlTemplate()).string());
+        std::vector<std::string> added;
+        long long before = WholeSeconds(page.DatYongest());
+        for (const ListedFile& f : files) {
+            if (WholeSeconds(f.time) <= before || !IsPageOrScript(f.path)) continue;
+            std::string canonical = fs::weakly_canonical(f.path).string();
+            if (std::find(own.begin(), own.end(), canonical) != own.end()) continue;
+            added.push_back(f.path);
+        }
+        page.SetFilesToCopyAndKill(std::move(added));
+    } catch (const std::exception& e) {
+        bAbort = true;
+        ReportError(e.what(), "Procedure FindFilesAfter");
+    }
+}
+
+void CleanSourceFolder() {
+    try {
+        WebPage& page = ActivePage();
+        for (const std::string& file : page.FilesToCopyAndKill())
+            if (IsPageOrScript(file)) DeleteIfThere(file);
+    } catch (const std::exception& e) {
+        bAbort = true;
+        ReportError(e.what(), "Procedure CleanSourceFolder");
+    }
+}
+
+void KillTempFiles() {
+    try {
+        Layout& style = ActiveStyle();
+        WebPage& page = ActivePage();
+        const std::string kind = style.Ini2().HtmlType();
+        if (SameText(kind, "magazine")) {
+            bool same = bSameFolder();
+            if (!same && !bAbort) CleanSourceFolder();
+            return;
+        }
+        if (SameText(kind, "magviewer")) {
+            const std::string& viewerName = style.Ini3().ViewerName();
+            if (!IsPlainFileName(viewerName)) return;
+            std::string path = platform().AppPath() + "/Resource/" + viewerName;
+            DeleteIfThere(path);
+            DeleteIfThere(ScriptName(path));
+            return;
+        }
+        if (!page.PgnFiles()) return;
+        const bool script = SameText(style.Ini2().JsFile(), "on");
+        for (Pgn& pgn : *page.PgnFiles()) {
+            if (pgn.PgnDir() == style.PathHtml() + "/") continue;
+            if (pgn.HtmlNames())
+                for (const std::string& name : *pgn.HtmlNames())
+                    if (IsPlainFileName(name)) DeleteIfThere(pgn.PgnDir() + name);
+            if (script && !pgn.HtmlFirstPage().empty()) DeleteIfThere(pgn.PgnDir() + ScriptName(pgn.HtmlFirstPage()));
+        }
+    } catch (const std::exception& e) {
+        bAbort = true;
+        ReportError(e.what(), std::string("Error deleting temporary html and JavaScript files ") +
+                                  "from the pgn source directory. Procedure KillTempFiles.");
+    }
+}

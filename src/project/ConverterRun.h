@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+// One run of the converter for the active project and its active PGN source,
+// and the housekeeping of the files such runs leave behind.
+
+// Factor applied to every converter time-out before the wait (tests shorten it).
+inline double dConverterTimeScale = 1.0;
+
+// How long a run that is expected to write pages pages is waited for:
+// 5 seconds a page, at least 10.
+int ConverterTimeoutMs(int pages);
+
+// Runs the converter on the settings file and collects the pages into the
+// HTML folder; sets sPreviewUrl, and bAbort when the run failed.
+void ConvertPgn(const std::string& settingsPath);
+// Removes what the active project's runs left outside its HTML folder.
+void KillTempFiles();
+// Notes the time of the newest file in the first PGN source's folder.
+void FindFilesBefore();
+// Lists the pages and scripts a magazine run added to that folder.
+void FindFilesAfter();
+// Deletes the files FindFilesAfter listed.
+void CleanSourceFolder();

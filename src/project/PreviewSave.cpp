@@ -1,0 +1,291 @@
+#include "project/PreviewSave.h"
+
+#include "core/Files.h"
+#include "core/KdError.h"
+#include "core/SharedState.h"
+#include "css/StyleSheet.h"
+#include "platform/Platform.h"
+#include "project/ConverterRun.h"
+#include "project/PgnFiles.h"
+#include "project/ProjectDialogs.h"
+#include "project/ProjectRoad.h"
+#include "project/ProjectWindows.h"
+#include "project/WebPages.h"
+#include "styles/Layouts.h"
+#include "styles/StyleFiles.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Clears the two run flags however a preview or a save ends.
+struct RunFlags {
+    ~RunFlags() {
+        bPreviewRun = false;
+        bSaveAll = false;
+    }
+};
+
+bool AskToGoOn(const std::string& text, const std::string& title) {
+    if (platform().MsgBox(text, MsgButtons::YesNo, MsgIcon::Question, title) == MsgResult::Yes) return true;
+    bAbort = true;
+    return false;
+}
+
+// Builds the sheet's CSS text and writes it; false (bAbort set by the sheet) when it could not be built.
+bool WriteSheet(CssSheet* sheet, const std::string& path) {
+    if (!sheet) throw KdError("The stylesheet for " + path + " is missing.");
+    if (!sheet->WriteNewCss()) return false;
+    SaveFile(path, sheet->NewCss(), false, true);
+    sheet->SetNewCss("");
+    return true;
+}
+
+void WriteSettings(Layout& style, const std::string& path) {
+    style.WriteNewIni();
+    SaveFile(path, style.NewIni(), true, true);
+}
+
+}  // namespace
+
+void ShowInBrowser() {
+    RunFlags flags;
+    try {
+        if (!cWebPages || cWebPages->Count() == 0) return;
+        Layout& style = ActiveStyle();
+        WebPage& page = ActivePage();
+        const std::string kind = style.Ini2().HtmlType();
+        const std::string settings = style.SettingsFilePath();
+        if (!page.Previewed() || page.Changed()) {
+            bSaveAll = !page.Previewed();
+            bPreviewRun = true;
+            SaveProject();
+            if (bAbort) return;
+        }
+        if (SameText(kind, "magazine") && !bSameFolder() && !bAbort) FindFilesBefore();
+        if (!bAbort) ConvertPgn(settings);
+        if (bAbort) {
+            RestorePointer();
+            return;
+        }
+        page.SetPreviewed(true);
+        if (!SameText(kind, "magviewer")) {
+            if (bHtmPreviewLoaded) {
+                projectDialogs().NavigatePreview(sPreviewUrl);
+                if (!bHtmPreviewVisible) projectDialogs().ShowPreview();
+            } else {
+                projectDialogs().ShowPreview();
+            }
+        }
+        RestorePointer();
+        CleanUp();
+    } catch (const std::exception& e) {
+        bAbort = true;
+        RestorePointer();
+        ReportError(e.what(), "Error showing page in browser, procedure ShowInBrowser.");
+    }
+}
+
+void ProcessInSequence(const std::string& pageKind) {
+    const int page = lActivePage, style = lal;
+    try {
+        if (SameText(pageKind, "magazine")) {
+            lActivePage = page + 1;
+            lal = style + 1;
+            ShowInBrowser();
+            lActivePage = page;
+            lal = style;
+            if (!bAbort) ShowInBrowser();
+        } else if (SameText(pageKind, "magviewer")) {
+            ShowInBrowser();
+            if (bAbort) return;
+            lActivePage = page - 1;
+            lal = style - 1;
+            ShowInBrowser();
+        }
+    } catch (const std::exception& e) {
+        ReportError(e.what(), "Procedure ProcessInSequence, Module1");
+    }
+    lActivePage = page;
+    lal = style;
+}
+
+void SaveProject() {
+    try {
+        if (!cWebPages || cWebPages->Count() == 0) {
+            bAbort = true;
+            return;
+        }
+        Layout& style = ActiveStyle();
+        WebPage& page = ActivePage();
+        const std::string kind = style.Ini2().HtmlType();
+        const bool viewer = SameText(kind, "magviewer");
+        const bool hasCross = SameText(kind, "batch");
+        const bool hasIframe = !style.PathIframeCssSource().empty();
+        const std::string settings = style.SettingsFilePath();
+        const std::string css = style.PathWebCss() + "/" + style.Key() + ".css";
+        const std::string crossCss = style.PathWebCss() + "/" + style.CrossStylesheetName();
+        const std::string iframeCss = style.PathWebCss() + "/" + style.IframeCssName();
+
+        if (!page.Previewed()) {
+            if (FileCheck(css)) {
+                if (!AskToGoOn(std::string("Vantrel will now replace an old stylesheet with the same name as the page stylesheet. ") +
+                                   "Do you want to continue?",
+                               "Replace Page Stylesheet?"))
+                    return;
+                if (style.StyleSheet()) style.StyleSheet()->SetChanged(true);
+            }
+            if (hasCross && FileCheck(crossCss)) {
+                if (!AskToGoOn(std::string("Kordane will now replace an old stylesheet with the same ") +
+                                   "name as the crosstable stylesheet. Do you want to continue?",
+                               "Replace Crosstable Stylesheet?"))
+                    return;
+                if (style.CrossStyle()) style.CrossStyle()->SetChanged(true);
+            }
+            if (hasIframe && FileCheck(iframeCss)) {
+                if (!AskToGoOn(std::string("Kordane will now replace an old stylesheet with the same ") +
+                                   "name as the I-frame stylesheet. Do you want to continue?",
+                               "Replace I-frame Stylesheet?"))
+                    return;
+                if (style.Iframe()) style.Iframe()->SetChanged(true);
+            }
+            if (!viewer) {
+                const NameListPtr& names = ActivePgn(page).HtmlNames();
+                for (const std::string& name : names ? *names : NameList()) {
+                    std::string old = style.PathHtml() + "/" + name;
+                    if (!FileCheck(old)) continue;
+                    if (!AskToGoOn("Kordane will now replace at least one old html file \r\n" + old +
+                                       "\r\nand maybe more. Do you want to continue?",
+                                   "Replace?"))
+                        return;
+                    break;
+                }
+            } else {
+                std::string old = style.PathHtml() + "/" + style.Ini3().ViewerName();
+                if (!style.Ini3().ViewerName().empty() && FileCheck(old) &&
+                    !AskToGoOn("Kordane will now replace an old html file and a js-file\r\n" + old +
+                                   "\r\nand maybe more. Do you want to continue?",
+                               "Replace?"))
+                    return;
+            }
+        }
+
+        ShowBusy();
+        if (bSaveAll) {
+            WriteSettings(style, settings);
+            if (!WriteSheet(style.StyleSheet(), css)) return RestorePointer();
+            if (hasCross && !WriteSheet(style.CrossStyle(), crossCss)) return RestorePointer();
+            if (hasIframe && !WriteSheet(style.Iframe(), iframeCss)) return RestorePointer();
+        } else if (bPreviewRun && style.Changed()) {
+            if (style.Ini1().Changed() || style.Ini2().Changed() || style.Ini3().Changed())
+                WriteSettings(style, settings);
+            if (style.StyleSheet() && style.StyleSheet()->Changed() && !WriteSheet(style.StyleSheet(), css))
+                return RestorePointer();
+            if (hasCross && style.CrossStyle() && style.CrossStyle()->Changed() &&
+                !WriteSheet(style.CrossStyle(), crossCss))
+                return RestorePointer();
+            if (hasIframe && style.Iframe() && style.Iframe()->Changed() &&
+                !WriteSheet(style.Iframe(), iframeCss))
+                return RestorePointer();
+        }
+
+        if (!bSaveAll || bPreviewRun) return;
+        const int count = viewer ? 1 : (page.PgnFiles() ? page.PgnFiles()->Count() : 0);
+        for (int i = 1; i <= count; ++i) {
+            lActivePgn = i;
+            if (SameText(kind, "magazine") && !bSameFolder() && !bAbort) FindFilesBefore();
+            if (!bAbort) ConvertPgn(settings);
+            if (bAbort) return RestorePointer();
+        }
+        if (!bSameFolder() && !bAbort) FindFilesAfter();
+        if (bAbort) return;
+        CleanUp();
+        page.SetSaved(true);
+    } catch (const std::exception& e) {
+        bAbort = true;
+        RestorePointer();
+        ReportError(e.what(), "Error saving project, procedure SaveProject, Module1.");
+    }
+}
+
+void CleanUp() {
+    try {
+        Layout& style = ActiveStyle();
+        WebPage& page = ActivePage();
+        style.Ini1().SetChanged(false);
+        style.Ini2().SetChanged(false);
+        style.Ini3().SetChanged(false);
+        if (style.StyleSheet()) style.StyleSheet()->SetChanged(false);
+        if (SameText(style.Ini2().HtmlType(), "batch") && style.CrossStyle()) style.CrossStyle()->SetChanged(false);
+        if (!style.PathIframeCssSource().empty() && style.Iframe()) style.Iframe()->SetChanged(false);
+        page.SetChanged(false);
+        page.SetSaved(true);
+        KillTempFiles();
+    } catch (const std::exception& e) {
+        bAbort = true;
+        RestorePointer();
+        ReportError(e.what(), "Error in procedure CleanUp, Module1.");
+    }
+}
+
+void WebPage::SavePage() {
+    try {
+        bSaveAll = true;
+        ::Layout& style = ActiveStyle();
+        if (style.StyleSheet()) style.StyleSheet()->SetChanged(true);
+        style.Ini1().SetChanged(true);
+        style.Ini2().SetChanged(true);
+        style.Ini3().SetChanged(true);
+        if (style.CrossStyle()) style.CrossStyle()->SetChanged(true);
+        cLayouts->SaveLayout();
+        SaveProject();
+    } catch (const std::exception& e) {
+        ReportError(e.what(), "An error occurred saving the web page.");
+    }
+    bSaveAll = false;
+}
+
+void SaveOnExit() {
+    try {
+        if (!cWebPages) return;
+        for (int i = 1; i <= cWebPages->Count(); ++i) {
+            WebPage& page = cWebPages->Item(i);
+            if (page.CrossLinkTable() || !page.Changed()) continue;
+            Layout* style = page.Layout();
+            if (!style) continue;
+            if (page.PgnFiles() && page.PgnFiles()->Count() > 0) {
+                const std::string first = page.PgnFiles()->Item(1).HtmlFirstPage();
+                if (platform().MsgBox("Do you want to process and save " + first + "?", MsgButtons::YesNo,
+                                      MsgIcon::Question, "Process and save " + first + "?") == MsgResult::Yes) {
+                    // Make this project and its style the active ones, by the
+                    // window caption as activation does, else by position.
+                    lActivePage = SetActivebPage(style->CaptionName());
+                    if (lActivePage == 0) lActivePage = i;
+                    lal = cLayouts->IndexOf(style->Key());
+                    SetActiveLayout(style->CaptionName());
+                    page.SavePage();
+                }
+            }
+            const std::string key = style->Key();
+            if (platform().MsgBox("Do you want to save changes to the style " + key + "?", MsgButtons::YesNo,
+                                  MsgIcon::Question, "Save " + key + " style?") == MsgResult::Yes)
+                style->SaveLayout();
+            else
+                style->RestoreLayout();
+        }
+        // The settings backups go at exit, read-only or not.
+        std::error_code ec;
+        std::string resource = platform().AppPath() + "/Resource";
+        if (fs::is_directory(resource, ec)) {
+            for (const auto& entry : fs::directory_iterator(resource, ec)) {
+                if (!entry.is_regular_file() || !SameText(entry.path().extension().string(), ".bni")) continue;
+                SetReadOnly(entry.path().string(), false);
+                fs::remove(entry.path(), ec);
+            }
+        }
+    } catch (const std::exception& e) {
+        ReportError(e.what(), "Error in procedure SaveOnExit.");
+    }
+}

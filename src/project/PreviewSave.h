@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+// Preview and Save of the active project: write what the converter needs,
+// run it and show or keep the pages.
+
+// True only inside one preview, and inside one save or one first preview.
+inline bool bPreviewRun = false;
+inline bool bSaveAll = false;
+
+// Preview of the active project's active PGN source.
+void ShowInBrowser();
+// Preview of a magazine pair, the game viewer first, from either half.
+void ProcessInSequence(const std::string& pageKind);
+// The replace questions, the writing of the settings file and stylesheets
+// and, on Save, the runs for every PGN source.
+void SaveProject();
+// Clears the changed marks after a completed preview or save and removes the temporary files.
+void CleanUp();
+// Offers to process and save each changed project and to keep or restore its style.
+void SaveOnExit();

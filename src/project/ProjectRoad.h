@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+class Layout;
+class Pgn;
+class WebPage;
+
+// Lookups and the busy pointer shared by the routines of the project road.
+// The lookups throw KdError when the item is not there, for the calling
+// routine to report.
+
+Layout& ActiveStyle();        // cLayouts at lal
+WebPage& ActivePage();        // cWebPages at lActivePage
+Pgn& ActivePgn(WebPage& page);  // the page's source at lActivePgn
+
+// Shows the busy pointer once; RestorePointer shows the normal one again
+// when the busy one is shown.
+void ShowBusy();
+void RestorePointer();

@@ -1,0 +1,192 @@
+#include "PgnSample.h"
+#include "ScriptedPlatform.h"
+#include "TestAppFolder.h"
+
+#include "core/SharedState.h"
+#include "project/Pgn.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class GameIndexTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetSharedState(); }
+    ScriptedPlatform p;
+};
+
+TEST_F(GameIndexTest, TextWithoutTagsHasNoGames) {
+    GameIndex index = BuildGameIndex("1. e4 e5 1-0\r\n");
+    EXPECT_TRUE(index.GameNumbers.empty());
+    EXPECT_EQ(index.ToPos, std::vector<int>{14});
+}
+
+TEST_F(GameIndexTest, GamesEndRightBeforeTheNextGamesFirstTag) {
+    std::string text =
+        "[Event \"A\"]\r\n[White \"X\"]\r\n[Black \"Y\"]\r\n[Result \"1-0\"]\r\n\r\n1. e4 e5 1-0\r\n\r\n"
+        "[Event \"B\"]\r\n[White \"Z\"]\r\n[Black \"W\"]\r\n[Result \"0-1\"]\r\n\r\n1. d4 d5 0-1\r\n";
+    GameIndex index = BuildGameIndex(text);
+    int second = static_cast<int>(text.find("[Event \"B")) + 1;
+    EXPECT_EQ(index.GameNumbers, (std::vector<int>{1, 2}));
+    EXPECT_EQ(index.FromPos, (std::vector<int>{1, second}));
+    EXPECT_EQ(index.ToPos, (std::vector<int>{second - 1, static_cast<int>(text.size())}));
+    EXPECT_EQ(text[second - 2], '\n');
+    EXPECT_EQ(index.WhitePlayers, (Strings{"X", "Z"}));
+    EXPECT_EQ(index.BlackPlayers, (Strings{"Y", "W"}));
+    EXPECT_EQ(index.Results, (Strings{"1-0", "0-1"}));
+    EXPECT_EQ(index.GameEvents, (Strings{"A", "B"}));
+}
+
+// Every list holds one entry per game, so entry i always belongs to game i.
+TEST_F(GameIndexTest, TagListsHoldOneEntryPerGame) {
+    std::string text =
+        "[Event \"E\"]\n[White \"A\"]\n[Result \"1-0\"]\n\n1. e4 1-0\n\n"   // no Black
+        "[White \"B\"]\n[White \"B2\"]\n[Black \"C\"]\n\n1. d4 *\n\n"       // no Event, no Result, two White
+        "[Event \"e\"]\n[Black \"D\"]\n[Result \"0-1\"]\n\n1. c4 0-1\n";   // no White
+    GameIndex index = BuildGameIndex(text);
+    EXPECT_EQ(index.GameNumbers.size(), 3u);
+    EXPECT_EQ(index.WhitePlayers, (Strings{"A", "B", ""}));
+    EXPECT_EQ(index.BlackPlayers, (Strings{"", "C", "D"}));
+    EXPECT_EQ(index.Results, (Strings{"1-0", "", "0-1"}));
+    EXPECT_EQ(index.GameEvents, (Strings{"E", "", "e"}));
+    EXPECT_EQ(index.EventList, (Strings{"E", "e"}));
+}
+
+TEST_F(GameIndexTest, GameOfOnlyAnAsteriskIsItsOwnGame) {
+    std::string text = "[White \"A\"]\n[Result \"*\"]\n\n*\n\n[White \"B\"]\n[Result \"1-0\"]\n\n1. e4 1-0\n";
+    GameIndex index = BuildGameIndex(text);
+    EXPECT_EQ(index.GameNumbers, (std::vector<int>{1, 2}));
+    EXPECT_EQ(index.WhitePlayers, (Strings{"A", "B"}));
+    EXPECT_EQ(index.Results, (Strings{"", "1-0"}));
+}
+
+TEST_F(GameIndexTest, BracketsInBraceCommentsAreNoTags) {
+    std::string text =
+        "{Intro [not a tag] ]}\n[White \"A\"]\n\n1. e4 {[%clk 0:01:00]} e5 {only ] here} 1-0\n\n"
+        "[White \"B\"]\n\n1. d4 {[%clk 0:02:00]} 0-1\n";
+    GameIndex index = BuildGameIndex(text);
+    EXPECT_EQ(index.FromPos.front(), static_cast<int>(text.find("[White")) + 1);
+    EXPECT_EQ(index.WhitePlayers, (Strings{"A", "B"}));
+    EXPECT_EQ(index.ToPos.size(), 2u);
+    EXPECT_TRUE(p.boxes.empty());
+}
+
+TEST_F(GameIndexTest, BracketCommandOutsideCommentsAfterMovesOpensAGame) {
+    GameIndex index = BuildGameIndex("[White \"A\"]\n\n1. e4 [%clk 0:01:00] e5 1-0\n");
+    EXPECT_EQ(index.GameNumbers.size(), 2u);
+    EXPECT_EQ(index.WhitePlayers, (Strings{"A", ""}));
+}
+
+TEST_F(GameIndexTest, TagValuesAreCleanedAndOnlyTheFourTagsCount) {
+    struct Case {
+        std::string tag;
+        Strings white, result, event;
+    } cases[] = {
+        {"[White \"Smith, J.\"]", {"Smith, J."}, {""}, {""}},
+        {"[White \"  ?  \"]", {""}, {""}, {""}},
+        {"[Result \"*\"]", {""}, {""}, {""}},
+        {"[Event \"(Open)\"]", {""}, {""}, {"Open)"}},
+        {"[WhiteElo \"2700\"]", {""}, {""}, {""}},
+        {"[EventDate \"2026\"]", {""}, {""}, {""}},
+        {"[SubResult \"1-0\"]", {""}, {"1-0"}, {""}},
+        {"[White Smith]", {""}, {""}, {""}},
+    };
+    for (const Case& c : cases) {
+        GameIndex index = BuildGameIndex(c.tag + "\n\n1. e4 1-0\n");
+        EXPECT_EQ(index.WhitePlayers, c.white) << c.tag;
+        EXPECT_EQ(index.Results, c.result) << c.tag;
+        EXPECT_EQ(index.GameEvents, c.event) << c.tag;
+    }
+}
+
+TEST_F(GameIndexTest, SyntaxFaultsAreReportedAndTheIndexKeepsWhatItFound) {
+    p.ExpectBox(MsgResult::OK, "Syntax Error");
+    GameIndex index = BuildGameIndex("[Event \"Open]\n[White \"A\"]\n\n1. e4 1-0\n");
+    EXPECT_EQ(p.boxes.at(0).text,
+              "There's an error in game number 1. Missing quotation mark in pgn tag [Event \"Open]");
+    EXPECT_EQ(index.GameEvents, Strings{"Ope"});
+    EXPECT_EQ(index.WhitePlayers, Strings{"A"});
+
+    p.ExpectBox(MsgResult::OK, "Syntax error");
+    index = BuildGameIndex("[White \"A\"]\n\n1. e4 1-0\n\n[White \"B\"\n");
+    EXPECT_EQ(p.boxes.at(1).text, "Syntax error in Pgn file - missing \"]\"");
+    EXPECT_EQ(index.GameNumbers.size(), 2u);
+    EXPECT_EQ(index.ToPos.size(), 1u);
+
+    p.ExpectBox(MsgResult::OK, "Error in pgn file");
+    index = BuildGameIndex("[White \"A\"]\n\n1. e4 {open [ comment 1-0\n\n[White \"B\"]\n\n1. d4 0-1\n");
+    EXPECT_EQ(p.boxes.at(2).text, "Error in pgn file. Missing \"}\"");
+    EXPECT_EQ(index.WhitePlayers, (Strings{"A", "B"}));
+}
+
+TEST_F(GameIndexTest, GameTextEndsWithTheLineEndOfItsLastLine) {
+    for (std::string eol : {"\n", "\r\n"}) {
+        std::string g1 = "[White \"A\"]" + eol + eol + "1. e4 1-0" + eol;
+        std::string g2 = "[White \"B\"]" + eol + eol + "1. d4 0-1" + eol;
+        std::string text = g1 + eol + eol + g2 + eol;
+        Pgn pgn;
+        TempDir dir;
+        WriteBytes(dir / "a.pgn", text);
+        pgn.SetFilePath(dir / "a.pgn");
+        ASSERT_TRUE(pgn.MakeGameList());
+        EXPECT_EQ(pgn.GameText(text, 1), g1);
+        EXPECT_EQ(pgn.GameText(text, 2), g2);
+        EXPECT_EQ(pgn.GameText(text, 3), "");
+        EXPECT_EQ(pgn.GameText(text, 0), "");
+    }
+}
+
+// Generated files of a few hundred games, as real files hold them.
+TEST_F(GameIndexTest, FilesOfHundredsOfGamesIndexCorrectly) {
+    for (std::string eol : {"\n", "\r\n"}) {
+        PgnSample sample = MakePgnSample(400, eol, eol.size());
+        GameIndex index = BuildGameIndex(sample.text);
+        ASSERT_EQ(index.GameNumbers.size(), 400u) << eol.size();
+        EXPECT_EQ(index.FromPos, sample.fromPos);
+        for (size_t i = 0; i + 1 < index.ToPos.size(); ++i)
+            EXPECT_EQ(index.ToPos[i], index.FromPos[i + 1] - 1);
+        EXPECT_EQ(index.ToPos.back(), static_cast<int>(sample.text.size()));
+        EXPECT_EQ(index.WhitePlayers, sample.white);
+        EXPECT_EQ(index.BlackPlayers, sample.black);
+        EXPECT_EQ(index.Results, sample.result);
+        EXPECT_EQ(index.GameEvents, sample.event);
+        EXPECT_EQ(index.EventList.size(), 4u);
+    }
+    EXPECT_TRUE(p.boxes.empty());
+}
+
+TEST_F(GameIndexTest, EmptyFileIsReportedAndKeepsTheFormerIndex) {
+    TempDir dir;
+    WriteBytes(dir / "g.pgn", "[White \"A\"]\n\n1. e4 1-0\n");
+    Pgn pgn;
+    pgn.SetFilePath(dir / "g.pgn");
+    ASSERT_TRUE(pgn.MakeGameList());
+    WriteBytes(dir / "g.pgn", "");
+    p.ExpectBox(MsgResult::OK, "No games in pgn file");
+    EXPECT_FALSE(pgn.MakeGameList());
+    EXPECT_EQ(p.boxes.at(0).text, "Empty pgn file");
+    EXPECT_TRUE(bAbort);
+    EXPECT_EQ(pgn.WhitePlayers(), Strings{"A"});
+    EXPECT_EQ(p.busyCount, 0);
+}
+
+TEST_F(GameIndexTest, PlayerListTakesWhiteThenBlackNamesOnceWhateverTheirCase) {
+    TempDir dir;
+    WriteBytes(dir / "g.pgn",
+               "[White \"CARLSEN\"]\n[Black \"Anand\"]\n\n1. e4 1-0\n\n"
+               "[White \"anand\"]\n[Black \"Carlsen\"]\n\n1. d4 0-1\n\n"
+               "[White \"Ding\"]\n[Black \"Kramnik\"]\n\n1. c4 0-1\n");
+    Pgn pgn;
+    pgn.SetFilePath(dir / "g.pgn");
+    pgn.Players().Add("Kramnik", "Kramnik").SetTitle("GM");
+    pgn.MakePlayerList();
+    Strings names;
+    for (Player& player : pgn.Players()) names.push_back(player.Key());
+    EXPECT_EQ(names, (Strings{"Kramnik", "CARLSEN", "anand", "Ding"}));
+    EXPECT_EQ(pgn.Players().Item("kramnik").Title(), "GM");
+    EXPECT_EQ(&pgn.Players().Item("Anand"), &pgn.Players().Item(3));
+}
+
+}  // namespace

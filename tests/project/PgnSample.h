@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// A PGN text made for the tests as a real file looks: tag pairs, wrapped
+// movetext with comments (clock commands in them), variations and NAGs,
+// with the tag values each game was given.
+struct PgnSample {
+    std::string text;
+    std::vector<std::string> white, black, result, event;
+    std::vector<int> fromPos;   // 1-based position of each game's first "["
+};
+
+// count games, lines ended by eol ("\n" or "\r\n"); the same seed gives the same text.
+PgnSample MakePgnSample(int count, const std::string& eol, unsigned seed = 1);
