@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-bool SameText(const std::string& a, const std::string& b) {
+bool EqualNoCase(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
         if (std::tolower(static_cast<unsigned char>(a[i])) !=

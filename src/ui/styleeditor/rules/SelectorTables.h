@@ -22,4 +22,4 @@ std::vector<SelectorNode> CrossTreeNodes();
 std::vector<SelectorNode> IframeTreeNodes();
 
 // Letter case is ignored in page kinds, switches and selectors.
-bool SameText(const std::string& a, const std::string& b);
+bool EqualNoCase(const std::string& a, const std::string& b);

@@ -5,19 +5,21 @@
 
 bool ContainsSelector(const std::vector<std::string>& selectors, const std::string& key) {
     for (const std::string& s : selectors)
-        if (SameText(s, key)) return true;
+        if (EqualNoCase(s, key)) return true;
     return false;
 }
 
 void SelectorTree::Clear() {
     nodes_.clear();
     selected_ = 0;
+    ++version_;
 }
 
 void SelectorTree::Add(const SelectorNode& node) {
     if (!node.parentKey.empty() && IndexOf(node.parentKey) == 0) throw KdError("Element not found");
     if (IndexOf(node.key) != 0) throw KdError("Key is not unique in collection");
     nodes_.push_back({node.key, node.text, node.parentKey, false});
+    ++version_;
 }
 
 void SelectorTree::Add(const std::vector<SelectorNode>& nodes) {
@@ -31,7 +33,7 @@ const SelectorTree::Node& SelectorTree::Item(int index) const {
 
 int SelectorTree::IndexOf(const std::string& key) const {
     for (size_t i = 0; i < nodes_.size(); ++i)
-        if (SameText(nodes_[i].key, key)) return static_cast<int>(i) + 1;
+        if (EqualNoCase(nodes_[i].key, key)) return static_cast<int>(i) + 1;
     return 0;
 }
 
@@ -44,6 +46,7 @@ void SelectorTree::Expand(const std::string& key) {
     int i = IndexOf(key);
     if (i == 0) throw KdError("Element not found");
     nodes_[i - 1].expanded = true;
+    ++version_;
 }
 
 void SelectorTree::AddExtraRules(const std::vector<std::string>& ruleKeys,
@@ -58,7 +61,7 @@ std::vector<int> SelectorTree::BuildIndex(const std::vector<std::string>& ruleKe
     std::vector<int> index;
     for (const Node& node : nodes_) {
         for (size_t r = 0; r < ruleKeys.size(); ++r) {
-            if (SameText(ruleKeys[r], node.key)) {
+            if (EqualNoCase(ruleKeys[r], node.key)) {
                 index.push_back(static_cast<int>(r) + 1);
                 break;
             }

@@ -41,8 +41,12 @@ public:
     // whose key matches no rule gives no entry.
     std::vector<int> BuildIndex(const std::vector<std::string>& ruleKeys) const;
 
+    // Counts the changes of nodes and expansion, so a view knows when to redraw.
+    int Version() const { return version_; }
+
 private:
     std::vector<Node> nodes_;
+    int version_ = 0;
     int selected_ = 0;
 };
 

@@ -1,0 +1,134 @@
+#include "styleeditor/frmCssFloat.h"
+
+#include "core/KdError.h"
+#include "core/SharedState.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPlainTextEdit>
+
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+frmCssFloat* loaded = nullptr;
+
+int ToPixels(int twips) { return twips / kTwipsPerPixel; }
+
+// The stored values are 16-bit; a value that does not fit keeps the old one.
+void StoreTwips(int& target, int pixels) {
+    long long twips = static_cast<long long>(pixels) * kTwipsPerPixel;
+    if (twips >= std::numeric_limits<std::int16_t>::min() &&
+        twips <= std::numeric_limits<std::int16_t>::max())
+        target = static_cast<int>(twips);
+}
+
+void UncheckViewCommand(QWidget* owner) {
+    QAction* action = owner ? owner->findChild<QAction*>("mnuViewCssTextWindow") : nullptr;
+    if (action) action->setChecked(false);
+}
+
+}  // namespace
+
+frmCssFloat* CssFloatLoaded() { return loaded; }
+
+frmCssFloat& CssFloat() {
+    if (!loaded) new frmCssFloat();
+    return *loaded;
+}
+
+frmCssFloat::frmCssFloat() : QWidget(nullptr, Qt::Tool), txtCssBlock_(new QPlainTextEdit(this)) {
+    setObjectName("frmCssFloat");
+    setWindowTitle("CSS Text Display");
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    txtCssBlock_->setObjectName("txtCssBlock");
+    txtCssBlock_->setReadOnly(true);
+    txtCssBlock_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtCssBlock_->setToolTip("For Viewing Only");
+
+    if (CssBarPositionX == 0) CssBarPositionX = 7215;
+    if (CssBarPositionY == 0) CssBarPositionY = 1695;
+    if (CssBarWidth == 0) CssBarWidth = 4335;
+    if (CssBarHeight == 0) CssBarHeight = 2175;
+    move(ToPixels(CssBarPositionX), ToPixels(CssBarPositionY));
+    resize(ToPixels(CssBarWidth), ToPixels(CssBarHeight));
+    loaded = this;
+    bCssBarLoaded = true;
+}
+
+frmCssFloat::~frmCssFloat() {
+    if (loaded == this) {
+        loaded = nullptr;
+        bCssBarLoaded = false;
+    }
+}
+
+void frmCssFloat::LoadCSSBar(QWidget* frm) {
+    try {
+        if (!frm) throw KdError("Object variable not set");
+        owner_ = frm;
+        // Owned by frm: floats above it and stays a tool window of its own.
+        QPoint place = pos();
+        setParent(frm, windowFlags());
+        move(place);
+        show();
+        frm->activateWindow();
+    } catch (const std::exception& e) {
+        ReportError(e.what(), "Error loading floating window with css text. Procedure LoadCSSBar.");
+    }
+}
+
+void frmCssFloat::SetCssText(const std::string& text) {
+    cssText_ = text;
+    QString shown = QString::fromStdString(text);
+    shown.remove('\r');
+    txtCssBlock_->setPlainText(shown);
+}
+
+void frmCssFloat::StorePlace() {
+    StoreTwips(CssBarPositionX, x());
+    StoreTwips(CssBarPositionY, y());
+    StoreTwips(CssBarWidth, width());
+    StoreTwips(CssBarHeight, height());
+}
+
+void frmCssFloat::Form_Activate() {
+    StorePlace();
+    if (owner_) owner_->activateWindow();
+}
+
+bool frmCssFloat::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) Form_Activate();
+    return QWidget::event(e);
+}
+
+void frmCssFloat::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    // A margin of 10 twips on every side; too small a window keeps the old size.
+    const int margin = 1;
+    QRect box = txtCssBlock_->geometry();
+    box.moveTo(margin, margin);
+    if (width() - 2 * margin > 0) box.setWidth(width() - 2 * margin);
+    if (height() - 2 * margin > 0) box.setHeight(height() - 2 * margin);
+    txtCssBlock_->setGeometry(box);
+}
+
+void frmCssFloat::closeEvent(QCloseEvent* e) {
+    StorePlace();
+    if (bCssBarUnload) {
+        bCssBarLoaded = false;
+        if (loaded == this) loaded = nullptr;
+        owner_ = nullptr;
+        setAttribute(Qt::WA_DeleteOnClose);
+        e->accept();
+    } else {
+        e->ignore();
+        hide();
+        UncheckViewCommand(owner_);
+        bCssBarWanted = false;
+    }
+    bCssBarVisible = false;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <string>
+
+class QPlainTextEdit;
+
+// The small floating window that shows the CSS text of the selected rule, for
+// viewing only. It floats above its owner, the main window, and closing it only
+// hides it until the program ends. Its place and size live in the shared
+// CssBar values, in twips.
+class frmCssFloat : public QWidget {
+    Q_OBJECT
+public:
+    frmCssFloat();
+    ~frmCssFloat() override;
+
+    // Makes frm the owner, shows the window and gives the focus back to frm.
+    void LoadCSSBar(QWidget* frm);
+
+    // The text box's text as the program wrote it (CR LF line ends).
+    void SetCssText(const std::string& text);
+    const std::string& CssText() const { return cssText_; }
+    QPlainTextEdit* txtCssBlock() const { return txtCssBlock_; }
+
+    // Stores the place and size and gives the focus back to the owner.
+    void Form_Activate();
+
+protected:
+    bool event(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void StorePlace();
+
+    QPlainTextEdit* txtCssBlock_;
+    QPointer<QWidget> owner_;
+    std::string cssText_;
+};
+
+// The window when it is loaded, else nullptr.
+frmCssFloat* CssFloatLoaded();
+// The window, loaded (not shown) when it is not loaded yet.
+frmCssFloat& CssFloat();

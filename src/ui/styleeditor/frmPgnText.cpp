@@ -1,0 +1,410 @@
+#include "styleeditor/frmPgnText.h"
+
+#include "core/KdError.h"
+#include "core/SharedState.h"
+#include "css/StyleSheet.h"
+#include "platform/Platform.h"
+#include "project/WebPages.h"
+#include "styles/Layouts.h"
+#include "styleeditor/PgnTextServices.h"
+#include "styleeditor/frmCssFloat.h"
+#include "styleeditor/rules/FontOrder.h"
+#include "styleeditor/rules/ProjectWindowClose.h"
+#include "styleeditor/rules/SelectorTables.h"
+#include "styleeditor/rules/SheetAccess.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+QRect Twips(int left, int top, int width, int height) {
+    return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
+                 height / kTwipsPerPixel);
+}
+
+QString Qt8(const std::string& text) { return QString::fromStdString(text); }
+
+// Draws a selector tree whose nodes changed; every item carries its node index.
+void Render(QTreeWidget* view, const SelectorTree& tree) {
+    view->clear();
+    QHash<QString, QTreeWidgetItem*> byKey;
+    for (int i = 1; i <= tree.Count(); ++i) {
+        const SelectorTree::Node& node = tree.Item(i);
+        QTreeWidgetItem* parent = byKey.value(Qt8(node.parentKey).toLower(), nullptr);
+        auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(view);
+        item->setText(0, Qt8(node.text));
+        item->setData(0, Qt::UserRole, i);
+        byKey.insert(Qt8(node.key).toLower(), item);
+    }
+    for (int i = 1; i <= tree.Count(); ++i)
+        if (tree.Item(i).expanded) byKey.value(Qt8(tree.Item(i).key).toLower())->setExpanded(true);
+}
+
+void ShowSelection(QTreeWidget* view, const SelectorTree& tree) {
+    QTreeWidgetItem* wanted = nullptr;
+    for (QTreeWidgetItemIterator it(view); *it && tree.Selected(); ++it)
+        if ((*it)->data(0, Qt::UserRole).toInt() == tree.Selected()) wanted = *it;
+    if (wanted != view->currentItem()) view->setCurrentItem(wanted);
+}
+
+QAction* MainCommand(QWidget* main, const char* name) {
+    return main ? main->findChild<QAction*>(name) : nullptr;
+}
+
+bool IsF1(QEvent* e) {
+    return e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1;
+}
+
+}  // namespace
+
+frmPgnText::frmPgnText() {
+    setObjectName("frmPgnText");
+    setWindowTitle("Pgn Text Layout");
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(Twips(0, 0, 12660, 5970).size());
+    QFont font("MS Sans Serif");
+    font.setPointSizeF(9.75);
+    setFont(font);
+    QFont small = font;
+    small.setPointSizeF(8.25);
+
+    Label1 = new QLabel(Qt8(trees_.label1), this);
+    Label1->setGeometry(Twips(240, 180, 4125, 435));
+    Label1->setWordWrap(true);
+    tvwSelectors = new QTreeWidget(this);
+    tvwSelectors->setObjectName("tvwSelectors");
+    tvwSelectors->setHeaderHidden(true);
+    tvwSelectors->setToolTip("Stylesheet selectors (F1 for help)");
+    tvwSelectors->setGeometry(Twips(240, 630, 5505, 4575));
+    cmdNewSelector = new QPushButton("Add", this);
+    cmdNewSelector->setToolTip("Add New Selector");
+    cmdNewSelector->setGeometry(Twips(270, 5310, 950, 325));
+    cmdRemoveSelector = new QPushButton("Remove", this);
+    cmdRemoveSelector->setToolTip("Remove Selector");
+    cmdRemoveSelector->setGeometry(Twips(1350, 5310, 950, 325));
+    cmdHelp = new QToolButton(this);
+    cmdHelp->setToolTip("Help");
+    cmdHelp->setText("?");
+    cmdHelp->setGeometry(Twips(5490, 300, 255, 315));
+    Label2 = new QLabel(Qt8(trees_.label2), this);
+    Label2->setGeometry(Twips(5910, 180, 4185, 465));
+    Label2->setWordWrap(true);
+    tvwCross = new QTreeWidget(this);
+    tvwCross->setObjectName("tvwCross");
+    tvwCross->setHeaderHidden(true);
+    tvwCross->setToolTip("Stylesheet selectors (F1 for help)");
+    tvwCross->setGeometry(Twips(5880, 630, 5505, 2805));
+    frFontFamily = new QGroupBox("Fonts In Selected Order (Font-Family)", this);
+    frFontFamily->setToolTip("Fonts In Selected Order");
+    frFontFamily->setGeometry(Twips(5880, 3510, 3525, 1695));
+    lboFontFamily = new QListWidget(frFontFamily);
+    lboFontFamily->setObjectName("lboFontFamily");
+    lboFontFamily->setToolTip("Fonts In Selected Order");
+    lboFontFamily->setGeometry(Twips(120, 300, 2715, 1260));
+    const char* tips[3] = {"Move Up", "Move Down", "Delete Font"};
+    const QStyle::StandardPixmap icons[3] = {QStyle::SP_ArrowUp, QStyle::SP_ArrowDown,
+                                             QStyle::SP_TrashIcon};
+    const QRect places[3] = {Twips(2910, 330, 375, 315), Twips(2910, 690, 375, 315),
+                             Twips(2910, 1170, 375, 375)};
+    for (int i = 0; i < 3; ++i) {
+        cmdFontOrder[i] = new QToolButton(frFontFamily);
+        cmdFontOrder[i]->setToolTip(tips[i]);
+        cmdFontOrder[i]->setIcon(style()->standardIcon(icons[i]));
+        cmdFontOrder[i]->setGeometry(places[i]);
+        connect(cmdFontOrder[i], &QToolButton::clicked, this, [this, i] {
+            commands_.cmdFontOrder_Click(i);
+            Sync();
+        });
+    }
+    cmdNewCross = new QPushButton("Add", this);
+    cmdNewCross->setToolTip("Add New Selector");
+    cmdNewCross->setGeometry(Twips(10170, 3570, 950, 325));
+    cmdRemoveCross = new QPushButton("Remove", this);
+    cmdRemoveCross->setToolTip("Remove Selector");
+    cmdRemoveCross->setGeometry(Twips(10170, 4020, 950, 325));
+    for (QWidget* w : {static_cast<QWidget*>(cmdNewSelector), static_cast<QWidget*>(cmdRemoveSelector),
+                       static_cast<QWidget*>(cmdNewCross), static_cast<QWidget*>(cmdRemoveCross)})
+        w->setFont(small);
+    Label1->setFont(small);
+    Label2->setFont(small);
+
+    trees_.showSelectedRule = [this] {
+        commands_.DisplaySelectorFonts();
+        commands_.UpdateCssToolBar();
+    };
+    commands_.showCssText = [](const std::string& text) { CssFloat().SetCssText(text); };
+
+    auto command = [this](void (SelectorCommands::*handler)()) {
+        return [this, handler] {
+            (commands_.*handler)();
+            Sync();
+        };
+    };
+    connect(cmdNewSelector, &QPushButton::clicked, this, command(&SelectorCommands::cmdNewSelector_Click));
+    connect(cmdNewCross, &QPushButton::clicked, this, command(&SelectorCommands::cmdNewCross_Click));
+    connect(cmdRemoveSelector, &QPushButton::clicked, this,
+            command(&SelectorCommands::cmdRemoveSelector_Click));
+    connect(cmdRemoveCross, &QPushButton::clicked, this, command(&SelectorCommands::cmdRemoveCross_Click));
+    // A click, or a move with the keys, selects a node.
+    for (QTreeWidget* tree : {tvwSelectors, tvwCross}) {
+        connect(tree, &QTreeWidget::itemClicked, this, [this, tree] { OnNodeClicked(tree); });
+        connect(tree, &QTreeWidget::currentItemChanged, this, [this, tree] { OnNodeClicked(tree); });
+    }
+    connect(lboFontFamily, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!syncing_) commands_.fontSelected = row;
+    });
+    cmdHelp->installEventFilter(this);
+    for (QWidget* w : {static_cast<QWidget*>(tvwSelectors), static_cast<QWidget*>(tvwCross),
+                       static_cast<QWidget*>(cmdNewSelector), static_cast<QWidget*>(cmdNewCross),
+                       static_cast<QWidget*>(lboFontFamily)})
+        w->installEventFilter(this);
+
+    Sync();
+}
+
+std::string frmPgnText::Caption() const { return windowTitle().toStdString(); }
+
+void frmPgnText::SetCaption(const std::string& caption) { setWindowTitle(Qt8(caption)); }
+
+QMdiSubWindow* frmPgnText::SubWindow() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
+
+void frmPgnText::CloseWindow() {
+    if (QMdiSubWindow* sub = SubWindow())
+        sub->close();
+    else
+        close();
+}
+
+QWidget* frmPgnText::MainWindow() const {
+    if (auto* main = dynamic_cast<QWidget*>(oMainForm)) return main;
+    return window() != this ? window() : nullptr;
+}
+
+void frmPgnText::Open(QMdiArea* area) {
+    area->addSubWindow(this);
+    connect(area, &QMdiArea::subWindowActivated, this, &frmPgnText::OnActivated);
+    Form_Load();
+    show();
+}
+
+void frmPgnText::Form_Load() {
+    try {
+        platform().SetCommandEnabled("mnuViewCssTextWindow", true);
+        Layout& layout = ActiveLayout();
+        Required(layout.StyleSheet()).WriteNewCss();
+        QWidget* main = MainWindow();
+        if (cLayouts->Count() < 2 || bCreatingViewer) {
+            CssFloat().LoadCSSBar(main);
+            if (!bCssBarVisible) {
+                QAction* view = MainCommand(main, "mnuViewCssTextWindow");
+                if (view && view->isChecked())
+                    bCssBarVisible = true;
+                else
+                    CssFloat().hide();
+            }
+            sPreviewUrl = platform().AppPath() + "/help/kdintro.htm";
+            if (pgnTextServices().loadHtmBar) pgnTextServices().loadHtmBar(this);
+        } else {
+            RunUpdateMenu();
+        }
+        trees_.FillTree();
+        lBodyIndex = TreeIndexEntry(Required(layout.StyleSheet()), 1);
+        commands_.UpdateCssToolBar();
+        commands_.DisplaySelectorFonts();
+        trees_.removeSelectorVisible = false;
+        Sync();
+        if (EqualNoCase(layout.Ini2().HtmlType(), "magazine") && SubWindow()) SubWindow()->lower();
+    } catch (const std::exception& e) {
+        Sync();
+        ReportError(e.what(), "Error loading frmPgnText.");
+    }
+}
+
+void frmPgnText::OnActivated(QMdiSubWindow* window) {
+    const bool mine = window && window == SubWindow();
+    if (mine && !active_) {
+        active_ = true;
+        Form_Activate();
+    } else if (!mine && active_) {
+        active_ = false;
+        Form_Deactivate();
+    }
+}
+
+void frmPgnText::Form_Activate() {
+    try {
+        QWidget* main = MainWindow();
+        if (SubWindow() && SubWindow()->isMinimized()) {
+            if (main) main->activateWindow();
+            platform().ProcessEvents();
+        }
+        try {
+            if (bCssBarVisible && !bCreatingViewer) CssFloat().show();
+            if (bHtmPreviewVisible && pgnTextServices().showPreview) pgnTextServices().showPreview();
+        } catch (...) {
+        }
+        if (!cLayouts || cLayouts->Count() == 0) {
+            CloseWindow();
+            if (main) main->activateWindow();
+            return;
+        }
+        if (cLayouts->Count() > 1) {
+            lActivePage = ProjectByCaption(Caption());
+            if (int layout = LayoutByCaption(Caption())) lal = layout;
+        } else {
+            lActivePage = 1;
+            lal = 1;
+            lASCross = 1;
+        }
+        Layout& layout = ActiveLayout();
+        CssSheet& sheet = Required(layout.StyleSheet());
+        lAS = TreeIndexEntry(sheet, trees_.tvwSelectors.Selected());
+        commands_.UpdateCssToolBar();
+        for (const char* menu : {"mnuLayout", "mnuPage", "mnuFormat", "mnuStyle"})
+            if (QAction* a = MainCommand(main, menu)) a->setVisible(true);
+        platform().SetCommandEnabled("mnuFileSave", true);
+        platform().SetCommandEnabled("mnuFileClose", true);
+        RunUpdateMenu();
+        lBodyIndex = TreeIndexEntry(sheet, 1);
+        trees_.label1 = "Selectors in game page stylesheet, " + layout.StyleSheetName() +
+                        ". Selected items are formatted from the Css Format menu.";
+        Sync();
+        if (!bCreatingViewer && !EqualNoCase(layout.Ini2().CrossLink(), "off") &&
+            !EqualNoCase(layout.Ini2().HtmlType(), "batch"))
+            tvwSelectors->setFocus();
+    } catch (const std::exception& e) {
+        ReportError(e.what(), "Error in procedure Form_Activate, frmPgnText.");
+    }
+}
+
+void frmPgnText::Form_Deactivate() {
+    try {
+        if (bCssBarVisible && CssFloatLoaded()) CssFloatLoaded()->hide();
+        if (bHtmPreviewVisible && pgnTextServices().hidePreview) pgnTextServices().hidePreview();
+    } catch (...) {
+    }
+}
+
+void frmPgnText::closeEvent(QCloseEvent* e) {
+    ProjectWindowClose closing;
+    PgnTextServices& services = pgnTextServices();
+    closing.unloadPgnEditor = services.unloadPgnEditor;
+    closing.hideCssBar = [] {
+        if (frmCssFloat* bar = CssFloatLoaded()) bar->hide();
+    };
+    closing.unloadPreview = services.unloadPreview;
+    closing.unloadMagPartner = services.unloadMagPartner;
+    closing.updateMenu = RunUpdateMenu;
+    if (closing.Run(Caption()))
+        e->accept();
+    else
+        e->ignore();
+}
+
+void frmPgnText::OnNodeClicked(QTreeWidget* tree) {
+    if (syncing_ || !tree->currentItem()) return;
+    const int index = tree->currentItem()->data(0, Qt::UserRole).toInt();
+    if (tree == tvwSelectors)
+        trees_.tvwSelectors_NodeClick(index);
+    else
+        trees_.tvwCross_NodeClick(index);
+    Sync();
+}
+
+void frmPgnText::Sync() {
+    syncing_ = true;
+    if (trees_.tvwSelectors.Version() != pageVersion_) {
+        Render(tvwSelectors, trees_.tvwSelectors);
+        pageVersion_ = trees_.tvwSelectors.Version();
+    }
+    if (trees_.tvwCross.Version() != crossVersion_) {
+        Render(tvwCross, trees_.tvwCross);
+        crossVersion_ = trees_.tvwCross.Version();
+    }
+    ShowSelection(tvwSelectors, trees_.tvwSelectors);
+    ShowSelection(tvwCross, trees_.tvwCross);
+    tvwSelectors->setVisible(trees_.pageTreeVisible);
+    Label1->setVisible(trees_.pageTreeVisible);
+    cmdNewSelector->setVisible(trees_.pageTreeVisible);
+    cmdRemoveSelector->setVisible(trees_.removeSelectorVisible);
+    Label1->setText(Qt8(trees_.label1));
+    tvwCross->setVisible(trees_.crossVisible);
+    Label2->setVisible(trees_.crossVisible);
+    cmdNewCross->setVisible(trees_.crossVisible);
+    cmdRemoveCross->setVisible(trees_.removeCrossVisible);
+    Label2->setText(Qt8(trees_.label2));
+    lboFontFamily->clear();
+    for (const std::string& f : commands_.lboFontFamily) lboFontFamily->addItem(Qt8(f));
+    lboFontFamily->setCurrentRow(commands_.fontSelected);
+    syncing_ = false;
+}
+
+void frmPgnText::InitIframeTree() { trees_.InitIframeTree(); Sync(); }
+void frmPgnText::InitCrossTree() { trees_.InitCrossTree(); Sync(); }
+void frmPgnText::HideCrossTree() { trees_.HideCrossTree(); Sync(); }
+void frmPgnText::DisplaySelectorFonts() { commands_.DisplaySelectorFonts(); Sync(); }
+void frmPgnText::UpdateCssToolBar() { commands_.UpdateCssToolBar(); }
+void frmPgnText::FillTree() { trees_.FillTree(); Sync(); }
+void frmPgnText::FillCrossTree() { trees_.FillCrossTree(); Sync(); }
+void frmPgnText::FillIframeTree() { trees_.FillIframeTree(); Sync(); }
+void frmPgnText::MakeTreeIndex() { trees_.MakeTreeIndex(); }
+void frmPgnText::MakeCrossTreeIndex() { trees_.MakeCrossTreeIndex(); }
+void frmPgnText::MakeIframeTreeIndex() { trees_.MakeIframeTreeIndex(); }
+
+void frmPgnText::ShowHelpPage(const std::string& name) {
+    const std::string path = platform().AppPath() + "/help/" + name;
+    if (pgnTextServices().showHelpSubject) pgnTextServices().showHelpSubject(path);
+}
+
+void frmPgnText::keyReleaseEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1) {
+        try {
+            ShowHelpPage("project.htm");
+        } catch (...) {
+        }
+        return;
+    }
+    QWidget::keyReleaseEvent(e);
+}
+
+bool frmPgnText::eventFilter(QObject* watched, QEvent* e) {
+    try {
+        if (watched == cmdHelp && e->type() == QEvent::MouseButtonRelease) {
+            try {
+                ShowHelpPage("project.htm");
+            } catch (const std::exception& ex) {
+                ReportError(ex.what(), "Error displaying help.");
+            }
+            return false;
+        }
+        if (IsF1(e)) {
+            if (watched == tvwSelectors) ShowHelpPage("stylesheets.htm#page");
+            if (watched == tvwCross) ShowHelpPage("stylesheets.htm#cross");
+            if (watched == cmdNewSelector || watched == cmdNewCross) ShowHelpPage("project.htm#add");
+            if (watched == lboFontFamily) ShowHelpPage("project.htm#fontfamily");
+            return true;
+        }
+        if (watched == lboFontFamily && e->type() == QEvent::KeyRelease &&
+            static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
+            commands_.cmdFontOrder_Click(kFontDelete);
+            Sync();
+            return true;
+        }
+    } catch (...) {
+    }
+    return QWidget::eventFilter(watched, e);
+}

@@ -1,0 +1,115 @@
+#include "styleeditor/rules/ProjectWindowClose.h"
+
+#include "core/KdError.h"
+#include "core/SharedState.h"
+#include "platform/Platform.h"
+#include "project/Pgn.h"
+#include "project/PgnFiles.h"
+#include "project/WebPages.h"
+#include "styles/Layouts.h"
+#include "styleeditor/rules/SelectorTables.h"
+#include "styleeditor/rules/SheetAccess.h"
+
+namespace {
+
+std::string FirstHtmlPage(const WebPage& page) {
+    const PgnFiles* sources = page.PgnFiles();
+    if (!sources || sources->Count() == 0) return std::string();
+    return sources->Item(1).HtmlFirstPage();
+}
+
+}  // namespace
+
+bool ProjectWindowClose::Run(const std::string& caption) {
+    platform().SetBusyCursor(true);
+    bool closes = true;
+    try {
+        closes = Close(caption);
+    } catch (const std::exception& e) {
+        platform().SetBusyCursor(false);
+        ReportError(e.what(), "Error in procedure Unload, frmPgnText.");
+        return true;
+    }
+    platform().SetBusyCursor(false);
+    return closes;
+}
+
+bool ProjectWindowClose::Close(const std::string& caption) {
+    // During exit and while a project is being built or dropped, others do the work.
+    if (bAppClosing || !cLayouts || cLayouts->Count() == 0 || bCreatingPage) return true;
+
+    if (cLayouts->Count() > 1 && !EqualNoCase(cLayouts->Item(lal).CaptionName(), caption)) {
+        lActivePage = ProjectByCaption(caption);
+        if (int layout = LayoutByCaption(caption)) lal = layout;
+    }
+
+    Layout& layout = cLayouts->Item(lal);
+    WebPage& page = cWebPages->Item(lActivePage);
+    const std::string kind = layout.Ini2().HtmlType();
+    if (EqualNoCase(kind, "magviewer")) bViewerClosed = true;
+    if (EqualNoCase(kind, "magazine")) bMagClosed = true;
+
+    if (!EqualNoCase(kind, "magviewer") && page.PgnEditorOpen() && unloadPgnEditor)
+        unloadPgnEditor(page.Key());
+
+    if (!page.Saved()) {
+        const std::string text = "Do you want to process and save the webpage files before leaving?";
+        MsgResult answer;
+        if (bMagClosed && bViewerClosed) {
+            std::string title = EqualNoCase(kind, "magazine")
+                                    ? "Process And Save Webpage " + FirstHtmlPage(page) + "?"
+                                    : "Process And Save the Game Viewer?";
+            answer = platform().MsgBox(text, MsgButtons::YesNo, MsgIcon::Question, title);
+        } else {
+            answer = platform().MsgBox(text, MsgButtons::YesNoCancel, MsgIcon::Question,
+                                       "Process And Save " + caption + "?");
+        }
+        if (answer == MsgResult::Cancel) {
+            bMagClosed = false;
+            bViewerClosed = false;
+            return false;
+        }
+        if (answer == MsgResult::Yes) page.SavePage();
+    }
+
+    if (!layout.Saved() && layout.Changed()) {
+        MsgResult answer = platform().MsgBox("Do you want to save changes to " + layout.Key() + "?",
+                                             MsgButtons::YesNo, MsgIcon::Question, "Save Style?");
+        if (answer == MsgResult::Yes)
+            layout.SaveLayout();
+        else
+            layout.RestoreLayout();
+    }
+
+    cWebPages->Remove(lActivePage);
+    cLayouts->Remove(lal);
+
+    lActivePage = cWebPages->Count();
+    if (lActivePage > 0) {
+        const Layout* left = cWebPages->Item(lActivePage).Layout();
+        for (int i = 1; left && i <= cLayouts->Count(); ++i) {
+            if (EqualNoCase(cLayouts->Item(i).Key(), left->Key())) {
+                lal = i;
+                break;
+            }
+        }
+    } else {
+        lal = cLayouts->Count();
+        if (bCssBarLoaded) {
+            if (hideCssBar) hideCssBar();
+            bCssBarVisible = false;
+        }
+        if (bHtmPreviewLoaded) {
+            bHtmPreviewUnload = true;
+            if (unloadPreview) unloadPreview();
+        }
+    }
+
+    if (bMagClosed || bViewerClosed) {
+        if (unloadMagPartner) unloadMagPartner();
+    } else if (updateMenu) {
+        updateMenu();
+    }
+    platform().ProcessEvents();
+    return true;
+}

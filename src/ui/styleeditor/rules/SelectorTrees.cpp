@@ -1,0 +1,180 @@
+#include "styleeditor/rules/SelectorTrees.h"
+
+#include "core/KdError.h"
+#include "core/SharedState.h"
+#include "project/WebPage.h"
+#include "styles/Layout.h"
+#include "styleeditor/rules/SelectorTables.h"
+#include "styleeditor/rules/SheetAccess.h"
+
+namespace {
+
+// What differs between the crosstable and the I-frame tree.
+struct SecondTree {
+    const char* activeSheet;
+    int& selected;
+    int& body;
+    int removeFrom;
+    const char* labelStart;
+    const char* initError;
+    const char* fillError;
+    const char* indexError;
+};
+
+SecondTree Variant(bool cross) {
+    if (cross)
+        return {"cross", lASCross, lBodyIndexCross, 12, "Selectors in crosstable stylesheet, ",
+                "Error building selector tree for crosstable stylesheet. Procedure InitCrossTree.",
+                "Error in procedure FillCrossTree. Kordane failed to make a treeview of "
+                "the selectors in the crosstable stylesheet.",
+                "Error in procedure MakeCrossTreeIndex, frmPgnText."};
+    return {"iframe", lASIframe, lBodyIndexIframe, 2, "Selectors in I-frame stylesheet, ",
+            "Error building selector tree for I-frame stylesheet. Procedure InitIframeTree.",
+            "Error in procedure FillIframeTree. Kordane failed to make a treeview of "
+            "the selectors in the I-frame stylesheet.",
+            "Error in procedure MakeIframeTreeIndex, frmPgnText."};
+}
+
+CssSheet& SecondSheetOf(bool cross) {
+    Layout& layout = ActiveLayout();
+    return Required(cross ? static_cast<CssSheet*>(layout.CrossStyle()) : layout.Iframe());
+}
+
+// Runs body; a failure is shown in the error box with the sentence and ends it there.
+template <class Body>
+void Trapped(const char* sentence, Body body) {
+    try {
+        body();
+    } catch (const std::exception& e) {
+        ReportError(e.what(), sentence);
+    }
+}
+
+}  // namespace
+
+std::string SelectorTrees::PageAttachKey() const {
+    return tvwSelectors.IndexOf("BODY") ? "BODY" : std::string();
+}
+
+void SelectorTrees::FillTree() {
+    Trapped("Error in procedure FillTree, frmPgnText.", [&] {
+        Layout& layout = ActiveLayout();
+        WebPage& page = ActivePage();
+        CssSheet& sheet = Required(layout.StyleSheet());
+        pageTreeVisible = !page.CrossTableNoLinks();
+        tvwSelectors.Clear();
+        const bool magazine = EqualNoCase(layout.Ini2().HtmlType(), "magazine");
+        if (magazine)
+            tvwSelectors.Add(MagazineTreeNodes());
+        else
+            tvwSelectors.Add(ViewerTreeNodes(layout.Ini1().GameInfoMode() == 1,
+                                             EqualNoCase(layout.Ini2().LineBreaks(), "off")));
+        tvwSelectors.AddExtraRules(RuleKeys(sheet), DefaultKeys(sheet), PageAttachKey());
+        MakeTreeIndex();
+        tvwSelectors.Select(1);
+        page.SetActiveSheet("page");
+        lAS = TreeIndexEntry(sheet, 1);
+        tvwSelectors.Expand(magazine ? "DIV.pgm P" : "BODY");
+    });
+}
+
+void SelectorTrees::MakeTreeIndex() {
+    Trapped("Error in procedure MakeTreeIndex, frmPgnText.", [&] {
+        CssSheet& sheet = Required(ActiveLayout().StyleSheet());
+        sheet.SetTreeIndex(tvwSelectors.BuildIndex(RuleKeys(sheet)));
+    });
+}
+
+void SelectorTrees::tvwSelectors_NodeClick(int index) {
+    Trapped("Error in procedure tvwSelectors_NodeClick, frmPgnText.", [&] {
+        CssSheet& sheet = Required(ActiveLayout().StyleSheet());
+        tvwSelectors.Select(index);
+        ActivePage().SetActiveSheet("page");
+        lAS = TreeIndexEntry(sheet, index);
+        if (showSelectedRule) showSelectedRule();
+        // Only the user's own rules and other extra rules can be removed.
+        removeSelectorVisible = !ContainsSelector(DefaultKeys(sheet), tvwSelectors.Item(index).key);
+    });
+}
+
+void SelectorTrees::FillSecond(bool cross) {
+    SecondTree v = Variant(cross);
+    Trapped(v.fillError, [&] {
+        CssSheet& sheet = SecondSheetOf(cross);
+        tvwCross.Clear();
+        secondSheet_ = v.activeSheet;
+        tvwCross.Add(cross ? CrossTreeNodes() : IframeTreeNodes());
+        tvwCross.AddExtraRules(RuleKeys(sheet), DefaultKeys(sheet), "BODY");
+        if (cross)
+            MakeCrossTreeIndex();
+        else
+            MakeIframeTreeIndex();
+        tvwCross.Select(1);
+        ActivePage().SetActiveSheet(v.activeSheet);
+        v.selected = TreeIndexEntry(sheet, 1);
+        tvwCross.Expand("BODY");
+    });
+}
+
+void SelectorTrees::InitSecond(bool cross) {
+    SecondTree v = Variant(cross);
+    Trapped(v.initError, [&] {
+        FillSecond(cross);
+        Layout& layout = ActiveLayout();
+        crossVisible = true;
+        label2 = std::string(v.labelStart) +
+                 (cross ? layout.CrossStylesheetName() : layout.IframeCssName()) +
+                 ". Selected items are formatted from the Css Format menu.";
+        v.body = TreeIndexEntry(SecondSheetOf(cross), 1);
+    });
+}
+
+void SelectorTrees::ClickSecond(CssSheet& sheet, bool cross, int index) {
+    SecondTree v = Variant(cross);
+    tvwCross.Select(index);
+    ActivePage().SetActiveSheet(v.activeSheet);
+    v.selected = TreeIndexEntry(sheet, index);
+    if (showSelectedRule) showSelectedRule();
+    removeCrossVisible =
+        index >= v.removeFrom && !ContainsSelector(DefaultKeys(sheet), tvwCross.Item(index).key);
+}
+
+void SelectorTrees::InitCrossTree() { InitSecond(true); }
+void SelectorTrees::InitIframeTree() { InitSecond(false); }
+void SelectorTrees::FillCrossTree() { FillSecond(true); }
+void SelectorTrees::FillIframeTree() { FillSecond(false); }
+
+void SelectorTrees::HideCrossTree() {
+    Trapped("Error in procedure HideCrossTree.", [&] {
+        if (crossVisible) {
+            crossVisible = false;
+            removeCrossVisible = false;
+        }
+        ActivePage().SetActiveSheet("page");
+    });
+}
+
+void SelectorTrees::MakeCrossTreeIndex() {
+    Trapped(Variant(true).indexError, [&] {
+        CssSheet& sheet = SecondSheetOf(true);
+        sheet.SetTreeIndex(tvwCross.BuildIndex(RuleKeys(sheet)));
+    });
+}
+
+void SelectorTrees::MakeIframeTreeIndex() {
+    Trapped(Variant(false).indexError, [&] {
+        CssSheet& sheet = SecondSheetOf(false);
+        sheet.SetTreeIndex(tvwCross.BuildIndex(RuleKeys(sheet)));
+    });
+}
+
+void SelectorTrees::tvwCross_NodeClick(int index) {
+    Trapped("Error in procedure tvwCross_NodeClick, frmPgnText.", [&] {
+        Layout& layout = ActiveLayout();
+        const std::string kind = layout.Ini2().HtmlType();
+        if (EqualNoCase(kind, "batch"))
+            ClickSecond(SecondSheetOf(true), true, index);
+        else if (EqualNoCase(kind, "iframe") || EqualNoCase(kind, "muliframe") || EqualNoCase(kind, "magviewer"))
+            ClickSecond(SecondSheetOf(false), false, index);
+    });
+}
