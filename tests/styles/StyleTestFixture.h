@@ -61,6 +61,8 @@ protected:
         layout.Ini2().SetHtmlType(htmlType);
         layout.SetStyleSheetName(key + ".css");
         layout.SetStyleSheet(std::make_unique<StyleSheet>());
+        WriteBytes(app / (key + ".css"), "BODY {}\r\n");
+        layout.SetCssToRead(app / (key + ".css"));
         return layout;
     }
 

@@ -1,0 +1,178 @@
+#include "StyleTestFixture.h"
+
+#include "core/KdError.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class StyleSaveTest : public StyleTest {
+protected:
+    void SetUp() override {
+        StyleTest::SetUp();
+        fs::create_directories(web / "css");
+    }
+
+    // An open style whose project writes its stylesheets into web/css.
+    Layout& OpenForSave(const std::string& key, const std::string& htmlType = "normal") {
+        Layout& l = Open(key, htmlType);
+        cWebPages->Item(lActivePage).SetPathWebCss(web / "css");
+        l.StyleSheet()->Add("BODY", "BODY").SetColor("red");
+        return l;
+    }
+
+    TempDir web;
+};
+
+TEST_F(StyleSaveTest, FullSaveWritesSettingsRecordAndChangedPageStylesheet) {
+    Layout& l = OpenForSave("club");
+    l.StyleSheet()->SetChanged(true);
+    ASSERT_TRUE(cLayouts->SaveLayout());
+
+    EXPECT_NE(std::string::npos, ReadBytes(Resource("club.css")).find("red"));
+    EXPECT_TRUE(IsReadOnly(Resource("club.css")));
+    EXPECT_EQ(ReadBytes(Resource("club.css")), ReadBytes(web / "css/club.css"));
+    EXPECT_FALSE(IsReadOnly(web / "css/club.css"));
+
+    l.WriteNewIni();
+    EXPECT_EQ(l.NewIni() + "\r\n", ReadBytes(Resource("club.ini")));
+    EXPECT_TRUE(IsReadOnly(Resource("club.ini")));
+    EXPECT_EQ(ReadBytes(Resource("club.ini")), ReadBytes(Resource("club.bni")));
+    EXPECT_NE(std::string::npos, ReadBytes(Resource("layouts.lst")).find("LayoutName=club\r\n"));
+
+    EXPECT_TRUE(l.Saved());
+    EXPECT_FALSE(l.Changed() || l.Ini1().Changed() || l.Ini2().Changed() || l.Ini3().Changed() ||
+                 l.StyleSheet()->Changed() || l.StyleSheet()->Item(1).Changed());
+}
+
+TEST_F(StyleSaveTest, FullSaveLeavesAnUnchangedPageStylesheetAlone) {
+    Layout& l = OpenForSave("club");
+    l.StyleSheet()->SetChanged(false);
+    ASSERT_TRUE(cLayouts->SaveLayout());
+    EXPECT_FALSE(fs::exists(Resource("club.css")));
+    EXPECT_FALSE(fs::exists(web / "css/club.css"));
+    EXPECT_TRUE(fs::exists(Resource("club.ini")));
+    EXPECT_TRUE(fs::exists(Resource("layouts.lst")));
+}
+
+TEST_F(StyleSaveTest, FullSaveWritesTheLibrarySheetOfItsPageKindOnly) {
+    struct Case {
+        std::string kind;
+        bool cross, iframe;
+    };
+    const Case cases[] = {{"batch", true, false}, {"Batch", false, false}, {"iframe", false, true},
+                          {"muliframe", false, true}, {"magviewer", false, true}, {"normal", false, false}};
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        for (const std::string& f : {app / "CrossCss/table.css", app / "IframCss/frame.css",
+                                     web / "css/table.css", web / "css/frame.css"})
+            fs::remove(f);
+        Layout& l = OpenForSave("club", c.kind);
+        l.SetCrossStylesheetName("table.css");
+        l.SetCrossStyle(std::make_unique<CrossStyle>());
+        l.CrossStyle()->Add("BODY", "BODY");
+        l.SetIframeCssName("frame.css");
+        l.SetIframe(std::make_unique<Iframe>());
+        l.Iframe()->Add("BODY", "BODY");
+        ASSERT_TRUE(cLayouts->SaveLayout()) << c.kind;
+        EXPECT_EQ(c.cross, fs::exists(app / "CrossCss/table.css")) << c.kind;
+        EXPECT_EQ(c.cross, fs::exists(web / "css/table.css")) << c.kind;
+        EXPECT_EQ(c.iframe, fs::exists(app / "IframCss/frame.css")) << c.kind;
+        EXPECT_EQ(c.iframe, fs::exists(web / "css/frame.css")) << c.kind;
+    }
+}
+
+TEST_F(StyleSaveTest, CrosstablePageWithoutItsSheetFailsAndKeepsItsMarks) {
+    Layout& l = OpenForSave("club", "batch");
+    p.ExpectBox(MsgResult::OK, "Error");
+    EXPECT_FALSE(cLayouts->SaveLayout());
+    EXPECT_NE(std::string::npos,
+              p.boxes.back().text.find("An error occured when saving the layout. Procedure SaveLayout "
+                                       "in class collection Layouts."));
+    EXPECT_TRUE(l.Changed());
+    EXPECT_FALSE(fs::exists(Resource("club.ini")));
+}
+
+TEST_F(StyleSaveTest, FailedSettingsWriteStopsEitherSaveWithTheMarksSet) {
+    for (bool full : {true, false}) {
+        TearDown();
+        SetUp();
+        Layout& l = OpenForSave("club");
+        fs::create_directories(Resource("club.ini"));   // a folder where the file should go
+        p.ExpectBox(MsgResult::OK, "Error");
+        EXPECT_FALSE(full ? cLayouts->SaveLayout() : l.SaveLayout());
+        EXPECT_TRUE(l.Changed());
+        EXPECT_TRUE(l.Ini2().Changed());
+        EXPECT_FALSE(l.Saved());
+        EXPECT_FALSE(fs::exists(Resource("layouts.lst")));
+    }
+}
+
+TEST_F(StyleSaveTest, SmallerSaveWritesOnlyWhenChangedAndCopiesNothing) {
+    Layout& l = OpenForSave("club");
+    l.SetChanged(false);
+    ASSERT_TRUE(l.SaveLayout());
+    EXPECT_FALSE(fs::exists(Resource("club.ini")));
+    EXPECT_FALSE(l.Saved());
+
+    l.StyleSheet()->SetChanged(true);   // marks the layout too
+    ASSERT_TRUE(l.SaveLayout());
+    EXPECT_TRUE(IsReadOnly(Resource("club.ini")));
+    EXPECT_TRUE(IsReadOnly(Resource("club.css")));
+    EXPECT_TRUE(fs::exists(Resource("layouts.lst")));
+    EXPECT_FALSE(fs::exists(web / "css/club.css"));
+    EXPECT_TRUE(l.Saved());
+    EXPECT_FALSE(l.Changed() || l.StyleSheet()->Changed());
+}
+
+TEST_F(StyleSaveTest, RestoreBringsBackTheLastSavedSettings) {
+    Layout& l = OpenForSave("club");
+    WriteBytes(Resource("club.ini"), "as opened\r\n");
+    WriteBytes(Resource("club.bni"), "as opened\r\n");
+    l.Ini3().SetTitleText("Saved title");
+    ASSERT_TRUE(cLayouts->SaveLayout());
+    const std::string saved = ReadBytes(Resource("club.ini"));
+    WriteBytes(Resource("club.ini"), "a later preview\r\n");
+
+    l.RestoreLayout();
+    EXPECT_EQ(saved, ReadBytes(Resource("club.ini")));
+    EXPECT_TRUE(IsReadOnly(Resource("club.ini")));
+    EXPECT_FALSE(fs::exists(Resource("club.bni")));
+
+    p.ExpectBox(MsgResult::OK, "Unable To Restore Ini File");
+    cLayouts->RestoreLayout();
+    EXPECT_EQ("Ini file backup could not be found. Unable to restore ini file.", p.boxes.back().text);
+    EXPECT_EQ(MsgIcon::Critical, p.boxes.back().icon);
+    EXPECT_EQ(saved, ReadBytes(Resource("club.ini")));
+}
+
+TEST_F(StyleSaveTest, RestoreWithoutSettingsFileReportsAndKeepsTheBackup) {
+    Layout& l = OpenForSave("club");
+    WriteBytes(Resource("club.bni"), "backup\r\n");
+    p.ExpectBox(MsgResult::OK, "Error");
+    l.RestoreLayout();
+    EXPECT_NE(std::string::npos,
+              p.boxes.back().text.find("Error restoring the original style ini file. Procedure RestoreLayout"));
+    EXPECT_EQ("backup\r\n", ReadBytes(Resource("club.bni")));
+}
+
+TEST_F(StyleSaveTest, AddOpensACatalogueStyleAtTheWantedPlace) {
+    Open("first");
+    cStyles->Add("second", "second");
+    cStyles->Add("between", "between");
+    Layout& second = cLayouts->Add("second");
+    EXPECT_EQ(2, cLayouts->IndexOf("second"));
+    EXPECT_TRUE(cStyles->Item("second").InUse());
+
+    Layout& between = cLayouts->Add("between", "", 0, 1);
+    EXPECT_EQ(&between, &cLayouts->Item(2));
+    EXPECT_EQ(&second, &cLayouts->Item(3));
+    EXPECT_EQ(1, lal);
+
+    EXPECT_THROW(cLayouts->Add("SECOND"), KdError);   // open already
+    EXPECT_THROW(cLayouts->Add("unknown"), KdError);  // no catalogue record
+    EXPECT_EQ(3, cLayouts->Count());
+}
+
+}  // namespace
