@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QInputDialog>
 #include <QMdiArea>
@@ -51,18 +52,37 @@ QMessageBox::Icon IconOf(MsgIcon icon) {
     return QMessageBox::NoIcon;
 }
 
-QString FilterText(const std::vector<FileFilter>& filters) {
+QAction* FindCommand(QWidget* main, const std::string& name) {
+    return main ? main->findChild<QAction*>(ToQt(name)) : nullptr;
+}
+
+}  // namespace
+
+QString QtFilterText(const std::vector<FileFilter>& filters) {
     QStringList parts;
     for (const auto& f : filters) {
         QString patterns = ToQt(f.patterns);
         patterns.replace(';', ' ');
-        parts << ToQt(f.description) + " (" + patterns + ")";
+        // Qt reads the patterns from the last parentheses; a description that
+        // already shows them ("Css files (*.css)") loses its own copy.
+        QString description = ToQt(f.description).trimmed();
+        qsizetype open = description.lastIndexOf(" (");
+        if (description.endsWith(')') && open > 0) description.truncate(open);
+        parts << description + " (" + patterns + ")";
     }
     return parts.join(";;");
 }
 
-QAction* FindCommand(QWidget* main, const std::string& name) {
-    return main ? main->findChild<QAction*>(ToQt(name)) : nullptr;
+namespace {
+
+// The dialog opens on the last answer: in a folder that was answered, or on a file.
+void StartWith(QFileDialog& dialog, const std::string& startName) {
+    if (startName.empty()) return;
+    QString start = ToQt(startName);
+    if (QFileInfo(start).isDir())
+        dialog.setDirectory(start);
+    else
+        dialog.selectFile(start);
 }
 
 }  // namespace
@@ -97,7 +117,7 @@ std::string QtPlatform::InputBox(const std::string& prompt, const std::string& t
 }
 
 FileDialogAnswer QtPlatform::OpenFileDialog(const FileDialogRequest& request) {
-    QFileDialog dialog(Owner(), ToQt(request.title), ToQt(request.initDir), FilterText(request.filters));
+    QFileDialog dialog(Owner(), ToQt(request.title), ToQt(request.initDir), QtFilterText(request.filters));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(request.multiSelect ? QFileDialog::ExistingFiles
                        : request.mustExist ? QFileDialog::ExistingFile
@@ -106,7 +126,7 @@ FileDialogAnswer QtPlatform::OpenFileDialog(const FileDialogRequest& request) {
     QStringList names = dialog.nameFilters();
     if (request.filterIndex >= 1 && request.filterIndex <= names.size())
         dialog.selectNameFilter(names[request.filterIndex - 1]);
-    if (!request.startName.empty()) dialog.selectFile(ToQt(request.startName));
+    StartWith(dialog, request.startName);
     FileDialogAnswer answer;
     if (dialog.exec() != QDialog::Accepted) return answer;
     for (const QString& f : dialog.selectedFiles()) answer.paths.push_back(FromQt(f));
@@ -116,7 +136,7 @@ FileDialogAnswer QtPlatform::OpenFileDialog(const FileDialogRequest& request) {
 }
 
 FileDialogAnswer QtPlatform::SaveFileDialog(const FileDialogRequest& request) {
-    QFileDialog dialog(Owner(), ToQt(request.title), ToQt(request.initDir), FilterText(request.filters));
+    QFileDialog dialog(Owner(), ToQt(request.title), ToQt(request.initDir), QtFilterText(request.filters));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
@@ -125,7 +145,7 @@ FileDialogAnswer QtPlatform::SaveFileDialog(const FileDialogRequest& request) {
     QStringList names = dialog.nameFilters();
     if (request.filterIndex >= 1 && request.filterIndex <= names.size())
         dialog.selectNameFilter(names[request.filterIndex - 1]);
-    if (!request.startName.empty()) dialog.selectFile(ToQt(request.startName));
+    StartWith(dialog, request.startName);
     FileDialogAnswer answer;
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return answer;
     answer.chosen = true;

@@ -46,4 +46,6 @@ private:
 };
 
 QString ToQt(const std::string& text);
+// The file dialog's name filters in Qt's form: "description (patterns)" joined by ";;".
+QString QtFilterText(const std::vector<FileFilter>& filters);
 std::string FromQt(const QString& text);

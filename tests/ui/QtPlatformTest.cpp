@@ -1,0 +1,83 @@
+#include "core/Colors.h"
+#include "core/FileDialogs.h"
+#include "platform/QtPlatform.h"
+
+#include "TestAppFolder.h"
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<FileFilter> FiltersOf(const std::string& filter) {
+    std::vector<FileFilter> out;
+    std::vector<std::string> parts;
+    std::string part;
+    for (char c : filter) {
+        if (c == '|') {
+            parts.push_back(part);
+            part.clear();
+        } else {
+            part += c;
+        }
+    }
+    if (!part.empty()) parts.push_back(part);
+    for (size_t i = 0; i + 1 < parts.size(); i += 2) out.push_back({parts[i], parts[i + 1]});
+    return out;
+}
+
+// The names the dialog lists in its folder under the given name filter.
+QStringList ListedNames(const std::string& folder, const QString& nameFilter) {
+    QFileDialog dialog(nullptr, "t", QString::fromStdString(folder), nameFilter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    if (!model) return {};
+    QModelIndex root = model->index(QString::fromStdString(folder));
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 5000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (model->canFetchMore(root)) model->fetchMore(root);
+        if (model->rowCount(root) > 0 && timer.elapsed() > 300) break;
+    }
+    QStringList names;
+    for (int i = 0; i < model->rowCount(root); ++i) names << model->index(i, 0, root).data().toString();
+    names.sort();
+    return names;
+}
+
+}  // namespace
+
+TEST(QtPlatform, FilterTextShowsEachPatternOnce) {
+    EXPECT_EQ(QtFilterText(FiltersOf(OpenFilterOf("CSS"))), "Css files (*.css)");
+    EXPECT_EQ(QtFilterText(FiltersOf(OpenFilterOf("image"))),
+              "Graphics (*.gif *.jpg *.jpeg *.bmp *.png);;All Files (*)");
+    EXPECT_EQ(QtFilterText({{"Bitmaps", "*.bmp"}}), "Bitmaps (*.bmp)");
+}
+
+TEST(QtPlatform, KindFiltersListTheirFilesInAnyLetterCase) {
+    TempDir dir;
+    for (const char* name : {"page.htm", "PAGE2.HTML", "notes.txt", "vantrel"}) WriteBytes(dir / name, "");
+    EXPECT_EQ(ListedNames(dir.Path(), QtFilterText(FiltersOf(OpenFilterOf("HTM")))),
+              (QStringList{"PAGE2.HTML", "page.htm"}));
+    EXPECT_EQ(ListedNames(dir.Path(), QtFilterText(FiltersOf(OpenFilterOf("EXE")))),
+              (QStringList{"PAGE2.HTML", "notes.txt", "page.htm", "vantrel"}));
+}
+
+TEST(ColorNames, EveryNameAndSpellingHasTheValueQtKnowsForIt) {
+    for (const ColorName& c : kColorNames) {
+        QColor qt = QColor::fromString(QString::fromLatin1(c.name));
+        ASSERT_TRUE(qt.isValid()) << c.name;
+        EXPECT_EQ(qt.name(QColor::HexRgb).toUpper().mid(1).toStdString(), c.hex) << c.name;
+        std::string grey = c.name;
+        for (size_t at = grey.find("gray"); at != std::string::npos; at = grey.find("gray", at + 1))
+            grey.replace(at, 4, "grey");
+        for (size_t at = grey.find("lightgrey"); at != std::string::npos; at = std::string::npos)
+            grey = "lightgray";
+        EXPECT_EQ(ColorImportConvert(grey), "#" + std::string(c.hex)) << grey;
+    }
+}
