@@ -1,0 +1,288 @@
+#include "ProjectFixture.h"
+#include "Standin.h"
+
+#include "core/SharedState.h"
+#include "project/ConverterRun.h"
+#include "project/PgnFiles.h"
+#include "project/PreviewSave.h"
+#include "project/WebPages.h"
+#include "styles/Layouts.h"
+
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class PreviewRoadTest : public ProjectTest {};
+
+// Every ordinary page kind: the planned pages (and the script) reach the
+// HTML folder, the temporary copies leave the PGN folder, the preview shows
+// the first page.
+TEST_F(PreviewRoadTest, PreviewBringsEveryPageKindIntoTheHtmlFolder) {
+    struct Case {
+        std::string kind, crossLink;
+        Strings pages;
+    } cases[] = {
+        {"normal", "off", {"games.htm", "games.js"}},
+        {"frames", "off", {"games.htm", "games.js", "gamesb.htm", "gamesg.htm"}},
+        {"iframe", "off", {"games.htm", "games.js", "gamesg.htm"}},
+        {"muliframe", "off", {"g0.htm", "g1.htm", "g2.htm", "games.htm", "games.js"}},
+        {"batch", "on", {"g0.htm", "g1.htm", "g2.htm", "games.htm", "games.js"}},
+        {"batch", "off", {"games.htm", "games.js"}},
+    };
+    WriteBytes(app / "CrossCss/cross.css", "TABLE { color: red; }\r\n");
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind + " " + c.crossLink);
+        std::string name = "style" + std::to_string(++n);
+        AddStyle(name, {"htmltype = " + c.kind, "jsfile = on", "crosslink = " + c.crossLink});
+        WritePgn("games.pgn", 3);
+        std::vector<std::function<void()>> more;
+        // The style brings no crosstable stylesheet: the library offers one.
+        if (c.kind == "batch") more.push_back(ChooseCrossSheet("cross.css"));
+        WebPage& page = Create(name, {"games.pgn"}, more);
+        ShowInBrowser();
+        EXPECT_FALSE(bAbort);
+        Strings expected = c.pages;
+        expected.push_back(name + ".css");
+        if (c.kind == "batch") expected.push_back("cross.css");
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(HtmlFiles(), expected);
+        EXPECT_EQ(sPreviewUrl, Html("games.htm"));
+        EXPECT_TRUE(page.Previewed());
+        EXPECT_TRUE(page.Saved());
+        EXPECT_EQ(d.previewShown, n);
+        EXPECT_EQ(ReadBytes(Pgn("games.pgn")).empty(), false);
+        EXPECT_EQ(fs::directory_iterator(pgnDir)->path().filename(), "games.pgn");
+        EXPECT_EQ(std::distance(fs::directory_iterator(pgnDir), fs::directory_iterator()), 1);
+        EXPECT_TRUE(p.boxes.empty());
+        // Close the project for the next kind.
+        cWebPages->Remove(lActivePage);
+        cLayouts->Remove(lal);
+        lActivePage = lal = 0;
+        for (const auto& entry : fs::directory_iterator(html)) fs::remove(entry.path());
+    }
+}
+
+TEST_F(PreviewRoadTest, ConverterGetsEachPartAsOneArgumentEndingInX) {
+    AddStyle("club", {"htmltype = normal"});
+    WritePgn("games.pgn", 1);
+    Create("club", {"games.pgn"});
+    ShowInBrowser();
+    ASSERT_EQ(p.runs.size(), 1u);
+    EXPECT_EQ(p.runs[0].program, sPathVantrel);
+    EXPECT_EQ(p.runs[0].args, (Strings{Pgn("games.pgn"), app / "Resource/club.ini", "-x"}));
+    EXPECT_EQ(StandinCalls(conv), (std::vector<Strings>{{Pgn("games.pgn"), app / "Resource/club.ini", "-x"}}));
+    struct stat st {};
+    ASSERT_EQ(stat((app / "Resource/club.ini").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & S_IWUSR, 0u) << "the settings file is left read-only";
+}
+
+// The viewer is converted first, in the Resource folder; the magazine's new
+// pages come from the PGN folder, which keeps its PGN file and template.
+TEST_F(PreviewRoadTest, MagazinePairPreviewsViewerThenMagazine) {
+    AddStyle("mag", {"htmltype = magazine"});
+    AddStyle("viewer", {"htmltype = magviewer", "viewername = \"viewer.htm\""});
+    WritePgn("games.pgn", 2);
+    CreateMagazinePair("mag", "viewer", "games.pgn");
+    ASSERT_EQ(cWebPages->Count(), 2);
+    EXPECT_EQ(*PageAt(2).HtmlFileNames(), Strings{"viewer.htm"});
+    EXPECT_EQ(PageAt(2).PathHtml(), html);
+
+    ProcessInSequence("magazine");
+    EXPECT_FALSE(bAbort);
+    EXPECT_EQ(lActivePage, 1);
+    EXPECT_EQ(lal, 1);
+    ASSERT_EQ(p.runs.size(), 2u);
+    EXPECT_EQ(p.runs[0].args, (Strings{app / "Resource/viewer.ini", "-x"}));
+    EXPECT_EQ(p.runs[1].args, (Strings{Pgn("template.htm"), Pgn("games.pgn"), app / "Resource/mag.ini", "-x"}));
+    EXPECT_EQ(p.runs[0].timeoutMs, static_cast<int>(10000 * dConverterTimeScale));
+    EXPECT_EQ(p.runs[1].timeoutMs, static_cast<int>(505000 * dConverterTimeScale));
+    EXPECT_EQ(HtmlFiles(), (Strings{"games.htm", "mag.css", "viewer.css", "viewer.htm", "viewer.js"}));
+    EXPECT_EQ(sPreviewUrl, Html("games.htm"));
+    EXPECT_EQ(d.previewShown, 1) << "the viewer's preview shows no page";
+    // The run's pages left the PGN folder and the Resource folder; the user's files stayed.
+    Strings left;
+    for (const auto& e : fs::directory_iterator(pgnDir)) left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (Strings{"games.pgn", "template.htm"}));
+    EXPECT_FALSE(fs::exists(app / "Resource/viewer.htm"));
+    EXPECT_TRUE(p.boxes.empty());
+}
+
+TEST_F(PreviewRoadTest, FailureOfTheViewerStopsTheMagazine) {
+    AddStyle("mag", {"htmltype = magazine"});
+    AddStyle("viewer", {"htmltype = magviewer"});
+    WritePgn("games.pgn", 2);
+    CreateMagazinePair("mag", "viewer", "games.pgn");
+    WriteBytes(conv + "/standin.ctl", "1 fail Viewer broken\n");
+    p.ExpectBox(MsgResult::OK, "Conversion Error");
+    lActivePage = lal = 2;
+    ProcessInSequence("magviewer");
+    EXPECT_TRUE(bAbort);
+    EXPECT_EQ(p.runs.size(), 1u);
+    EXPECT_EQ(p.boxes.at(0).text, "Vantrel encountered a problem converting the gameviewer to HTML.\r\n\r\nViewer broken");
+    EXPECT_EQ(lActivePage, 2);
+}
+
+TEST_F(PreviewRoadTest, FailedRunIsReportedAndLeavesTheProjectUnpreviewed) {
+    struct Case {
+        std::string log, shown;
+    } cases[] = {
+        {"Game 3: illegal move", "Game 3: illegal move"},
+        {"ab", "Vantrel's error log doesn't tell the nature of the problem, but you may get a screen "
+               "message if you process the file manually."},
+    };
+    AddStyle("club", {"htmltype = frames"});
+    WritePgn("games.pgn", 2);
+    WebPage& page = Create("club", {"games.pgn"});
+    for (const Case& c : cases) {
+        WriteBytes(conv + "/standin.ctl", "fail " + c.log + "\n");
+        WriteBytes(Pgn("gamesb.htm"), "left from an earlier run");
+        // The failed first preview wrote the stylesheet; the project is still not previewed.
+        if (fs::exists(Html("club.css"))) p.ExpectBox(MsgResult::Yes, "Replace Page Stylesheet?");
+        p.ExpectBox(MsgResult::OK, "Conversion Error");
+        bAbort = false;
+        ShowInBrowser();
+        EXPECT_TRUE(bAbort);
+        EXPECT_EQ(p.boxes.back().text, "Vantrel encountered a problem converting " + Pgn("games.pgn") +
+                                           " to HTML.\r\n\r\n" + c.shown);
+        EXPECT_EQ(p.boxes.back().icon, MsgIcon::Critical);
+        EXPECT_FALSE(page.Previewed());
+        EXPECT_FALSE(fs::exists(Pgn("gamesb.htm"))) << "temporary output is removed";
+        EXPECT_FALSE(fs::exists(Html("club.htm")));
+        EXPECT_EQ(d.previewShown, 0);
+        EXPECT_FALSE(bPreviewRun || bSaveAll);
+    }
+    EXPECT_EQ(p.busyCount, 0);
+}
+
+TEST_F(PreviewRoadTest, MissingPageOrScriptIsReportedAndTheRestIsCollected) {
+    AddStyle("club", {"htmltype = frames", "jsfile = on"});
+    WritePgn("games.pgn", 2);
+    Create("club", {"games.pgn"});
+    WriteBytes(conv + "/standin.ctl", "missing gamesb.htm\nmissing games.js\n");
+    p.ExpectBox(MsgResult::OK, "File Not Found");
+    p.ExpectBox(MsgResult::OK, "Javascript Not Found");
+    ShowInBrowser();
+    EXPECT_FALSE(bAbort);
+    EXPECT_EQ(p.boxes.at(0).text, "Expected html file " + Pgn("gamesb.htm") + "not found in pgn source folder.");
+    EXPECT_EQ(p.boxes.at(1).text, "Expected javascript " + Pgn("games.js") + "not found.");
+    EXPECT_EQ(HtmlFiles(), (Strings{"club.css", "games.htm", "gamesg.htm"}));
+    EXPECT_EQ(sPreviewUrl, Html("games.htm"));
+    EXPECT_EQ(d.previewShown, 1);
+}
+
+TEST_F(PreviewRoadTest, CrosstableWithoutLinksNeedsNoScript) {
+    AddStyle("cross", {"htmltype = batch", "crosslink = off", "jsfile = on"});
+    WriteBytes(app / "CrossCss/cross.css", "TABLE { color: red; }\r\n");
+    WritePgn("games.pgn", 2);
+    Create("cross", {"games.pgn"}, {ChooseCrossSheet("cross.css")});
+    WriteBytes(conv + "/standin.ctl", "missing games.js\n");
+    ShowInBrowser();
+    EXPECT_FALSE(bAbort);
+    EXPECT_TRUE(p.boxes.empty());
+}
+
+TEST_F(PreviewRoadTest, FirstPreviewAsksBeforeReplacingOldFiles) {
+    AddStyle("club", {"htmltype = normal"});
+    WritePgn("games.pgn", 1);
+    WebPage& page = Create("club", {"games.pgn"});
+    WriteBytes(Html("club.css"), "old sheet");
+    WriteBytes(Html("games.htm"), "old page");
+
+    p.ExpectBox(MsgResult::No, "Replace Page Stylesheet?");
+    ShowInBrowser();
+    EXPECT_TRUE(bAbort);
+    EXPECT_EQ(ReadBytes(Html("club.css")), "old sheet");
+    EXPECT_TRUE(p.runs.empty());
+    EXPECT_FALSE(page.Previewed());
+
+    bAbort = false;
+    p.ExpectBox(MsgResult::Yes, "Replace Page Stylesheet?");
+    p.ExpectBox(MsgResult::Yes, "Replace?");
+    ShowInBrowser();
+    EXPECT_FALSE(bAbort);
+    EXPECT_EQ(p.boxes.back().text, "Kordane will now replace at least one old html file \r\n" + Html("games.htm") +
+                                       "\r\nand maybe more. Do you want to continue?");
+    EXPECT_NE(ReadBytes(Html("club.css")), "old sheet");
+    EXPECT_NE(ReadBytes(Html("games.htm")), "old page");
+    EXPECT_EQ(p.runs.size(), 1u);
+    EXPECT_TRUE(page.Previewed());
+
+    // Later previews ask nothing and write only what changed.
+    fs::remove(Html("club.css"));
+    ShowInBrowser();
+    EXPECT_EQ(p.runs.size(), 2u);
+    EXPECT_FALSE(fs::exists(Html("club.css")));
+    StyleAt(1).Ini2().SetTitleType("event");
+    ShowInBrowser();
+    EXPECT_FALSE(fs::exists(Html("club.css")));
+    EXPECT_NE(ReadBytes(app / "Resource/club.ini").find("titletype = event"), std::string::npos);
+}
+
+TEST_F(PreviewRoadTest, SaveRunsEverySourceInOrderAndStopsAtAFailure) {
+    AddStyle("club", {"htmltype = normal"});
+    for (const char* name : {"a.pgn", "b.pgn", "c.pgn"}) WritePgn(name, 1);
+    WriteBytes(app / "Resource/layouts.lst", "%\r\n");
+    WebPage& page = Create("club", {"a.pgn", "b.pgn", "c.pgn"});
+    // Saving the style first puts the page stylesheet into the CSS folder.
+    p.ExpectBox(MsgResult::Yes, "Replace Page Stylesheet?");
+    page.SavePage();
+    EXPECT_FALSE(bAbort);
+    ASSERT_EQ(p.runs.size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(p.runs[i].args.at(0), Pgn(std::string(1, 'a' + i) + ".pgn"));
+    EXPECT_EQ(HtmlFiles(), (Strings{"a.htm", "b.htm", "c.htm", "club.css"}));
+    EXPECT_TRUE(page.Saved());
+    EXPECT_EQ(lActivePgn, 3);
+
+    StyleAt(1).Ini2().SetTitleType("event");
+    EXPECT_TRUE(page.Changed());
+    WriteBytes(conv + "/standin.ctl", "5 fail second source\n");
+    p.ExpectBox(MsgResult::Yes, "Replace Page Stylesheet?");
+    p.ExpectBox(MsgResult::Yes, "Replace?");
+    p.ExpectBox(MsgResult::OK, "Conversion Error");
+    page.SavePage();
+    EXPECT_TRUE(bAbort);
+    EXPECT_EQ(p.runs.size(), 5u);
+    EXPECT_EQ(lActivePgn, 2);
+    EXPECT_TRUE(page.Changed());
+    EXPECT_FALSE(bSaveAll);
+    EXPECT_EQ(p.busyCount, 0);
+}
+
+TEST_F(PreviewRoadTest, TimeOutGrowsWithThePlannedPages) {
+    struct Case {
+        int pages, ms;
+    } cases[] = {{0, 10000}, {1, 10000}, {2, 10000}, {3, 15000}, {101, 505000}};
+    for (const Case& c : cases) EXPECT_EQ(ConverterTimeoutMs(c.pages), c.ms) << c.pages;
+
+    // The wait asked for follows the planned names of the active source.
+    AddStyle("club", {"htmltype = frames"});
+    WritePgn("games.pgn", 1);
+    Create("club", {"games.pgn"});
+    p.runProcesses = false;
+    dConverterTimeScale = 1.0;
+    for (int i = 0; i < 3; ++i) p.ExpectBox(MsgResult::OK, "File Not Found");
+    ConvertPgn(app / "Resource/club.ini");
+    ASSERT_EQ(p.runs.size(), 1u);
+    EXPECT_EQ(p.runs[0].timeoutMs, 15000);
+}
+
+TEST_F(PreviewRoadTest, ConverterThatCannotStartIsReported) {
+    AddStyle("club", {"htmltype = normal"});
+    WritePgn("games.pgn", 1);
+    Create("club", {"games.pgn"});
+    sPathVantrel = work / "no such folder/vantrel";
+    p.ExpectBox(MsgResult::OK, "Error");
+    ShowInBrowser();
+    EXPECT_TRUE(bAbort);
+    EXPECT_EQ(p.runs.at(0).program, work / "no such folder/vantrel");
+    EXPECT_NE(p.boxes.at(0).text.find("\r\nError in procedure ConvertPgn."), std::string::npos);
+}
+
+}  // namespace
