@@ -20,8 +20,6 @@ struct PgnTextServices {
     std::function<void(const std::string& pageKey)> unloadPgnEditor;
     // Shows a help page given by its full path.
     std::function<void(const std::string& path)> showHelpSubject;
-    // Closes the other window of a magazine pair, or ends the pair.
-    std::function<void()> unloadMagPartner;
 };
 
 PgnTextServices& pgnTextServices();

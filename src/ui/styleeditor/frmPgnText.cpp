@@ -4,6 +4,9 @@
 #include "core/SharedState.h"
 #include "css/StyleSheet.h"
 #include "platform/Platform.h"
+#include "project/ProjectDialogs.h"
+#include "project/ProjectRoad.h"
+#include "project/ProjectWindows.h"
 #include "project/WebPages.h"
 #include "styles/Layouts.h"
 #include "styleeditor/PgnTextServices.h"
@@ -204,8 +207,8 @@ void frmPgnText::Open(QMdiArea* area) {
 void frmPgnText::Form_Load() {
     try {
         platform().SetCommandEnabled("mnuViewCssTextWindow", true);
-        Layout& layout = ActiveLayout();
-        Required(layout.StyleSheet()).WriteNewCss();
+        Layout& layout = ActiveStyle();
+        RequiredSheet(layout.StyleSheet()).WriteNewCss();
         QWidget* main = MainWindow();
         if (cLayouts->Count() < 2 || bCreatingViewer) {
             CssFloat().LoadCSSBar(main);
@@ -222,7 +225,7 @@ void frmPgnText::Form_Load() {
             RunUpdateMenu();
         }
         trees_.FillTree();
-        lBodyIndex = TreeIndexEntry(Required(layout.StyleSheet()), 1);
+        lBodyIndex = TreeIndexEntry(RequiredSheet(layout.StyleSheet()), 1);
         commands_.UpdateCssToolBar();
         commands_.DisplaySelectorFonts();
         trees_.removeSelectorVisible = false;
@@ -263,19 +266,19 @@ void frmPgnText::Form_Activate() {
             return;
         }
         if (cLayouts->Count() > 1) {
-            lActivePage = ProjectByCaption(Caption());
-            if (int layout = LayoutByCaption(Caption())) lal = layout;
+            lActivePage = SetActivebPage(Caption());
+            SetActiveLayout(Caption());
         } else {
             lActivePage = 1;
             lal = 1;
             lASCross = 1;
         }
-        Layout& layout = ActiveLayout();
-        CssSheet& sheet = Required(layout.StyleSheet());
+        Layout& layout = ActiveStyle();
+        CssSheet& sheet = RequiredSheet(layout.StyleSheet());
         lAS = TreeIndexEntry(sheet, trees_.tvwSelectors.Selected());
         commands_.UpdateCssToolBar();
         for (const char* menu : {"mnuLayout", "mnuPage", "mnuFormat", "mnuStyle"})
-            if (QAction* a = MainCommand(main, menu)) a->setVisible(true);
+            projectDialogs().SetMenuVisible(menu, true);
         platform().SetCommandEnabled("mnuFileSave", true);
         platform().SetCommandEnabled("mnuFileClose", true);
         RunUpdateMenu();
@@ -307,7 +310,7 @@ void frmPgnText::closeEvent(QCloseEvent* e) {
         if (frmCssFloat* bar = CssFloatLoaded()) bar->hide();
     };
     closing.unloadPreview = services.unloadPreview;
-    closing.unloadMagPartner = services.unloadMagPartner;
+    closing.unloadMagPartner = UnloadMagPartner;
     closing.updateMenu = RunUpdateMenu;
     if (closing.Run(Caption()))
         e->accept();

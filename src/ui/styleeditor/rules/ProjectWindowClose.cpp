@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "project/Pgn.h"
 #include "project/PgnFiles.h"
+#include "project/ProjectWindows.h"
 #include "project/WebPages.h"
 #include "styles/Layouts.h"
 #include "styleeditor/rules/SelectorTables.h"
@@ -39,8 +40,8 @@ bool ProjectWindowClose::Close(const std::string& caption) {
     if (bAppClosing || !cLayouts || cLayouts->Count() == 0 || bCreatingPage) return true;
 
     if (cLayouts->Count() > 1 && !EqualNoCase(cLayouts->Item(lal).CaptionName(), caption)) {
-        lActivePage = ProjectByCaption(caption);
-        if (int layout = LayoutByCaption(caption)) lal = layout;
+        lActivePage = SetActivebPage(caption);
+        SetActiveLayout(caption);
     }
 
     Layout& layout = cLayouts->Item(lal);

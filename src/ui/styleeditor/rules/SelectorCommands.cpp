@@ -3,6 +3,7 @@
 #include "core/KdError.h"
 #include "core/SharedState.h"
 #include "platform/Platform.h"
+#include "project/ProjectRoad.h"
 #include "project/WebPage.h"
 #include "styles/Layout.h"
 #include "styleeditor/rules/FontOrder.h"
@@ -36,7 +37,7 @@ std::string SelectorCommands::AskSelectorName(const CssSheet& target) {
 
 void SelectorCommands::cmdNewSelector_Click() {
     Trapped("Error adding new selector. Procedure cmdNewSelector in frmPgnText.", [&] {
-        CssSheet& sheet = Required(ActiveLayout().StyleSheet());
+        CssSheet& sheet = RequiredSheet(ActiveStyle().StyleSheet());
         std::string name = AskSelectorName(sheet);
         if (name.empty()) return;
         sheet.Add(name, name);
@@ -51,8 +52,8 @@ void SelectorCommands::cmdNewCross_Click() {
         // The sheet the second tree shows, whichever tree was clicked last.
         const bool cross = trees_.SecondSheet() == "cross";
         if (trees_.SecondSheet().empty()) return;
-        Layout& layout = ActiveLayout();
-        CssSheet& sheet = Required(cross ? static_cast<CssSheet*>(layout.CrossStyle()) : layout.Iframe());
+        Layout& layout = ActiveStyle();
+        CssSheet& sheet = RequiredSheet(cross ? static_cast<CssSheet*>(layout.CrossStyle()) : layout.Iframe());
         std::string name = AskSelectorName(sheet);
         if (name.empty()) return;
         trees_.tvwCross.Add(SelectorNode{name, name, "BODY"});
@@ -68,7 +69,7 @@ void SelectorCommands::cmdNewCross_Click() {
 void SelectorCommands::cmdRemoveSelector_Click() {
     if (trees_.tvwSelectors.Selected() == 0) return;
     Trapped("Error removing selector.", [&] {
-        CssSheet& sheet = Required(ActiveLayout().StyleSheet());
+        CssSheet& sheet = RequiredSheet(ActiveStyle().StyleSheet());
         sheet.Remove(lAS);
         sheet.SetChanged(true);
         trees_.FillTree();
@@ -81,15 +82,15 @@ void SelectorCommands::cmdRemoveSelector_Click() {
 void SelectorCommands::cmdRemoveCross_Click() {
     if (trees_.tvwCross.Selected() == 0) return;
     Trapped("Error removing selector.", [&] {
-        Layout& layout = ActiveLayout();
+        Layout& layout = ActiveStyle();
         const std::string active = ActivePage().ActiveSheet();
         if (EqualNoCase(active, "cross")) {
-            CssSheet& sheet = Required(layout.CrossStyle());
+            CssSheet& sheet = RequiredSheet(layout.CrossStyle());
             sheet.Remove(lASCross);
             sheet.SetChanged(true);
             trees_.FillCrossTree();
         } else if (EqualNoCase(active, "iframe")) {
-            CssSheet& sheet = Required(layout.Iframe());
+            CssSheet& sheet = RequiredSheet(layout.Iframe());
             sheet.Remove(lASIframe);
             sheet.SetChanged(true);
             trees_.FillIframeTree();

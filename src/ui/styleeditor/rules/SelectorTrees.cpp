@@ -2,6 +2,7 @@
 
 #include "core/KdError.h"
 #include "core/SharedState.h"
+#include "project/ProjectRoad.h"
 #include "project/WebPage.h"
 #include "styles/Layout.h"
 #include "styleeditor/rules/SelectorTables.h"
@@ -36,8 +37,8 @@ SecondTree Variant(bool cross) {
 }
 
 CssSheet& SecondSheetOf(bool cross) {
-    Layout& layout = ActiveLayout();
-    return Required(cross ? static_cast<CssSheet*>(layout.CrossStyle()) : layout.Iframe());
+    Layout& layout = ActiveStyle();
+    return RequiredSheet(cross ? static_cast<CssSheet*>(layout.CrossStyle()) : layout.Iframe());
 }
 
 // Runs body; a failure is shown in the error box with the sentence and ends it there.
@@ -58,9 +59,9 @@ std::string SelectorTrees::PageAttachKey() const {
 
 void SelectorTrees::FillTree() {
     Trapped("Error in procedure FillTree, frmPgnText.", [&] {
-        Layout& layout = ActiveLayout();
+        Layout& layout = ActiveStyle();
         WebPage& page = ActivePage();
-        CssSheet& sheet = Required(layout.StyleSheet());
+        CssSheet& sheet = RequiredSheet(layout.StyleSheet());
         pageTreeVisible = !page.CrossTableNoLinks();
         tvwSelectors.Clear();
         const bool magazine = EqualNoCase(layout.Ini2().HtmlType(), "magazine");
@@ -80,14 +81,14 @@ void SelectorTrees::FillTree() {
 
 void SelectorTrees::MakeTreeIndex() {
     Trapped("Error in procedure MakeTreeIndex, frmPgnText.", [&] {
-        CssSheet& sheet = Required(ActiveLayout().StyleSheet());
+        CssSheet& sheet = RequiredSheet(ActiveStyle().StyleSheet());
         sheet.SetTreeIndex(tvwSelectors.BuildIndex(RuleKeys(sheet)));
     });
 }
 
 void SelectorTrees::tvwSelectors_NodeClick(int index) {
     Trapped("Error in procedure tvwSelectors_NodeClick, frmPgnText.", [&] {
-        CssSheet& sheet = Required(ActiveLayout().StyleSheet());
+        CssSheet& sheet = RequiredSheet(ActiveStyle().StyleSheet());
         tvwSelectors.Select(index);
         ActivePage().SetActiveSheet("page");
         lAS = TreeIndexEntry(sheet, index);
@@ -120,7 +121,7 @@ void SelectorTrees::InitSecond(bool cross) {
     SecondTree v = Variant(cross);
     Trapped(v.initError, [&] {
         FillSecond(cross);
-        Layout& layout = ActiveLayout();
+        Layout& layout = ActiveStyle();
         crossVisible = true;
         label2 = std::string(v.labelStart) +
                  (cross ? layout.CrossStylesheetName() : layout.IframeCssName()) +
@@ -170,7 +171,7 @@ void SelectorTrees::MakeIframeTreeIndex() {
 
 void SelectorTrees::tvwCross_NodeClick(int index) {
     Trapped("Error in procedure tvwCross_NodeClick, frmPgnText.", [&] {
-        Layout& layout = ActiveLayout();
+        Layout& layout = ActiveStyle();
         const std::string kind = layout.Ini2().HtmlType();
         if (EqualNoCase(kind, "batch"))
             ClickSecond(SecondSheetOf(true), true, index);

@@ -2,41 +2,14 @@
 
 #include "core/KdError.h"
 #include "core/SharedState.h"
-#include "project/WebPages.h"
-#include "styles/Layouts.h"
+#include "project/ProjectRoad.h"
+#include "project/WebPage.h"
+#include "styles/Layout.h"
 #include "styleeditor/rules/SelectorTables.h"
 
-namespace {
-const char* const kNoObject = "Object variable or With block variable not set";
-}
-
-Layout& ActiveLayout() {
-    if (!cLayouts) throw KdError(kNoObject);
-    return cLayouts->Item(lal);
-}
-
-WebPage& ActivePage() {
-    if (!cWebPages) throw KdError(kNoObject);
-    return cWebPages->Item(lActivePage);
-}
-
-CssSheet& Required(CssSheet* sheet) {
-    if (!sheet) throw KdError(kNoObject);
+CssSheet& RequiredSheet(CssSheet* sheet) {
+    if (!sheet) throw KdError("The style has no such stylesheet.");
     return *sheet;
-}
-
-int ProjectByCaption(const std::string& caption) {
-    for (int i = 1; cWebPages && i <= cWebPages->Count(); ++i) {
-        const Layout* layout = cWebPages->Item(i).Layout();
-        if (layout && EqualNoCase(layout->CaptionName(), caption)) return i;
-    }
-    return 0;
-}
-
-int LayoutByCaption(const std::string& caption) {
-    for (int i = 1; cLayouts && i <= cLayouts->Count(); ++i)
-        if (EqualNoCase(cLayouts->Item(i).CaptionName(), caption)) return i;
-    return 0;
 }
 
 std::vector<std::string> RuleKeys(const CssSheet& sheet) {
@@ -57,12 +30,12 @@ int TreeIndexEntry(const CssSheet& sheet, int k) {
 }
 
 void WithSelectedRule(bool pageOtherwise, const std::function<void(CssSheet&, int)>& f) {
-    Layout& layout = ActiveLayout();
+    Layout& layout = ActiveStyle();
     const std::string sheet = ActivePage().ActiveSheet();
     if (EqualNoCase(sheet, "cross"))
-        f(Required(layout.CrossStyle()), lASCross);
+        f(RequiredSheet(layout.CrossStyle()), lASCross);
     else if (EqualNoCase(sheet, "iframe"))
-        f(Required(layout.Iframe()), lASIframe);
+        f(RequiredSheet(layout.Iframe()), lASIframe);
     else if (EqualNoCase(sheet, "page") || pageOtherwise)
-        f(Required(layout.StyleSheet()), lAS);
+        f(RequiredSheet(layout.StyleSheet()), lAS);
 }

@@ -9,18 +9,11 @@
 class Layout;
 class WebPage;
 
-// How the stylesheet window finds the active project and style and reads the
-// stylesheets it shows.
+// How the stylesheet window reads the stylesheets it shows. The active
+// project and style come from the project road's ActivePage and ActiveStyle.
 
-Layout& ActiveLayout();
-WebPage& ActivePage();
 // The sheet, or a KdError when the style has no such sheet.
-CssSheet& Required(CssSheet* sheet);
-
-// The first open project, and style, whose window caption is caption
-// (letter case ignored); 0 when none is.
-int ProjectByCaption(const std::string& caption);
-int LayoutByCaption(const std::string& caption);
+CssSheet& RequiredSheet(CssSheet* sheet);
 
 std::vector<std::string> RuleKeys(const CssSheet& sheet);
 std::vector<std::string> DefaultKeys(const CssSheet& sheet);
