@@ -10,7 +10,9 @@ TEST(ColorNames, TheTableHoldsTheNamesInOrderAndInitFillsPlacesUpTo139) {
     for (size_t i = 0; i < kColorNames.size(); ++i) {
         ASSERT_NE(kColorNames[i].name, nullptr) << i;
         ASSERT_EQ(std::string(kColorNames[i].hex).size(), 6u) << kColorNames[i].name;
-        if (i > 0) EXPECT_LT(std::string(kColorNames[i - 1].name), kColorNames[i].name);
+        if (i > 0) {
+            EXPECT_LT(std::string(kColorNames[i - 1].name), kColorNames[i].name);
+        }
     }
     ResetSharedState();
     InitColorNames();
