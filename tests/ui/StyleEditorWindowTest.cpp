@@ -1,0 +1,216 @@
+#include "StyleEditorFixture.h"
+#include "styleeditor/PgnTextServices.h"
+#include "styleeditor/frmCssFloat.h"
+#include "styleeditor/frmPgnText.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <QPointer>
+
+namespace {
+
+class PgnTextWindowTest : public StyleEditorTest {
+protected:
+    void SetUp() override {
+        StyleEditorTest::SetUp();
+        delete CssFloatLoaded();
+        p.appPath = "/app";
+        main.setCentralWidget(area);
+        pgnTextServices() = PgnTextServices();
+        pgnTextServices().updateMenu = [] {};
+        pgnTextServices().showHelpSubject = [this](const std::string& path) { help.push_back(path); };
+    }
+    void TearDown() override {
+        bAppClosing = true;   // windows left open close without questions
+        main.close();
+        delete CssFloatLoaded();
+        pgnTextServices() = PgnTextServices();
+        StyleEditorTest::TearDown();
+    }
+
+    // Opens the active project's window as the main window does.
+    frmPgnText* OpenWindow() {
+        auto* window = new frmPgnText();
+        window->Open(area);
+        window->SetCaption(Active().CaptionName());
+        p.windows.push_back(window);
+        return window;
+    }
+
+    static QTreeWidgetItem* ItemWithText(QTreeWidget* tree, const QString& text) {
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            if ((*it)->text(0) == text) return *it;
+        return nullptr;
+    }
+    static int ItemCount(QTreeWidget* tree) {
+        int n = 0;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) ++n;
+        return n;
+    }
+    static void Release(QWidget* w, int key) {
+        QKeyEvent e(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+    static std::string BarText() { return CssFloatLoaded() ? CssFloatLoaded()->CssText() : std::string(); }
+
+    QMainWindow main;
+    QMdiArea* area = new QMdiArea;
+    std::vector<std::string> help;
+};
+
+const std::string kHeading = "Properties of the selected CSS item:\r\n\r\n";
+
+}  // namespace
+
+TEST_F(PgnTextWindowTest, OpeningShowsThePageTreeAndTheBodyRule) {
+    Layout& layout = AddProject("style", "normal", {"H1"});
+    layout.Ini1().SetGameInfoMode(1);
+    frmPgnText* w = OpenWindow();
+    EXPECT_TRUE(p.boxes.empty());
+    EXPECT_EQ(w->tvwSelectors->topLevelItemCount(), 1);
+    EXPECT_EQ(ItemCount(w->tvwSelectors), 34);
+    QTreeWidgetItem* body = w->tvwSelectors->topLevelItem(0);
+    EXPECT_EQ(body->text(0), "BODY");
+    EXPECT_TRUE(body->isExpanded());
+    EXPECT_EQ(w->tvwSelectors->currentItem(), body);
+    EXPECT_EQ(body->child(body->childCount() - 1)->text(0), "H1");
+    EXPECT_TRUE(w->cmdRemoveSelector->isHidden());
+    EXPECT_TRUE(w->tvwCross->isHidden());
+    EXPECT_TRUE(w->Label2->isHidden());
+    EXPECT_EQ(BarText().rfind(kHeading + "BODY", 0), 0u);
+    EXPECT_EQ(sPreviewUrl, "/app/help/kdintro.htm");
+    EXPECT_EQ(lBodyIndex, PositionOf(*layout.StyleSheet(), "BODY"));
+    EXPECT_FALSE(layout.StyleSheet()->NewCss().empty());
+    EXPECT_EQ(FindWindow<StyleSheetWindow>("STYLE (WEBPAGE 1)", true), w);
+}
+
+TEST_F(PgnTextWindowTest, ClickingNodesSelectsRulesAndRemoveDropsExtraOnes) {
+    Layout& layout = AddProject("style", "normal", {"H1"});
+    frmPgnText* w = OpenWindow();
+    w->tvwSelectors->setCurrentItem(ItemWithText(w->tvwSelectors, "Move text below board"));
+    EXPECT_EQ(lAS, PositionOf(*layout.StyleSheet(), ".pt"));
+    EXPECT_EQ(BarText().rfind(kHeading + ".pt", 0), 0u);
+    EXPECT_TRUE(w->cmdRemoveSelector->isHidden());
+
+    w->tvwSelectors->setCurrentItem(ItemWithText(w->tvwSelectors, "H1"));
+    ASSERT_FALSE(w->cmdRemoveSelector->isHidden());
+    w->cmdRemoveSelector->click();
+    EXPECT_EQ(PositionOf(*layout.StyleSheet(), "H1"), 0);
+    EXPECT_EQ(ItemWithText(w->tvwSelectors, "H1"), nullptr);
+    EXPECT_EQ(w->tvwSelectors->currentItem()->text(0), "BODY");
+    EXPECT_TRUE(w->cmdRemoveSelector->isHidden());
+    EXPECT_TRUE(layout.StyleSheet()->Changed());
+}
+
+TEST_F(PgnTextWindowTest, AddPutsTheNewSelectorIntoTheTree) {
+    AddProject("style", "normal");
+    frmPgnText* w = OpenWindow();
+    p.QueueInput("P.note");
+    w->cmdNewSelector->click();
+    QTreeWidgetItem* added = ItemWithText(w->tvwSelectors, "P.note");
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->parent()->text(0), "BODY");
+    w->tvwSelectors->setCurrentItem(added);
+    EXPECT_EQ(BarText().rfind(kHeading + "P.note", 0), 0u);
+    EXPECT_FALSE(w->cmdRemoveSelector->isHidden());
+}
+
+TEST_F(PgnTextWindowTest, SecondTreeComesAndGoesThroughTheInterface) {
+    Layout& layout = AddProject("style", "batch");
+    AddCrossStyle(layout);
+    frmPgnText* w = OpenWindow();
+    StyleSheetWindow* window = FindWindow<StyleSheetWindow>(layout.CaptionName(), true);
+    ASSERT_EQ(window, w);
+    window->InitCrossTree();
+    EXPECT_FALSE(w->tvwCross->isHidden());
+    EXPECT_FALSE(w->cmdNewCross->isHidden());
+    EXPECT_TRUE(w->cmdRemoveCross->isHidden());
+    EXPECT_EQ(ItemCount(w->tvwCross), 12);
+    EXPECT_EQ(w->Label2->text().toStdString(),
+              "Selectors in crosstable stylesheet, cross1.css. Selected items are formatted from the Css "
+              "Format menu.");
+    w->tvwCross->setCurrentItem(ItemWithText(w->tvwCross, "Player elo"));
+    EXPECT_EQ(Page().ActiveSheet(), "cross");
+    EXPECT_EQ(BarText().rfind(kHeading + ".pelo", 0), 0u);
+
+    window->HideCrossTree();
+    EXPECT_TRUE(w->tvwCross->isHidden());
+    EXPECT_TRUE(w->Label2->isHidden());
+    EXPECT_TRUE(w->cmdNewCross->isHidden());
+    EXPECT_EQ(Page().ActiveSheet(), "page");
+}
+
+TEST_F(PgnTextWindowTest, FontButtonsAndKeysWorkOnTheList) {
+    Layout& layout = AddProject("style", "normal");
+    layout.StyleSheet()->Item(".pt").SetFontFamily(FontList{"A", "B", "C"});
+    ClearMarks();
+    frmPgnText* w = OpenWindow();
+    w->tvwSelectors->setCurrentItem(ItemWithText(w->tvwSelectors, "Move text below board"));
+    ASSERT_EQ(w->lboFontFamily->count(), 3);
+    w->lboFontFamily->setCurrentRow(1);
+    w->cmdFontOrder[0]->click();
+    EXPECT_EQ(w->lboFontFamily->item(0)->text(), "B");
+    EXPECT_EQ(w->lboFontFamily->currentRow(), 0);
+    EXPECT_EQ(*layout.StyleSheet()->Item(".pt").FontFamily(), (FontList{"B", "A", "C"}));
+    EXPECT_NE(BarText().find("B"), std::string::npos);
+
+    Release(w->lboFontFamily, Qt::Key_Delete);
+    EXPECT_EQ(*layout.StyleSheet()->Item(".pt").FontFamily(), (FontList{"A", "C"}));
+    EXPECT_EQ(w->lboFontFamily->count(), 2);
+    EXPECT_TRUE(layout.Changed());
+
+    Release(w->lboFontFamily, Qt::Key_F1);
+    Release(w->tvwSelectors, Qt::Key_F1);
+    Release(w->cmdNewSelector, Qt::Key_F1);
+    EXPECT_EQ(help, (std::vector<std::string>{"/app/help/project.htm#fontfamily",
+                                              "/app/help/stylesheets.htm#page", "/app/help/project.htm#add"}));
+}
+
+TEST_F(PgnTextWindowTest, ActivatingAWindowMakesItsProjectActive) {
+    AddProject("first", "normal");
+    frmPgnText* first = OpenWindow();
+    AddProject("second", "normal");
+    frmPgnText* second = OpenWindow();
+    main.show();
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(first->parentWidget()));
+    EXPECT_EQ(lal, 1);
+    EXPECT_EQ(lActivePage, 1);
+    EXPECT_EQ(first->Label1->text().toStdString(),
+              "Selectors in game page stylesheet, first.css. Selected items are formatted from the Css "
+              "Format menu.");
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(second->parentWidget()));
+    EXPECT_EQ(lal, 2);
+    EXPECT_EQ(lActivePage, 2);
+    EXPECT_TRUE(p.boxes.empty());
+}
+
+TEST_F(PgnTextWindowTest, ClosingAsksAndEndsTheProjectOrStaysOnCancel) {
+    AddProject("style", "normal");
+    frmPgnText* w = OpenWindow();
+    QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    Page().SetChanged(true);
+    p.ExpectBox(MsgResult::Cancel, "Process And Save style (WebPage 1)?");
+    sub->close();
+    EXPECT_EQ(cWebPages->Count(), 1);
+    ASSERT_FALSE(sub.isNull());
+
+    p.ExpectBox(MsgResult::No, "Process And Save style (WebPage 1)?");
+    bCssBarVisible = true;
+    w->CloseWindow();
+    p.windows.clear();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(sub.isNull());
+    EXPECT_EQ(cWebPages->Count(), 0);
+    EXPECT_EQ(cLayouts->Count(), 0);
+    EXPECT_FALSE(bCssBarVisible);
+    EXPECT_FALSE(CssFloat().isVisible());
+}
