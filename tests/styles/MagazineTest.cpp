@@ -1,0 +1,171 @@
+#include "StyleTestFixture.h"
+
+#include "project/PgnFiles.h"
+#include "styles/Magazine.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FakeWindow : public AppWindow {
+public:
+    explicit FakeWindow(std::string caption) : caption_(std::move(caption)) {}
+    std::string Caption() const override { return caption_; }
+    void CloseWindow() override { closed = true; }
+    bool closed = false;
+
+private:
+    std::string caption_;
+};
+
+// A magazine project whose first PGN source is game.pgn, with templates to
+// choose from in a folder of their own.
+class MagazineTest : public StyleTest {
+protected:
+    void SetUp() override {
+        StyleTest::SetUp();
+        OpenMagazine();
+        for (const char* name : {"game.htm", "game.old.htm", "Game.htm", "games.htm", "game", "game2.htm"})
+            WriteBytes(folder / name, std::string("<p>") + name + "</p>");
+    }
+
+    WebPage& OpenMagazine() {
+        Open("mag" + std::to_string(cLayouts->Count() + 1), "magazine");
+        WebPage& page = cWebPages->Item(lActivePage);
+        page.SetPgnFiles(std::make_unique<PgnFiles>());
+        page.PgnFiles()->Add("game.pgn", "game.pgn");
+        return page;
+    }
+
+    TempDir folder;
+};
+
+TEST_F(MagazineTest, TemplateMustNotShareThePgnFilesBaseName) {
+    const std::pair<const char*, bool> cases[] = {{"game.htm", false}, {"game.old.htm", false}, {"game", false},
+                                                  {"Game.htm", true}, {"games.htm", true}, {"game2.htm", true}};
+    for (const auto& [name, accepted] : cases) {
+        Magazine mag;
+        p.QueueOpenFile(folder / name);
+        if (!accepted) {
+            p.ExpectBox(MsgResult::OK, "Identical Names Problem");
+            p.QueueOpenFile(folder / "games.htm");
+        }
+        mag.MakeNewMag();
+        EXPECT_EQ(accepted ? name : "games.htm", mag.HtmlTemplateName()) << name;
+        if (!accepted) {
+            EXPECT_EQ("The magazine's HTML template must have a different name than the pgn file.",
+                      p.boxes.back().text);
+            EXPECT_EQ(MsgIcon::Information, p.boxes.back().icon);
+        }
+    }
+    EXPECT_FALSE(bAbort);
+}
+
+TEST_F(MagazineTest, ChosenTemplateIsReadAndBackedUp) {
+    Magazine mag;
+    p.QueueOpenFile(folder / "games.htm");
+    mag.MakeNewMag();
+    EXPECT_EQ(folder / "games.htm", mag.HtmlTemplate());
+    EXPECT_EQ("<p>games.htm</p>", mag.OrigText());
+    EXPECT_EQ(app / "Backup/games.htm", mag.OrigBackup());
+    EXPECT_EQ("<p>games.htm</p>", ReadBytes(mag.OrigBackup()));
+    EXPECT_FALSE(mag.HtmChanged() || mag.HtmSaved());
+    EXPECT_EQ("Select HTML Template File", p.openRequests.back().title);
+}
+
+TEST_F(MagazineTest, CancelAtAnyTurnAbortsAndLeavesTheRecord) {
+    for (bool afterRefusal : {false, true}) {
+        bAbort = false;
+        Magazine mag;
+        if (afterRefusal) {
+            p.QueueOpenFile(folder / "game.htm");
+            p.ExpectBox(MsgResult::OK, "Identical Names Problem");
+        }
+        p.QueueOpenFile(FileDialogAnswer{});
+        p.ExpectBox(MsgResult::OK, "No file selected");
+        mag.MakeNewMag();
+        EXPECT_EQ("No Html file selected. You'll not be able to build a magazine", p.boxes.back().text);
+        EXPECT_TRUE(bAbort);
+        EXPECT_EQ("", mag.HtmlTemplate());
+    }
+}
+
+TEST_F(MagazineTest, TwoMagazinesWithOneTemplateNameKeepTheirOwnBackups) {
+    TempDir other;
+    WriteBytes(other / "games.htm", "<p>other</p>");
+    Magazine first, second;
+    p.QueueOpenFile(folder / "games.htm");
+    first.MakeNewMag();
+    OpenMagazine();
+    p.QueueOpenFile(other / "games.htm");
+    second.MakeNewMag();
+    ASSERT_NE(first.OrigBackup(), second.OrigBackup());
+
+    WriteBytes(folder / "games.htm", "edited");
+    WriteBytes(other / "games.htm", "edited too");
+    ASSERT_TRUE(first.RestoreOriginal());
+    ASSERT_TRUE(second.RestoreOriginal());
+    EXPECT_EQ("<p>games.htm</p>", ReadBytes(folder / "games.htm"));
+    EXPECT_EQ("<p>other</p>", ReadBytes(other / "games.htm"));
+    EXPECT_EQ("<p>other</p>", second.OrigText());
+}
+
+TEST_F(MagazineTest, RestoreWithoutBackupReportsAndKeepsTheText) {
+    Magazine mag;
+    mag.SetHtmlTemplate(folder / "games.htm");
+    mag.SetOrigBackup(app / "Backup/none.htm");
+    mag.SetOrigText("kept");
+    p.ExpectBox(MsgResult::OK, "Error");
+    EXPECT_FALSE(mag.RestoreOriginal());
+    EXPECT_NE(std::string::npos, p.boxes.back().text.find("\r\nProcedure RestoreOriginal, class Magazine"));
+    EXPECT_EQ("kept", mag.OrigText());
+    EXPECT_EQ("<p>games.htm</p>", ReadBytes(folder / "games.htm"));
+}
+
+TEST_F(MagazineTest, UnreadableTemplateIsNotTaken) {
+    Magazine mag;
+    p.QueueOpenFile(folder / "games.htm");
+    p.ExpectBox(MsgResult::OK, "Error");
+    {
+        NoFreeFileHandles full;
+        mag.MakeNewMag();
+    }
+    EXPECT_TRUE(bAbort);
+    EXPECT_EQ("", mag.HtmlTemplate());
+    EXPECT_EQ("", mag.OrigBackup());
+    EXPECT_TRUE(fs::is_empty(app / "Backup"));
+}
+
+TEST_F(MagazineTest, ChangedAndSavedMarksClearEachOther) {
+    Magazine mag;
+    cWebPages->Item(1).SetChanged(false);
+    mag.SetHtmSaved(true);
+    mag.SetHtmChanged(true);
+    EXPECT_FALSE(mag.HtmSaved());
+    EXPECT_TRUE(cWebPages->Item(1).Changed());
+    mag.SetHtmSaved(true);
+    EXPECT_FALSE(mag.HtmChanged());
+    mag.SetHtmChanged(true);
+    mag.SetHtmChanged(false);
+    EXPECT_FALSE(mag.HtmSaved());
+    mag.SetHtmSaved(true);
+    mag.SetHtmSaved(false);
+    EXPECT_FALSE(mag.HtmChanged());
+}
+
+TEST_F(MagazineTest, RecordEndClosesItsTemplateEditorUnlessAProjectIsBeingCreated) {
+    for (bool creating : {false, true}) {
+        FakeWindow editor("games.htm"), otherEditor("other.htm");
+        p.windows = {&otherEditor, &editor};
+        bCreatingPage = creating;
+        {
+            Magazine mag;
+            mag.SetHtmlTemplateName("games.htm");
+        }
+        EXPECT_EQ(!creating, editor.closed);
+        EXPECT_FALSE(otherEditor.closed);
+    }
+    p.windows.clear();
+}
+
+}  // namespace
