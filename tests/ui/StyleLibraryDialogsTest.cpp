@@ -3,6 +3,7 @@
 #include "stylelibrary/frmCssCopy.h"
 #include "stylelibrary/frmLayouts.h"
 #include "stylelibrary/frmNewStyle.h"
+#include "stylelibrary/ProjectStyleList.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -233,4 +234,22 @@ TEST_F(StyleLibraryTest, CssCopyDialogOkCaptionsItselfAndStaysOpenOnAnError) {
     EXPECT_EQ(dialog.windowTitle(), "Copy Crosstable Stylesheet");
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(sDialogMode, "Crosstable");
+}
+
+TEST_F(StyleListDialogTest, ProjectRoadCountsAnEmptyStyleListAsCancelled) {
+    class NoOthers : public ProjectDialogs {
+    public:
+        void ShowStyleList() override { ADD_FAILURE() << "the wrapped style list was shown"; }
+        void ShowPgnFiles() override {}
+        void HandlePgn() override {}
+        void UpdateMenu() override {}
+        void SetMenuVisible(const std::string&, bool) override {}
+        void NavigatePreview(const std::string&) override {}
+        void ShowPreview() override {}
+    } others;
+    ProjectStyleList dialogs(others);
+    for (Style& style : *cStyles) style.SetInUse(true);
+    p.ExpectBox(MsgResult::OK, "No Styles Available");
+    dialogs.ShowStyleList();
+    EXPECT_TRUE(bAbort);
 }

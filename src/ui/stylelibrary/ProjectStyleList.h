@@ -2,6 +2,8 @@
 
 #include "project/ProjectDialogs.h"
 
+#include <string>
+
 // The project road's dialogs with the real style list: the style list comes
 // from here, every other dialog from the set it wraps.
 class ProjectStyleList : public ProjectDialogs {
@@ -15,8 +17,8 @@ public:
     void ShowPgnFiles() override { others_.ShowPgnFiles(); }
     void HandlePgn() override { others_.HandlePgn(); }
     void UpdateMenu() override { others_.UpdateMenu(); }
-    void CallByName(AppWindow& window, const std::string& procedure) override {
-        others_.CallByName(window, procedure);
+    void SetMenuVisible(const std::string& name, bool visible) override {
+        others_.SetMenuVisible(name, visible);
     }
     void NavigatePreview(const std::string& url) override { others_.NavigatePreview(url); }
     void ShowPreview() override { others_.ShowPreview(); }
