@@ -119,6 +119,19 @@ TEST_F(StyleListDialogTest, DoubleClickOpensThatStyleWithItsDescription) {
     EXPECT_TRUE(sDialogMode.empty());
 }
 
+TEST_F(StyleListDialogTest, CancelledImportUnticksTheBoxAndOpensTheStyle) {
+    frmLayouts dialog;
+    ASSERT_TRUE(dialog.Load());
+    dialog.show();
+    auto* import = Control<QCheckBox>(dialog, "chkCss");
+    import->setChecked(true);
+    p.QueueOpenFile(FileDialogAnswer{});
+    Control<QPushButton>(dialog, "cmdOK")->click();
+    EXPECT_FALSE(import->isChecked());
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(cLayouts->Item(lal).CssToRead(), Resource("plain.css"));
+}
+
 TEST_F(StyleListDialogTest, StylesheetModeShowsTheListAloneAndOkNeedsAChoice) {
     colCrossCss = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"c1.css"});
     sDialogMode = "Select Crosstable Stylesheet";

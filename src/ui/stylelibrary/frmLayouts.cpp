@@ -125,7 +125,7 @@ void frmLayouts::lstLayouts_DblClick() {
 }
 
 void frmLayouts::cmdOK_Click() {
-    bool importTicked = chkCss_->isVisible() && chkCss_->isChecked();
+    bool importTicked = !chkCss_->isHidden() && chkCss_->isChecked();
     const bool close = list_.Ok(ChosenEntry(), S(txtDescription_->toPlainText()), importTicked);
     chkCss_->setChecked(importTicked);
     if (close) done(QDialog::Accepted);
