@@ -1,21 +1,112 @@
 #pragma once
 
+#include "main/MenuTarget.h"
 #include "platform/Platform.h"
 
 #include <QMainWindow>
 
-class QMdiArea;
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
-// The program's main window: an MDI frame holding the project windows.
-class frmMain : public QMainWindow, public AppWindow {
+class QAction;
+class QMdiArea;
+class QMenu;
+class QToolBar;
+class FileCommands;
+class ViewCommands;
+class StyleCommands;
+class PageCommands;
+class MagazineCommands;
+class HelpCommands;
+
+// The program's only top-level window: an MDI frame with the menu bar, the
+// toolbar and the status bar. It restores its place at start, and on close it
+// asks the save questions, stores its place and the configuration and empties
+// the backup folder. Each menu's commands live in their own class.
+class frmMain : public QMainWindow, public AppWindow, public MenuTarget {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);
+    ~frmMain() override;
 
     std::string Caption() const override;
     void CloseWindow() override { close(); }
     QMdiArea* MdiArea() const { return mdiArea_; }
+    QToolBar* ToolBar() const { return toolBar_; }
+
+    // A menu item or toolbar button by its object name; nullptr when none.
+    QAction* Item(const std::string& name) const;
+    // A toolbar position, 1 to 22, separators counted.
+    QAction* Button(int position) const;
+    // Shows or hides the toolbar positions from first to last (the editors do).
+    void ShowButtons(int first, int last, bool visible);
+
+    // MenuTarget
+    void SetItemVisible(const std::string& name, bool visible) override;
+    void SetItemEnabled(const std::string& name, bool enabled) override;
+    void SetItemChecked(const std::string& name, bool checked) override;
+    bool ItemChecked(const std::string& name) const override;
+    void SetButtonVisible(int position, bool visible) override;
+    void SetButtonTooltip(int position, const std::string& tooltip) override;
+
+    // Recomputes the menus and toolbar for the active project.
+    void UpdateMenu();
+
+    // Runs handler when the named item is chosen. Qt has already flipped a
+    // checkable item's mark by then; it is put back first, so handlers read
+    // the mark as it was before the click and set it themselves.
+    void OnCommand(const std::string& name, std::function<void()> handler);
+
+    void mnuFileExit_Click();
+    void mnuWindowCascade_Click();
+    void mnuWindowTileHorizontal_Click();
+    void mnuWindowTileVertical_Click();
+    void mnuWindowArrangeIcons_Click();
+
+    // The child window that has the focus, or nullptr.
+    QWidget* ActiveChild() const;
+
+    FileCommands& File() { return *file_; }
+    ViewCommands& View() { return *view_; }
+    PageCommands& Page() { return *page_; }
+    HelpCommands& Help() { return *help_; }
+
+    // Ends the program once the exit sequence is done; tests replace it.
+    std::function<void()> endProgram;
+
+protected:
+    void setVisible(bool visible) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void BuildMenus();
+    void BuildToolBar();
+    void FillWindowList();
+    void MDIForm_Load();
+    void MDIForm_Resize();
+    void MDIForm_QueryUnload();
+    void MDIForm_Unload();
+
     QMdiArea* mdiArea_;
+    QToolBar* toolBar_ = nullptr;
+    QMenu* windowMenu_ = nullptr;
+    std::map<std::string, QAction*> items_;
+    std::vector<QAction*> buttons_;
+    std::vector<QAction*> windowListActions_;
+    bool loaded_ = false;
+    bool closing_ = false;
+
+    std::unique_ptr<FileCommands> file_;
+    std::unique_ptr<ViewCommands> view_;
+    std::unique_ptr<StyleCommands> style_;
+    std::unique_ptr<PageCommands> page_;
+    std::unique_ptr<MagazineCommands> magazine_;
+    std::unique_ptr<HelpCommands> help_;
 };
+
+// The main window once the program has made it, else nullptr.
+frmMain* MainForm();

@@ -1,0 +1,45 @@
+#include "main/WindowPlacement.h"
+
+#include "platform/Platform.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+int ReadTwips(const char* name, int defaultTwips) {
+    std::string text = platform().ReadSetting("Settings", name, std::to_string(defaultTwips));
+    errno = 0;
+    char* end = nullptr;
+    double value = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || errno != 0 || !std::isfinite(value) || std::fabs(value) > 1e9)
+        return defaultTwips;
+    return int(std::lround(value));
+}
+
+}  // namespace
+
+int TwipsToPixels(int twips) { return int(std::lround(double(twips) / kTwipsPerPixel)); }
+int PixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
+
+PixelRect ReadMainPlacement() {
+    return {TwipsToPixels(ReadTwips("MainLeft", 1000)), TwipsToPixels(ReadTwips("MainTop", 1000)),
+            TwipsToPixels(ReadTwips("MainWidth", 6500)), TwipsToPixels(ReadTwips("MainHeight", 6500))};
+}
+
+void WriteMainPlacement(const PixelRect& r) {
+    platform().WriteSetting("Settings", "MainLeft", std::to_string(PixelsToTwips(r.left)));
+    platform().WriteSetting("Settings", "MainTop", std::to_string(PixelsToTwips(r.top)));
+    platform().WriteSetting("Settings", "MainWidth", std::to_string(PixelsToTwips(r.width)));
+    platform().WriteSetting("Settings", "MainHeight", std::to_string(PixelsToTwips(r.height)));
+}
+
+PixelRect ClampToScreen(PixelRect r, const PixelRect& screen, int minWidth, int minHeight) {
+    r.width = std::clamp(r.width, std::min(minWidth, screen.width), screen.width);
+    r.height = std::clamp(r.height, std::min(minHeight, screen.height), screen.height);
+    r.left = std::clamp(r.left, screen.left, screen.left + screen.width - r.width);
+    r.top = std::clamp(r.top, screen.top, screen.top + screen.height - r.height);
+    return r;
+}

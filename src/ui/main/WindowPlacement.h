@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+// A window rectangle in screen pixels.
+struct PixelRect {
+    int left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const PixelRect&) const = default;
+};
+
+constexpr int kTwipsPerPixel = 15;
+
+// The main window's rectangle as the settings store holds it ("Settings",
+// "MainLeft" ... in twips), in pixels; absent or unreadable values read as
+// 1000, 1000, 6500, 6500 twips.
+PixelRect ReadMainPlacement();
+void WriteMainPlacement(const PixelRect& r);
+
+// Moves and shrinks r so that it lies on the available screen area, and
+// grows it to the minimum size, so a stored rectangle from another screen
+// never puts the window out of reach.
+PixelRect ClampToScreen(PixelRect r, const PixelRect& screen, int minWidth, int minHeight);
+
+int TwipsToPixels(int twips);
+int PixelsToTwips(int pixels);

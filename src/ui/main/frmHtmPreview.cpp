@@ -1,0 +1,275 @@
+#include "main/frmHtmPreview.h"
+
+#include "core/SharedState.h"
+#include "main/BrowserRules.h"
+#include "main/ViewCommands.h"
+#include "main/WindowPlacement.h"
+#include "main/frmMain.h"
+#include "platform/Platform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWebEngineHistory>
+#include <QWebEngineView>
+
+namespace {
+
+frmHtmPreview* previewWindow = nullptr;
+bool showingHelp = false;
+std::function<void(const std::string&)> helpViewerOverride;
+
+QUrl AddressToUrl(const std::string& address) {
+    QString text = QString::fromStdString(address);
+    if (text.contains("://")) return QUrl(text);
+    if (text.startsWith('/')) {
+        int hash = text.indexOf('#');
+        QUrl url = QUrl::fromLocalFile(hash < 0 ? text : text.left(hash));
+        if (hash >= 0) url.setFragment(text.mid(hash + 1));
+        return url;
+    }
+    return QUrl::fromUserInput(text);
+}
+
+struct BrowserButton {
+    const char* key;
+    QStyle::StandardPixmap icon;
+};
+const BrowserButton kButtons[] = {{"Back", QStyle::SP_ArrowBack},
+                                  {"Forward", QStyle::SP_ArrowForward},
+                                  {"Stop", QStyle::SP_BrowserStop},
+                                  {"Refresh", QStyle::SP_BrowserReload},
+                                  {"Home", QStyle::SP_DirHomeIcon}};
+
+}  // namespace
+
+frmHtmPreview::frmHtmPreview(bool helpViewer, QWidget* parent) : QDialog(parent), helpViewer_(helpViewer) {
+    setObjectName("frmHtmPreview");
+    setWindowTitle("Layout Preview");
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    setSizeGripEnabled(true);
+
+    toolBar_ = new QToolBar(this);
+    toolBar_->setObjectName("tbToolBar");
+    for (const BrowserButton& b : kButtons) {
+        std::string key = b.key;
+        QAction* a = toolBar_->addAction(style()->standardIcon(b.icon), b.key);
+        a->setObjectName(QString("tbToolBar") + b.key);
+        connect(a, &QAction::triggered, this, [this, key] { tbToolBar_ButtonClick(key); });
+    }
+    address_ = new QComboBox;
+    address_->setObjectName("cboAddress");
+    address_->setEditable(true);
+    address_->setInsertPolicy(QComboBox::NoInsert);
+    address_->setMinimumWidth(TwipsToPixels(3795));
+    toolBar_->addWidget(address_);
+    engine_ = new QLabel("  Qt WebEngine");
+    engine_->setEnabled(false);
+    toolBar_->addWidget(engine_);
+
+    timer_ = new QTimer(this);
+    timer_->setObjectName("timTimer");
+    timer_->setInterval(3);
+    connect(timer_, &QTimer::timeout, this, [this] { timTimer_Timer(); });
+
+    browser_ = new QWebEngineView(this);
+    browser_->setObjectName("brwPreview");
+    connect(browser_, &QWebEngineView::loadStarted, this, [this] { busy_ = true; });
+    connect(browser_, &QWebEngineView::loadFinished, this, [this] {
+        busy_ = false;
+        DownloadComplete();
+    });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(toolBar_);
+    layout->addWidget(browser_, 1);
+
+    connect(address_, qOverload<int>(&QComboBox::activated), this, [this] { cboAddress_Click(); });
+
+    // Form_Load
+    if (iHtmPreviewPosX == 0) iHtmPreviewPosX = 2895;
+    if (iHtmPreviewPosY == 0) iHtmPreviewPosY = 2500;
+    if (iHtmPreviewWidth == 0) iHtmPreviewWidth = 10155;
+    if (iHtmPreviewHeight == 0) iHtmPreviewHeight = 4000;
+    TakeRect(iHtmPreviewPosX, iHtmPreviewPosY, iHtmPreviewWidth, iHtmPreviewHeight);
+    bHtmPreviewLoaded = true;
+}
+
+frmHtmPreview::~frmHtmPreview() {
+    if (previewWindow == this) previewWindow = nullptr;
+}
+
+frmHtmPreview* frmHtmPreview::PreviewLoaded() { return previewWindow; }
+
+frmHtmPreview& frmHtmPreview::Preview() {
+    if (!previewWindow) previewWindow = new frmHtmPreview(false, MainForm());
+    return *previewWindow;
+}
+
+bool frmHtmPreview::ShowingHelp() { return showingHelp; }
+
+void frmHtmPreview::TakeRect(int x, int y, int w, int h) {
+    if (w <= 0 || h <= 0) return;
+    move(TwipsToPixels(x), TwipsToPixels(y));
+    resize(TwipsToPixels(w), TwipsToPixels(h));
+}
+
+void frmHtmPreview::StoreRect(int& x, int& y, int& w, int& h) const {
+    x = PixelsToTwips(pos().x());
+    y = PixelsToTwips(pos().y());
+    w = PixelsToTwips(width());
+    h = PixelsToTwips(height());
+}
+
+std::string frmHtmPreview::LocationName() const {
+    QString title = browser_->title();
+    if (title.isEmpty()) title = browser_->url().toString();
+    return title.toStdString();
+}
+
+void frmHtmPreview::LoadHtmBar(QWidget* owner) {
+    owner_ = owner;
+    if (owner && parentWidget() != owner) setParent(owner, windowFlags());
+    show();
+    if (frmMain* main = MainForm()) main->activateWindow();
+}
+
+void frmHtmPreview::UnloadHtmPreview() {
+    bHtmPreviewLoaded = false;
+    close();
+}
+
+void frmHtmPreview::timTimer_Timer() {
+    if (busy_) {
+        setWindowTitle("Working...");
+        return;
+    }
+    timer_->stop();
+    setWindowTitle(QString::fromStdString(LocationName()));
+}
+
+void frmHtmPreview::Navigate(const std::string& address) {
+    if (home_.empty()) home_ = address;
+    browser_->setUrl(AddressToUrl(address));
+    busy_ = true;
+}
+
+void frmHtmPreview::cboAddress_Click() {
+    if (bUpdatingAddresses_) return;
+    timer_->start();
+    std::string address = address_->currentText().toStdString();
+    if (NeedsSecurityAlert(address))
+        platform().MsgBox(SecurityAlertText(), MsgButtons::OK, MsgIcon::Critical, "Security Alert");
+    Navigate(address);
+}
+
+void frmHtmPreview::DownloadComplete() {
+    setWindowTitle(QString::fromStdString(LocationName()));
+    std::string url = browser_->url().toString().toStdString();
+    bUpdatingAddresses_ = true;
+    PushHistory(history_, url);
+    address_->clear();
+    for (const std::string& entry : history_) address_->addItem(QString::fromStdString(entry));
+    address_->setCurrentIndex(0);
+    bUpdatingAddresses_ = false;
+}
+
+void frmHtmPreview::tbToolBar_ButtonClick(const std::string& key) {
+    timer_->start();
+    if (key == "Back") {
+        browser_->back();
+    } else if (key == "Forward") {
+        browser_->forward();
+    } else if (key == "Home") {
+        // Home is the page this window was first opened on.
+        if (!home_.empty()) browser_->setUrl(AddressToUrl(home_));
+    } else if (key == "Stop") {
+        timer_->stop();
+        browser_->stop();
+        busy_ = false;
+        setWindowTitle(QString::fromStdString(LocationName()));
+    } else if (key == "Refresh") {
+        if (!helpViewer_) {
+            if (frmMain* main = MainForm()) main->View().PreviewAgain();
+        }
+        browser_->reload();
+    }
+    bAbort = false;
+    platform().SetBusyCursor(false);
+}
+
+void frmHtmPreview::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (helpViewer_) {
+        TakeRect(iHelpPosX, iHelpPosY, iHelpWidth, iHelpHeight);
+    } else {
+        StoreRect(iHtmPreviewPosX, iHtmPreviewPosY, iHtmPreviewWidth, iHtmPreviewHeight);
+    }
+}
+
+void frmHtmPreview::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && helpViewer_ && isMinimized()) showNormal();
+}
+
+void frmHtmPreview::closeEvent(QCloseEvent* event) {
+    if (helpViewer_) {
+        StoreRect(iHelpPosX, iHelpPosY, iHelpWidth, iHelpHeight);
+        QDialog::closeEvent(event);
+        return;
+    }
+    StoreRect(iHtmPreviewPosX, iHtmPreviewPosY, iHtmPreviewWidth, iHtmPreviewHeight);
+    if (!bHtmPreviewUnload) {
+        event->ignore();
+        bHtmPreviewVisible = false;
+        hide();
+        return;
+    }
+    bHtmPreviewLoaded = false;
+    event->accept();
+    if (previewWindow == this) previewWindow = nullptr;
+    deleteLater();
+}
+
+void ShowHelpSubject(const std::string& page) {
+    if (helpViewerOverride) {
+        helpViewerOverride(page);
+        return;
+    }
+    try {
+        showingHelp = true;
+        frmHtmPreview viewer(true, MainForm());
+        viewer.timTimer()->start();
+        viewer.Navigate(page);
+        viewer.exec();
+    } catch (const std::exception& e) {
+        platform().MsgBox(e.what(), MsgButtons::OK, MsgIcon::Critical, "Error Showing Help Subject");
+    }
+    showingHelp = false;
+}
+
+void SetHelpSubjectViewer(std::function<void(const std::string&)> viewer) {
+    helpViewerOverride = std::move(viewer);
+}
+
+void NavigatePreview(const std::string& url) {
+    frmHtmPreview& preview = frmHtmPreview::Preview();
+    preview.timTimer()->start();
+    preview.Navigate(url);
+    preview.timTimer_Timer();
+}
+
+void ShowPreview() {
+    frmHtmPreview& preview = frmHtmPreview::Preview();
+    if (!preview.isVisible()) preview.show();
+}
