@@ -121,7 +121,11 @@ bool Layout::BuildLayout() {
 // the first character, which therefore never begins a line.
 void Layout::ReadIniValues(const std::string& sText) {
     try {
-        ini3_->SetPlayer(std::make_shared<PlayerList>());
+        try {
+            ini3_->SetPlayer(std::make_shared<PlayerList>());
+        } catch (const std::exception&) {
+            // The list is set; only the changed mark missed its layout.
+        }
         size_t cursor = 0;
         for (;;) {
             size_t start = cursor + 1;

@@ -113,6 +113,17 @@ TEST_F(StyleCatalogueTest, ReadingErrorsAreReportedAndNeverLeaveTheAbortFlag) {
     EXPECT_FALSE(bAbort);
 }
 
+TEST_F(StyleCatalogueTest, UnreadableCatalogueReadsNothing) {
+    WriteList("%\r\n" + Record("a"));
+    p.ExpectBox(MsgResult::OK, "Error");
+    {
+        NoFreeFileHandles full;
+        cStyles->InitStyles();
+    }
+    EXPECT_EQ(0, cStyles->Count());
+    EXPECT_FALSE(bAbort);
+}
+
 TEST_F(StyleCatalogueTest, ReadingWhileStylesAreOpenSkipsTheirRecords) {
     Open("b");
     WriteList("%\r\n" + Record("a") + Record("b") + Record("B"));

@@ -94,16 +94,22 @@ TEST_F(StyleSaveTest, CrosstablePageWithoutItsSheetFailsAndKeepsItsMarks) {
     EXPECT_FALSE(fs::exists(Resource("club.ini")));
 }
 
-TEST_F(StyleSaveTest, FailedSettingsWriteStopsEitherSaveWithTheMarksSet) {
-    for (bool full : {true, false}) {
+TEST_F(StyleSaveTest, FailedWriteStopsEitherSaveWithTheMarksSet) {
+    const std::pair<bool, const char*> cases[] = {
+        {true, "club.ini"}, {false, "club.ini"}, {true, "club.css"}, {false, "club.css"}};
+    for (const auto& [full, blocked] : cases) {
         TearDown();
         SetUp();
+        fs::remove_all(Resource("club.ini"));
+        fs::remove_all(Resource("club.css"));
         Layout& l = OpenForSave("club");
-        fs::create_directories(Resource("club.ini"));   // a folder where the file should go
+        l.StyleSheet()->SetChanged(true);
+        fs::create_directories(Resource(blocked));   // a folder where the file should go
         p.ExpectBox(MsgResult::OK, "Error");
-        EXPECT_FALSE(full ? cLayouts->SaveLayout() : l.SaveLayout());
+        EXPECT_FALSE(full ? cLayouts->SaveLayout() : l.SaveLayout()) << blocked;
         EXPECT_TRUE(l.Changed());
         EXPECT_TRUE(l.Ini2().Changed());
+        EXPECT_TRUE(l.StyleSheet()->Changed());
         EXPECT_FALSE(l.Saved());
         EXPECT_FALSE(fs::exists(Resource("layouts.lst")));
     }
