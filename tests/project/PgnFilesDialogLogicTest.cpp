@@ -1,0 +1,273 @@
+#include "PgnFilesDialogTestSupport.h"
+
+#include "project/PgnFilesDialogLogic.h"
+
+using Outcome = PgnFilesDialogLogic::Outcome;
+
+namespace {
+
+class PgnFilesDialogLogicTest : public ProjectDialogTest {
+protected:
+    void SetUp() override {
+        ProjectDialogTest::SetUp();
+        NewProject();
+        logic.showGameSelection = [this] {
+            ++selections;
+            selectionMode = sDialogMode;
+        };
+    }
+    // A multiple selection of these paths.
+    void QueueSeveral(const std::vector<std::string>& paths) { p.QueueOpenFile({true, paths, 1}); }
+
+    PgnFilesDialogLogic logic;
+    int selections = 0;
+    std::string selectionMode;
+};
+
+TEST_F(PgnFilesDialogLogicTest, OneFileBecomesTheOnlySource) {
+    sPathPgn = "/start/here";
+    std::string path = WritePgn(dir / "games", "open.pgn", Games(2));
+    p.QueueOpenFile(path);
+
+    EXPECT_EQ(Outcome::Taken, logic.HandlePgn(PgnFilesDialogLogic::kAllGames));
+
+    ASSERT_EQ(1u, p.openRequests.size());
+    EXPECT_EQ("Select Pgn File", p.openRequests[0].title);
+    EXPECT_EQ("/start/here", p.openRequests[0].initDir);
+    EXPECT_FALSE(p.openRequests[0].multiSelect);
+    ASSERT_EQ(1, Sources().Count());
+    EXPECT_EQ("open.pgn", Sources().Item(1).Key());
+    EXPECT_FALSE(Sources().Contains("open.pgn"));   // added without a collection key
+    EXPECT_EQ(path, Sources().Item(1).FilePath());
+    EXPECT_EQ(dir / "games/", Sources().Item(1).PgnDir());
+    EXPECT_EQ(dir / "games", sPathPgn);
+    EXPECT_EQ(1, lActivePgn);
+    EXPECT_FALSE(ActivePage().MultiplePgn());
+    EXPECT_FALSE(Sources().Item(1).HasGameList());
+    EXPECT_TRUE(logic.bPgnHandled());
+    EXPECT_FALSE(bAbort);
+    EXPECT_EQ(0, selections);
+}
+
+TEST_F(PgnFilesDialogLogicTest, LargeFileNoticeStartsAboveFortyThousandBytes) {
+    struct Case {
+        size_t size;
+        int option;
+        bool notice;
+    } cases[] = {
+        {40000, PgnFilesDialogLogic::kAllGames, false},
+        {40001, PgnFilesDialogLogic::kAllGames, true},
+        // One file picked under the several-files option is treated as the first option.
+        {40001, PgnFilesDialogLogic::kSeveralFiles, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.size) + " option " + std::to_string(c.option));
+        NewProject();
+        p.boxes.clear();
+        p.QueueOpenFile(WriteSized("big.pgn", c.size));
+        if (c.notice) p.ExpectBox(MsgResult::OK, "Large Pgn File!");
+        EXPECT_EQ(Outcome::Taken, logic.HandlePgn(c.option));
+        ASSERT_EQ(c.notice ? 1u : 0u, p.boxes.size());
+        if (c.notice) {
+            EXPECT_EQ(MsgIcon::Information, p.boxes[0].icon);
+            EXPECT_EQ(0u, p.boxes[0].text.find("The file size indicates quite a few games.\r\n"
+                                               "Beware that Vantrel's JavaScript has a high limit"));
+            EXPECT_NE(std::string::npos, p.boxes[0].text.find("for each game. \r\n\r\nThe Vantrel Team"));
+        }
+        EXPECT_EQ(1, Sources().Count());
+        EXPECT_FALSE(ActivePage().MultiplePgn());
+    }
+}
+
+TEST_F(PgnFilesDialogLogicTest, RefusedChoicesStopTheProject) {
+    struct Case {
+        const char* what;
+        bool cancel;
+        std::string name;
+        bool create;
+        const char* title;
+        Outcome outcome;
+    } cases[] = {
+        {"cancelled", true, "", false, "", Outcome::Close},
+        {"blank in the name", false, "my games.pgn", true, "Invalid Filename", Outcome::Close},
+        {"missing file", false, "gone.pgn", false, "File Not Found", Outcome::Stopped},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bAbort = false;
+        p.boxes.clear();
+        if (c.cancel) {
+            p.QueueOpenFile(FileDialogAnswer{});
+        } else {
+            std::string path = dir / c.name;
+            if (c.create) WriteBytes(path, Games(1));
+            p.QueueOpenFile(path);
+            p.ExpectBox(MsgResult::OK, c.title);
+        }
+        EXPECT_EQ(c.outcome, logic.HandlePgn(PgnFilesDialogLogic::kSomeGames));
+        EXPECT_TRUE(bAbort);
+        EXPECT_EQ(0, Sources().Count());
+        EXPECT_FALSE(logic.bPgnHandled());
+        EXPECT_EQ(0, selections);
+        if (!c.cancel) {
+            EXPECT_EQ(MsgIcon::Critical, p.boxes.at(0).icon);
+            EXPECT_EQ(std::string(c.title) == "Invalid Filename" ? "Space not allowed in pgn filename."
+                                                                  : "File not found. Project aborted.",
+                      p.boxes.at(0).text);
+        }
+    }
+}
+
+TEST_F(PgnFilesDialogLogicTest, SeveralFilesBecomeSeveralSources) {
+    // A name may hold ";" here: the selection comes as a list, never as one text.
+    std::string a = WritePgn(dir.Path(), "round;1.pgn", Games(1));
+    std::string b = WritePgn(dir / "other", "round2.pgn", Games(1));
+    QueueSeveral({a, b});
+
+    EXPECT_EQ(Outcome::Taken, logic.HandlePgn(PgnFilesDialogLogic::kSeveralFiles));
+
+    EXPECT_TRUE(p.openRequests.at(0).multiSelect);
+    ASSERT_EQ(2, Sources().Count());
+    EXPECT_EQ("round;1.pgn", Sources().Item(1).Key());
+    EXPECT_EQ(a, Sources().Item(1).FilePath());
+    EXPECT_EQ(dir / "other/", Sources().Item(2).PgnDir());
+    EXPECT_EQ(2, lActivePgn);
+    EXPECT_TRUE(ActivePage().MultiplePgn());
+    EXPECT_EQ(dir / "other", sPathPgn);   // the folder of the file taken last
+    EXPECT_TRUE(logic.bPgnHandled());
+    EXPECT_FALSE(bAbort);
+}
+
+TEST_F(PgnFilesDialogLogicTest, LargeFilesOfASelectionAreTakenOnlyWhenConfirmed) {
+    std::string small1 = WritePgn(dir.Path(), "a.pgn", Games(1));
+    std::string big = WriteSized("b.pgn", 40001);
+    std::string big2 = WriteSized("c.pgn", 50000);
+
+    QueueSeveral({small1, big, dir / "missing.pgn", big2});
+    p.ExpectBox(MsgResult::No, "Large Pgn File!");
+    p.ExpectBox(MsgResult::Yes, "Large Pgn File!");
+    EXPECT_EQ(Outcome::Taken, logic.HandlePgn(PgnFilesDialogLogic::kSeveralFiles));
+    ASSERT_EQ(2, Sources().Count());
+    EXPECT_EQ("c.pgn", Sources().Item(2).Key());
+    EXPECT_EQ(2, lActivePgn);
+    EXPECT_TRUE(ActivePage().MultiplePgn());
+    EXPECT_EQ(MsgButtons::YesNo, p.boxes[0].buttons);
+    EXPECT_NE(std::string::npos, p.boxes[0].text.find("Do you want to include the file " + big +
+                                                      "?\r\n\r\nThe Vantrel Team"));
+
+    // One file left of three: the project keeps its earlier MultiplePgn.
+    NewProject();
+    ActivePage().SetMultiplePgn(true);
+    QueueSeveral({big, small1, big2});
+    p.ExpectBox(MsgResult::No, "Large Pgn File!");
+    p.ExpectBox(MsgResult::No, "Large Pgn File!");
+    EXPECT_EQ(Outcome::Taken, logic.HandlePgn(PgnFilesDialogLogic::kSeveralFiles));
+    EXPECT_EQ(1, Sources().Count());
+    EXPECT_EQ(1, lActivePgn);
+    EXPECT_TRUE(ActivePage().MultiplePgn());
+
+    // None left: the project ends with a message.
+    NewProject();
+    bAbort = false;
+    QueueSeveral({big, big2});
+    p.ExpectBox(MsgResult::No, "Large Pgn File!");
+    p.ExpectBox(MsgResult::No, "Large Pgn File!");
+    p.ExpectBox(MsgResult::OK, "No Pgn File");
+    EXPECT_EQ(Outcome::Close, logic.HandlePgn(PgnFilesDialogLogic::kSeveralFiles));
+    EXPECT_EQ(0, Sources().Count());
+    EXPECT_TRUE(bAbort);
+}
+
+TEST_F(PgnFilesDialogLogicTest, BlankInASelectionKeepsTheFilesBeforeIt) {
+    std::string a = WritePgn(dir.Path(), "a.pgn", Games(1));
+    std::string b = WritePgn(dir.Path(), "b.pgn", Games(1));
+    std::string c = WritePgn(dir.Path(), "c d.pgn", Games(1));
+    QueueSeveral({a, b, c});
+    p.ExpectBox(MsgResult::OK, "Invalid Filename");
+
+    EXPECT_EQ(Outcome::Close, logic.HandlePgn(PgnFilesDialogLogic::kSeveralFiles));
+
+    EXPECT_EQ(1u, p.boxes.size());
+    EXPECT_EQ(2, Sources().Count());
+    EXPECT_TRUE(bAbort);
+    EXPECT_FALSE(logic.bPgnHandled());
+}
+
+TEST_F(PgnFilesDialogLogicTest, SomeGamesIndexesTheFileAndOpensTheGameSelection) {
+    p.QueueOpenFile(WritePgn(dir.Path(), "three.pgn", Games(3)));
+    sDialogResult = "left alone";
+
+    EXPECT_EQ(Outcome::Taken, logic.HandlePgn(PgnFilesDialogLogic::kSomeGames));
+
+    EXPECT_TRUE(Sources().Item(1).HasGameList());
+    EXPECT_EQ(3u, Sources().Item(1).GameNumbers().size());
+    EXPECT_EQ(1, selections);
+    EXPECT_EQ("WebPage", selectionMode);
+    EXPECT_EQ("", sDialogMode);
+    EXPECT_EQ("left alone", sDialogResult);
+    EXPECT_TRUE(logic.bPgnHandled());
+}
+
+TEST_F(PgnFilesDialogLogicTest, DecliningTheTwoMegabyteQuestionKeepsTheWholeFile) {
+    std::string exact = WriteSized("exact.pgn", 2048000);
+    p.QueueOpenFile(exact);
+    EXPECT_EQ(Outcome::Taken, logic.HandlePgn(PgnFilesDialogLogic::kSomeGames));
+    EXPECT_TRUE(p.boxes.empty());
+    EXPECT_EQ(1, selections);
+
+    NewProject();
+    selections = 0;
+    p.QueueOpenFile(WriteSized("huge.pgn", 2048001));
+    p.ExpectBox(MsgResult::No, "Are You Patient?");
+    EXPECT_EQ(Outcome::Taken, logic.HandlePgn(PgnFilesDialogLogic::kSomeGames));
+    EXPECT_EQ("The file is > 2mb. This may take some time!\r\nIt is better to handle big files in a "
+              "chess database. Do you want to continue?",
+              p.boxes.back().text);
+    EXPECT_EQ(1, Sources().Count());
+    EXPECT_FALSE(Sources().Item(1).HasGameList());
+    EXPECT_EQ(0, selections);
+    EXPECT_TRUE(logic.bPgnHandled());
+    EXPECT_FALSE(bAbort);
+}
+
+TEST_F(PgnFilesDialogLogicTest, EmptyFileEndsTheProjectWithoutGameSelection) {
+    p.QueueOpenFile(WritePgn(dir.Path(), "empty.pgn", ""));
+    p.ExpectBox(MsgResult::OK, "No games in pgn file");
+
+    EXPECT_EQ(Outcome::Stopped, logic.HandlePgn(PgnFilesDialogLogic::kSomeGames));
+
+    EXPECT_TRUE(bAbort);
+    EXPECT_EQ(0, selections);
+}
+
+TEST_F(PgnFilesDialogLogicTest, MagazineTakesOneIndexedFileWithoutGameSelection) {
+    NewProject("magazine");
+    p.QueueOpenFile(WritePgn(dir.Path(), "mag.pgn", Games(2)));
+
+    EXPECT_EQ(Outcome::Taken, logic.HandlePgn(PgnFilesDialogLogic::kSeveralFiles));
+
+    EXPECT_FALSE(p.openRequests.at(0).multiSelect);
+    EXPECT_TRUE(Sources().Item(1).HasGameList());
+    EXPECT_EQ(0, selections);
+    EXPECT_TRUE(logic.bPgnHandled());
+}
+
+TEST_F(PgnFilesDialogLogicTest, ClosingWithoutASourceAsksWhetherToStop) {
+    p.ExpectBox(MsgResult::No, "Do you want to stop?");
+    EXPECT_FALSE(logic.QueryClose());
+    EXPECT_FALSE(bAbort);
+    EXPECT_EQ("Vantrel must have a pgn file to create a web page. Do you want to stop?", p.boxes[0].text);
+    EXPECT_EQ(MsgIcon::Question, p.boxes[0].icon);
+
+    p.ExpectBox(MsgResult::Yes, "Do you want to stop?");
+    EXPECT_TRUE(logic.QueryClose());
+    EXPECT_TRUE(bAbort);
+    EXPECT_TRUE(ActiveLayout().StyleSheet()->bAbortCss());
+
+    // Once the files are taken, closing asks nothing.
+    logic.SetbPgnHandled(true);
+    EXPECT_TRUE(logic.QueryClose());
+    EXPECT_EQ(2u, p.boxes.size());
+}
+
+}  // namespace
