@@ -11,19 +11,7 @@
 #include "styleeditor/rules/SelectorTables.h"
 #include "styleeditor/rules/SelectorTrees.h"
 #include "styleeditor/rules/SheetAccess.h"
-
-namespace {
-
-template <class Body>
-void Trapped(const char* sentence, Body body) {
-    try {
-        body();
-    } catch (const std::exception& e) {
-        ReportError(e.what(), sentence);
-    }
-}
-
-}  // namespace
+#include "styleeditor/rules/Trapped.h"
 
 std::string SelectorCommands::AskSelectorName(const CssSheet& target) {
     for (;;) {
@@ -52,8 +40,7 @@ void SelectorCommands::cmdNewCross_Click() {
         // The sheet the second tree shows, whichever tree was clicked last.
         const bool cross = trees_.SecondSheet() == "cross";
         if (trees_.SecondSheet().empty()) return;
-        Layout& layout = ActiveStyle();
-        CssSheet& sheet = RequiredSheet(cross ? static_cast<CssSheet*>(layout.CrossStyle()) : layout.Iframe());
+        CssSheet& sheet = CrossOrIframe(cross);
         std::string name = AskSelectorName(sheet);
         if (name.empty()) return;
         trees_.tvwCross.Add(SelectorNode{name, name, "BODY"});

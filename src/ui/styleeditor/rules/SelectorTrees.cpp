@@ -7,6 +7,7 @@
 #include "styles/Layout.h"
 #include "styleeditor/rules/SelectorTables.h"
 #include "styleeditor/rules/SheetAccess.h"
+#include "styleeditor/rules/Trapped.h"
 
 namespace {
 
@@ -34,21 +35,6 @@ SecondTree Variant(bool cross) {
             "Error in procedure FillIframeTree. Kordane failed to make a treeview of "
             "the selectors in the I-frame stylesheet.",
             "Error in procedure MakeIframeTreeIndex, frmPgnText."};
-}
-
-CssSheet& SecondSheetOf(bool cross) {
-    Layout& layout = ActiveStyle();
-    return RequiredSheet(cross ? static_cast<CssSheet*>(layout.CrossStyle()) : layout.Iframe());
-}
-
-// Runs body; a failure is shown in the error box with the sentence and ends it there.
-template <class Body>
-void Trapped(const char* sentence, Body body) {
-    try {
-        body();
-    } catch (const std::exception& e) {
-        ReportError(e.what(), sentence);
-    }
 }
 
 }  // namespace
@@ -101,7 +87,7 @@ void SelectorTrees::tvwSelectors_NodeClick(int index) {
 void SelectorTrees::FillSecond(bool cross) {
     SecondTree v = Variant(cross);
     Trapped(v.fillError, [&] {
-        CssSheet& sheet = SecondSheetOf(cross);
+        CssSheet& sheet = CrossOrIframe(cross);
         tvwCross.Clear();
         secondSheet_ = v.activeSheet;
         tvwCross.Add(cross ? CrossTreeNodes() : IframeTreeNodes());
@@ -126,7 +112,7 @@ void SelectorTrees::InitSecond(bool cross) {
         label2 = std::string(v.labelStart) +
                  (cross ? layout.CrossStylesheetName() : layout.IframeCssName()) +
                  ". Selected items are formatted from the Css Format menu.";
-        v.body = TreeIndexEntry(SecondSheetOf(cross), 1);
+        v.body = TreeIndexEntry(CrossOrIframe(cross), 1);
     });
 }
 
@@ -157,14 +143,14 @@ void SelectorTrees::HideCrossTree() {
 
 void SelectorTrees::MakeCrossTreeIndex() {
     Trapped(Variant(true).indexError, [&] {
-        CssSheet& sheet = SecondSheetOf(true);
+        CssSheet& sheet = CrossOrIframe(true);
         sheet.SetTreeIndex(tvwCross.BuildIndex(RuleKeys(sheet)));
     });
 }
 
 void SelectorTrees::MakeIframeTreeIndex() {
     Trapped(Variant(false).indexError, [&] {
-        CssSheet& sheet = SecondSheetOf(false);
+        CssSheet& sheet = CrossOrIframe(false);
         sheet.SetTreeIndex(tvwCross.BuildIndex(RuleKeys(sheet)));
     });
 }
@@ -174,8 +160,8 @@ void SelectorTrees::tvwCross_NodeClick(int index) {
         Layout& layout = ActiveStyle();
         const std::string kind = layout.Ini2().HtmlType();
         if (EqualNoCase(kind, "batch"))
-            ClickSecond(SecondSheetOf(true), true, index);
+            ClickSecond(CrossOrIframe(true), true, index);
         else if (EqualNoCase(kind, "iframe") || EqualNoCase(kind, "muliframe") || EqualNoCase(kind, "magviewer"))
-            ClickSecond(SecondSheetOf(false), false, index);
+            ClickSecond(CrossOrIframe(false), false, index);
     });
 }

@@ -12,6 +12,11 @@ CssSheet& RequiredSheet(CssSheet* sheet) {
     return *sheet;
 }
 
+CssSheet& CrossOrIframe(bool cross) {
+    Layout& layout = ActiveStyle();
+    return RequiredSheet(cross ? static_cast<CssSheet*>(layout.CrossStyle()) : layout.Iframe());
+}
+
 std::vector<std::string> RuleKeys(const CssSheet& sheet) {
     std::vector<std::string> keys;
     for (int i = 1; i <= sheet.Count(); ++i) keys.push_back(sheet.Item(i).Key());

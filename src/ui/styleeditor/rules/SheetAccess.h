@@ -15,6 +15,9 @@ class WebPage;
 // The sheet, or a KdError when the style has no such sheet.
 CssSheet& RequiredSheet(CssSheet* sheet);
 
+// The active style's crosstable or I-frame stylesheet; a KdError when it has none.
+CssSheet& CrossOrIframe(bool cross);
+
 std::vector<std::string> RuleKeys(const CssSheet& sheet);
 std::vector<std::string> DefaultKeys(const CssSheet& sheet);
 // Entry k of the sheet's tree index: the position of node k's rule.
