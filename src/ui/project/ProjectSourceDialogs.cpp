@@ -1,0 +1,27 @@
+#include "ui/project/ProjectSourceDialogs.h"
+
+#include "main/MainDialogs.h"
+#include "ui/project/frmPgnFiles.h"
+#include "ui/project/frmWebProject.h"
+
+ProjectSourceDialogs::ProjectSourceDialogs(ProjectDialogs& others, QWidget* owner)
+    : others_(others), owner_(owner) {}
+
+ProjectSourceDialogs::~ProjectSourceDialogs() = default;
+
+frmPgnFiles& ProjectSourceDialogs::PgnFilesDialog() {
+    if (!pgnFiles_) pgnFiles_ = std::make_unique<frmPgnFiles>(owner_);
+    return *pgnFiles_;
+}
+
+void ProjectSourceDialogs::ShowPgnFiles() { PgnFilesDialog().ShowForNewProject(); }
+
+void ProjectSourceDialogs::HandlePgn() {
+    frmPgnFiles& dialog = PgnFilesDialog();
+    dialog.Logic().SetbPgnHandled(false);
+    dialog.HandlePgn();
+}
+
+void RegisterProjectPathsDialog() {
+    RegisterMainDialog("frmWebProject", [](QWidget* owner) { ShowProjectPathsForActiveStyle(owner); });
+}

@@ -1,0 +1,142 @@
+#include "ui/project/frmPgnHandler.h"
+
+#include "main/HelpAddress.h"
+#include "main/frmHtmPreview.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+QString Q(const std::string& text) { return QString::fromUtf8(text.c_str(), static_cast<int>(text.size())); }
+}  // namespace
+
+frmPgnHandler::frmPgnHandler(QWidget* owner) : QDialog(owner) {
+    setObjectName("frmPgnHandler");
+    setWindowTitle("Select games");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+
+    lblGames_ = new QLabel("Select the games you want to convert. Selected games are copied to a new file.", this);
+    lblGames_->setObjectName("lblGames");
+    lblGames_->setWordWrap(true);
+    lboGames_ = new QListWidget(this);
+    lboGames_->setObjectName("lboGames");
+    lboGames_->setToolTip("Click to select a game");
+    lboGames_->installEventFilter(this);
+    lboEvents_ = new QListWidget(this);
+    lboEvents_->setObjectName("lboEvents");
+    lboEvents_->setToolTip("Click to select an event");
+    lboEvents_->setSelectionMode(QAbstractItemView::SingleSelection);
+    cmdOK_ = new QPushButton("OK", this);
+    cmdOK_->setObjectName("cmdOK");
+    cmdOK_->setDefault(true);
+    cmdCancel_ = new QPushButton("Cancel", this);
+    cmdCancel_->setObjectName("cmdCancel");
+    cmdCancel_->setAutoDefault(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOK_);
+    buttons->addWidget(cmdCancel_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblGames_);
+    layout->addWidget(lboGames_);
+    layout->addWidget(lboEvents_);
+    layout->addLayout(buttons);
+    resize(520, 420);
+
+    connect(lboGames_, &QListWidget::itemChanged, this, [this] { UpdateOk(); });
+    connect(cmdOK_, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdCancel_, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+void frmPgnHandler::Load() {
+    logic_.Load();
+    const bool events = logic_.DialogMode() == GameSelectionLogic::Mode::Event;
+    lboGames_->setVisible(!events);
+    lboEvents_->setVisible(events);
+    if (!logic_.Label().empty()) lblGames_->setText(Q(logic_.Label()));
+    QSignalBlocker quiet(lboGames_);
+    for (const std::string& line : logic_.Lines()) {
+        if (events) {
+            lboEvents_->addItem(Q(line));
+        } else {
+            auto* item = new QListWidgetItem(Q(line), lboGames_);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+            item->setCheckState(Qt::Unchecked);
+        }
+    }
+    UpdateOk();
+}
+
+void frmPgnHandler::ShowModal(QWidget* owner) {
+    frmPgnHandler dialog(owner);
+    dialog.Load();
+    dialog.exec();
+}
+
+std::vector<int> frmPgnHandler::ChosenLines() const {
+    std::vector<int> chosen;
+    if (logic_.DialogMode() == GameSelectionLogic::Mode::Event) {
+        for (int row = 0; row < lboEvents_->count(); ++row)
+            if (lboEvents_->item(row)->isSelected()) chosen.push_back(row + 1);
+        return chosen;
+    }
+    for (int row = 0; row < lboGames_->count(); ++row)
+        if (lboGames_->item(row)->checkState() == Qt::Checked) chosen.push_back(row + 1);
+    return chosen;
+}
+
+void frmPgnHandler::UpdateOk() {
+    cmdOK_->setEnabled(logic_.OkEnabled(static_cast<int>(ChosenLines().size())));
+}
+
+void frmPgnHandler::cmdOK_Click() {
+    if (!cmdOK_->isEnabled()) return;
+    if (!logic_.Ok(ChosenLines())) return;
+    answered_ = true;
+    accept();
+    if (parentWidget()) parentWidget()->activateWindow();
+}
+
+void frmPgnHandler::reject() {
+    logic_.Cancel();
+    answered_ = true;
+    QDialog::reject();
+    if (parentWidget()) parentWidget()->activateWindow();
+}
+
+void frmPgnHandler::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (!answered_) reject();
+}
+
+void frmPgnHandler::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        ShowHelp();
+        return;
+    }
+    QDialog::keyReleaseEvent(event);
+}
+
+bool frmPgnHandler::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lboGames_ && event->type() == QEvent::KeyRelease &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        ShowHelp();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmPgnHandler::ShowHelp() {
+    try {
+        ShowHelpSubject(ProgramHelpPage("pgnfiles.htm", "selecting"));
+    } catch (const std::exception&) {
+        // Help is a courtesy here; the selection goes on without it.
+    }
+}
