@@ -13,7 +13,6 @@
 #include "styles/Layouts.h"
 #include "styles/StyleFiles.h"
 
-#include <cfenv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -54,10 +53,9 @@ double LeadingNumber(const std::string& value) {
     return std::strtod(value.substr(0, i).c_str(), nullptr);
 }
 
-// The whole number nearest to value, a half going to the even neighbour;
-// none when it does not fit a 32-bit integer.
+// The whole number nearest to value, a half going to the even neighbour (the
+// default rounding mode); none when it does not fit a 32-bit integer.
 std::optional<int> ToInt(double value) {
-    std::fesetround(FE_TONEAREST);
     const double rounded = std::nearbyint(value);
     if (!(rounded >= std::numeric_limits<int>::min() && rounded <= std::numeric_limits<int>::max()))
         return std::nullopt;
