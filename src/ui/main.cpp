@@ -1,5 +1,10 @@
+#include "core/Startup.h"
+#include "main/MainProjectDialogs.h"
+#include "main/frmHtmPreview.h"
 #include "main/frmMain.h"
 #include "platform/QtPlatform.h"
+#include "project/ProjectDialogs.h"
+#include "main/WindowLinks.h"
 
 #include <QApplication>
 #include <unistd.h>
@@ -7,14 +12,19 @@
 int main(int argc, char** argv) {
     // Chromium refuses to run its sandbox as root; the preview browser needs it off then.
     if (geteuid() == 0) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QtPlatform qtPlatform;
     SetPlatform(&qtPlatform);
 
     frmMain mainWindow;
     qtPlatform.SetMainWindow(&mainWindow);
-    qtPlatform.ShowMainWindow();
-    int rc = app.exec();
+    MainProjectDialogs mainDialogs(mainWindow);
+    LinkWindows(mainWindow, mainDialogs);
+
+    int rc = 0;
+    if (Main()) rc = app.exec();
+    SetProjectDialogs(nullptr);
     SetPlatform(nullptr);
     return rc;
 }

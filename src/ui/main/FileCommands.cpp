@@ -6,15 +6,85 @@
 #include "core/SharedState.h"
 #include "main/ActiveMenuProject.h"
 #include "project/ProjectRoad.h"
+#include "main/MainDialogs.h"
+#include "main/NewPageSequence.h"
 #include "main/VantrelPathRule.h"
+#include "main/frmHtmPreview.h"
+#include "project/ProjectCreation.h"
+#include "project/ProjectWindows.h"
+#include "project/StyleSheetWindow.h"
+#include "styleeditor/frmCssFloat.h"
+#include "styleeditor/frmPgnText.h"
+#include "ui/project/frmWebProject.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include "main/frmMain.h"
 #include "project/WebPages.h"
 #include "styles/Layouts.h"
 
+// The steps of the new-page road on the real model and windows.
+class FileCommands::Steps : public NewPageSteps {
+public:
+    Steps(FileCommands& commands, frmMain& main) : c_(commands), main_(main) {}
+    void NewWebPage() override { ::NewWebPage(); }
+    void TerminateWebProject() override { ::TerminateWebProject(); }
+    void ShowPathsDialog() override { ShowProjectPathsDialog(&main_, ActivePage().Key()); }
+    void OpenStylesheetWindow() override {
+        if (ActivePage().FormCreated()) return;
+        c_.OpenLayoutForm();
+        if (bHtmPreviewVisible) ShowPreview();
+        if (bCssBarVisible) CssFloat().show();
+    }
+    void ProcessEvents() override { platform().ProcessEvents(); }
+    std::string ActiveKind() override { return ActiveStyle().Ini2().HtmlType(); }
+    void SwitchOnIframeCss() override {
+        main_.SetItemChecked("mnuStyleUseIframeCss", true);
+        ActivePage().MakeIframeCss();
+        main_.UpdateMenu();
+    }
+    void StepBackToMagazine() override {
+        --lActivePage;
+        --lal;
+    }
+    void OpenTemplateEditor() override { ShowMainDialog("frmHtmText", &main_); }
+
+private:
+    FileCommands& c_;
+    frmMain& main_;
+};
+
 FileCommands::FileCommands(frmMain& main) : main_(main) {
+    main.OnCommand("mnuFileNewWebPage", [this] { mnuFileNewWebPage_Click(); });
     main.OnCommand("mnuFileClose", [this] { mnuFileClose_Click(); });
     main.OnCommand("mnuFileSave", [this] { mnuFileSave_Click(); });
     main.OnCommand("mnuFileProperties", [this] { mnuFileProperties_Click(); });
+}
+
+void FileCommands::mnuFileNewWebPage_Click() {
+    Steps steps(*this, main_);
+    NewPageSequence(steps).Run();
+}
+
+void FileCommands::OpenLayoutForm() {
+    try {
+        Layout& layout = ActiveStyle();
+        WebPage& page = ActivePage();
+        layout.SetCaptionName(layout.Key() + " (" + page.Key() + ")");
+        auto* window = new frmPgnText;
+        window->setProperty("Tag", QString::number(lActivePage));
+        window->Open(main_.MdiArea());
+        window->SetCaption(layout.CaptionName());
+        page.SetFormCreated(true);
+        if (page.CrossLinkTable() || page.CrossTableNoLinks())
+            window->InitCrossTree();
+        else if (!layout.PathIframeCssSource().empty())
+            window->InitIframeTree();
+        else
+            window->HideCrossTree();
+    } catch (const std::exception& e) {
+        ReportError(e.what(), "Error in procedure OpenLayoutForm, frmMain.");
+    }
 }
 
 void FileCommands::mnuFileClose_Click() {
