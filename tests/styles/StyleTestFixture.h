@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,7 +24,7 @@ class NoFreeFileHandles {
 public:
     NoFreeFileHandles() {
         getrlimit(RLIMIT_NOFILE, &saved_);
-        const int next = dup(0);
+        const int next = open("/dev/null", O_RDONLY);   // the lowest free handle
         close(next);
         rlimit tight = saved_;
         tight.rlim_cur = static_cast<rlim_t>(next);
