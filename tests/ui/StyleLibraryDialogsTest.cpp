@@ -1,5 +1,6 @@
 #include "StyleLibraryFixture.h"
 #include "css/StyleSheet.h"
+#include "main/frmHtmPreview.h"
 #include "stylelibrary/frmCssCopy.h"
 #include "stylelibrary/frmLayouts.h"
 #include "stylelibrary/frmNewStyle.h"
@@ -55,10 +56,10 @@ protected:
         StyleLibraryTest::SetUp();
         AddStyle("plain", "normal", "A plain page");
         AddStyle("frames", "frames", "Two frames");
-        frmLayouts::showHelp = [this](const std::string& page) { helpPages.push_back(page); };
+        SetHelpSubjectViewer([this](const std::string& page) { helpPages.push_back(page); });
     }
     void TearDown() override {
-        frmLayouts::showHelp = [](const std::string&) {};
+        SetHelpSubjectViewer(nullptr);
         StyleLibraryTest::TearDown();
     }
     std::vector<std::string> helpPages;

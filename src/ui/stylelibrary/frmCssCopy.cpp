@@ -74,7 +74,7 @@ bool frmCssCopy::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void frmCssCopy::ShowModal() {
-    frmCssCopy dialog(dynamic_cast<QWidget*>(oMainForm));
+void frmCssCopy::ShowModal(QWidget* owner) {
+    frmCssCopy dialog(owner ? owner : dynamic_cast<QWidget*>(oMainForm));
     dialog.exec();
 }

@@ -16,7 +16,8 @@ public:
     explicit frmCssCopy(QWidget* owner = nullptr);
 
     // Shows the dialog modally over the main window.
-    static void ShowModal();
+    // owner nullptr: the main window.
+    static void ShowModal(QWidget* owner = nullptr);
 
     // Closing the dialog in any way clears sDialogMode.
     void done(int result) override;

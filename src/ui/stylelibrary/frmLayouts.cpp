@@ -2,6 +2,7 @@
 
 #include "core/SharedState.h"
 #include "core/KdError.h"
+#include "main/frmHtmPreview.h"
 #include "platform/Platform.h"
 
 #include <QCheckBox>
@@ -28,8 +29,6 @@ QString Q(const std::string& text) { return QString::fromUtf8(text.c_str(), stat
 std::string S(const QString& text) { return text.toUtf8().toStdString(); }
 
 }  // namespace
-
-std::function<void(const std::string&)> frmLayouts::showHelp = [](const std::string&) {};
 
 frmLayouts::frmLayouts(QWidget* owner) : QDialog(owner) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -150,7 +149,7 @@ void frmLayouts::reject() {}
 
 void frmLayouts::ShowHelp(const std::string& page) {
     try {
-        showHelp(page);
+        ShowHelpSubject(page);
     } catch (const std::exception& e) {
         ReportError(e.what(), "Error displaying help.");
     }
@@ -174,7 +173,7 @@ bool frmLayouts::eventFilter(QObject* watched, QEvent* event) {
         !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
         if (watched == chkCss_) {
             try {
-                showHelp(list_.ImportHelpPage());
+                ShowHelpSubject(list_.ImportHelpPage());
             } catch (...) {
             }
         } else {
@@ -185,8 +184,8 @@ bool frmLayouts::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-bool frmLayouts::ShowModal() {
-    frmLayouts dialog(dynamic_cast<QWidget*>(oMainForm));
+bool frmLayouts::ShowModal(QWidget* owner) {
+    frmLayouts dialog(owner ? owner : dynamic_cast<QWidget*>(oMainForm));
     if (!dialog.Load()) return false;
     dialog.exec();
     return true;

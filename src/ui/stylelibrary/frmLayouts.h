@@ -4,7 +4,6 @@
 
 #include <QDialog>
 
-#include <functional>
 #include <string>
 
 class QCheckBox;
@@ -23,12 +22,9 @@ public:
 
     // Fills the list for the mode; false when the dialog is not to be shown.
     bool Load();
-    // Loads the dialog and shows it modally over the main window; false when
-    // it closed itself while loading.
-    static bool ShowModal();
-
-    // Shows a help page; the program's help viewer, replaced by tests.
-    static std::function<void(const std::string&)> showHelp;
+    // Loads the dialog and shows it modally over owner (nullptr: the main
+    // window); false when it closed itself while loading.
+    static bool ShowModal(QWidget* owner = nullptr);
 
     const std::string& ImportPath() const { return list_.ImportPath(); }
 

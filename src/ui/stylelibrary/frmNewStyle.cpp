@@ -88,7 +88,7 @@ bool frmNewStyle::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void frmNewStyle::ShowModal() {
-    frmNewStyle dialog(dynamic_cast<QWidget*>(oMainForm));
+void frmNewStyle::ShowModal(QWidget* owner) {
+    frmNewStyle dialog(owner ? owner : dynamic_cast<QWidget*>(oMainForm));
     dialog.exec();
 }

@@ -17,7 +17,8 @@ public:
     explicit frmNewStyle(QWidget* owner = nullptr);
 
     // Shows the dialog modally over the main window in the mode of sDialogMode.
-    static void ShowModal();
+    // owner nullptr: the main window.
+    static void ShowModal(QWidget* owner = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
