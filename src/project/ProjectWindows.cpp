@@ -59,6 +59,14 @@ void TerminateWebProject() {
             // The new project's style had been opened.
             if (cLayouts && lal > 0) cLayouts->Remove(lal);
             if (cWebPages) cWebPages->Remove(lActivePage);
+            // A magazine is never left without its game viewer: the pair ends together.
+            if (bCreatingViewer && cLayouts && cWebPages && lal > 1 && lal - 1 == cLayouts->Count() &&
+                lActivePage - 1 == cWebPages->Count() && IsKind(lal - 1, "magazine")) {
+                std::string magazineCaption = cLayouts->Item(lal - 1).CaptionName();
+                cLayouts->Remove(lal - 1);
+                cWebPages->Remove(lActivePage - 1);
+                CloseWindowOf(magazineCaption);
+            }
         } else if (bCreatingViewer) {
             // The viewer's style was never opened: the magazine goes with it.
             std::string magazineCaption;

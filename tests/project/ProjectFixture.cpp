@@ -75,6 +75,7 @@ void ProjectTest::AddStyle(const std::string& name, const std::vector<std::strin
 
 std::function<void()> ProjectTest::ChooseStyle(const std::string& name) {
     return [this, name] {
+        if (!cLayouts) cLayouts = std::make_shared<Layouts>();
         Layout& style = cLayouts->Add(name, name);
         lal = cLayouts->Count();
         style.SetCssToRead(app / ("Resource/" + name + ".css"));

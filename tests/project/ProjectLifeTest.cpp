@@ -1,0 +1,263 @@
+#include "ProjectFixture.h"
+
+#include "core/SharedState.h"
+#include "css/StyleSheet.h"
+#include "project/PgnFiles.h"
+#include "project/ProjectCreation.h"
+#include "project/ProjectWindows.h"
+#include "project/WebPages.h"
+#include "styles/Layouts.h"
+#include "styles/Styles.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A project window: closing it runs what the test gives as its unload handler.
+class FakeWindow : public AppWindow {
+public:
+    FakeWindow(std::string caption, ScriptedPlatform& p) : caption_(std::move(caption)), p_(p) {}
+    std::string Caption() const override { return caption_; }
+    void CloseWindow() override {
+        closed = true;
+        p_.windows.erase(std::find(p_.windows.begin(), p_.windows.end(), this));
+        if (onClose) onClose();
+    }
+    bool closed = false;
+    std::function<void()> onClose;
+
+private:
+    std::string caption_;
+    ScriptedPlatform& p_;
+};
+
+class ProjectLifeTest : public ProjectTest {
+protected:
+    // Runs creation as the New Webpage command does, rolling back on bAbort.
+    void NewPage() {
+        bCreatingPage = true;
+        NewWebPage();
+        if (bAbort) TerminateWebProject();
+        bCreatingPage = false;
+    }
+    // Gives the open project at position i its window caption.
+    FakeWindow& OpenWindow(int i) {
+        Layout& style = StyleAt(i);
+        style.SetCaptionName(style.Key() + " (" + PageAt(i).Key() + ")");
+        windows.push_back(std::make_unique<FakeWindow>(style.CaptionName(), p));
+        p.windows.push_back(windows.back().get());
+        return *windows.back();
+    }
+    std::vector<std::unique_ptr<FakeWindow>> windows;
+};
+
+TEST_F(ProjectLifeTest, FirstProjectStartsUnchangedAtPositionOne) {
+    AddStyle("club", {"htmltype = normal"});
+    WritePgn("games.pgn", 1);
+    WebPage& page = Create("club", {"games.pgn"});
+    EXPECT_EQ(page.Key(), "WebPage 1");
+    EXPECT_EQ(lActivePage, 1);
+    EXPECT_EQ(lal, 1);
+    EXPECT_EQ(page.Layout(), &StyleAt(1));
+    Layout& style = StyleAt(1);
+    EXPECT_FALSE(style.Changed() || style.StyleSheet()->Changed() || style.Ini1().Changed() ||
+                 style.Ini2().Changed() || style.Ini3().Changed());
+    for (CssBlock& rule : *style.StyleSheet()) EXPECT_FALSE(rule.Changed()) << rule.ClassParent();
+    EXPECT_EQ(*page.HtmlFileNames(), std::vector<std::string>{"games.htm"});
+    EXPECT_EQ(page.PathHtml(), html);
+}
+
+// Every way creation can stop leaves the collections as they were, with
+// bAbort, bCreatingPage and bCreatingViewer cleared and the menus reset.
+TEST_F(ProjectLifeTest, StoppedCreationIsRolledBack) {
+    AddStyle("club", {"htmltype = normal"});
+    AddStyle("multi", {"htmltype = muliframe"});
+    AddStyle("cross", {"htmltype = batch", "crosslink = on"});
+    WritePgn("games.pgn", 2);
+    WriteBytes(Pgn("empty.pgn"), "");
+    Create("club", {"games.pgn"});   // one project stays open throughout
+
+    struct Case {
+        const char* what;
+        std::function<void()> script;
+        int boxes;
+    } cases[] = {
+        {"style list cancelled", [this] { d.styleList.push_back([] { bAbort = true; }); }, 0},
+        {"no styles available", [this] { d.styleList.push_back([] {}); }, 0},
+        {"PGN files cancelled", [this] {
+             d.styleList.push_back(ChooseStyle("multi"));
+             d.pgnFiles.push_back([] { bAbort = true; });
+         }, 0},
+        {"empty PGN file", [this] {
+             d.styleList.push_back(ChooseStyle("multi"));
+             d.pgnFiles.push_back(ChoosePgn({"empty.pgn"}));
+             p.ExpectBox(MsgResult::OK, "No games in pgn file");
+         }, 1},
+        {"crosstable library choice cancelled", [this] {
+             d.styleList.push_back(ChooseStyle("cross"));
+             d.styleList.push_back([] { bAbort = true; });
+         }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.script();
+        size_t boxes = p.boxes.size();
+        NewPage();
+        EXPECT_EQ(p.boxes.size(), boxes + c.boxes);
+        EXPECT_EQ(cWebPages->Count(), 1);
+        EXPECT_EQ(cLayouts->Count(), 1);
+        EXPECT_EQ(lActivePage, 1);
+        EXPECT_EQ(lal, 1);
+        EXPECT_FALSE(bAbort || bCreatingPage || bCreatingViewer);
+        EXPECT_TRUE(p.commands["mnuFileNewWebPage"]);
+        EXPECT_FALSE(d.menus["mnuMagazine"]);
+        for (const char* style : {"multi", "cross"}) EXPECT_FALSE(cStyles->Item(style).InUse());
+    }
+    EXPECT_EQ(d.styleListModes.back(), "Select Crosstable Stylesheet");
+}
+
+TEST_F(ProjectLifeTest, CrosstableFlagsFollowTheExactPageKind) {
+    WriteBytes(app / "CrossCss/cross.css", "TABLE { color: red; }\r\n");
+    struct Case {
+        std::string kind, crossLink;
+        bool links, noLinks, sheet;
+    } cases[] = {
+        {"batch", "on", true, false, true},
+        {"batch", "off", false, true, true},
+        {"batch", "yes", false, true, true},
+        {"Batch", "on", false, false, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        std::string name = "cross" + std::to_string(++n);
+        AddStyle(name, {"htmltype = " + c.kind, "crosslink = " + c.crossLink});
+        WritePgn("games.pgn", 2);
+        // The style's own crosstable stylesheet is there: no library choice.
+        d.styleList.push_back([this, source = app / "CrossCss/cross.css", open = ChooseStyle(name)] {
+            open();
+            cLayouts->Item(lal).SetPathCrossSource(source);
+        });
+        d.pgnFiles.push_back(ChoosePgn({"games.pgn"}));
+        NewPage();
+        ASSERT_FALSE(bAbort);
+        WebPage& page = PageAt(lActivePage);
+        EXPECT_EQ(page.CrossLinkTable(), c.links) << c.kind << c.crossLink;
+        EXPECT_EQ(page.CrossTableNoLinks(), c.noLinks) << c.kind << c.crossLink;
+        ASSERT_NE(StyleAt(lal).CrossStyle(), nullptr);
+        EXPECT_GT(StyleAt(lal).CrossStyle()->Count(), 0);
+    }
+}
+
+TEST_F(ProjectLifeTest, MagazinePairIsRolledBackTogether) {
+    AddStyle("mag", {"htmltype = magazine"});
+    AddStyle("viewer", {"htmltype = magviewer"});
+    WritePgn("games.pgn", 2);
+    for (bool viewerStyleOpened : {false, true}) {
+        SCOPED_TRACE(viewerStyleOpened);
+        WriteBytes(Pgn("template.htm"), "<html></html>\r\n");
+        d.styleList.push_back(ChooseStyle("mag"));
+        d.handlePgn.push_back(ChoosePgn({"games.pgn"}));
+        p.QueueOpenFile(Pgn("template.htm"));
+        bCreatingPage = true;
+        NewWebPage();
+        ASSERT_FALSE(bAbort);
+        FakeWindow& magazineWindow = OpenWindow(1);
+        bCreatingViewer = true;
+        d.styleList.push_back(viewerStyleOpened ? ChooseStyle("viewer") : [] { bAbort = true; });
+        NewWebPage();
+        // The viewer stops at its style list, or later (its project paths dialog).
+        bAbort = true;
+        TerminateWebProject();
+        EXPECT_EQ(cWebPages->Count(), 0);
+        EXPECT_EQ(cLayouts->Count(), 0);
+        EXPECT_TRUE(magazineWindow.closed);
+        EXPECT_EQ(lActivePage, 0);
+        EXPECT_EQ(lal, 0);
+        EXPECT_FALSE(bAbort || bCreatingPage || bCreatingViewer);
+        EXPECT_TRUE(fs::exists(Pgn("template.htm")));
+        EXPECT_TRUE(fs::is_empty(app / "Backup")) << "the template's backup went with the project";
+    }
+}
+
+TEST_F(ProjectLifeTest, CaptionsFindProjectAndStyleWhateverTheirCase) {
+    AddStyle("club", {"htmltype = normal"});
+    AddStyle("chess", {"htmltype = normal"});
+    WritePgn("games.pgn", 1);
+    Create("club", {"games.pgn"});
+    Create("chess", {"games.pgn"});
+    OpenWindow(1);
+    OpenWindow(2);
+    EXPECT_EQ(SetActivebPage("CLUB (webpage 1)"), 1);
+    SetActiveLayout("Chess (WebPage 2)");
+    EXPECT_EQ(lal, 2);
+    EXPECT_EQ(SetActivebPage("nothing"), 0);
+    SetActiveLayout("nothing");
+    EXPECT_EQ(lal, 2);
+}
+
+// With the styles magazine 1, viewer 1, magazine 2, viewer 2, the orphan is
+// the half of the pair that was broken.
+TEST_F(ProjectLifeTest, ClosingOneHalfOfAPairClosesItsPartner) {
+    AddStyle("mag1", {"htmltype = magazine"});
+    AddStyle("view1", {"htmltype = magviewer"});
+    AddStyle("mag2", {"htmltype = magazine"});
+    AddStyle("view2", {"htmltype = magviewer"});
+    struct Case {
+        int closed;
+        const char* partner;
+    } cases[] = {{1, "view1"}, {2, "mag1"}, {3, "view2"}, {4, "mag2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.closed);
+        cWebPages = std::make_shared<WebPages>();
+        cLayouts = std::make_shared<Layouts>();
+        for (const char* name : {"mag1", "view1", "mag2", "view2"}) {
+            cStyles->Item(name).SetInUse(false);
+            WebPage& page = cWebPages->Add(cWebPages->NextKey(), cWebPages->NextKey());
+            lActivePage = cWebPages->Count();
+            ChooseStyle(name)();
+            StyleAt(lal).Ini2().SetHtmlType(cStyles->Item(name).HtmlType());
+            page.SetLayout(&StyleAt(lal));
+        }
+        windows.clear();
+        p.windows.clear();
+        std::vector<std::string> closedKeys;
+        for (int i = 1; i <= 4; ++i) {
+            FakeWindow& w = OpenWindow(i);
+            std::string caption = w.Caption();
+            // The project window's unload handler, as far as this test needs it.
+            w.onClose = [this, caption, &closedKeys] {
+                lActivePage = SetActivebPage(caption);
+                SetActiveLayout(caption);
+                closedKeys.push_back(StyleAt(lal).Key());
+                bool viewer = StyleAt(lal).Ini2().HtmlType() == "magviewer";
+                (viewer ? bViewerClosed : bMagClosed) = true;
+                cWebPages->Remove(lActivePage);
+                cLayouts->Remove(lal);
+                lActivePage = lal = cLayouts->Count();
+                UnloadMagPartner();
+            };
+        }
+        windows[c.closed - 1]->CloseWindow();
+        EXPECT_EQ(closedKeys.size(), 2u);
+        EXPECT_EQ(closedKeys.back(), c.partner);
+        EXPECT_EQ(cLayouts->Count(), 2);
+        EXPECT_FALSE(bMagClosed || bViewerClosed);
+    }
+}
+
+TEST_F(ProjectLifeTest, SingleStyleLeftIsClosedWhateverItsKind) {
+    AddStyle("club", {"htmltype = normal"});
+    WritePgn("games.pgn", 1);
+    Create("club", {"games.pgn"});
+    FakeWindow& w = OpenWindow(1);
+    bViewerClosed = true;
+    UnloadMag();
+    EXPECT_TRUE(w.closed);
+    EXPECT_FALSE(bViewerClosed);
+}
+
+}  // namespace
