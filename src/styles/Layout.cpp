@@ -48,11 +48,13 @@ Layout::~Layout() {
 }
 
 // A game viewer page works with copies of its header and footer files in the
-// Resource folder; they go with the layout. Only bare file names are taken,
-// so a name read from a settings file can never reach outside that folder.
+// Resource folder; they go with the layout, unless its settings live on in a
+// layout saved under a new name. Only bare file names are taken, so a name
+// read from a settings file can never reach outside that folder.
 void Layout::DeleteViewerCopies() const {
     try {
         if (!ini2_ || !ini3_ || !SameText(ini2_->HtmlType(), "magviewer")) return;
+        if (ini3_.use_count() > 1) return;
         for (const std::string& name : {ini3_->HeaderFile(), ini3_->FooterFile()}) {
             if (!IsPlainFileName(name)) continue;
             std::error_code ec;

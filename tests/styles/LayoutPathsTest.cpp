@@ -169,4 +169,19 @@ TEST_F(LayoutPathsTest, ViewerLayoutEndDeletesItsCopiesAndFreesItsRecord) {
     }
 }
 
+TEST_F(LayoutPathsTest, ViewerCopiesStayWhileALayoutSavedUnderANewNameUsesThem) {
+    WriteBytes(Resource("head.txt"), "x");
+    Layout& old = Open("viewer", "magviewer");
+    old.Ini3().SetHeaderFile("head.txt");
+    cStyles->Add("newviewer", "newviewer");
+    Layout& renamed = cLayouts->Add("newviewer", "", 0, 1);
+    renamed.SetIni1(old.Ini1Object());
+    renamed.SetIni2(old.Ini2Object());
+    renamed.SetIni3(old.Ini3Object());
+    cLayouts->Remove(1);
+    EXPECT_TRUE(fs::exists(Resource("head.txt")));
+    cLayouts->Remove(1);
+    EXPECT_FALSE(fs::exists(Resource("head.txt")));
+}
+
 }  // namespace
