@@ -1,0 +1,176 @@
+#include "PgnFilesDialogTestSupport.h"
+
+#include "project/GameSelectionLogic.h"
+
+namespace {
+
+using Mode = GameSelectionLogic::Mode;
+
+class GameSelectionLogicTest : public ProjectDialogTest {
+protected:
+    // A project whose one source holds text, indexed, with the channels set.
+    Pgn& Project(const std::string& text, const std::string& result = "") {
+        NewProject();
+        Pgn& source = AddSource(ActivePage(), WritePgn(dir.Path(), "source.pgn", text));
+        source.MakeGameList();
+        sDialogMode = "WebPage";
+        sDialogResult = result;
+        return source;
+    }
+    // Games with ten different events.
+    static std::string EventGames(int games) {
+        std::string text;
+        for (int i = 1; i <= games; ++i) text += Game(i, "Event " + std::to_string(i)) + "\r\n";
+        return text;
+    }
+
+    GameSelectionLogic logic;
+};
+
+TEST_F(GameSelectionLogicTest, LinesKeepNumbersInOneColumn) {
+    Project(EventGames(10));
+    ASSERT_TRUE(logic.Load());
+    EXPECT_EQ(Mode::Copy, logic.DialogMode());
+    EXPECT_EQ("", logic.Label());
+    ASSERT_EQ(10u, logic.Lines().size());
+    EXPECT_EQ("  9. W9  -  B9  1-0", logic.Lines()[8]);
+    EXPECT_EQ("10. W10  -  B10  1-0", logic.Lines()[9]);
+
+    sDialogResult = "Event";
+    ASSERT_TRUE(logic.Load());
+    EXPECT_EQ(Mode::Event, logic.DialogMode());
+    EXPECT_EQ("Select event. Only games with pgn-tags that match exactly will be included.", logic.Label());
+    EXPECT_EQ("  Event 9", logic.Lines()[8]);
+    EXPECT_EQ("Event 10", logic.Lines()[9]);
+
+    for (const char* choice : {"somegames", "overview"}) {
+        sDialogResult = choice;
+        ASSERT_TRUE(logic.Load());
+        EXPECT_EQ(Mode::Choice, logic.DialogMode());
+        EXPECT_EQ("Select games", logic.Label());
+        EXPECT_EQ(10u, logic.Lines().size());
+    }
+}
+
+TEST_F(GameSelectionLogicTest, ChoiceAnswersTheTickedLinePositions) {
+    Project(Games(12), "somegames");
+    ASSERT_TRUE(logic.Load());
+    EXPECT_TRUE(logic.OkEnabled(0));
+    EXPECT_TRUE(logic.Ok({1, 3, 12}));
+    EXPECT_EQ("1,3,12", sDialogResult);
+
+    sDialogResult = "overview";
+    ASSERT_TRUE(logic.Load());
+    EXPECT_TRUE(logic.Ok({}));
+    EXPECT_EQ("", sDialogResult);
+    EXPECT_EQ("WebPage", sDialogMode);   // the caller clears the channels
+}
+
+TEST_F(GameSelectionLogicTest, EventModeAnswersTheChosenEvent) {
+    Project(EventGames(3), "Event");
+    ASSERT_TRUE(logic.Load());
+    EXPECT_TRUE(logic.Ok({2}));
+    EXPECT_EQ("Event 2", sDialogResult);
+
+    sDialogResult = "Event";
+    ASSERT_TRUE(logic.Load());
+    EXPECT_TRUE(logic.Ok({}));
+    EXPECT_EQ("Event", sDialogResult);
+
+    logic.Cancel();
+    EXPECT_EQ("", sDialogResult);
+    EXPECT_EQ("", sDialogMode);
+}
+
+TEST_F(GameSelectionLogicTest, ProjectKeyShowsThatProjectsFirstSource) {
+    NewProject();
+    AddSource(ActivePage(), WritePgn(dir.Path(), "first.pgn", EventGames(1)));
+    AddSource(ActivePage(), WritePgn(dir.Path(), "second.pgn", EventGames(2)));
+    NewProject();   // another project is active now
+    sDialogMode = "webpage 1";
+    sDialogResult = "Event";
+    ASSERT_TRUE(logic.Load());
+    EXPECT_EQ(std::vector<std::string>{"  Event 1"}, logic.Lines());
+
+    sDialogMode = "WebPage 9";
+    p.ExpectBox(MsgResult::OK, "Error");
+    EXPECT_FALSE(logic.Load());
+    EXPECT_NE(std::string::npos, p.boxes.back().text.find("\r\nUnexpected error loading form PgnHandler."));
+}
+
+TEST_F(GameSelectionLogicTest, CopyWritesTheTickedGamesAndMakesThemTheSource) {
+    const std::string text = Games(3);
+    Project(text);
+    ActivePage().SetMultiplePgn(true);
+    ASSERT_TRUE(logic.Load());
+    EXPECT_FALSE(logic.OkEnabled(0));
+    EXPECT_TRUE(logic.OkEnabled(1));
+    const std::string chosen = dir / "chosen.txt";
+    p.QueueSaveFile(chosen);
+
+    EXPECT_TRUE(logic.Ok({1, 3}));
+
+    ASSERT_EQ(1u, p.saveRequests.size());
+    EXPECT_EQ("Save File As", p.saveRequests[0].title);
+    const std::string written = dir / "chosen.pgn";
+    EXPECT_EQ(Game(1) + "\r\n" + Game(3) + "\r\n" + "\r\n", ReadBytes(written));
+    ASSERT_EQ(1, Sources().Count());
+    Pgn& fresh = Sources().Item(1);
+    EXPECT_EQ("chosen.pgn", fresh.Key());
+    EXPECT_TRUE(Sources().Contains("chosen.pgn"));
+    EXPECT_EQ(written, fresh.FilePath());
+    EXPECT_EQ(dir.Path() + "/", fresh.PgnDir());
+    EXPECT_FALSE(fresh.HasGameList());
+    EXPECT_EQ(0, fresh.Players().Count());
+    EXPECT_EQ(1, lActivePgn);
+    EXPECT_FALSE(ActivePage().MultiplePgn());
+}
+
+TEST_F(GameSelectionLogicTest, CopyTakesGamesWholeWhateverTheLineEnds) {
+    // LF line ends and no line end after the last game: no character of a game is lost.
+    const std::string text = "[White \"A\"]\n[Black \"B\"]\n[Result \"1-0\"]\n\n1. e4 1-0\n\n"
+                             "[White \"C\"]\n[Black \"D\"]\n[Result \"0-1\"]\n\n1. d4 0-1";
+    Project(text);
+    ASSERT_TRUE(logic.Load());
+    p.QueueSaveFile(dir / "two.pgn");
+    EXPECT_TRUE(logic.Ok({1, 2}));
+    const std::string written = ReadBytes(dir / "two.pgn");
+    EXPECT_NE(std::string::npos, written.find("1. e4 1-0\n"));
+    EXPECT_NE(std::string::npos, written.find("1. d4 0-1"));
+}
+
+TEST_F(GameSelectionLogicTest, NoTickInCopyModeWritesNothing) {
+    Project(Games(2));
+    ASSERT_TRUE(logic.Load());
+    EXPECT_FALSE(logic.Ok({}));
+    EXPECT_TRUE(p.saveRequests.empty());
+    EXPECT_EQ(dir / "source.pgn", Sources().Item(1).FilePath());
+}
+
+TEST_F(GameSelectionLogicTest, CancelledSaveKeepsTheWholeFileAsANewSource) {
+    Project(Games(2));
+    ASSERT_TRUE(logic.Load());
+    p.QueueSaveFile(FileDialogAnswer{});
+    EXPECT_TRUE(logic.Ok({2}));
+    ASSERT_EQ(1, Sources().Count());
+    EXPECT_EQ(dir / "source.pgn", Sources().Item(1).FilePath());
+    EXPECT_TRUE(Sources().Contains("source.pgn"));
+    EXPECT_FALSE(Sources().Item(1).HasGameList());
+    EXPECT_EQ(Games(2), ReadBytes(dir / "source.pgn"));
+}
+
+TEST_F(GameSelectionLogicTest, NewFileNameWithABlankIsRefusedAndAskedAgain) {
+    Project(Games(2));
+    ASSERT_TRUE(logic.Load());
+    p.QueueSaveFile(dir / "my games");
+    p.ExpectBox(MsgResult::OK, "Invalid Filename");
+    p.QueueSaveFile(dir / "mygames");
+
+    EXPECT_TRUE(logic.Ok({1}));
+
+    EXPECT_EQ("Space not allowed in pgn filename.", p.boxes.at(0).text);
+    EXPECT_FALSE(std::filesystem::exists(dir / "my games.pgn"));
+    EXPECT_EQ(dir / "mygames.pgn", Sources().Item(1).FilePath());
+}
+
+}  // namespace
