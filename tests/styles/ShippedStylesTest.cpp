@@ -62,6 +62,18 @@ TEST_F(ShippedStylesTest, CatalogueOffersEveryPageKindAUserStartsFrom) {
         EXPECT_EQ("BODY {}\r\n", ReadBytes(app / sample));
 }
 
+TEST_F(ShippedStylesTest, ShippedCatalogueWritesBackUnchanged) {
+    const std::string catalogue = ReadBytes(Resource("layouts.lst"));
+    cStyles->InitStyles();
+    for (const Style& s : *cStyles) {
+        Layout& layout = Open(s.Key(), s.HtmlType());
+        layout.SetDescription(s.Description());
+        ASSERT_TRUE(layout.WriteNewLst(s.Key()));
+    }
+    EXPECT_EQ(catalogue, ReadBytes(Resource("layouts.lst")));
+    EXPECT_TRUE(p.boxes.empty());
+}
+
 TEST_F(ShippedStylesTest, EveryStyleOpensSavesAndRestoresWithoutAMessage) {
     const std::string catalogue = ReadBytes(Resource("layouts.lst"));
     cStyles->InitStyles();
