@@ -72,6 +72,7 @@ public:
     FileCommands& File() { return *file_; }
     ViewCommands& View() { return *view_; }
     PageCommands& Page() { return *page_; }
+    MagazineCommands& Magazine() { return *magazine_; }
     HelpCommands& Help() { return *help_; }
 
     // Ends the program once the exit sequence is done; tests replace it.
