@@ -190,3 +190,36 @@ TEST_F(GameIndexTest, PlayerListTakesWhiteThenBlackNamesOnceWhateverTheirCase) {
 }
 
 }  // namespace
+
+namespace {
+
+// A club's file as players write them: annotations, variations, clock and
+// evaluation commands inside comments, a game of only "*", and both line ends.
+TEST(GameIndexFixtureTest, ClubFileIndexesTheSameWithEitherLineEnd) {
+    ScriptedPlatform p;
+    for (const char* name : {"club-lf.pgn", "club-crlf.pgn"}) {
+        SCOPED_TRACE(name);
+        std::string text = ReadBytes(FixturesDir() + "/pgn/" + name);
+        GameIndex index = BuildGameIndex(text);
+        EXPECT_EQ(index.GameNumbers, (std::vector<int>{1, 2, 3, 4, 5}));
+        EXPECT_EQ(index.WhitePlayers, (Strings{"Hansen, J.", "Berg, K.", "Olsen, P.", "Berg, K.", "Nielsen, L."}));
+        EXPECT_EQ(index.BlackPlayers, (Strings{"Olsen, P.", "Unknown)", "Hansen, J.", "Nielsen, L.", "Hansen, J."}));
+        EXPECT_EQ(index.Results, (Strings{"1-0", "", "1/2-1/2", "0-1", "1-0"}));
+        EXPECT_EQ(index.EventList, (Strings{"Club Championship", "Rapid Open", "rapid open"}));
+        for (size_t g = 0; g < 5; ++g) EXPECT_EQ(text[index.FromPos[g] - 1], '[');
+        Pgn pgn;
+        TempDir dir;
+        WriteBytes(dir / name, text);
+        pgn.SetFilePath(dir / name);
+        ASSERT_TRUE(pgn.MakeGameList());
+        std::string eol = std::string(name) == "club-lf.pgn" ? "\n" : "\r\n";
+        std::string last = pgn.GameText(text, 5);
+        EXPECT_EQ(last.substr(last.size() - 11 - eol.size()), "15. Rg1 1-0" + eol);
+        EXPECT_EQ(pgn.GameText(text, 4), "[Event \"Rapid Open\"]" + eol + "[White \"Berg, K.\"]" + eol +
+                                             "[Black \"Nielsen, L.\"]" + eol + "[Result \"0-1\"]" + eol + eol +
+                                             "1. f3 e5 2. g4 Qh4# 0-1" + eol);
+    }
+    EXPECT_TRUE(p.boxes.empty());
+}
+
+}  // namespace

@@ -80,6 +80,29 @@ TEST_F(PreviewRoadTest, ConverterGetsEachPartAsOneArgumentEndingInX) {
     struct stat st {};
     ASSERT_EQ(stat((app / "Resource/club.ini").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & S_IWUSR, 0u) << "the settings file is left read-only";
+
+    // A loaded preview window is navigated to the page, and shown when hidden.
+    bHtmPreviewLoaded = true;
+    ShowInBrowser();
+    EXPECT_EQ(d.navigated, Strings{Html("games.htm")});
+    EXPECT_EQ(d.previewShown, 2);
+    bHtmPreviewVisible = true;
+    ShowInBrowser();
+    EXPECT_EQ(d.navigated.size(), 2u);
+    EXPECT_EQ(d.previewShown, 2);
+}
+
+// The converter's own path may hold a blank: it is one argument, never split.
+TEST_F(PreviewRoadTest, ConverterInAFolderWithABlankRuns) {
+    fs::create_directories(work / "my tools");
+    sPathVantrel = CopyStandinTo(work / "my tools");
+    AddStyle("club", {"htmltype = normal"});
+    WritePgn("games.pgn", 1);
+    Create("club", {"games.pgn"});
+    ShowInBrowser();
+    EXPECT_FALSE(bAbort);
+    EXPECT_EQ(StandinCalls(work / "my tools").size(), 1u);
+    EXPECT_TRUE(fs::exists(Html("games.htm")));
 }
 
 // The viewer is converted first, in the Resource folder; the magazine's new
