@@ -9,6 +9,7 @@
 #include "main/frmHtmPreview.h"
 #include "main/frmMain.h"
 #include "main/frmText.h"
+#include "project/PreviewSave.h"
 #include "project/WebPages.h"
 #include "styles/Layouts.h"
 
@@ -165,14 +166,73 @@ void ViewCommands::mnuViewMagView_Click() {
     }
 }
 
+namespace {
+
+// Turns the magazine's WriteMagGames from one value to the other (and leaves
+// any other value, so an unchanged magazine stays unchanged); from the game
+// viewer the magazine is the project before it.
+void SetWriteMagGames(const std::string& kind, const char* from, const char* to) {
+    bool viewer = kind == "magviewer";
+    if (viewer) {
+        --lal;
+        --lActivePage;
+    }
+    try {
+        Ini2& ini2 = ActiveStyle().Ini2();
+        if (ini2.WriteMagGames() == from) ini2.SetWriteMagGames(to);
+    } catch (...) {
+        if (viewer) {
+            ++lal;
+            ++lActivePage;
+        }
+        throw;
+    }
+    if (viewer) {
+        ++lal;
+        ++lActivePage;
+    }
+}
+
+}  // namespace
+
 void ViewCommands::PreviewRoad() {
-    // The converter run is not wired yet: see the issue note.
+    if (LayoutOpen()) {
+        std::string kind = ActiveStyle().Ini2().HtmlType();
+        if (kind == "magazine" || kind == "magviewer") {
+            SetWriteMagGames(kind, "off", "on");
+            ProcessInSequence(kind);
+            bAbort = false;
+            return;
+        }
+    }
+    ShowInBrowser();
     bAbort = false;
 }
 
-void ViewCommands::PreviewWithoutGames() { bAbort = false; }
+void ViewCommands::PreviewWithoutGames() {
+    if (!LayoutOpen()) return;
+    std::string kind = ActiveStyle().Ini2().HtmlType();
+    if (kind != "magazine" && kind != "magviewer") {
+        ShowInBrowser();
+        bAbort = false;
+        return;
+    }
+    SetWriteMagGames(kind, "on", "off");
+    ProcessInSequence(kind);
+    bAbort = false;
+}
 
-void ViewCommands::PreviewAgain() {}
+void ViewCommands::PreviewAgain() {
+    try {
+        std::string kind = LayoutOpen() ? ActiveStyle().Ini2().HtmlType() : std::string();
+        if (kind == "magazine" || kind == "magviewer")
+            ProcessInSequence(kind);
+        else
+            ShowInBrowser();
+    } catch (const std::exception&) {
+        // The preview road reports its own failures.
+    }
+}
 
 void ViewCommands::mnuViewBrowser_Click() {
     ShowHelpSubject(VantrelHomePage());
