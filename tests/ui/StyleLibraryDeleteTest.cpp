@@ -78,3 +78,29 @@ TEST_F(DeleteStyleTest, RecordMissingFromTheFileIsReportedAndTheFileKept) {
     EXPECT_EQ(ReadBytes(Resource("layouts.lst")), "%\r\n" + Record("abcd", "x"));
     EXPECT_FALSE(cStyles->Contains("abc"));
 }
+
+// The shipped catalogue, read again after a deletion, holds every other style.
+TEST(DeleteShippedStyle, CatalogueReadsBackWithoutTheDeletedStyleOnly) {
+    ResetSharedState();
+    ScriptedPlatform p;
+    TestAppFolder app;
+    p.appPath = app.Path();
+    cStyles = std::make_shared<Styles>();
+    cStyles->InitStyles();
+    ASSERT_TRUE(cStyles->Contains("frames"));
+    std::vector<std::string> expected;
+    for (Style& style : *cStyles)
+        if (style.Key() != "frames") expected.push_back(style.Key());
+
+    p.ExpectBox(MsgResult::Yes, "Delete Style?");
+    EXPECT_TRUE(StyleDeleter().DeleStyle("frames"));
+    EXPECT_EQ(ReadBytes(app / "Resource/layouts.lst").substr(0, 3), "%\r\n");
+
+    cStyles = std::make_shared<Styles>();
+    cStyles->InitStyles();
+    std::vector<std::string> read;
+    for (Style& style : *cStyles) read.push_back(style.Key());
+    EXPECT_EQ(read, expected);
+    EXPECT_EQ(p.boxes.size(), 1u);   // the question only, no reading error
+    ResetSharedState();
+}

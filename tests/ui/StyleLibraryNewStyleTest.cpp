@@ -186,3 +186,44 @@ TEST_F(NewStyleTest, EditingTheDescriptionChangesMemoryOnly) {
     EXPECT_EQ(cStyles->Item("old").Description(), "better words");
     EXPECT_EQ(ReadBytes(Resource("layouts.lst")), catalogue);
 }
+
+// A shipped style saved under a new name is in the catalogue when it is read
+// again, and opens for the next project like any other style.
+TEST(SaveShippedStyleAsNew, NewStyleReadsBackAndOpensAgain) {
+    ResetSharedState();
+    ScriptedPlatform p;
+    TestAppFolder app;
+    p.appPath = app.Path();
+    fs::create_directories(app / "web/css");
+    cStyles = std::make_shared<Styles>();
+    cStyles->InitStyles();
+    cWebPages = std::make_shared<WebPages>();
+    WebPage& page = cWebPages->Add("WebPage 1", "WebPage 1");
+    lActivePage = 1;
+    bool import = false;
+    ASSERT_TRUE(StyleSelector().SelectStyle("normal", "", import));
+    Layout& layout = cLayouts->Item(lal);
+    page.SetLayout(&layout);
+    layout.SetStyleSheet(std::make_unique<StyleSheet>());
+    ASSERT_TRUE(layout.BuildLayout());
+    layout.SetPathWebCss(app / "web/css");
+    layout.SetCaptionName("normal (WebPage 1)");
+    sDialogMode = "Save As New Style";
+    EXPECT_TRUE(NewStyle().Ok("Mine", "my own page"));
+    EXPECT_EQ(ReadBytes(app / "Resource/mine.css"), ReadBytes(app / "web/css/mine.css"));
+
+    cLayouts.reset();
+    cStyles = std::make_shared<Styles>();
+    cStyles->InitStyles();
+    ASSERT_TRUE(cStyles->Contains("mine"));
+    EXPECT_EQ(cStyles->Item("mine").Description(), "my own page");
+    EXPECT_EQ(cStyles->Item("mine").HtmlType(), cStyles->Item("normal").HtmlType());
+    lal = 0;
+    ASSERT_TRUE(StyleSelector().SelectStyle("mine", "", import));
+    Layout& again = cLayouts->Item(lal);
+    again.SetStyleSheet(std::make_unique<StyleSheet>());
+    EXPECT_TRUE(again.BuildLayout());
+    EXPECT_GT(again.StyleSheet()->Count(), 0);
+    EXPECT_TRUE(p.boxes.empty());
+    ResetSharedState();
+}
