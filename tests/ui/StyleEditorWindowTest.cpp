@@ -176,18 +176,26 @@ TEST_F(PgnTextWindowTest, FontButtonsAndKeysWorkOnTheList) {
 }
 
 TEST_F(PgnTextWindowTest, ActivatingAWindowMakesItsProjectActive) {
+    main.show();
     AddProject("first", "normal");
     frmPgnText* first = OpenWindow();
     AddProject("second", "normal");
     frmPgnText* second = OpenWindow();
-    main.show();
+    lal = lActivePage = 1;
+    QApplication::processEvents();
+    // The new window is active once its caption is set.
+    EXPECT_EQ(lal, 2);
+    EXPECT_EQ(lActivePage, 2);
+
     area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(first->parentWidget()));
+    QApplication::processEvents();
     EXPECT_EQ(lal, 1);
     EXPECT_EQ(lActivePage, 1);
     EXPECT_EQ(first->Label1->text().toStdString(),
               "Selectors in game page stylesheet, first.css. Selected items are formatted from the Css "
               "Format menu.");
     area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(second->parentWidget()));
+    QApplication::processEvents();
     EXPECT_EQ(lal, 2);
     EXPECT_EQ(lActivePage, 2);
     EXPECT_TRUE(p.boxes.empty());

@@ -28,6 +28,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -239,13 +240,17 @@ void frmPgnText::Form_Load() {
 
 void frmPgnText::OnActivated(QMdiSubWindow* window) {
     const bool mine = window && window == SubWindow();
-    if (mine && !active_) {
-        active_ = true;
-        Form_Activate();
-    } else if (!mine && active_) {
-        active_ = false;
-        Form_Deactivate();
-    }
+    if (mine == active_) return;
+    active_ = mine;
+    // Runs once the code that caused it has finished, so that a new window
+    // already carries its caption when it first becomes active.
+    QTimer::singleShot(0, this, [this, mine] {
+        if (active_ != mine) return;
+        if (mine)
+            Form_Activate();
+        else
+            Form_Deactivate();
+    });
 }
 
 void frmPgnText::Form_Activate() {
