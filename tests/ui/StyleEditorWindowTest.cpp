@@ -175,6 +175,22 @@ TEST_F(PgnTextWindowTest, FontButtonsAndKeysWorkOnTheList) {
                                               "/app/help/stylesheets.htm#page", "/app/help/project.htm#add"}));
 }
 
+TEST_F(PgnTextWindowTest, DialogsRefreshTheFontListAndCssTextByName) {
+    Layout& layout = AddProject("style", "normal");
+    frmPgnText* w = OpenWindow();
+    CssBlock& body = layout.StyleSheet()->Item("BODY");
+    body.SetColor("#123456");
+    body.SetFontFamily(FontList{"Verdana", "Arial"});
+    StyleSheetWindow* window = FindWindow<StyleSheetWindow>(layout.CaptionName(), true);
+    ASSERT_NE(window, nullptr);
+    window->DisplaySelectorFonts();
+    window->UpdateCssToolBar();
+    ASSERT_EQ(w->lboFontFamily->count(), 2);
+    EXPECT_EQ(w->lboFontFamily->item(0)->text(), "Verdana");
+    EXPECT_NE(BarText().find("#123456"), std::string::npos);
+    EXPECT_FALSE(CssFloat().isVisible());
+}
+
 TEST_F(PgnTextWindowTest, ActivatingAWindowMakesItsProjectActive) {
     main.show();
     AddProject("first", "normal");
