@@ -1,0 +1,92 @@
+#include "ProjectDialogTestSupport.h"
+
+#include "ui/project/frmPgnHandler.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+using namespace projectdialogs;
+
+namespace {
+
+class ProjectGameSelectionDialogTest : public ProjectDialogTest {
+protected:
+    void SetUp() override {
+        ProjectDialogTest::SetUp();
+        NewProject();
+        std::string text;
+        for (int i = 1; i <= 3; ++i) text += Game(i, "Event " + std::to_string(i)) + "\r\n";
+        AddSource(ActivePage(), WritePgn(dir.Path(), "source.pgn", text)).MakeGameList();
+        sDialogMode = "WebPage";
+    }
+};
+
+TEST_F(ProjectGameSelectionDialogTest, CopyWaitsForATickAndReplacesTheSource) {
+    frmPgnHandler dialog;
+    dialog.Load();
+    dialog.show();
+    auto* games = Control<QListWidget>(dialog, "lboGames");
+    auto* ok = Control<QPushButton>(dialog, "cmdOK");
+    EXPECT_TRUE(games->isVisible());
+    EXPECT_FALSE(Control<QListWidget>(dialog, "lboEvents")->isVisible());
+    EXPECT_EQ(3, games->count());
+    EXPECT_EQ("  2. W2  -  B2  1-0", games->item(1)->text().toStdString());
+    EXPECT_FALSE(ok->isEnabled());
+
+    games->item(2)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(ok->isEnabled());
+    games->item(2)->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(ok->isEnabled());
+    games->item(0)->setCheckState(Qt::Checked);
+    games->item(2)->setCheckState(Qt::Checked);
+    p.QueueSaveFile(dir / "picked");
+    ok->click();
+
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(QDialog::Accepted, dialog.result());
+    EXPECT_EQ(dir / "picked.pgn", Sources().Item(1).FilePath());
+    EXPECT_EQ(Game(1, "Event 1") + "\r\n" + Game(3, "Event 3") + "\r\n\r\n", ReadBytes(dir / "picked.pgn"));
+}
+
+TEST_F(ProjectGameSelectionDialogTest, EventModeAnswersTheSelectedEvent) {
+    sDialogResult = "Event";
+    frmPgnHandler dialog;
+    dialog.Load();
+    dialog.show();
+    auto* events = Control<QListWidget>(dialog, "lboEvents");
+    EXPECT_FALSE(Control<QListWidget>(dialog, "lboGames")->isVisible());
+    EXPECT_TRUE(events->isVisible());
+    EXPECT_EQ("Select event. Only games with pgn-tags that match exactly will be included.",
+              Control<QLabel>(dialog, "lblGames")->text().toStdString());
+    EXPECT_TRUE(Control<QPushButton>(dialog, "cmdOK")->isEnabled());
+    events->setCurrentRow(2);
+    Control<QPushButton>(dialog, "cmdOK")->click();
+    EXPECT_EQ("Event 3", sDialogResult);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(ProjectGameSelectionDialogTest, ChoiceAnswersTickedLinesAndTheCloseBoxAnswersNothing) {
+    sDialogResult = "somegames";
+    frmPgnHandler dialog;
+    dialog.Load();
+    dialog.show();
+    EXPECT_EQ("Select games", Control<QLabel>(dialog, "lblGames")->text().toStdString());
+    auto* games = Control<QListWidget>(dialog, "lboGames");
+    games->item(0)->setCheckState(Qt::Checked);
+    games->item(2)->setCheckState(Qt::Checked);
+    Control<QPushButton>(dialog, "cmdOK")->click();
+    EXPECT_EQ("1,3", sDialogResult);
+
+    sDialogResult = "overview";
+    frmPgnHandler again;
+    again.Load();
+    again.show();
+    again.findChild<QListWidget*>("lboGames")->item(1)->setCheckState(Qt::Checked);
+    again.close();
+    EXPECT_EQ("", sDialogResult);
+    EXPECT_EQ("", sDialogMode);
+    EXPECT_FALSE(again.isVisible());
+}
+
+}  // namespace
