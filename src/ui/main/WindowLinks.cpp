@@ -5,7 +5,12 @@
 #include "project/ProjectDialogs.h"
 #include "ui/project/ProjectSourceDialogs.h"
 #include "styleeditor/PgnTextServices.h"
+#include "main/MainDialogs.h"
 #include "stylelibrary/ProjectStyleList.h"
+#include "stylelibrary/frmCssCopy.h"
+#include "stylelibrary/frmLayouts.h"
+#include "stylelibrary/frmNewStyle.h"
+#include "stylelibrary/StyleLibraryDialogs.h"
 
 #include <memory>
 
@@ -16,6 +21,10 @@ void LinkWindows(frmMain& main, ProjectDialogs& base) {
     sources = std::make_unique<ProjectSourceDialogs>(*styleList, &main);
     SetProjectDialogs(sources.get());
     RegisterProjectPathsDialog();
+    RegisterMainDialog("frmLayouts", [](QWidget* owner) { frmLayouts::ShowModal(owner); });
+    RegisterMainDialog("frmNewStyle", [](QWidget* owner) { frmNewStyle::ShowModal(owner); });
+    RegisterMainDialog("frmCssCopy", [](QWidget* owner) { frmCssCopy::ShowModal(owner); });
+    RegisterStyleLibraryDialogs();
 
     PgnTextServices& s = pgnTextServices();
     s.loadHtmBar = [](QWidget* owner) {
