@@ -4,7 +4,6 @@
 #include "core/SharedState.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QPlainTextEdit>
 

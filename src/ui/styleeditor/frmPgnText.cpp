@@ -17,10 +17,8 @@
 #include "styleeditor/rules/SheetAccess.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -31,6 +29,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <vector>
 
 namespace {
 
@@ -45,17 +45,17 @@ QString Qt8(const std::string& text) { return QString::fromStdString(text); }
 // Draws a selector tree whose nodes changed; every item carries its node index.
 void Render(QTreeWidget* view, const SelectorTree& tree) {
     view->clear();
-    QHash<QString, QTreeWidgetItem*> byKey;
+    std::vector<QTreeWidgetItem*> items;
     for (int i = 1; i <= tree.Count(); ++i) {
         const SelectorTree::Node& node = tree.Item(i);
-        QTreeWidgetItem* parent = byKey.value(Qt8(node.parentKey).toLower(), nullptr);
-        auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(view);
+        const int parent = node.parentKey.empty() ? 0 : tree.IndexOf(node.parentKey);
+        auto* item = parent ? new QTreeWidgetItem(items[parent - 1]) : new QTreeWidgetItem(view);
         item->setText(0, Qt8(node.text));
         item->setData(0, Qt::UserRole, i);
-        byKey.insert(Qt8(node.key).toLower(), item);
+        items.push_back(item);
     }
     for (int i = 1; i <= tree.Count(); ++i)
-        if (tree.Item(i).expanded) byKey.value(Qt8(tree.Item(i).key).toLower())->setExpanded(true);
+        if (tree.Item(i).expanded) items[i - 1]->setExpanded(true);
 }
 
 void ShowSelection(QTreeWidget* view, const SelectorTree& tree) {
