@@ -61,10 +61,11 @@ void BM_GameIndex(benchmark::State& state) {
 }
 BENCHMARK(BM_GameIndex)->Unit(benchmark::kMillisecond);
 
+// The best of many runs: other work on the machine only ever slows a run down.
 template <class F>
 double BestSeconds(F f) {
     double best = 1e9;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 20; ++i) {
         auto start = std::chrono::steady_clock::now();
         f();
         best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());

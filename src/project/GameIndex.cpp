@@ -9,7 +9,7 @@
 #endif
 #include <cstdint>
 #include <cstring>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace {
 
@@ -137,7 +137,7 @@ public:
 
         SpecialScanner scan(s, n);
         // Room for games of about a kilobyte, so the lists seldom move while they grow.
-        const size_t guess = n / 1024 + 16;
+        const size_t guess = n / 640 + 16;
         for (auto* list : {&index_.WhitePlayers, &index_.BlackPlayers, &index_.Results, &index_.GameEvents})
             list->reserve(guess);
         for (auto* list : {&index_.GameNumbers, &index_.FromPos, &index_.ToPos}) list->reserve(guess);
@@ -262,12 +262,32 @@ private:
         // One value per game: a second tag pair of the same name in a game is ignored.
         if (list->size() >= index_.GameNumbers.size()) return;
         std::string value = ExtractTag(tag, quote);
-        // Games of one event mostly follow each other: the last value is checked first.
-        if (list == &index_.GameEvents && (index_.EventList.empty() || value != lastEvent_)) {
-            lastEvent_ = value;
-            if (events_.insert(value).second) index_.EventList.push_back(value);
-        }
+        if (list == &index_.GameEvents) NoteEvent(value);
         list->push_back(std::move(value));
+    }
+
+    // Adds value to EventList unless an equal value is there. Games of one
+    // event mostly follow each other, so the last event is tried first; a
+    // short list is searched as it is, a long one through a hash.
+    void NoteEvent(const std::string& value) {
+        std::vector<std::string>& events = index_.EventList;
+        if (lastEvent_ < events.size() && events[lastEvent_] == value) return;
+        size_t found = std::string::npos;
+        if (events.size() <= kShortEventList) {
+            for (size_t i = 0; i < events.size() && found == std::string::npos; ++i)
+                if (events[i] == value) found = i;
+        } else {
+            if (eventPositions_.empty())
+                for (size_t i = 0; i < events.size(); ++i) eventPositions_.emplace(events[i], i);
+            auto it = eventPositions_.find(value);
+            if (it != eventPositions_.end()) found = it->second;
+        }
+        if (found == std::string::npos) {
+            found = events.size();
+            events.push_back(value);
+            if (!eventPositions_.empty()) eventPositions_.emplace(value, found);
+        }
+        lastEvent_ = found;
     }
 
     std::string ExtractTag(std::string_view tag, size_t quote) const {
@@ -295,8 +315,9 @@ private:
 
     std::string_view text_;
     GameIndex index_;
-    std::unordered_set<std::string> events_;
-    std::string lastEvent_;
+    static constexpr size_t kShortEventList = 32;
+    std::unordered_map<std::string, size_t> eventPositions_;
+    size_t lastEvent_ = std::string::npos;
 };
 
 }  // namespace

@@ -54,6 +54,21 @@ TEST_F(GameIndexTest, TagListsHoldOneEntryPerGame) {
     EXPECT_EQ(index.EventList, (Strings{"E", "e"}));
 }
 
+// Many distinct events, met again out of order, are each listed once.
+TEST_F(GameIndexTest, EventListHoldsEachEventOnceInOrderOfFirstAppearance) {
+    std::string text;
+    Strings expected;
+    for (int round = 0; round < 2; ++round)
+        for (int e = 0; e < 50; ++e) {
+            int event = round == 0 ? e : (e * 7) % 50;
+            text += "[Event \"Event " + std::to_string(event) + "\"]\n\n1. e4 1-0\n\n";
+            if (round == 0) expected.push_back("Event " + std::to_string(e));
+        }
+    GameIndex index = BuildGameIndex(text);
+    EXPECT_EQ(index.GameEvents.size(), 100u);
+    EXPECT_EQ(index.EventList, expected);
+}
+
 TEST_F(GameIndexTest, GameOfOnlyAnAsteriskIsItsOwnGame) {
     std::string text = "[White \"A\"]\n[Result \"*\"]\n\n*\n\n[White \"B\"]\n[Result \"1-0\"]\n\n1. e4 1-0\n";
     GameIndex index = BuildGameIndex(text);
