@@ -270,4 +270,18 @@ TEST_F(PgnFilesDialogLogicTest, ClosingWithoutASourceAsksWhetherToStop) {
     EXPECT_EQ(2u, p.boxes.size());
 }
 
+TEST_F(PgnFilesDialogLogicTest, UnexpectedFailureBeforeAnySourceAbortsTheProject) {
+    ActivePage().SetPgnFiles(nullptr);
+    p.QueueOpenFile(WritePgn(dir.Path(), "a.pgn", Games(1)));
+    p.ExpectBox(MsgResult::OK, "Error");
+    p.ExpectBox(MsgResult::OK, "Abort");
+
+    EXPECT_EQ(Outcome::Stopped, logic.HandlePgn(PgnFilesDialogLogic::kAllGames));
+
+    EXPECT_NE(std::string::npos,
+              p.boxes[0].text.find("\r\nUnexpected error in frmPgnFiles procedure cmdOK_Click."));
+    EXPECT_EQ("WebPage project aborted.", p.boxes[1].text);
+    EXPECT_TRUE(bAbort);
+}
+
 }  // namespace
