@@ -10,7 +10,6 @@
 #include "stylelibrary/frmCssCopy.h"
 #include "stylelibrary/frmLayouts.h"
 #include "stylelibrary/frmNewStyle.h"
-#include "stylelibrary/StyleLibraryDialogs.h"
 
 #include <memory>
 
@@ -24,7 +23,6 @@ void LinkWindows(frmMain& main, ProjectDialogs& base) {
     RegisterMainDialog("frmLayouts", [](QWidget* owner) { frmLayouts::ShowModal(owner); });
     RegisterMainDialog("frmNewStyle", [](QWidget* owner) { frmNewStyle::ShowModal(owner); });
     RegisterMainDialog("frmCssCopy", [](QWidget* owner) { frmCssCopy::ShowModal(owner); });
-    RegisterStyleLibraryDialogs();
 
     PgnTextServices& s = pgnTextServices();
     s.loadHtmBar = [](QWidget* owner) {
