@@ -136,7 +136,7 @@ public:
         }
 
         SpecialScanner scan(s, n);
-        // Room for games of about a kilobyte, so the lists seldom move while they grow.
+        // Room for games of some 600 bytes, so the lists seldom move while they grow.
         const size_t guess = n / 640 + 16;
         for (auto* list : {&index_.WhitePlayers, &index_.BlackPlayers, &index_.Results, &index_.GameEvents})
             list->reserve(guess);
@@ -162,12 +162,9 @@ public:
             }
             const char c = s[p];
             if (c == '{') {
-                if (p < commentsUntil) {
-                    // A "}" follows: every "{" before commentsUntil has one.
-                    pos = scan.Next(p + 1, SpecialScanner::kEndBrace) + 1;
-                } else {
-                    pos = p + 1;
-                }
+                // Every "{" before commentsUntil has a "}" after it.
+                size_t end = p < commentsUntil ? scan.Next(p + 1, SpecialScanner::kEndBrace) : std::string_view::npos;
+                pos = (end == std::string_view::npos ? p : end) + 1;
                 continue;
             }
             pos = p + 1;
