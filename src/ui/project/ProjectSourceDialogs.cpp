@@ -7,10 +7,12 @@
 ProjectSourceDialogs::ProjectSourceDialogs(ProjectDialogs& others, QWidget* owner)
     : others_(others), owner_(owner) {}
 
-ProjectSourceDialogs::~ProjectSourceDialogs() = default;
+ProjectSourceDialogs::~ProjectSourceDialogs() {
+    if (pgnFiles_ && !pgnFiles_->parent()) delete pgnFiles_.data();
+}
 
 frmPgnFiles& ProjectSourceDialogs::PgnFilesDialog() {
-    if (!pgnFiles_) pgnFiles_ = std::make_unique<frmPgnFiles>(owner_);
+    if (!pgnFiles_) pgnFiles_ = new frmPgnFiles(owner_);
     return *pgnFiles_;
 }
 

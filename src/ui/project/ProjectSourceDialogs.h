@@ -2,7 +2,8 @@
 
 #include "project/ProjectDialogs.h"
 
-#include <memory>
+#include <QPointer>
+
 #include <string>
 
 class QWidget;
@@ -35,7 +36,9 @@ public:
 private:
     ProjectDialogs& others_;
     QWidget* owner_;
-    std::unique_ptr<frmPgnFiles> pgnFiles_;
+    // A child of the owner, which deletes it when it goes first (the main
+    // window does at exit); without an owner it is deleted here.
+    QPointer<frmPgnFiles> pgnFiles_;
 };
 
 // Registers the project paths dialog as the main window's form
