@@ -93,6 +93,7 @@ void NewStyle::SaveAsNewStyle(const std::string& name, const std::string& descri
     try {
         Layout& old = ActiveLayout();
         const std::string oldKey = old.Key();
+        if (!cWebPages || !cStyles) throw KdError("No project is open.");
         WebPage& page = cWebPages->Item(lActivePage);
 
         // The new catalogue record, with the stored paths of the old one.
