@@ -3,7 +3,9 @@
 #include "core/Config.h"
 #include "core/SharedState.h"
 #include "css/StyleSheet.h"
+#include "main/BrowserRules.h"
 #include "main/HelpAddress.h"
+#include "main/MainDialogs.h"
 #include "main/MagazineCommands.h"
 #include "main/PageCommands.h"
 #include "main/VantrelPathRule.h"
@@ -319,4 +321,81 @@ TEST(MainVantrelPath, ChosenFilesAreJudgedByExistenceAndExecutability) {
               "/r.txt is not the Vantrel executable program. Kordane must know the path to Vantrel.");
     EXPECT_EQ(JudgeVantrelPath("/r.txt", "/old", true, false).boxText,
               "/r.txt is not the Vantrel executable program.");
+}
+
+TEST_F(MainCommands, MenuItemsOpenTheirDialogsWithModeAndOwner) {
+    struct Case {
+        const char* item;
+        const char* form;
+        const char* mode;
+        bool owned;
+    };
+    const Case cases[] = {{"mnuLayoutChessBoardImage", "frmBoardConpanel", "Select Board", false},
+                          {"mnuLayoutConPanelImage", "frmBoardConpanel", "Select Control Panel", true},
+                          {"mnuLayoutChessPieces", "frmDirSearch", "Select Pieces", false},
+                          {"mnuPageTitle", "frmPageOptions", "", true},
+                          {"mnuPageBasicLayout", "frmPageStyle", "", false},
+                          {"mnuViewerFenImg", "frmBoardConpanel", "Select FEN Image", false},
+                          {"mnuStyleSaveAs", "frmNewStyle", "Save As New Style", true},
+                          {"mnuStyleDelete", "frmLayouts", "Delete Styles", true},
+                          {"mnuStyleCopyCrosCss", "frmCssCopy", "Crosstable", true}};
+    Open("normal");
+    for (const Case& c : cases) {
+        std::string mode;
+        QWidget* owner = reinterpret_cast<QWidget*>(1);
+        RegisterMainDialog(c.form, [&](QWidget* o) {
+            mode = sDialogMode;
+            owner = o;
+        });
+        Click(c.item);
+        UnregisterMainDialog(c.form);
+        EXPECT_EQ(mode, c.mode) << c.item;
+        EXPECT_EQ(owner, c.owned ? static_cast<QWidget*>(&window) : nullptr) << c.item;
+    }
+    // Copying the crosstable stylesheet leaves its mode set; the pickers clear theirs.
+    EXPECT_EQ(sDialogMode, "Crosstable");
+}
+
+TEST_F(MainCommands, NamePatternAndMoveRecorderColourTakeTheDialogsAnswers) {
+    Layout& layout = Open("magazine");
+    RegisterMainDialog("frmNamePattern", [](QWidget*) { sDialogResult = "initlast"; });
+    Click("mnuMagazineIndexNamepattern");
+    EXPECT_EQ(layout.Ini2().IndexNamePattern(), "initlast");
+    EXPECT_TRUE(sDialogResult.empty());
+    UnregisterMainDialog("frmNamePattern");
+
+    layout.Ini3().SetMoveRecorderColor("#00FF00");
+    std::string preset;
+    RegisterMainDialog("frmColor", [&](QWidget*) {
+        preset = sColor;
+        sColor = "#112233";
+    });
+    Click("mnuViewerMoverecorderColor");
+    UnregisterMainDialog("frmColor");
+    EXPECT_EQ(preset, "#00FF00");
+    EXPECT_EQ(layout.Ini3().MoveRecorderColor(), "#112233");
+    EXPECT_TRUE(sColor.empty() && sDialogMode.empty());
+}
+
+TEST(MainBrowser, InternetAddressesOtherThanTheManualRaiseTheAlert) {
+    struct Case {
+        const char* address;
+        bool alert;
+    };
+    const Case cases[] = {{"http://www.example.com/", true},
+                          {"WWW.EXAMPLE.COM", true},
+                          {"https://www.vantrel.example/manual/pages.htm", false},
+                          {"https://WWW.VANTREL.example/", false},
+                          {"/app/help/kdintro.htm", false},
+                          {"https://example.com/", false}};
+    for (const Case& c : cases) EXPECT_EQ(NeedsSecurityAlert(c.address), c.alert) << c.address;
+    EXPECT_EQ(SecurityAlertText(),
+              "For security reasons don't use Kordane's internal browser to access webpages on the Internet "
+              "other than the Vantrel Manual at vantrel.example.\r\n\r\n");
+}
+
+TEST(MainBrowser, VisitingAPageAgainMovesItToTheTopOfTheHistory) {
+    std::vector<std::string> history;
+    for (const char* url : {"a", "b", "c", "a"}) PushHistory(history, url);
+    EXPECT_EQ(history, (std::vector<std::string>{"a", "c", "b"}));
 }

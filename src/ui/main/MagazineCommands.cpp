@@ -5,6 +5,7 @@
 #include "core/SharedState.h"
 #include "main/ActiveMenuProject.h"
 #include "project/ProjectRoad.h"
+#include "main/MainDialogs.h"
 #include "main/NumberAnswers.h"
 #include "main/frmMain.h"
 #include "styles/Layouts.h"
@@ -47,6 +48,50 @@ MagazineCommands::MagazineCommands(frmMain& main) : main_(main) {
     main.OnCommand("mnuViewerEmailAddress", [this] { mnuViewerEmailAddress_Click(); });
     main.OnCommand("mnuViewerEmailMailtoText", [this] { mnuViewerEmailMailtoText_Click(); });
     main.OnCommand("mnuViewerHelpFile", [this] { mnuViewerHelpFile_Click(); });
+    main.OnCommand("mnuMagazineGamelinkInfo", [] { ShowMainDialog("frmGamelinkInfo", nullptr); });
+    main.OnCommand("mnuMagazineIndexNamepattern", [this] { mnuMagazineIndexNamepattern_Click(); });
+    main.OnCommand("mnuViewerMoverecorderColor", [this] { mnuViewerMoverecorderColor_Click(); });
+    struct Picker {
+        const char* item;
+        const char* mode;
+        const char* sentence;
+    };
+    static const Picker pickers[] = {
+        {"mnuViewerFenImg", "Select FEN Image", "Procedure mnuLayoutFenImg"},
+        {"mnuViewerHelpImage", "Select Viewer Help Image", "Procedure mnuLayoutHelpImage_Click"},
+        {"mnuViewerEmailImage", "Select Mailto Image", "Procedure mnuLayoutEmailImage_Click"}};
+    for (const Picker& picker : pickers) {
+        main.OnCommand(picker.item, [picker] {
+            try {
+                sDialogMode = picker.mode;
+                ShowMainDialog("frmBoardConpanel", nullptr);
+                sDialogMode.clear();
+            } catch (const std::exception& e) {
+                ReportError(e.what(), picker.sentence);
+            }
+        });
+    }
+}
+
+void MagazineCommands::mnuMagazineIndexNamepattern_Click() {
+    ShowMainDialog("frmNamePattern", nullptr);
+    if (!sDialogResult.empty()) ActiveStyle().Ini2().SetIndexNamePattern(sDialogResult);
+    sDialogResult.clear();
+}
+
+void MagazineCommands::mnuViewerMoverecorderColor_Click() {
+    try {
+        Ini3& ini3 = ActiveStyle().Ini3();
+        sColor = ini3.MoveRecorderColor();
+        sDialogMode = "Select Move-recorder Colour";
+        ShowMainDialog("frmColor", nullptr);
+        if (!sColor.empty()) ini3.SetMoveRecorderColor(sColor);
+        sColor.clear();
+        sDialogMode.clear();
+    } catch (const std::exception& e) {
+        sDialogMode.clear();
+        ReportError(e.what(), "Procedure mnuViewerMoverecorderColor.");
+    }
 }
 
 void MagazineCommands::SetNumbering(bool on) {

@@ -22,6 +22,8 @@ public:
     void mnuViewerEmailAddress_Click();
     void mnuViewerEmailMailtoText_Click();
     void mnuViewerHelpFile_Click();
+    void mnuMagazineIndexNamepattern_Click();
+    void mnuViewerMoverecorderColor_Click();
 
     // The generic input dialog: caption in sInputText, prompt in sInputPrompt,
     // default in sInputDefault; answers in sInputText, "Cancel" when cancelled.

@@ -5,6 +5,7 @@
 #include "core/SharedState.h"
 #include "main/ActiveMenuProject.h"
 #include "project/ProjectRoad.h"
+#include "main/MainDialogs.h"
 #include "main/NumberAnswers.h"
 #include "main/frmMain.h"
 #include "styles/Layouts.h"
@@ -19,6 +20,24 @@ const char* const kAlignValues[] = {"top", "center", "bottom"};
 
 }  // namespace
 
+const PageCommands::DialogItem PageCommands::kDialogItems[] = {
+    {"mnuLayoutGameInfo", "frmGameInfo", "", true},
+    {"mnuLayoutPlayerInfo", "frmPlayers", "", true},
+    {"mnuLayoutMoveText", "frmTextAndSymbols", "", true},
+    {"mnuLayoutChessBoardImage", "frmBoardConpanel", "Select Board", false},
+    {"mnuLayoutChessPieces", "frmDirSearch", "Select Pieces", false},
+    {"mnuLayoutConPanelImage", "frmBoardConpanel", "Select Control Panel", true},
+    {"mnuLayoutConPanelProperties", "frmControlPanelSettings", "", true},
+    {"mnuPageBasicLayout", "frmPageStyle", "", false},
+    {"mnuPageCrossSettings", "frmCrossTable", "", true},
+    {"mnuPageLive", "frmLiveBroadcast", "", true},
+    {"mnuPageNs4Comp", "frmNS4Comp", "", true},
+    {"mnuPageRedirect", "frmRedirect", "", true},
+    {"mnuPageTitle", "frmPageOptions", "", true},
+    {"mnuPageHeaderFile", "frmHeaderFooter", "", true},
+    {"mnuPageTechnical", "frmVarious", "", true},
+};
+
 PageCommands::PageCommands(frmMain& main) : main_(main) {
     showFolderPicker = [this] {
         QString folder = QFileDialog::getExistingDirectory(&main_, QString::fromStdString(sDialogMode));
@@ -32,6 +51,32 @@ PageCommands::PageCommands(frmMain& main) : main_(main) {
     main.OnCommand("mnuPageLanguageSelection", [this] { mnuPageLanguageSelection_Click(); });
     main.OnCommand("mnuColumns", [this] { mnuColumns_Click(); });
     main.OnCommand("mnuFileVantrelManual", [this] { mnuFileVantrelManual_Click(); });
+    main.OnCommand("mnuPageVitals", [this] { mnuPageVitals_Click(); });
+    // The option dialogs, pickers and editors that these menus open, by form name.
+    for (const DialogItem& d : kDialogItems) {
+        DialogItem item = d;
+        main.OnCommand(item.item, [this, item] { OpenDialog(item); });
+    }
+}
+
+void PageCommands::OpenDialog(const DialogItem& d) {
+    if (*d.mode) sDialogMode = d.mode;
+    ShowMainDialog(d.form, d.owned ? &main_ : nullptr);
+    if (*d.mode) sDialogMode.clear();
+    if (std::string(d.item) == "mnuPageLive") main_.UpdateMenu();
+    // After a basic page style that made a crosstable page, the chooser keeps the focus.
+    if (std::string(d.item) == "mnuPageBasicLayout" && LayoutOpen() && ActiveStyle().Ini2().HtmlType() == "batch")
+        return;
+    FocusBack();
+}
+
+void PageCommands::mnuPageVitals_Click() {
+    try {
+        ShowMainDialog("frmWebProject", &main_);
+        FocusBack();
+    } catch (const std::exception&) {
+        // The command passes over its errors.
+    }
 }
 
 void PageCommands::FocusBack() { main_.activateWindow(); }

@@ -19,12 +19,24 @@ public:
     void mnuPageLanguageSelection_Click();
     void mnuColumns_Click();
     void mnuFileVantrelManual_Click();
+    void mnuPageVitals_Click();
+
+    // A menu item that opens a registered dialog: its form, the mode handed
+    // in sDialogMode ("" for none) and whether the main window owns it.
+    struct DialogItem {
+        const char* item;
+        const char* form;
+        const char* mode;
+        bool owned;
+    };
+    static const DialogItem kDialogItems[];
 
     // The folder picker in the mode held by sDialogMode; it answers in
     // sChosenPath and leaves it empty when cancelled.
     std::function<void()> showFolderPicker;
 
 private:
+    void OpenDialog(const DialogItem& d);
     void Align(int clicked);
     void FocusBack();
     frmMain& main_;
