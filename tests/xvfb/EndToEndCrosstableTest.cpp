@@ -1,0 +1,63 @@
+#include "EndToEndRoad.h"
+
+#include "Standin.h"
+#include "core/SharedState.h"
+#include "css/StyleSheet.h"
+#include "project/ProjectRoad.h"
+#include "project/WebPages.h"
+#include "styles/Layouts.h"
+
+#include <QAction>
+#include <QRadioButton>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+}  // namespace
+
+// A crosstable page takes its crosstable stylesheet from the library; F2
+// writes both stylesheets, runs the converter and shows the table.
+TEST_F(EndToEndRoad, CrosstablePage) {
+    EndToEndProgram& program = FirstRun();
+    ASSERT_FALSE(HasFailure());
+    {
+        EndToEndDialogs dialogs;
+        ChooseInStyleList(dialogs, "crosstable");
+        ChooseInStyleList(dialogs, "classic.css");
+        dialogs.When("frmPgnFiles", [](QWidget& d) {
+            ControlOf<QRadioButton>(d, "optPgn_0").setChecked(true);
+            Click(d, "cmdOK");
+        });
+        platform_->ExpectOpenFile(pgn);
+        platform_->ExpectBox("Copy Pgn Files?", MsgResult::No);
+        platform_->ExpectBox("Missing Information");
+        AnswerPaths(dialogs, htmlDir, cssDir);
+        program.Command("mnuFileNewWebPage").trigger();
+        EXPECT_TRUE(dialogs.Done()) << dialogs.Pending();
+    }
+    ASSERT_TRUE(cWebPages && cWebPages->Count() == 1) << "no project was made";
+    ASSERT_FALSE(HasFailure());
+
+    Layout& style = ActiveStyle();
+    ASSERT_NE(nullptr, style.CrossStyle());
+    style.StyleSheet()->Item("BODY").SetColor("#204060");
+    style.Ini3().SetTitleText("Club Crosstable");
+    program.Press(QKeySequence(Qt::Key_F2));
+
+    auto calls = StandinCalls(work / "bin");
+    ASSERT_EQ(1u, calls.size());
+    EXPECT_EQ((std::vector<std::string>{pgn, app / "Resource/crosstable.ini", "-x"}), calls[0]);
+    EXPECT_TRUE(Contains(RuleText(ReadBytes(cssDir + "/crosstable.css"), "BODY"), "#204060"));
+    EXPECT_TRUE(fs::exists(cssDir + "/classic.css")) << "the crosstable stylesheet";
+    for (const char* page : {"club.htm", "g0.htm", "g1.htm", "g2.htm"})
+        EXPECT_TRUE(fs::exists(htmlDir + "/" + page)) << page << ": the table and a page per linked game";
+    EXPECT_EQ("Club Crosstable", PreviewTitle(htmlDir + "/club.htm"));
+
+    // Nothing changed since the preview: the exit asks nothing.
+    const size_t boxesBefore = platform_->boxes.size();
+    EXPECT_TRUE(EndProgram());
+    EXPECT_EQ(boxesBefore, platform_->boxes.size());
+}

@@ -1,0 +1,88 @@
+#include "EndToEndRoad.h"
+
+#include "Standin.h"
+#include "core/SharedState.h"
+#include "css/StyleSheet.h"
+#include "main/frmMain.h"
+#include "project/ProjectRoad.h"
+#include "project/WebPages.h"
+#include "styles/Layouts.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+}  // namespace
+
+// A magazine is made as a pair with its game viewer; F2 runs the converter
+// for the viewer first, then for the magazine, and shows the magazine.
+TEST_F(EndToEndRoad, MagazineWithItsGameViewer) {
+    EndToEndProgram& program = FirstRun();
+    ASSERT_FALSE(HasFailure());
+    const std::string article = pgnDir + "/article.htm";
+    WriteBytes(article,
+               "<html><head><title>Club news</title></head><body>\r\n<h1>Club news</h1>\r\n"
+               "<p>Three games from the club evening.</p>\r\n</body></html>\r\n");
+    {
+        EndToEndDialogs dialogs;
+        ChooseInStyleList(dialogs, "magazine");
+        platform_->ExpectOpenFile(pgn);
+        platform_->ExpectOpenFile(article);
+        platform_->ExpectBox("Copy Pgn Files?", MsgResult::No);
+        platform_->ExpectBox("Missing Information");
+        AnswerPaths(dialogs, htmlDir, cssDir);
+        ChooseInStyleList(dialogs, "viewer");
+        ChooseInStyleList(dialogs, "light.css");
+        platform_->ExpectBox("Missing Information");   // the viewer has no board images either
+        AnswerPaths(dialogs, htmlDir, cssDir);
+        platform_->ExpectBox("Kordane");
+        program.Command("mnuFileNewWebPage").trigger();
+        EXPECT_TRUE(dialogs.Done()) << dialogs.Pending();
+    }
+    ASSERT_TRUE(cWebPages && cWebPages->Count() == 2) << "the pair was not made";
+    std::vector<std::string> titles;
+    for (QMdiSubWindow* w : program.Window().MdiArea()->subWindowList()) titles.push_back(w->windowTitle().toStdString());
+    EXPECT_TRUE(std::count(titles.begin(), titles.end(), "magazine (WebPage 1)") == 1 &&
+                std::count(titles.begin(), titles.end(), "viewer (WebPage 2)") == 1);
+    EXPECT_EQ(1, lActivePage) << "the magazine is the active project after creation";
+    ASSERT_FALSE(HasFailure());
+
+    // The user clicks the magazine's window to dress the magazine.
+    QMdiArea& area = *program.Window().MdiArea();
+    for (QMdiSubWindow* w : area.subWindowList())
+        if (w->windowTitle() == "magazine (WebPage 1)") area.setActiveSubWindow(w);
+    Pump(100);
+    ASSERT_EQ(1, lActivePage);
+    ASSERT_EQ(1, lal);
+    Layout& magazine = ActiveStyle();
+    magazine.StyleSheet()->Item("BODY").SetProperty(CssProperty::FontSize, "13pt");
+    magazine.Ini3().SetTitleText("Club Magazine");
+    program.Press(QKeySequence(Qt::Key_F2));
+
+    auto calls = StandinCalls(work / "bin");
+    ASSERT_EQ(2u, calls.size()) << "one run for the viewer, one for the magazine";
+    EXPECT_EQ((std::vector<std::string>{app / "Resource/viewer.ini", "-x"}), calls[0]);
+    EXPECT_EQ((std::vector<std::string>{article, pgn, app / "Resource/magazine.ini", "-x"}), calls[1]);
+    EXPECT_TRUE(fs::exists(htmlDir + "/viewer.htm"));
+    EXPECT_FALSE(fs::exists(app / "Resource/viewer.htm")) << "the viewer page was left in Resource";
+    EXPECT_TRUE(fs::exists(htmlDir + "/club.htm"));
+    EXPECT_TRUE(Contains(RuleText(ReadBytes(cssDir + "/magazine.css"), "BODY"), "13pt"));
+    EXPECT_TRUE(fs::exists(cssDir + "/light.css")) << "the viewer's I-frame stylesheet";
+    EXPECT_EQ("Club Magazine", PreviewTitle(htmlDir + "/club.htm"));
+
+    // The magazine changed after its preview: the exit asks, the user keeps nothing.
+    magazine.Ini3().SetTitleText("Not kept");
+    platform_->ExpectBox("Process and save club.htm?", MsgResult::No);
+    platform_->ExpectBox("Save magazine style?", MsgResult::No);
+    EXPECT_TRUE(EndProgram());
+    EXPECT_EQ(ReadBytes(DataDir() + "/Resource/magazine.ini"), ReadBytes(app / "Resource/magazine.ini"))
+        << "the style is back as it was opened";
+    EXPECT_TRUE(fs::is_empty(app / "Backup")) << "the template's backup is removed at exit";
+}

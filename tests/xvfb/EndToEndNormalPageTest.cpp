@@ -1,0 +1,127 @@
+#include "EndToEndRoad.h"
+
+#include "Standin.h"
+#include "core/SharedState.h"
+#include "css/StyleSheet.h"
+#include "main/frmMain.h"
+#include "project/ProjectRoad.h"
+#include "project/WebPages.h"
+#include "styles/Layouts.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRadioButton>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+std::vector<std::string> WindowTitles(frmMain& main) {
+    std::vector<std::string> titles;
+    for (QMdiSubWindow* w : main.MdiArea()->subWindowList()) titles.push_back(w->windowTitle().toStdString());
+    return titles;
+}
+
+}  // namespace
+
+// A new user's first day: the first start asks for the converter, a page of
+// chosen club games is made with the shipped "normal" style, dressed,
+// previewed, saved, and the program closed; the next start is a normal one.
+TEST_F(EndToEndRoad, NormalPageFromFirstStartToSecondStart) {
+    // First start.
+    EndToEndProgram& program = FirstRun();
+    ASSERT_EQ(1u, platform_->boxes.size());
+    EXPECT_TRUE(program.Window().isVisible());
+    EXPECT_EQ(standin, sPathVantrel);
+    EXPECT_TRUE(program.Command("mnuFileNewWebPage").isEnabled());
+    ASSERT_FALSE(HasFailure());
+
+    // File > New Webpage: style, PGN file with two of its three games, folders.
+    const std::string chosen = pgnDir + "/chosen.pgn";
+    {
+        EndToEndDialogs dialogs;
+        ChooseInStyleList(dialogs, "normal");
+        dialogs.When("frmPgnFiles", [](QWidget& d) {
+            ControlOf<QRadioButton>(d, "optPgn_1").setChecked(true);
+            Click(d, "cmdOK");
+        });
+        platform_->ExpectOpenFile(pgn);
+        dialogs.When("frmPgnHandler", [](QWidget& d) {
+            auto& games = ControlOf<QListWidget>(d, "lboGames");
+            EXPECT_EQ(3, games.count());
+            for (int row : {0, 2})
+                if (row < games.count()) games.item(row)->setCheckState(Qt::Checked);
+            Click(d, "cmdOK");
+        });
+        platform_->ExpectSaveFile(chosen);
+        platform_->ExpectBox("Copy Pgn Files?", MsgResult::No);
+        platform_->ExpectBox("Missing Information");
+        AnswerPaths(dialogs, htmlDir, cssDir);
+        program.Command("mnuFileNewWebPage").trigger();
+        EXPECT_TRUE(dialogs.Done()) << dialogs.Pending();
+    }
+    ASSERT_TRUE(cWebPages && cWebPages->Count() == 1) << "no project was made";
+    EXPECT_EQ(std::vector<std::string>{"normal (WebPage 1)"}, WindowTitles(program.Window()));
+    const std::string games = ReadBytes(chosen);
+    EXPECT_TRUE(Contains(games, "[Round \"1\"]") && Contains(games, "[Round \"3\"]")) << games;
+    EXPECT_FALSE(Contains(games, "[Round \"2\"]")) << games;
+    ASSERT_FALSE(HasFailure());
+
+    // Dress the page as the CSS and page-title dialogs would, then F2.
+    Layout& style = ActiveStyle();
+    CssBlock& body = style.StyleSheet()->Item("BODY");
+    body.SetProperty(CssProperty::FontSize, "14pt");
+    body.SetColor("#336699");
+    style.Ini3().SetTitleText("Club Evening at Riverside");
+    EXPECT_TRUE(ActivePage().Changed());
+    EXPECT_TRUE(program.Command("mnuViewPreview").isEnabled());
+    program.Press(QKeySequence(Qt::Key_F2));
+
+    const std::string settings = app / "Resource/normal.ini";
+    EXPECT_TRUE(Contains(ReadBytes(settings), "titletext = \"Club Evening at Riverside\""));
+    const std::string rule = RuleText(ReadBytes(cssDir + "/normal.css"), "BODY");
+    EXPECT_TRUE(Contains(rule, "14pt") && Contains(rule, "#336699")) << rule;
+    auto calls = StandinCalls(work / "bin");
+    ASSERT_EQ(1u, calls.size());
+    EXPECT_EQ((std::vector<std::string>{chosen, settings, "-x"}), calls[0]);
+    EXPECT_TRUE(fs::exists(htmlDir + "/chosen.htm"));
+    EXPECT_FALSE(fs::exists(pgnDir + "/chosen.htm")) << "the page was left beside the PGN file";
+    EXPECT_EQ("Club Evening at Riverside", PreviewTitle(htmlDir + "/chosen.htm"));
+
+    // Ctrl+S saves the page and, on Yes, the style.
+    body.SetProperty(CssProperty::FontSize, "15pt");
+    platform_->ExpectBox("Save normal?", MsgResult::Yes);
+    program.Press(QKeySequence("Ctrl+S"));
+    EXPECT_EQ("", platform_->Pending());
+    EXPECT_EQ(2u, StandinCalls(work / "bin").size());
+    EXPECT_TRUE(Contains(RuleText(ReadBytes(app / "Resource/normal.css"), "BODY"), "15pt"));
+    EXPECT_TRUE(Contains(RuleText(ReadBytes(cssDir + "/normal.css"), "BODY"), "15pt"));
+    const std::string savedSettings = ReadBytes(settings);
+
+    // A change after saving; at exit the user keeps neither the page nor the style change.
+    style.Ini3().SetTitleText("Not kept");
+    platform_->ExpectBox("Process and save chosen.htm?", MsgResult::No);
+    platform_->ExpectBox("Save normal style?", MsgResult::No);
+    EXPECT_TRUE(EndProgram());
+    EXPECT_EQ(savedSettings, ReadBytes(settings)) << "the style was not restored to its saved state";
+    for (const auto& entry : fs::directory_iterator(app / "Resource"))
+        EXPECT_NE(".bni", entry.path().extension()) << entry.path();
+    EXPECT_TRUE(fs::is_empty(app / "Backup"));
+    const std::string cfg = ReadBytes(app / "Resource/kordane.cfg");
+    EXPECT_TRUE(Contains(cfg, "sPathVantrel=" + standin + "\r\n")) << cfg;
+
+    // Second start: no welcome, the converter known from the configuration.
+    ResetSharedState();
+    EndToEndProgram& again = StartProgram();
+    ASSERT_TRUE(again.Start());
+    EXPECT_TRUE(platform_->boxes.empty());
+    EXPECT_EQ(standin, sPathVantrel);
+    EXPECT_TRUE(again.Command("mnuFileNewWebPage").isEnabled());
+    EXPECT_TRUE(EndProgram());
+}

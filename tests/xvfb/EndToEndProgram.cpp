@@ -1,0 +1,131 @@
+#include "EndToEndProgram.h"
+
+#include "EndToEndPlatform.h"
+#include "core/Startup.h"
+#include "main/MainProjectDialogs.h"
+#include "main/WindowLinks.h"
+#include "main/frmMain.h"
+#include "project/ProjectDialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+// Qt's own route for a key press to the shortcuts of the window in front
+// (the one its test library uses); exported by Qt GUI.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text = QString(), bool autorep = false,
+                                               ushort count = 1);
+
+namespace {
+
+QApplication* theApplication = nullptr;
+std::string settingsFolder;
+
+// Removes the application object and the settings folder when the tests end.
+class ApplicationEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override {
+        if (theApplication) {
+            for (QWidget* w : QApplication::topLevelWidgets()) w->deleteLater();
+            QApplication::processEvents();
+            delete theApplication;
+            theApplication = nullptr;
+        }
+        if (!settingsFolder.empty()) {
+            std::error_code ec;
+            std::filesystem::remove_all(settingsFolder, ec);
+        }
+    }
+};
+[[maybe_unused]] ::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
+
+}  // namespace
+
+void EnsureApplication() {
+    if (theApplication) return;
+    std::string pattern = (std::filesystem::temp_directory_path() / "kordane-settings-XXXXXX").string();
+    if (mkdtemp(pattern.data())) {
+        settingsFolder = pattern;
+        // The main window's place goes here, not into the user's own settings.
+        setenv("XDG_CONFIG_HOME", settingsFolder.c_str(), 1);
+    }
+    // As in the program: Chromium refuses its sandbox as root.
+    if (geteuid() == 0) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    static int argc = 1;
+    static char name[] = "xvfb_tests";
+    static char* argv[] = {name, nullptr};
+    theApplication = new QApplication(argc, argv);
+}
+
+void Pump(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+bool PumpUntil(const std::function<bool()>& done, int seconds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > seconds * 1000) return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+EndToEndProgram::EndToEndProgram(EndToEndPlatform& platform) {
+    SetPlatform(&platform);
+    main_ = std::make_unique<frmMain>();
+    platform.SetMainWindow(main_.get());
+    main_->endProgram = [this] { ended_ = true; };
+    dialogs_ = std::make_unique<MainProjectDialogs>(*main_);
+    LinkWindows(*main_, *dialogs_);
+}
+
+EndToEndProgram::~EndToEndProgram() {
+    if (!ended_) Close();
+    SetProjectDialogs(nullptr);
+    main_.reset();
+    dialogs_.reset();
+    Pump(50);
+}
+
+bool EndToEndProgram::Start() {
+    bool go = Main();
+    Pump(100);
+    return go;
+}
+
+QAction& EndToEndProgram::Command(const std::string& name) {
+    QAction* action = main_->Item(name);
+    if (!action) {
+        ADD_FAILURE() << "the main window has no command " << name;
+        throw std::runtime_error("no command " + name);
+    }
+    return *action;
+}
+
+void EndToEndProgram::Press(const QKeySequence& keys) {
+    main_->activateWindow();
+    PumpUntil([this] { return QApplication::activeWindow() == main_.get(); }, 5);
+    QKeyCombination combination = keys[0];
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : main_.get();
+    if (qt_sendShortcutOverrideEvent(target, 0, combination.key(), combination.keyboardModifiers())) return;
+    QKeyEvent press(QEvent::KeyPress, combination.key(), combination.keyboardModifiers());
+    QApplication::sendEvent(target, &press);
+}
+
+bool EndToEndProgram::Close() {
+    main_->close();
+    Pump(50);
+    return ended_;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QKeySequence>
+
+#include <memory>
+#include <string>
+
+class EndToEndPlatform;
+class MainProjectDialogs;
+class QAction;
+class frmMain;
+
+// The program as its main() puts it together: the main window, the project
+// road's dialogs and the links between the windows, on the given platform;
+// Start runs the start-up routine. The event loop is the test's: it triggers
+// commands and presses keys, and the modal dialogs run their own loops.
+class EndToEndProgram {
+public:
+    explicit EndToEndProgram(EndToEndPlatform& platform);
+    ~EndToEndProgram();
+
+    // Start-up; false when the program would end at once.
+    bool Start();
+    frmMain& Window() { return *main_; }
+    // A menu command or toolbar button of the main window (the test fails when missing).
+    QAction& Command(const std::string& name);
+    // Presses a key combination in the main window, as the keyboard would deliver it.
+    void Press(const QKeySequence& keys);
+    // Closes the main window; true when the exit sequence ran to its end.
+    bool Close();
+    bool Ended() const { return ended_; }
+
+private:
+    std::unique_ptr<frmMain> main_;
+    std::unique_ptr<MainProjectDialogs> dialogs_;
+    bool ended_ = false;
+};
+
+// The one application object of the test program, made on the real display
+// at its first use; the per-user settings store is a temporary folder.
+void EnsureApplication();
+// Lets queued events run for at least ms milliseconds.
+void Pump(int ms);
+// Runs events until done() holds or seconds pass; answers done().
+bool PumpUntil(const std::function<bool()>& done, int seconds);

@@ -1,0 +1,117 @@
+#include "EndToEndRoad.h"
+
+#include "Standin.h"
+#include "core/SharedState.h"
+#include "main/frmHtmPreview.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <optional>
+
+namespace fs = std::filesystem;
+
+void EndToEndRoad::SetUp() {
+    EnsureApplication();
+    ResetSharedState();
+    fs::create_directories(work / "bin");
+    standin = CopyStandinTo(work / "bin");
+    pgnDir = work / "pgn";
+    htmlDir = work / "html";
+    cssDir = htmlDir + "/css";
+    fs::create_directories(pgnDir);
+    fs::create_directories(cssDir);
+    pgn = pgnDir + "/club.pgn";
+    fs::copy_file(FixturesDir() + "/pgn/club-evening.pgn", pgn);
+}
+
+void EndToEndRoad::TearDown() {
+    // A road that stopped early ends without further complaints.
+    if (program_ && !program_->Ended() && HasFailure()) platform_->GiveUp();
+    program_.reset();
+    platform_.reset();
+    SetPlatform(nullptr);
+    ResetSharedState();
+}
+
+EndToEndProgram& EndToEndRoad::StartProgram() {
+    program_.reset();
+    platform_ = std::make_unique<EndToEndPlatform>(app.Path());
+    program_ = std::make_unique<EndToEndProgram>(*platform_);
+    return *program_;
+}
+
+EndToEndProgram& EndToEndRoad::FirstRun() {
+    EndToEndProgram& program = StartProgram();
+    platform_->ExpectBox("Welcome to Kordane");
+    platform_->ExpectOpenFile(standin);
+    EXPECT_TRUE(program.Start());
+    return program;
+}
+
+bool EndToEndRoad::EndProgram() {
+    bool ended = program_->Close();
+    program_.reset();
+    EXPECT_EQ("", platform_->Pending()) << "exit questions never asked";
+    return ended;
+}
+
+void EndToEndRoad::ChooseInStyleList(EndToEndDialogs& dialogs, const std::string& entry) {
+    dialogs.When("frmLayouts", [entry](QWidget& d) {
+        auto& list = ControlOf<QListWidget>(d, "lstLayouts");
+        auto found = list.findItems(QString::fromStdString(entry), Qt::MatchExactly);
+        if (found.isEmpty()) {
+            QStringList offered;
+            for (int i = 0; i < list.count(); ++i) offered << list.item(i)->text();
+            ADD_FAILURE() << "the style list offers no " << entry << " but "
+                          << offered.join(", ").toStdString();
+            return;
+        }
+        list.setCurrentItem(found.first());
+        Click(d, "cmdOK");
+    });
+}
+
+void EndToEndRoad::AnswerPaths(EndToEndDialogs& dialogs, const std::string& html, const std::string& css) {
+    dialogs.When("frmWebProject", [html, css](QWidget& d) {
+        auto& htmlBox = ControlOf<QLineEdit>(d, "txtPathHtml");
+        if (htmlBox.isEnabled()) htmlBox.setText(QString::fromStdString(html));
+        ControlOf<QLineEdit>(d, "txtPathCss").setText(QString::fromStdString(css));
+        Click(d, "cmdOK");
+    });
+}
+
+std::string EndToEndRoad::PreviewTitle(const std::string& path) {
+    frmHtmPreview* preview = frmHtmPreview::PreviewLoaded();
+    if (!preview) return "(no preview window)";
+    QWebEngineView* view = preview->brwPreview();
+    const QString wanted = QString::fromStdString(path);
+    bool loaded = PumpUntil([&] { return view->url().toLocalFile() == wanted && !preview->Busy(); }, 60);
+    if (!loaded) return "(the preview shows " + view->url().toString().toStdString() + ")";
+    std::optional<QString> title;
+    view->page()->runJavaScript("document.title", [&title](const QVariant& v) { title = v.toString(); });
+    if (!PumpUntil([&] { return title.has_value(); }, 30)) return "(no answer from the page)";
+    return title->toStdString();
+}
+
+std::string EndToEndRoad::RuleText(const std::string& css, const std::string& selector) {
+    auto lower = [](std::string s) {
+        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+        return s;
+    };
+    const std::string text = lower(css), key = lower(selector);
+    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
+        const bool starts = at == 0 || text[at - 1] == '\n' || text[at - 1] == '}';
+        size_t after = at + key.size();
+        while (after < text.size() && text[after] == ' ') ++after;
+        if (!starts || after >= text.size() || text[after] != '{') continue;
+        size_t end = text.find('}', after);
+        return css.substr(at, end == std::string::npos ? std::string::npos : end - at + 1);
+    }
+    return std::string();
+}

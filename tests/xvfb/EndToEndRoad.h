@@ -1,0 +1,47 @@
+#pragma once
+
+#include "EndToEndDialogs.h"
+#include "EndToEndPlatform.h"
+#include "EndToEndProgram.h"
+#include "TestAppFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+// One user's road through the real program: a fresh application folder, the
+// converter stand-in in a folder of its own, a PGN folder with the club's
+// games and an empty HTML folder (with a css folder inside).
+class EndToEndRoad : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the program on a new platform; the previous one must have ended.
+    EndToEndProgram& StartProgram();
+    // First start: the welcome box and the converter's path answered with the stand-in.
+    EndToEndProgram& FirstRun();
+    // Closes the program (the test has scripted the exit questions) and drops it.
+    bool EndProgram();
+
+    // Picks a style or library stylesheet in the style list and presses OK.
+    static void ChooseInStyleList(EndToEndDialogs& dialogs, const std::string& entry);
+    // Types the HTML and CSS folders into the project paths dialog and presses OK.
+    static void AnswerPaths(EndToEndDialogs& dialogs, const std::string& html, const std::string& css);
+
+    // The page the preview shows once it has loaded path, and its title read
+    // from the page itself; empty when it never got there.
+    std::string PreviewTitle(const std::string& path);
+
+    // A stylesheet's rule text from its selector up to "}", selector matched ignoring case.
+    static std::string RuleText(const std::string& css, const std::string& selector);
+
+    TestAppFolder app;
+    TempDir work;
+    std::string standin;   // the converter
+    std::string pgnDir, htmlDir, cssDir;
+    std::string pgn;       // a copy of the club's games
+    std::unique_ptr<EndToEndPlatform> platform_;
+    std::unique_ptr<EndToEndProgram> program_;
+};
