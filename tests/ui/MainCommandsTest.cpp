@@ -11,10 +11,14 @@
 #include "main/VantrelPathRule.h"
 #include "main/frmHtmPreview.h"
 #include "main/frmMain.h"
+#include "main/frmText.h"
 #include "project/WebPages.h"
 #include "styles/Layouts.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <gtest/gtest.h>
@@ -398,4 +402,34 @@ TEST(MainBrowser, VisitingAPageAgainMovesItToTheTopOfTheHistory) {
     std::vector<std::string> history;
     for (const char* url : {"a", "b", "c", "a"}) PushHistory(history, url);
     EXPECT_EQ(history, (std::vector<std::string>{"a", "c", "b"}));
+}
+
+TEST_F(MainCommands, PropertiesWindowOpensOncePerProject) {
+    Layout& layout = Open("magazine");
+    layout.SetCaptionName("style1 (WebPage 1)");
+    layout.SetStyleSheet(std::make_unique<StyleSheet>());
+    QString caption;
+    std::string text;
+    auto closeWhenShown = [&] {
+        QTimer::singleShot(0, [&] {
+            if (auto* w = qobject_cast<frmText*>(QApplication::activeModalWidget())) {
+                caption = w->windowTitle();
+                text = w->txtText()->toPlainText().toStdString();
+                EXPECT_TRUE(cWebPages->Item(1).PropWindowVisible());
+                w->close();
+            }
+        });
+    };
+    p.ExpectBox(MsgResult::OK, "Please Notice:");
+    closeWhenShown();
+    Click("mnuViewWebpageProperties");
+    EXPECT_EQ(caption, "Properties for style1 (WebPage 1)");
+    EXPECT_EQ(text.substr(0, 1), "\n");
+    EXPECT_FALSE(cWebPages->Item(1).PropWindowVisible());
+    EXPECT_TRUE(cWebPages->Item(1).PropertyList().empty());
+
+    // While a properties window is open the command does nothing.
+    cWebPages->Item(1).SetPropWindowVisible(true);
+    Click("mnuViewWebpageProperties");
+    EXPECT_EQ(p.boxes.size(), 1u);
 }
