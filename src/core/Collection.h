@@ -1,9 +1,8 @@
 #pragma once
 
 #include "core/KdError.h"
+#include "core/Text.h"
 
-#include <algorithm>
-#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,7 +59,7 @@ public:
     // 1-based position of the item with this key, 0 when none has it.
     int IndexOf(const std::string& key) const {
         for (size_t i = 0; i < entries_.size(); ++i)
-            if (SameKey(entries_[i].key, key)) return static_cast<int>(i) + 1;
+            if (SameText(entries_[i].key, key)) return static_cast<int>(i) + 1;
         return 0;
     }
     const std::string& KeyAt(int index) const { return entries_.at(CheckedPosition(index) - 1).key; }
@@ -79,13 +78,6 @@ public:
     iterator begin() const { return iterator(entries_.begin()); }
     iterator end() const { return iterator(entries_.end()); }
 
-    static bool SameKey(const std::string& a, const std::string& b) {
-        return a.size() == b.size() &&
-               std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-                   return std::tolower(static_cast<unsigned char>(x)) ==
-                          std::tolower(static_cast<unsigned char>(y));
-               });
-    }
 
 private:
     int CheckedPosition(int index) const {

@@ -49,15 +49,6 @@ const CfgKey kCfgKeys[] = {
     {"iHelpWidth", Kind::Size, nullptr, &iHelpWidth},
 };
 
-bool SameKey(const std::string& a, const char* b) {
-    std::string other(b);
-    if (a.size() != other.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(other[i])))
-            return false;
-    return true;
-}
-
 // The number the text begins with (0 when none), rounded half to even.
 int LeadingNumber(const std::string& text) {
     size_t i = 0;
@@ -81,7 +72,7 @@ int LeadingNumber(const std::string& text) {
     return static_cast<int>(value);
 }
 
-bool IsFalse(const std::string& value) { return SameKey(value, "False"); }
+bool IsFalse(const std::string& value) { return SameText(value, "False"); }
 
 // Asks until the user gives an executable converter; false when cancelled.
 bool AskForConverter(std::string& value) {
@@ -107,7 +98,7 @@ std::string CfgPath() { return platform().AppPath() + "/Resource/kordane.cfg"; }
 bool SetCfgVariables(const std::string& key, std::string& value) {
     try {
         for (const CfgKey& k : kCfgKeys) {
-            if (!SameKey(key, k.key)) continue;
+            if (!SameText(key, k.key)) continue;
             switch (k.kind) {
             case Kind::Converter: {
                 bool given = value.size() >= 3 || AskForConverter(value);

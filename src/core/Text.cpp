@@ -2,6 +2,7 @@
 
 #include "core/KdError.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -108,4 +109,12 @@ std::string ReplaceText(const std::string& text, const std::string& search,
         }
     }
     return result;
+}
+
+bool SameText(const std::string& a, const std::string& b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
 }

@@ -5,6 +5,9 @@
 // Cleaning of text pieces and the reading of "key=value" lines. Positions
 // count from 1; a part given by start and stop runs up to, not including, stop.
 
+// True when a and b are the same text, letter case aside (keys, selectors, keywords).
+bool SameText(const std::string& a, const std::string& b);
+
 // True when the first character is a letter or a digit; false for "".
 bool dhIsCharAlphanumeric(const std::string& text);
 

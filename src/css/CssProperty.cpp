@@ -1,6 +1,7 @@
 #include "css/CssProperty.h"
 
 #include "core/Collection.h"
+#include "core/Text.h"
 
 const std::array<CssPropertyInfo, kCssTextPropertyCount>& CssTextProperties() {
     static const std::array<CssPropertyInfo, kCssTextPropertyCount> table = {{
@@ -18,6 +19,6 @@ const CssPropertyInfo& CssPropertyInfoOf(CssProperty property) {
 std::optional<CssProperty> FindCssProperty(std::string_view cssName) {
     const std::string name(cssName);
     for (const CssPropertyInfo& info : CssTextProperties())
-        if (Collection<int>::SameKey(info.cssName, name)) return info.property;
+        if (SameText(info.cssName, name)) return info.property;
     return std::nullopt;
 }

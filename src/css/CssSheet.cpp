@@ -3,6 +3,7 @@
 #include "core/KdError.h"
 #include "core/SharedState.h"
 #include "styles/Layouts.h"
+#include "core/Text.h"
 
 #include <exception>
 #include <memory>
@@ -42,7 +43,7 @@ void CssSheet::AddMissingSelectors() {
         for (const std::string& selector : selectors_) {
             bool present = false;
             for (int i = 1; i <= Count() && !present; ++i)
-                present = SameKey(Item(i).Key(), selector);
+                present = SameText(Item(i).Key(), selector);
             if (!present) Add(selector, selector);
         }
     } catch (const std::exception& e) {

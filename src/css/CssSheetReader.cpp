@@ -82,7 +82,7 @@ void CssSheet::HandleCss(const std::string& sPath) {
             for (CssBlock& rule : *this) rule.SetFontFamily(FontList());
             for (size_t i = 0; i < selectors_.size(); ++i) {
                 for (int position = 1; position <= Count(); ++position) {
-                    if (SameKey(Item(position).Key(), selectors_[i])) {
+                    if (SameText(Item(position).Key(), selectors_[i])) {
                         ParseCssDefinition(static_cast<int>(i) + 1, position);
                         break;
                     }
@@ -262,7 +262,7 @@ void CssSheet::ParseCssDefinition(int lIndex, int lClassIndex) {
             if (end == 0) continue;
             const std::string value = CleanValue(rest.substr(0, end));
             if (value.empty()) continue;
-            if (SameKey(name, kFontFamilyName)) {
+            if (SameText(name, kFontFamilyName)) {
                 size_t start = 0;
                 for (;;) {
                     const size_t comma = value.find(',', start);
@@ -290,7 +290,7 @@ void CssSheet::SetLoadedProperties(int lIndex, const std::string& sProperty,
     try {
         CssBlock& rule = Item(lIndex);
         // The reader has already put the font names into the rule's list.
-        if (SameKey(sProperty, kFontFamilyName)) return;
+        if (SameText(sProperty, kFontFamilyName)) return;
         if (const auto property = FindCssProperty(sProperty)) {
             rule.SetProperty(*property, sValue);
             return;

@@ -2,6 +2,7 @@
 
 #include "css/SelectorTables.h"
 #include "styles/Layouts.h"
+#include "core/Text.h"
 
 #include <exception>
 
@@ -9,7 +10,7 @@ void StyleSheet::CreateDefaultSelectorsCol() {
     try {
         SetDefaultSelectors({});
         const std::string pageKind = CurrentLayout().Ini2().HtmlType();
-        const auto& list = Collection<int>::SameKey(pageKind, "magazine") ? MagazinePageSelectors()
+        const auto& list = SameText(pageKind, "magazine") ? MagazinePageSelectors()
                                                                           : ViewerPageSelectors();
         SetDefaultSelectors(list);
         defaultSelNumber_ = static_cast<int>(list.size()) - 10;

@@ -6,6 +6,7 @@
 #include "project/PgnFiles.h"
 #include "project/WebPages.h"
 #include "styles/Layouts.h"
+#include "core/Text.h"
 
 #include <vector>
 
@@ -17,7 +18,7 @@ Player& Players::Add(const std::string& Key, const std::string& sKey) {
 
 Player* Players::Find(const std::string& name) const {
     for (Player& p : *this)
-        if (SameKey(p.Key(), name)) return &p;
+        if (SameText(p.Key(), name)) return &p;
     return nullptr;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Text.h"
+
 #include <string>
 
 // Where a style's files lie: the Resource folder under the application folder.
@@ -16,6 +18,3 @@ bool SetReadOnly(const std::string& path, bool readOnly);
 // Texts written as one line of a file: CR and LF become blanks, so a value
 // can never add lines of its own.
 std::string OneLine(std::string text);
-
-// Case-blind comparison of two keywords (page kinds, switches).
-bool SameText(const std::string& a, const std::string& b);

@@ -1,6 +1,7 @@
 #include "CssTestSupport.h"
 
 #include "core/KdError.h"
+#include "core/Text.h"
 
 #include <algorithm>
 
@@ -112,7 +113,7 @@ TEST_F(CssSheetTest, DefaultListsHoldNoSelectorTwiceAndKeepTheirKnownOrder) {
         const auto& list = *sheet->DefaultSelectors();
         for (size_t i = 0; i < list.size(); ++i)
             for (size_t j = i + 1; j < list.size(); ++j)
-                EXPECT_FALSE(Collection<int>::SameKey(list[i], list[j])) << list[i];
+                EXPECT_FALSE(SameText(list[i], list[j])) << list[i];
     }
     const auto& m = *magazine.DefaultSelectors();
     for (const char* absent : {"BODY", ".pgb", "DIV.pgm A:link", "DIV.pgm SPAN.pc2 A:active"})

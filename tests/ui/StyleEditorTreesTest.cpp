@@ -1,5 +1,6 @@
 #include "StyleEditorFixture.h"
 #include "styleeditor/rules/SelectorTrees.h"
+#include "core/Text.h"
 
 namespace {
 
@@ -7,7 +8,7 @@ namespace {
 void ExpectIndexMatchesNodes(const SelectorTree& tree, const CssSheet& sheet) {
     ASSERT_EQ(static_cast<int>(sheet.TreeIndex().size()), tree.Count());
     for (int k = 1; k <= tree.Count(); ++k)
-        EXPECT_TRUE(Collection<int>::SameKey(sheet.Item(sheet.TreeIndex()[k - 1]).Key(), tree.Item(k).key))
+        EXPECT_TRUE(SameText(sheet.Item(sheet.TreeIndex()[k - 1]).Key(), tree.Item(k).key))
             << "node " << k << " " << tree.Item(k).key;
 }
 

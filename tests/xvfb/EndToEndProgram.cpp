@@ -50,7 +50,8 @@ public:
 }  // namespace
 
 void EnsureApplication() {
-    if (theApplication) return;
+    // Other tests of this program may have made it already.
+    if (QApplication::instance()) return;
     std::string pattern = (std::filesystem::temp_directory_path() / "kordane-settings-XXXXXX").string();
     if (mkdtemp(pattern.data())) {
         settingsFolder = pattern;

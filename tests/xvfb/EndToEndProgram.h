@@ -2,6 +2,7 @@
 
 #include <QKeySequence>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,7 +38,8 @@ private:
 };
 
 // The one application object of the test program, made on the real display
-// at its first use; the per-user settings store is a temporary folder.
+// at its first use unless another test made it; the per-user settings store
+// is a temporary folder.
 void EnsureApplication();
 // Lets queued events run for at least ms milliseconds.
 void Pump(int ms);

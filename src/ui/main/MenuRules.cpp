@@ -2,6 +2,7 @@
 
 #include "core/KdError.h"
 #include "platform/Platform.h"
+#include "core/Text.h"
 
 #include <exception>
 
@@ -10,13 +11,12 @@ namespace {
 // A switch reads as on when its value has exactly two characters, as "on" has.
 bool ReadsOn(const std::string& value) { return value.size() == 2; }
 
-bool Same(const std::string& a, const char* b) { return CaptionMatches(a, b, true); }
 
 const char* const kPageMenus[] = {"mnuStyle", "mnuPage", "mnuLayout", "mnuFormat"};
 
 }  // namespace
 
-bool MenuRules::Kind(const char* kind) const { return Same(k_, kind); }
+bool MenuRules::Kind(const char* kind) const { return SameText(k_, kind); }
 
 void MenuRules::UpdateMenu() {
     try {
@@ -131,18 +131,18 @@ void MenuRules::SetGamePageMenus(int&) {
 
     std::string valign = p_->BoardValign();
     const char* checked = "mnuLayoutChessBoardAlignCentre";
-    if (Same(valign, "top")) {
+    if (SameText(valign, "top")) {
         checked = "mnuLayoutChessBoardAlignTop";
-    } else if (Same(valign, "bottom")) {
+    } else if (SameText(valign, "bottom")) {
         checked = "mnuLayoutChessBoardAlignBottom";
-    } else if (!Same(valign, "center")) {
+    } else if (!SameText(valign, "center")) {
         p_->SetBoardValign("center");
     }
     for (const char* item : {"mnuLayoutChessBoardAlignTop", "mnuLayoutChessBoardAlignCentre",
                              "mnuLayoutChessBoardAlignBottom"})
         m_.SetItemChecked(item, std::string(item) == checked);
 
-    m_.SetItemChecked("mnuLayoutChessBoardTooltip", Same(p_->ToolTipBoard(), "on"));
+    m_.SetItemChecked("mnuLayoutChessBoardTooltip", SameText(p_->ToolTipBoard(), "on"));
 }
 
 void MenuRules::Ns4Message(int& n) {
@@ -197,7 +197,7 @@ void MenuRules::SetMagazineMenus(int& n) {
     m_.SetItemEnabled("mnuMagazineDiagramsFirstNumber", numbered);
     m_.SetItemEnabled("mnuMagazineDiagramsNumbertext", numbered);
 
-    m_.SetItemChecked("mnuMagazineWriteGamelinks", Same(p_->WriteMagLinks(), "on"));
+    m_.SetItemChecked("mnuMagazineWriteGamelinks", SameText(p_->WriteMagLinks(), "on"));
     Ns4Message(n);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/project/frmPgnHandler.h"
 
+#include "platform/QtPlatform.h"
 #include "main/HelpAddress.h"
 #include "main/frmHtmPreview.h"
 
@@ -10,10 +11,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-QString Q(const std::string& text) { return QString::fromUtf8(text.c_str(), static_cast<int>(text.size())); }
-}  // namespace
 
 frmPgnHandler::frmPgnHandler(QWidget* owner) : QDialog(owner) {
     setObjectName("frmPgnHandler");
@@ -60,13 +57,13 @@ void frmPgnHandler::Load() {
     const bool events = logic_.DialogMode() == GameSelectionLogic::Mode::Event;
     lboGames_->setVisible(!events);
     lboEvents_->setVisible(events);
-    if (!logic_.Label().empty()) lblGames_->setText(Q(logic_.Label()));
+    if (!logic_.Label().empty()) lblGames_->setText(ToQt(logic_.Label()));
     QSignalBlocker quiet(lboGames_);
     for (const std::string& line : logic_.Lines()) {
         if (events) {
-            lboEvents_->addItem(Q(line));
+            lboEvents_->addItem(ToQt(line));
         } else {
-            auto* item = new QListWidgetItem(Q(line), lboGames_);
+            auto* item = new QListWidgetItem(ToQt(line), lboGames_);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
             item->setCheckState(Qt::Unchecked);
         }

@@ -1,5 +1,6 @@
 #include "ui/project/frmWebProject.h"
 
+#include "platform/QtPlatform.h"
 #include "core/KdError.h"
 #include "core/SharedState.h"
 #include "main/HelpAddress.h"
@@ -26,8 +27,6 @@
 
 namespace {
 
-QString Q(const std::string& text) { return QString::fromUtf8(text.c_str(), static_cast<int>(text.size())); }
-std::string S(const QString& text) { return text.toUtf8().toStdString(); }
 
 std::vector<frmWebProject*>& OpenWindows() {
     static std::vector<frmWebProject*> windows;
@@ -36,7 +35,7 @@ std::vector<frmWebProject*>& OpenWindows() {
 
 void Fill(QComboBox* box, const std::vector<std::string>& lines) {
     box->clear();
-    for (const std::string& line : lines) box->addItem(Q(line));
+    for (const std::string& line : lines) box->addItem(ToQt(line));
     box->setCurrentIndex(lines.empty() ? -1 : 0);
 }
 
@@ -51,13 +50,13 @@ std::string PickerStart() {
 
 std::function<void(QWidget*, const std::string&)> frmWebProject::showFolderPicker =
     [](QWidget* owner, const std::string& startFolder) {
-        QString folder = QFileDialog::getExistingDirectory(owner, Q(sDialogMode), Q(startFolder));
-        if (!folder.isEmpty()) sChosenPath = S(folder);
+        QString folder = QFileDialog::getExistingDirectory(owner, ToQt(sDialogMode), ToQt(startFolder));
+        if (!folder.isEmpty()) sChosenPath = FromQt(folder);
     };
 
 frmWebProject::frmWebProject(const std::string& caption, QWidget* owner) : QDialog(owner) {
     setObjectName("frmWebProject");
-    setWindowTitle(Q(caption));
+    setWindowTitle(ToQt(caption));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     OpenWindows().push_back(this);
@@ -149,11 +148,11 @@ void frmWebProject::Load() {
     lblPgnFiles_->setVisible(sources);
     Fill(cboPgnFiles_, c.pgnFiles);
     Fill(cboUploadHtml_, c.htmlUpload);
-    if (!c.htmlUploadLabel.empty()) lblHtmlUpload_->setText(Q(c.htmlUploadLabel));
+    if (!c.htmlUploadLabel.empty()) lblHtmlUpload_->setText(ToQt(c.htmlUploadLabel));
     Fill(cboCss_, c.cssUpload);
-    txtPathHtml_->setText(Q(c.pathHtml));
-    txtPathCss_->setText(Q(c.pathCss));
-    txtJsUpload_->setText(Q(c.jsUpload));
+    txtPathHtml_->setText(ToQt(c.pathHtml));
+    txtPathCss_->setText(ToQt(c.pathCss));
+    txtJsUpload_->setText(ToQt(c.jsUpload));
     txtPathHtml_->setEnabled(c.htmlFolderEditable);
     Image1_[0]->setEnabled(c.htmlFolderEditable);
 }
@@ -165,14 +164,14 @@ void frmWebProject::txtPathHtml_Change() {
 void frmWebProject::Image1_Click(int index) {
     sDialogMode = index == 0 ? "Local HTML Directory" : "Local Css Directory";
     showFolderPicker(this, PickerStart());
-    if (!sChosenPath.empty()) (index == 0 ? txtPathHtml_ : txtPathCss_)->setText(Q(sChosenPath));
+    if (!sChosenPath.empty()) (index == 0 ? txtPathHtml_ : txtPathCss_)->setText(ToQt(sChosenPath));
     sChosenPath.clear();
 }
 
 void frmWebProject::cmdOK_Click() {
-    std::string css = S(txtPathCss_->text());
-    const bool close = logic_.Ok(S(txtPathHtml_->text()), css);
-    txtPathCss_->setText(Q(css));
+    std::string css = FromQt(txtPathCss_->text());
+    const bool close = logic_.Ok(FromQt(txtPathHtml_->text()), css);
+    txtPathCss_->setText(ToQt(css));
     if (close) Finish(QDialog::Accepted);
 }
 
@@ -236,7 +235,7 @@ void ShowSeparateJsFile() {
         frmWebProject* window = frmWebProject::OpenFor(&page);
         const NameListPtr& planned = page.HtmlFileNames();
         if (!window || !planned || planned->empty()) return;
-        window->txtJsUpload()->setText(Q(ProjectPathsLogic::JsFileName(planned->front())));
+        window->txtJsUpload()->setText(ToQt(ProjectPathsLogic::JsFileName(planned->front())));
     } catch (const std::exception&) {
         // No active project: there is no window to tell.
     }

@@ -15,6 +15,7 @@
 #include "styleeditor/rules/ProjectWindowClose.h"
 #include "styleeditor/rules/SelectorTables.h"
 #include "styleeditor/rules/SheetAccess.h"
+#include "core/Text.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -231,7 +232,7 @@ void frmPgnText::Form_Load() {
         commands_.DisplaySelectorFonts();
         trees_.removeSelectorVisible = false;
         Sync();
-        if (EqualNoCase(layout.Ini2().HtmlType(), "magazine") && SubWindow()) SubWindow()->lower();
+        if (SameText(layout.Ini2().HtmlType(), "magazine") && SubWindow()) SubWindow()->lower();
     } catch (const std::exception& e) {
         Sync();
         ReportError(e.what(), "Error loading frmPgnText.");
@@ -291,8 +292,8 @@ void frmPgnText::Form_Activate() {
         trees_.label1 = "Selectors in game page stylesheet, " + layout.StyleSheetName() +
                         ". Selected items are formatted from the Css Format menu.";
         Sync();
-        if (!bCreatingViewer && !EqualNoCase(layout.Ini2().CrossLink(), "off") &&
-            !EqualNoCase(layout.Ini2().HtmlType(), "batch"))
+        if (!bCreatingViewer && !SameText(layout.Ini2().CrossLink(), "off") &&
+            !SameText(layout.Ini2().HtmlType(), "batch"))
             tvwSelectors->setFocus();
     } catch (const std::exception& e) {
         ReportError(e.what(), "Error in procedure Form_Activate, frmPgnText.");

@@ -8,10 +8,11 @@
 #include "css/StyleSheet.h"
 #include "platform/Platform.h"
 #include "styles/Layouts.h"
+#include "core/Text.h"
 
 CssCopy::CssCopy() : mode_(Mode::Other), modeText_(sDialogMode) {
-    if (Collection<Layout>::SameKey(modeText_, "Crosstable")) mode_ = Mode::Crosstable;
-    if (Collection<Layout>::SameKey(modeText_, "Iframe")) mode_ = Mode::Iframe;
+    if (SameText(modeText_, "Crosstable")) mode_ = Mode::Crosstable;
+    if (SameText(modeText_, "Iframe")) mode_ = Mode::Iframe;
 }
 
 std::string CssCopy::Prompt() const {

@@ -15,7 +15,6 @@
 
 namespace {
 
-bool Same(const std::string& a, const std::string& b) { return Collection<Style>::SameKey(a, b); }
 
 Layout& ActiveLayout() {
     if (!cLayouts) throw KdError("No style is open.");
@@ -31,8 +30,8 @@ std::string Lower(std::string text) {
 }  // namespace
 
 NewStyle::NewStyle() : mode_(Mode::Other) {
-    if (Same(sDialogMode, "Save As New Style")) mode_ = Mode::SaveAsNew;
-    if (Same(sDialogMode, "Edit Style Description")) mode_ = Mode::EditDescription;
+    if (SameText(sDialogMode, "Save As New Style")) mode_ = Mode::SaveAsNew;
+    if (SameText(sDialogMode, "Edit Style Description")) mode_ = Mode::EditDescription;
 }
 
 std::string NewStyle::Caption() const {
@@ -84,7 +83,7 @@ void NewStyle::SaveAsNewStyle(const std::string& name, const std::string& descri
     const std::string newKey = Lower(name);
     if (cStyles)
         for (Style& style : *cStyles)
-            if (Same(style.Key(), newKey)) {
+            if (SameText(style.Key(), newKey)) {
                 platform().MsgBox("Style name is already in use. Names must be unique.",
                                   MsgButtons::OK, MsgIcon::None, "Invalid Style Name");
                 bAbort = true;
@@ -115,7 +114,7 @@ void NewStyle::SaveAsNewStyle(const std::string& name, const std::string& descri
         fresh.SetIni2(old.Ini2Object());
         fresh.SetIni3(old.Ini3Object());
         if (!old.IframeCssName().empty()) fresh.SetIframe(old.TakeIframe());
-        if (Same(old.Ini2().HtmlType(), "batch")) fresh.SetCrossStyle(old.TakeCrossStyle());
+        if (SameText(old.Ini2().HtmlType(), "batch")) fresh.SetCrossStyle(old.TakeCrossStyle());
 
         // The HTML folder first: the other members derive their URLs from it.
         const std::string oldCss = oldKey + ".css";
@@ -167,7 +166,7 @@ void NewStyle::SaveAsNewStyle(const std::string& name, const std::string& descri
         cLayouts->Remove(oldKey);
         --lal;
 
-        const bool viewer = Same(fresh.Ini2().HtmlType(), "magviewer");
+        const bool viewer = SameText(fresh.Ini2().HtmlType(), "magviewer");
         if (viewer) {
             const std::string viewerName = newKey + ".htm";
             fresh.Ini3().SetViewerName(viewerName);

@@ -8,10 +8,10 @@
 #include "project/WebPages.h"
 #include "styles/Layouts.h"
 #include "styles/Styles.h"
+#include "core/Text.h"
 
 namespace {
 
-bool Same(const std::string& a, const std::string& b) { return Collection<Style>::SameKey(a, b); }
 
 struct ModeName {
     const char* text;
@@ -39,7 +39,7 @@ Layout& ActiveLayout() {
 
 StyleList::StyleList() : mode_(Mode::Unknown), caption_(sDialogMode.empty() ? "Select Style" : sDialogMode) {
     for (const ModeName& m : kModes)
-        if (Same(caption_, m.text)) mode_ = m.mode;
+        if (SameText(caption_, m.text)) mode_ = m.mode;
 }
 
 bool StyleList::IsStylesheetMode() const {
@@ -54,7 +54,7 @@ void StyleList::LoadStyles() {
     if (!cStyles) return;
     for (Style& style : *cStyles) {
         if (style.InUse()) continue;
-        const bool viewer = Same(style.HtmlType(), "magviewer");
+        const bool viewer = SameText(style.HtmlType(), "magviewer");
         if (mode_ == Mode::DeleteStyles || viewer == bCreatingViewer) entries_.push_back(style.Key());
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "styles/Layouts.h"
 #include "styles/Styles.h"
+#include "core/Text.h"
 
 #include <filesystem>
 
@@ -42,7 +43,7 @@ bool StyleSelector::SelectStyle(const std::string& name, const std::string& desc
     try {
         if (cStyles)
             for (Style& style : *cStyles)
-                if (Collection<Style>::SameKey(style.Key(), name)) {
+                if (SameText(style.Key(), name)) {
                     record = &style;
                     break;
                 }

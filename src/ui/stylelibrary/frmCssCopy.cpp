@@ -1,5 +1,7 @@
 #include "frmCssCopy.h"
 
+#include "platform/QtPlatform.h"
+#include "platform/Twips.h"
 #include "NameKeyFilter.h"
 #include "core/KdError.h"
 #include "core/SharedState.h"
@@ -10,55 +12,44 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-int Px(int twips) { return twips / 15; }
-void Place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
-}
-QString Q(const std::string& text) { return QString::fromUtf8(text.c_str(), static_cast<int>(text.size())); }
-std::string S(const QString& text) { return text.toUtf8().toStdString(); }
-
-}  // namespace
-
 frmCssCopy::frmCssCopy(QWidget* owner) : QDialog(owner) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(Px(4605), Px(1605 - 390));
+    setFixedSize(TwipsToPixels(4605), TwipsToPixels(1605 - 390));
     setWindowTitle(QString());
 
     lblPrompt_ = new QLabel(this);
     lblPrompt_->setObjectName("lblPrompt");
     lblPrompt_->setWordWrap(true);
-    Place(lblPrompt_, 210, 330, 4095, 555);
+    PlaceInTwips(lblPrompt_, 210, 330, 4095, 555);
     txtFileName_ = new QLineEdit(this);
     txtFileName_->setObjectName("txtFileName");
-    Place(txtFileName_, 210, 1110, 1845, 315);
+    PlaceInTwips(txtFileName_, 210, 1110, 1845, 315);
     cmdOK_ = new QPushButton("OK", this);
     cmdOK_->setObjectName("cmdOK");
     cmdOK_->setDefault(true);
-    Place(cmdOK_, 2280, 1110, 950, 315);
+    PlaceInTwips(cmdOK_, 2280, 1110, 950, 315);
     cmdCancel_ = new QPushButton("Cancel", this);
     cmdCancel_->setObjectName("cmdCancel");
     cmdCancel_->setAutoDefault(false);
-    Place(cmdCancel_, 3360, 1110, 950, 315);
+    PlaceInTwips(cmdCancel_, 3360, 1110, 950, 315);
 
     txtFileName_->installEventFilter(this);
     connect(cmdOK_, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { reject(); });
 
     try {
-        lblPrompt_->setText(Q(copy_.Prompt()));
+        lblPrompt_->setText(ToQt(copy_.Prompt()));
     } catch (const std::exception& e) {
         ReportError(e.what(), "Error loading frmCssCopy");
     }
 }
 
 void frmCssCopy::cmdOK_Click() {
-    setWindowTitle(Q(copy_.OkCaption()));
-    std::string name = S(txtFileName_->text());
+    setWindowTitle(ToQt(copy_.OkCaption()));
+    std::string name = FromQt(txtFileName_->text());
     const bool close = copy_.Ok(name);
-    txtFileName_->setText(Q(name));
+    txtFileName_->setText(ToQt(name));
     if (close) accept();
 }
 

@@ -1,5 +1,7 @@
 #include "frmLayouts.h"
 
+#include "platform/QtPlatform.h"
+#include "platform/Twips.h"
 #include "core/SharedState.h"
 #include "core/KdError.h"
 #include "main/frmHtmPreview.h"
@@ -16,20 +18,6 @@
 #include <QStyle>
 #include <QToolButton>
 
-namespace {
-
-// Places and sizes are kept in twips, as the dialog was drawn.
-int Px(int twips) { return twips / 15; }
-
-void Place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
-}
-
-QString Q(const std::string& text) { return QString::fromUtf8(text.c_str(), static_cast<int>(text.size())); }
-std::string S(const QString& text) { return text.toUtf8().toStdString(); }
-
-}  // namespace
-
 frmLayouts::frmLayouts(QWidget* owner) : QDialog(owner) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -38,40 +26,40 @@ frmLayouts::frmLayouts(QWidget* owner) : QDialog(owner) {
     for (int i = 0; i < 3; ++i) {
         Label1_[i] = new QLabel(labels[i], this);
         Label1_[i]->setObjectName(QString("Label1_%1").arg(i));
-        Place(Label1_[i], labelPlaces[i][0], labelPlaces[i][1], i == 2 ? 3300 : 2200, 255);
+        PlaceInTwips(Label1_[i], labelPlaces[i][0], labelPlaces[i][1], i == 2 ? 3300 : 2200, 255);
     }
     lstLayouts_ = new QListWidget(this);
     lstLayouts_->setObjectName("lstLayouts");
     lstLayouts_->setSelectionMode(QAbstractItemView::SingleSelection);
-    Place(lstLayouts_, 150, 450, 3465, 2220);
+    PlaceInTwips(lstLayouts_, 150, 450, 3465, 2220);
 
     txtDescription_ = new QPlainTextEdit(this);
     txtDescription_->setObjectName("txtDescription");
     txtDescription_->setToolTip("Layout Description");
     txtDescription_->setReadOnly(true);
     txtDescription_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Place(txtDescription_, 3690, 450, 4605, 2220);
+    PlaceInTwips(txtDescription_, 3690, 450, 4605, 2220);
 
     chkCss_ = new QCheckBox("Import stylesheet", this);
     chkCss_->setObjectName("chkCss");
     chkCss_->setToolTip("If you want to build on an existing stylesheet");
-    Place(chkCss_, 150, 2880, 4275, 325);
+    PlaceInTwips(chkCss_, 150, 2880, 4275, 325);
 
     cmdHelp_ = new QToolButton(this);
     cmdHelp_->setObjectName("cmdHelp");
     cmdHelp_->setToolTip("Help");
     cmdHelp_->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
-    Place(cmdHelp_, 5610, 2880, 255, 315);
+    PlaceInTwips(cmdHelp_, 5610, 2880, 255, 315);
 
     cmdOK_ = new QPushButton("OK", this);
     cmdOK_->setObjectName("cmdOK");
     cmdOK_->setDefault(true);
-    Place(cmdOK_, 6060, 2880, 1050, 315);
+    PlaceInTwips(cmdOK_, 6060, 2880, 1050, 315);
 
     cmdCancel_ = new QPushButton("Cancel", this);
     cmdCancel_->setObjectName("cmdCancel");
     cmdCancel_->setAutoDefault(false);
-    Place(cmdCancel_, 7320, 2880, 1050, 315);
+    PlaceInTwips(cmdCancel_, 7320, 2880, 1050, 315);
 
     connect(lstLayouts_, &QListWidget::currentRowChanged, this, [this] { lstLayouts_Click(); });
     connect(lstLayouts_, &QListWidget::itemDoubleClicked, this, [this] { lstLayouts_DblClick(); });
@@ -83,10 +71,10 @@ frmLayouts::frmLayouts(QWidget* owner) : QDialog(owner) {
 }
 
 bool frmLayouts::Load() {
-    setWindowTitle(Q(list_.Caption()));
+    setWindowTitle(ToQt(list_.Caption()));
     if (!list_.Load()) return false;
     const bool blocked = lstLayouts_->blockSignals(true);
-    for (const std::string& entry : list_.Entries()) lstLayouts_->addItem(Q(entry));
+    for (const std::string& entry : list_.Entries()) lstLayouts_->addItem(ToQt(entry));
     lstLayouts_->blockSignals(blocked);
     chkCss_->setVisible(list_.ShowsImport());
     if (!list_.IsStylesheetMode() && lstLayouts_->count() > 0) lstLayouts_->setCurrentRow(0);
@@ -98,24 +86,24 @@ void frmLayouts::ApplySize() {
     if (list_.IsStylesheetMode()) {
         // Only the list stays visible, with the buttons under it.
         const int help = 150 + 3465 - 2605;
-        Place(cmdHelp_, help, 2880, 255, 315);
-        Place(cmdOK_, help + 380, 2880, 1050, 315);
-        Place(cmdCancel_, help + 380 + 1175, 2880, 1050, 315);
+        PlaceInTwips(cmdHelp_, help, 2880, 255, 315);
+        PlaceInTwips(cmdOK_, help + 380, 2880, 1050, 315);
+        PlaceInTwips(cmdCancel_, help + 380 + 1175, 2880, 1050, 315);
     }
     // The window's outer size in twips includes a caption of about 390 twips.
-    setFixedSize(Px(list_.WidthTwips()), Px(StyleList::HeightTwips - 390));
+    setFixedSize(TwipsToPixels(list_.WidthTwips()), TwipsToPixels(StyleList::HeightTwips - 390));
 }
 
 std::string frmLayouts::ChosenEntry() const {
     const QList<QListWidgetItem*> chosen = lstLayouts_->selectedItems();
-    return chosen.isEmpty() ? std::string() : S(chosen.first()->text());
+    return chosen.isEmpty() ? std::string() : FromQt(chosen.first()->text());
 }
 
 void frmLayouts::lstLayouts_Click() {
     std::optional<StyleList::Details> details = list_.Describe(ChosenEntry());
     if (!details) return;
-    txtDescription_->setPlainText(Q(details->description));
-    Label1_[2]->setText(Q(details->htmlTypeCaption));
+    txtDescription_->setPlainText(ToQt(details->description));
+    Label1_[2]->setText(ToQt(details->htmlTypeCaption));
 }
 
 void frmLayouts::lstLayouts_DblClick() {
@@ -125,7 +113,7 @@ void frmLayouts::lstLayouts_DblClick() {
 
 void frmLayouts::cmdOK_Click() {
     bool importTicked = !chkCss_->isHidden() && chkCss_->isChecked();
-    const bool close = list_.Ok(ChosenEntry(), S(txtDescription_->toPlainText()), importTicked);
+    const bool close = list_.Ok(ChosenEntry(), FromQt(txtDescription_->toPlainText()), importTicked);
     chkCss_->setChecked(importTicked);
     if (close) done(QDialog::Accepted);
 }

@@ -1,5 +1,7 @@
 #include "frmNewStyle.h"
 
+#include "platform/QtPlatform.h"
+#include "platform/Twips.h"
 #include "NameKeyFilter.h"
 #include "core/KdError.h"
 #include "core/SharedState.h"
@@ -11,46 +13,35 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-namespace {
-
-int Px(int twips) { return twips / 15; }
-void Place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
-}
-QString Q(const std::string& text) { return QString::fromUtf8(text.c_str(), static_cast<int>(text.size())); }
-std::string S(const QString& text) { return text.toUtf8().toStdString(); }
-
-}  // namespace
-
 frmNewStyle::frmNewStyle(QWidget* owner) : QDialog(owner) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(Px(5490), Px(3495 - 390));
+    setFixedSize(TwipsToPixels(5490), TwipsToPixels(3495 - 390));
 
     lblStyleDescription_ = new QLabel("Style Description", this);
     lblStyleDescription_->setObjectName("lblStyleDescription");
-    Place(lblStyleDescription_, 150, 210, 4215, 285);
+    PlaceInTwips(lblStyleDescription_, 150, 210, 4215, 285);
     txtStyleDescription_ = new QPlainTextEdit(this);
     txtStyleDescription_->setObjectName("txtStyleDescription");
     txtStyleDescription_->setToolTip("Style Description");
-    Place(txtStyleDescription_, 150, 480, 5115, 1635);
+    PlaceInTwips(txtStyleDescription_, 150, 480, 5115, 1635);
     lblStyleName_ = new QLabel(
         "Enter new style name. Name must be a single word with max. 8 characters.", this);
     lblStyleName_->setObjectName("lblStyleName");
     lblStyleName_->setWordWrap(true);
-    Place(lblStyleName_, 150, 2370, 2835, 465);
+    PlaceInTwips(lblStyleName_, 150, 2370, 2835, 465);
     txtStyleName_ = new QLineEdit(this);
     txtStyleName_->setObjectName("txtStyleName");
     txtStyleName_->setToolTip("Style Name");
-    Place(txtStyleName_, 150, 2850, 2865, 315);
+    PlaceInTwips(txtStyleName_, 150, 2850, 2865, 315);
     cmdOK_ = new QPushButton("OK", this);
     cmdOK_->setObjectName("cmdOK");
     cmdOK_->setDefault(true);
-    Place(cmdOK_, 3180, 2850, 950, 315);
+    PlaceInTwips(cmdOK_, 3180, 2850, 950, 315);
     cmdCancel_ = new QPushButton("Cancel", this);
     cmdCancel_->setObjectName("cmdCancel");
     cmdCancel_->setAutoDefault(false);
-    Place(cmdCancel_, 4315, 2850, 950, 315);
+    PlaceInTwips(cmdCancel_, 4315, 2850, 950, 315);
 
     txtStyleDescription_->installEventFilter(this);
     txtStyleName_->installEventFilter(this);
@@ -61,8 +52,8 @@ frmNewStyle::frmNewStyle(QWidget* owner) : QDialog(owner) {
 
 void frmNewStyle::Form_Load() {
     try {
-        setWindowTitle(Q(newStyle_.Caption()));
-        txtStyleDescription_->setPlainText(Q(newStyle_.StartDescription()));
+        setWindowTitle(ToQt(newStyle_.Caption()));
+        txtStyleDescription_->setPlainText(ToQt(newStyle_.StartDescription()));
         lblStyleName_->setVisible(newStyle_.ShowsName());
         txtStyleName_->setVisible(newStyle_.ShowsName());
     } catch (const std::exception& e) {
@@ -73,9 +64,9 @@ void frmNewStyle::Form_Load() {
 void frmNewStyle::cmdOK_Click() {
     // The stylesheet window is retitled by its Qt window title.
     newStyle_.retitle = [](AppWindow& window, const std::string& caption) {
-        if (auto* widget = dynamic_cast<QWidget*>(&window)) widget->setWindowTitle(Q(caption));
+        if (auto* widget = dynamic_cast<QWidget*>(&window)) widget->setWindowTitle(ToQt(caption));
     };
-    if (newStyle_.Ok(S(txtStyleName_->text()), S(txtStyleDescription_->toPlainText())))
+    if (newStyle_.Ok(FromQt(txtStyleName_->text()), FromQt(txtStyleDescription_->toPlainText())))
         accept();
 }
 

@@ -10,6 +10,7 @@
 #include "styles/Layouts.h"
 #include "styleeditor/rules/SelectorTables.h"
 #include "styleeditor/rules/SheetAccess.h"
+#include "core/Text.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ bool ProjectWindowClose::Close(const std::string& caption) {
     // During exit and while a project is being built or dropped, others do the work.
     if (bAppClosing || !cLayouts || cLayouts->Count() == 0 || bCreatingPage) return true;
 
-    if (cLayouts->Count() > 1 && !EqualNoCase(cLayouts->Item(lal).CaptionName(), caption)) {
+    if (cLayouts->Count() > 1 && !SameText(cLayouts->Item(lal).CaptionName(), caption)) {
         lActivePage = SetActivebPage(caption);
         SetActiveLayout(caption);
     }
@@ -47,17 +48,17 @@ bool ProjectWindowClose::Close(const std::string& caption) {
     Layout& layout = cLayouts->Item(lal);
     WebPage& page = cWebPages->Item(lActivePage);
     const std::string kind = layout.Ini2().HtmlType();
-    if (EqualNoCase(kind, "magviewer")) bViewerClosed = true;
-    if (EqualNoCase(kind, "magazine")) bMagClosed = true;
+    if (SameText(kind, "magviewer")) bViewerClosed = true;
+    if (SameText(kind, "magazine")) bMagClosed = true;
 
-    if (!EqualNoCase(kind, "magviewer") && page.PgnEditorOpen() && unloadPgnEditor)
+    if (!SameText(kind, "magviewer") && page.PgnEditorOpen() && unloadPgnEditor)
         unloadPgnEditor(page.Key());
 
     if (!page.Saved()) {
         const std::string text = "Do you want to process and save the webpage files before leaving?";
         MsgResult answer;
         if (bMagClosed && bViewerClosed) {
-            std::string title = EqualNoCase(kind, "magazine")
+            std::string title = SameText(kind, "magazine")
                                     ? "Process And Save Webpage " + FirstHtmlPage(page) + "?"
                                     : "Process And Save the Game Viewer?";
             answer = platform().MsgBox(text, MsgButtons::YesNo, MsgIcon::Question, title);
@@ -89,7 +90,7 @@ bool ProjectWindowClose::Close(const std::string& caption) {
     if (lActivePage > 0) {
         const Layout* left = cWebPages->Item(lActivePage).Layout();
         for (int i = 1; left && i <= cLayouts->Count(); ++i) {
-            if (EqualNoCase(cLayouts->Item(i).Key(), left->Key())) {
+            if (SameText(cLayouts->Item(i).Key(), left->Key())) {
                 lal = i;
                 break;
             }

@@ -12,6 +12,7 @@
 #include "styleeditor/rules/SelectorTrees.h"
 #include "styleeditor/rules/SheetAccess.h"
 #include "styleeditor/rules/Trapped.h"
+#include "core/Text.h"
 
 std::string SelectorCommands::AskSelectorName(const CssSheet& target) {
     for (;;) {
@@ -71,12 +72,12 @@ void SelectorCommands::cmdRemoveCross_Click() {
     Trapped("Error removing selector.", [&] {
         Layout& layout = ActiveStyle();
         const std::string active = ActivePage().ActiveSheet();
-        if (EqualNoCase(active, "cross")) {
+        if (SameText(active, "cross")) {
             CssSheet& sheet = RequiredSheet(layout.CrossStyle());
             sheet.Remove(lASCross);
             sheet.SetChanged(true);
             trees_.FillCrossTree();
-        } else if (EqualNoCase(active, "iframe")) {
+        } else if (SameText(active, "iframe")) {
             CssSheet& sheet = RequiredSheet(layout.Iframe());
             sheet.Remove(lASIframe);
             sheet.SetChanged(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Text.h"
 #include "styleeditor/rules/SelectorNode.h"
 
 #include <string>
@@ -20,6 +21,3 @@ std::vector<SelectorNode> CrossTreeNodes();
 
 // The I-frame stylesheet's tree: "BODY" alone.
 std::vector<SelectorNode> IframeTreeNodes();
-
-// Letter case is ignored in page kinds, switches and selectors.
-bool EqualNoCase(const std::string& a, const std::string& b);

@@ -2,10 +2,11 @@
 
 #include "core/KdError.h"
 #include "styleeditor/rules/SelectorTables.h"
+#include "core/Text.h"
 
 bool ContainsSelector(const std::vector<std::string>& selectors, const std::string& key) {
     for (const std::string& s : selectors)
-        if (EqualNoCase(s, key)) return true;
+        if (SameText(s, key)) return true;
     return false;
 }
 
@@ -33,7 +34,7 @@ const SelectorTree::Node& SelectorTree::Item(int index) const {
 
 int SelectorTree::IndexOf(const std::string& key) const {
     for (size_t i = 0; i < nodes_.size(); ++i)
-        if (EqualNoCase(nodes_[i].key, key)) return static_cast<int>(i) + 1;
+        if (SameText(nodes_[i].key, key)) return static_cast<int>(i) + 1;
     return 0;
 }
 
@@ -61,7 +62,7 @@ std::vector<int> SelectorTree::BuildIndex(const std::vector<std::string>& ruleKe
     std::vector<int> index;
     for (const Node& node : nodes_) {
         for (size_t r = 0; r < ruleKeys.size(); ++r) {
-            if (EqualNoCase(ruleKeys[r], node.key)) {
+            if (SameText(ruleKeys[r], node.key)) {
                 index.push_back(static_cast<int>(r) + 1);
                 break;
             }

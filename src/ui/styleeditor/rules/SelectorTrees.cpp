@@ -8,6 +8,7 @@
 #include "styleeditor/rules/SelectorTables.h"
 #include "styleeditor/rules/SheetAccess.h"
 #include "styleeditor/rules/Trapped.h"
+#include "core/Text.h"
 
 namespace {
 
@@ -50,12 +51,12 @@ void SelectorTrees::FillTree() {
         CssSheet& sheet = RequiredSheet(layout.StyleSheet());
         pageTreeVisible = !page.CrossTableNoLinks();
         tvwSelectors.Clear();
-        const bool magazine = EqualNoCase(layout.Ini2().HtmlType(), "magazine");
+        const bool magazine = SameText(layout.Ini2().HtmlType(), "magazine");
         if (magazine)
             tvwSelectors.Add(MagazineTreeNodes());
         else
             tvwSelectors.Add(ViewerTreeNodes(layout.Ini1().GameInfoMode() == 1,
-                                             EqualNoCase(layout.Ini2().LineBreaks(), "off")));
+                                             SameText(layout.Ini2().LineBreaks(), "off")));
         tvwSelectors.AddExtraRules(RuleKeys(sheet), DefaultKeys(sheet), PageAttachKey());
         MakeTreeIndex();
         tvwSelectors.Select(1);
@@ -159,9 +160,9 @@ void SelectorTrees::tvwCross_NodeClick(int index) {
     Trapped("Error in procedure tvwCross_NodeClick, frmPgnText.", [&] {
         Layout& layout = ActiveStyle();
         const std::string kind = layout.Ini2().HtmlType();
-        if (EqualNoCase(kind, "batch"))
+        if (SameText(kind, "batch"))
             ClickSecond(CrossOrIframe(true), true, index);
-        else if (EqualNoCase(kind, "iframe") || EqualNoCase(kind, "muliframe") || EqualNoCase(kind, "magviewer"))
+        else if (SameText(kind, "iframe") || SameText(kind, "muliframe") || SameText(kind, "magviewer"))
             ClickSecond(CrossOrIframe(false), false, index);
     });
 }

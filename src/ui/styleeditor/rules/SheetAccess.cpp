@@ -6,6 +6,7 @@
 #include "project/WebPage.h"
 #include "styles/Layout.h"
 #include "styleeditor/rules/SelectorTables.h"
+#include "core/Text.h"
 
 CssSheet& RequiredSheet(CssSheet* sheet) {
     if (!sheet) throw KdError("The style has no such stylesheet.");
@@ -37,10 +38,10 @@ int TreeIndexEntry(const CssSheet& sheet, int k) {
 void WithSelectedRule(bool pageOtherwise, const std::function<void(CssSheet&, int)>& f) {
     Layout& layout = ActiveStyle();
     const std::string sheet = ActivePage().ActiveSheet();
-    if (EqualNoCase(sheet, "cross"))
+    if (SameText(sheet, "cross"))
         f(RequiredSheet(layout.CrossStyle()), lASCross);
-    else if (EqualNoCase(sheet, "iframe"))
+    else if (SameText(sheet, "iframe"))
         f(RequiredSheet(layout.Iframe()), lASIframe);
-    else if (EqualNoCase(sheet, "page") || pageOtherwise)
+    else if (SameText(sheet, "page") || pageOtherwise)
         f(RequiredSheet(layout.StyleSheet()), lAS);
 }
