@@ -54,11 +54,12 @@ TEST_F(EndToEndRoad, MagazineWithItsGameViewer) {
     EXPECT_EQ(1, lActivePage) << "the magazine is the active project after creation";
     ASSERT_FALSE(HasFailure());
 
-    // The user clicks the magazine's window to dress the magazine.
+    // With no template editor to take the focus, the magazine's own window is
+    // the active one, so what the user sees active is what the commands change.
     QMdiArea& area = *program.Window().MdiArea();
-    for (QMdiSubWindow* w : area.subWindowList())
-        if (w->windowTitle() == "magazine (WebPage 1)") area.setActiveSubWindow(w);
     Pump(100);
+    ASSERT_TRUE(area.activeSubWindow());
+    EXPECT_EQ("magazine (WebPage 1)", area.activeSubWindow()->windowTitle().toStdString());
     ASSERT_EQ(1, lActivePage);
     ASSERT_EQ(1, lal);
     Layout& magazine = ActiveStyle();

@@ -47,7 +47,15 @@ public:
         --lActivePage;
         --lal;
     }
-    void OpenTemplateEditor() override { ShowMainDialog("frmHtmText", &main_); }
+    void OpenTemplateEditor() override {
+        if (ShowMainDialog("frmHtmText", &main_)) return;
+        // Without a template editor to take the focus, the magazine's own
+        // window becomes the active one, so that the window the user sees
+        // active and the project the commands act on are the same.
+        const auto* magazine = FindWindow<frmPgnText>(ActiveStyle().CaptionName());
+        for (QMdiSubWindow* sub : main_.MdiArea()->subWindowList())
+            if (magazine && sub->widget() == magazine) main_.MdiArea()->setActiveSubWindow(sub);
+    }
 
 private:
     FileCommands& c_;
