@@ -26,37 +26,21 @@
 
 // The converter's number settings of one open style. It stores what it is
 // given; every set marks it and the current layout changed.
-class Ini1 {
+class Ini1 : public IniGroup<int, 0 KD_INI1_SETTINGS(KD_COUNT_ROW)> {
 public:
     enum Index {
 #define KD_INDEX(name, key) k##name,
         KD_INI1_SETTINGS(KD_INDEX)
 #undef KD_INDEX
-        kCount
     };
-
-    Ini1();
 
     static const IniSetting& Info(int index);
     // Position of the setting with this settings-file key, -1 when none.
     static int FindKey(std::string_view key);
-
-    int Value(int index) const { return values_.at(index); }
-    void SetValue(int index, int value);
 
 #define KD_ACCESSORS(name, key) \
     int name() const { return values_[k##name]; } \
     void Set##name(int value) { SetValue(k##name, value); }
     KD_INI1_SETTINGS(KD_ACCESSORS)
 #undef KD_ACCESSORS
-
-    bool Changed() const { return changed_; }
-    // True also marks the current layout, and through it the active project.
-    void SetChanged(bool changed);
-    int ClassDebugID() const { return classDebugID_; }
-
-private:
-    std::array<int, kCount> values_{};
-    bool changed_ = false;
-    int classDebugID_;
 };

@@ -1,6 +1,5 @@
 #include "styles/Ini2.h"
 
-#include "core/SharedState.h"
 #include "styles/StyleFiles.h"
 
 namespace {
@@ -11,21 +10,9 @@ const IniSetting kTable[] = {
 };
 }  // namespace
 
-Ini2::Ini2() : classDebugID_(NextClassID()) {}
-
 const IniSetting& Ini2::Info(int index) { return kTable[index]; }
 
 int Ini2::FindKey(std::string_view key) { return FindIniSetting(kTable, kCount, key); }
-
-void Ini2::SetValue(int index, const std::string& value) {
-    values_.at(index) = value;
-    SetChanged(true);
-}
-
-void Ini2::SetChanged(bool changed) {
-    changed_ = changed;
-    if (changed) MarkCurrentLayoutChanged();
-}
 
 int NamePatternOption(const std::string& pattern) {
     for (int i = 0; i < 5; ++i)

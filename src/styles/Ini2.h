@@ -46,38 +46,22 @@
 // The converter's keyword settings of one open style: switches ("on", "off")
 // and choices such as the page kind HtmlType. It stores what it is given;
 // every set marks it and the current layout changed.
-class Ini2 {
+class Ini2 : public IniGroup<std::string, 0 KD_INI2_SETTINGS(KD_COUNT_ROW)> {
 public:
     enum Index {
 #define KD_INDEX(name, key, def) k##name,
         KD_INI2_SETTINGS(KD_INDEX)
 #undef KD_INDEX
-        kCount
     };
-
-    Ini2();
 
     static const IniSetting& Info(int index);
     static int FindKey(std::string_view key);
-
-    const std::string& Value(int index) const { return values_.at(index); }
-    void SetValue(int index, const std::string& value);
 
 #define KD_ACCESSORS(name, key, def) \
     const std::string& name() const { return values_[k##name]; } \
     void Set##name(const std::string& value) { SetValue(k##name, value); }
     KD_INI2_SETTINGS(KD_ACCESSORS)
 #undef KD_ACCESSORS
-
-    bool Changed() const { return changed_; }
-    // True also marks the current layout, and through it the active project.
-    void SetChanged(bool changed);
-    int ClassDebugID() const { return classDebugID_; }
-
-private:
-    std::array<std::string, kCount> values_;
-    bool changed_ = false;
-    int classDebugID_;
 };
 
 // The name patterns in the order of the options that every dialog offers.

@@ -70,22 +70,16 @@ using PlayerList = std::vector<std::string>;
 // The converter's text settings of one open style: URLs, file names, colours,
 // titles, tooltips and the player lines. It stores what it is given; every
 // set marks it and the current layout changed.
-class Ini3 {
+class Ini3 : public IniGroup<std::string, 0 KD_INI3_SETTINGS(KD_COUNT_ROW)> {
 public:
     enum Index {
 #define KD_INDEX(name, key, def) k##name,
         KD_INI3_SETTINGS(KD_INDEX)
 #undef KD_INDEX
-        kCount
     };
-
-    Ini3();
 
     static const IniSetting& Info(int index);
     static int FindKey(std::string_view key);
-
-    const std::string& Value(int index) const { return values_.at(index); }
-    void SetValue(int index, const std::string& value);
 
 #define KD_ACCESSORS(name, key, def) \
     const std::string& name() const { return values_[k##name]; } \
@@ -99,14 +93,6 @@ public:
     // Keeps that very list (nullptr: none) and marks the settings changed.
     void SetPlayer(std::shared_ptr<PlayerList> list);
 
-    bool Changed() const { return changed_; }
-    // True also marks the current layout, and through it the active project.
-    void SetChanged(bool changed);
-    int ClassDebugID() const { return classDebugID_; }
-
 private:
-    std::array<std::string, kCount> values_;
     std::shared_ptr<PlayerList> player_;
-    bool changed_ = false;
-    int classDebugID_;
 };

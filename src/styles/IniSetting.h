@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/SharedState.h"
+
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -20,3 +23,37 @@ int FindIniSetting(const IniSetting* table, int count, std::string_view key);
 // Every settings object marks the current layout (item lal of cLayouts),
 // whichever layout owns it; a failed lookup reaches the caller as KdError.
 void MarkCurrentLayoutChanged();
+
+// Counts the rows of a settings list: 0 KD_INI1_SETTINGS(KD_COUNT_ROW).
+#define KD_COUNT_ROW(...) +1
+
+// What the three groups of converter settings share: their values by table
+// position, the changed mark that reaches the current layout, and the serial
+// number every settings object takes.
+template <class T, int N>
+class IniGroup {
+public:
+    static constexpr int kCount = N;
+
+    const T& Value(int index) const { return values_.at(index); }
+    void SetValue(int index, const T& value) {
+        values_.at(index) = value;
+        SetChanged(true);
+    }
+
+    bool Changed() const { return changed_; }
+    // True also marks the current layout, and through it the active project.
+    void SetChanged(bool changed) {
+        changed_ = changed;
+        if (changed) MarkCurrentLayoutChanged();
+    }
+    int ClassDebugID() const { return classDebugID_; }
+
+protected:
+    IniGroup() : classDebugID_(NextClassID()) {}
+    std::array<T, N> values_{};
+
+private:
+    bool changed_ = false;
+    int classDebugID_;
+};
