@@ -5,11 +5,14 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // An ordered collection that owns its items, found by 1-based position or by
 // key without regard to letter case. Positions close up after a removal.
 // A bad position or an unknown key throws KdError for the caller to report.
+// Beside the order it keeps a hash index of the case-folded keys, so finding
+// and adding by key take constant time however many items there are.
 template <class T>
 class Collection {
 public:
@@ -21,9 +24,9 @@ public:
     // Adds item under key (an empty key adds it without one); a key already
     // present in any letter case is refused.
     T& Add(std::unique_ptr<T> item, const std::string& key = std::string()) {
-        if (!key.empty() && IndexOf(key) != 0)
-            throw KdError("This key is already associated with an element of this collection");
+        RefuseTakenKey(key);
         entries_.push_back({key, std::move(item)});
+        if (!key.empty()) index_.emplace(FoldedKey(key), entries_.size() - 1);
         return *entries_.back().item;
     }
 
@@ -31,36 +34,31 @@ public:
     // (Count() + 1 puts it at the end); a key already present is refused.
     T& Insert(int position, std::unique_ptr<T> item, const std::string& key = std::string()) {
         if (position < 1 || position > Count() + 1) throw KdError("Subscript out of range");
-        if (!key.empty() && IndexOf(key) != 0)
-            throw KdError("This key is already associated with an element of this collection");
+        RefuseTakenKey(key);
         auto it = entries_.insert(entries_.begin() + (position - 1), Entry{key, std::move(item)});
+        Reindex(position - 1);
         return *it->item;
     }
 
     int Count() const { return static_cast<int>(entries_.size()); }
 
     T& Item(int index) const { return *entries_.at(CheckedPosition(index) - 1).item; }
-    T& Item(const std::string& key) const {
-        int i = IndexOf(key);
-        if (i == 0) throw KdError("Invalid procedure call or argument");
-        return *entries_[i - 1].item;
-    }
+    T& Item(const std::string& key) const { return *entries_[KnownPosition(key) - 1].item; }
 
-    void Remove(int index) { entries_.erase(entries_.begin() + (CheckedPosition(index) - 1)); }
-    void Remove(const std::string& key) {
-        int i = IndexOf(key);
-        if (i == 0) throw KdError("Invalid procedure call or argument");
-        entries_.erase(entries_.begin() + (i - 1));
+    void Remove(int index) { EraseAt(CheckedPosition(index) - 1); }
+    void Remove(const std::string& key) { EraseAt(KnownPosition(key) - 1); }
+    void Clear() {
+        entries_.clear();
+        index_.clear();
     }
-    void Clear() { entries_.clear(); }
 
     bool Contains(const std::string& key) const { return IndexOf(key) != 0; }
 
     // 1-based position of the item with this key, 0 when none has it.
     int IndexOf(const std::string& key) const {
-        for (size_t i = 0; i < entries_.size(); ++i)
-            if (SameText(entries_[i].key, key)) return static_cast<int>(i) + 1;
-        return 0;
+        if (key.empty()) return 0;
+        auto found = index_.find(FoldedKey(key));
+        return found == index_.end() ? 0 : static_cast<int>(found->second) + 1;
     }
     const std::string& KeyAt(int index) const { return entries_.at(CheckedPosition(index) - 1).key; }
 
@@ -80,9 +78,37 @@ public:
 
 
 private:
+    // Keys compare as SameText does: byte by byte, ASCII letters case-blind.
+    static std::string FoldedKey(const std::string& key) {
+        std::string folded = key;
+        for (char& c : folded)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return folded;
+    }
+    void RefuseTakenKey(const std::string& key) const {
+        if (!key.empty() && IndexOf(key) != 0)
+            throw KdError("This key is already associated with an element of this collection");
+    }
+    int KnownPosition(const std::string& key) const {
+        int i = IndexOf(key);
+        if (i == 0) throw KdError("Invalid procedure call or argument");
+        return i;
+    }
     int CheckedPosition(int index) const {
         if (index < 1 || index > Count()) throw KdError("Subscript out of range");
         return index;
     }
+    void EraseAt(size_t at) {
+        if (!entries_[at].key.empty()) index_.erase(FoldedKey(entries_[at].key));
+        entries_.erase(entries_.begin() + at);
+        Reindex(at);
+    }
+    // Positions from `from` on have moved: record each keyed entry's new place.
+    void Reindex(size_t from) {
+        for (size_t i = from; i < entries_.size(); ++i)
+            if (!entries_[i].key.empty()) index_[FoldedKey(entries_[i].key)] = i;
+    }
+
     std::vector<Entry> entries_;
+    std::unordered_map<std::string, size_t> index_;
 };

@@ -17,9 +17,18 @@ Player& Players::Add(const std::string& Key, const std::string& sKey) {
 }
 
 Player* Players::Find(const std::string& name) const {
-    for (Player& p : *this)
-        if (SameText(p.Key(), name)) return &p;
-    return nullptr;
+    if (!name.empty()) {
+        const int at = IndexOf(name);
+        return at == 0 ? nullptr : &Item(at);
+    }
+    // A player without a name has no collection key: look where one was last
+    // found before walking the list, so a run of such lines stays linear.
+    if (emptyNameAt_ < 1 || emptyNameAt_ > Count() || !Item(emptyNameAt_).Key().empty()) {
+        emptyNameAt_ = 0;
+        for (int i = 1; i <= Count() && emptyNameAt_ == 0; ++i)
+            if (Item(i).Key().empty()) emptyNameAt_ = i;
+    }
+    return emptyNameAt_ == 0 ? nullptr : &Item(emptyNameAt_);
 }
 
 void Players::ParsePlayerInfo(std::string sInfo) {

@@ -21,9 +21,10 @@ public:
     // Appends a player named Key, under the collection key sKey when not empty.
     Player& Add(const std::string& Key, const std::string& sKey = std::string());
 
-    // The first player whose name equals name, letter case ignored; nullptr when none.
+    // The player whose name equals name, letter case ignored; nullptr when none.
     Player* Find(const std::string& name) const;
 
 private:
     int selected_ = 0;
+    mutable int emptyNameAt_ = 0;   // where Find last saw the player without a name
 };
