@@ -8,9 +8,9 @@
 #include "main/MainDialogs.h"
 #include "main/NumberAnswers.h"
 #include "main/frmMain.h"
+#include "stylelibrary/Pickers.h"
 #include "styles/Layouts.h"
 
-#include <QFileDialog>
 
 namespace {
 
@@ -39,10 +39,7 @@ const PageCommands::DialogItem PageCommands::kDialogItems[] = {
 };
 
 PageCommands::PageCommands(frmMain& main) : main_(main) {
-    showFolderPicker = [this] {
-        QString folder = QFileDialog::getExistingDirectory(&main_, QString::fromStdString(sDialogMode));
-        if (!folder.isEmpty()) sChosenPath = folder.toStdString();
-    };
+    showFolderPicker = [] { ShowFolderPicker(nullptr); };
     main.OnCommand("mnuLayoutChessBoardAlignTop", [this] { mnuLayoutChessBoardAlignTop_Click(); });
     main.OnCommand("mnuLayoutChessBoardAlignCentre", [this] { mnuLayoutChessBoardAlignCentre_Click(); });
     main.OnCommand("mnuLayoutChessBoardAlignBottom", [this] { mnuLayoutChessBoardAlignBottom_Click(); });

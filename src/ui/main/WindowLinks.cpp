@@ -6,10 +6,13 @@
 #include "ui/project/ProjectSourceDialogs.h"
 #include "styleeditor/PgnTextServices.h"
 #include "main/MainDialogs.h"
+#include "stylelibrary/Pickers.h"
 #include "stylelibrary/ProjectStyleList.h"
+#include "stylelibrary/frmControlPanelSettings.h"
 #include "stylelibrary/frmCssCopy.h"
 #include "stylelibrary/frmLayouts.h"
 #include "stylelibrary/frmNewStyle.h"
+#include "stylelibrary/frmPageStyle.h"
 
 #include <memory>
 
@@ -23,6 +26,10 @@ void LinkWindows(frmMain& main, ProjectDialogs& base) {
     RegisterMainDialog("frmLayouts", [](QWidget* owner) { frmLayouts::ShowModal(owner); });
     RegisterMainDialog("frmNewStyle", [](QWidget* owner) { frmNewStyle::ShowModal(owner); });
     RegisterMainDialog("frmCssCopy", [](QWidget* owner) { frmCssCopy::ShowModal(owner); });
+    RegisterMainDialog("frmBoardConpanel", [](QWidget* owner) { ShowImagePicker(owner); });
+    RegisterMainDialog("frmDirSearch", [](QWidget* owner) { ShowFolderPicker(owner); });
+    RegisterMainDialog("frmPageStyle", [](QWidget* owner) { frmPageStyle::ShowModal(owner); });
+    RegisterMainDialog("frmControlPanelSettings", [](QWidget* owner) { frmControlPanelSettings::ShowModal(owner); });
 
     PgnTextServices& s = pgnTextServices();
     s.loadHtmBar = [](QWidget* owner) {

@@ -8,10 +8,10 @@
 #include "project/WebPages.h"
 #include "styles/Layouts.h"
 #include "styles/StyleFiles.h"
+#include "stylelibrary/Pickers.h"
 
 #include <QComboBox>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -49,10 +49,7 @@ std::string PickerStart() {
 }  // namespace
 
 std::function<void(QWidget*, const std::string&)> frmWebProject::showFolderPicker =
-    [](QWidget* owner, const std::string& startFolder) {
-        QString folder = QFileDialog::getExistingDirectory(owner, ToQt(sDialogMode), ToQt(startFolder));
-        if (!folder.isEmpty()) sChosenPath = FromQt(folder);
-    };
+    [](QWidget*, const std::string&) { ShowFolderPicker(nullptr); };
 
 frmWebProject::frmWebProject(const std::string& caption, QWidget* owner) : QDialog(owner) {
     setObjectName("frmWebProject");

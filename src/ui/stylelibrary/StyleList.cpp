@@ -167,10 +167,15 @@ bool StyleList::Cancel() {
             return false;
         }
         bAbort = true;
-        // The page falls back to a normal page; errors here do not keep the dialog open.
+        // The page goes back to the kind it had before the conversion (a normal
+        // page when none is known); errors here do not keep the dialog open.
         try {
             Layout& layout = ActiveLayout();
-            layout.Ini2().SetHtmlType("normal");
+            std::string oldKind = cWebPages && lActivePage >= 1 && lActivePage <= cWebPages->Count()
+                                      ? cWebPages->Item(lActivePage).OldPageType()
+                                      : std::string();
+            if (oldKind.empty() || SameText(oldKind, "batch")) oldKind = "normal";
+            layout.Ini2().SetHtmlType(oldKind);
             layout.Ini2().SetCrossLink("off");
             if (!cWebPages) return true;
             WebPage& page = cWebPages->Item(lActivePage);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "stylelibrary/rules/ControlPanelSettings.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+// The game viewer's control panel settings of the active style: button
+// tooltips, autoplay interval and the numeric key pad.
+class frmControlPanelSettings : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmControlPanelSettings(QWidget* owner = nullptr);
+
+    static void ShowModal(QWidget* owner);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Form_Load();
+    void cmdOK_Click();
+    void ShowHelpPage(const std::string& page);
+
+    std::array<QLineEdit*, 9> txtToolTips_{};
+    QLineEdit* txtAuto_;
+    QCheckBox* chkKeypad_;
+    QPushButton* cmdOK_;
+    QPushButton* cmdCancel_;
+};
