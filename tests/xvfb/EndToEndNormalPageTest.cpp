@@ -7,8 +7,13 @@
 #include "project/ProjectRoad.h"
 #include "project/WebPages.h"
 #include "styles/Layouts.h"
+#include "stylelibrary/FolderList.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -62,7 +67,18 @@ TEST_F(EndToEndRoad, NormalPageFromFirstStartToSecondStart) {
         platform_->ExpectSaveFile(chosen);
         platform_->ExpectBox("Copy Pgn Files?", MsgResult::No);
         platform_->ExpectBox("Missing Information");
-        AnswerPaths(dialogs, htmlDir, cssDir);
+        // The HTML folder is picked in the folder picker, the CSS folder typed.
+        dialogs.When("frmWebProject", [this](QWidget& d) {
+            Click(d, "Image1_0");
+            ControlOf<QLineEdit>(d, "txtPathCss").setText(QString::fromStdString(cssDir));
+            Click(d, "cmdOK");
+        });
+        dialogs.When("frmDirSearch", [this](QWidget& d) {
+            auto& path = ControlOf<QLineEdit>(d, "txtDir");
+            path.setText(QString::fromStdString(htmlDir));
+            emit path.editingFinished();
+            Click(d, "cmdOK");
+        });
         program.Command("mnuFileNewWebPage").trigger();
         EXPECT_TRUE(dialogs.Done()) << dialogs.Pending();
     }
@@ -73,8 +89,43 @@ TEST_F(EndToEndRoad, NormalPageFromFirstStartToSecondStart) {
     EXPECT_FALSE(Contains(games, "[Round \"2\"]")) << games;
     ASSERT_FALSE(HasFailure());
 
-    // Dress the page as the CSS and page-title dialogs would, then F2.
+    // Style 2, the shipped 58-pixel board and piece set, chosen in their dialogs.
     Layout& style = ActiveStyle();
+    EXPECT_EQ(htmlDir, style.PathHtml());
+    fs::copy(app / "Images", htmlDir + "/images");
+    {
+        EndToEndDialogs dialogs;
+        dialogs.When("frmPageStyle", [](QWidget& d) {
+            QWidget& panel = ControlOf<QWidget>(d, "frStyle_1");
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                QMouseEvent event(type, QPointF(3, 3), panel.mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
+                                  Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(&panel, &event);
+            }
+            Click(d, "cmdOK");
+        });
+        dialogs.When("frmBoardConpanel", [](QWidget& d) {
+            auto& folders = ControlOf<FolderList>(d, "lboDir");   // opens where the last picker was
+            auto found = folders.findItems("images", Qt::MatchExactly);
+            if (!found.isEmpty()) folders.Open(folders.row(found.first()));
+            auto& files = ControlOf<QListWidget>(d, "lboFiles");
+            auto board = files.findItems("board58.gif", Qt::MatchExactly);
+            if (!board.isEmpty()) files.setCurrentItem(board.first());
+            Click(d, "cmdSelect");
+        });
+        dialogs.When("frmDirSearch", [](QWidget& d) {
+            EXPECT_EQ("These pieces fit the selected board.", ControlOf<QLabel>(d, "Label2").text().toStdString());
+            Click(d, "cmdOK");
+        });
+        program.Command("mnuPageBasicLayout").trigger();
+        program.Command("mnuLayoutChessBoardImage").trigger();
+        program.Command("mnuLayoutChessPieces").trigger();
+        EXPECT_TRUE(dialogs.Done()) << dialogs.Pending();
+    }
+    EXPECT_EQ(htmlDir + "/images", style.Pathpieces());
+    ASSERT_FALSE(HasFailure());
+
+    // Dress the page as the CSS and page-title dialogs would, then F2.
     CssBlock& body = style.StyleSheet()->Item("BODY");
     body.SetProperty(CssProperty::FontSize, "14pt");
     body.SetColor("#336699");
@@ -84,7 +135,10 @@ TEST_F(EndToEndRoad, NormalPageFromFirstStartToSecondStart) {
     program.Press(QKeySequence(Qt::Key_F2));
 
     const std::string settings = app / "Resource/normal.ini";
-    EXPECT_TRUE(Contains(ReadBytes(settings), "titletext = \"Club Evening at Riverside\""));
+    const std::string written = ReadBytes(settings);
+    for (const char* line : {"titletext = \"Club Evening at Riverside\"", "displaymode = 2\r\n", "pcsize = 29\r\n",
+                             "boardimage = \"images/board58.gif\"", "imgurl = \"images"})
+        EXPECT_TRUE(Contains(written, line)) << line << "\n" << written;
     const std::string rule = RuleText(ReadBytes(cssDir + "/normal.css"), "BODY");
     EXPECT_TRUE(Contains(rule, "14pt") && Contains(rule, "#336699")) << rule;
     auto calls = StandinCalls(work / "bin");
