@@ -7,6 +7,7 @@
 #include "styleeditor/PgnTextServices.h"
 #include "main/MainDialogs.h"
 #include "stylelibrary/Pickers.h"
+#include "options/OptionDialogs.h"
 #include "stylelibrary/ProjectStyleList.h"
 #include "stylelibrary/frmControlPanelSettings.h"
 #include "stylelibrary/frmCssCopy.h"
@@ -30,6 +31,7 @@ void LinkWindows(frmMain& main, ProjectDialogs& base) {
     RegisterMainDialog("frmDirSearch", [](QWidget* owner) { ShowFolderPicker(owner); });
     RegisterMainDialog("frmPageStyle", [](QWidget* owner) { frmPageStyle::ShowModal(owner); });
     RegisterMainDialog("frmControlPanelSettings", [](QWidget* owner) { frmControlPanelSettings::ShowModal(owner); });
+    RegisterOptionDialogs();
 
     PgnTextServices& s = pgnTextServices();
     s.loadHtmBar = [](QWidget* owner) {
