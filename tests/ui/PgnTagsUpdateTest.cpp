@@ -1,0 +1,184 @@
+#include "pgneditor/rules/PlayerTags.h"
+
+#include "ScriptedPlatform.h"
+#include "core/SharedState.h"
+#include "project/Players.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The header of a game of Smith against Jones, extra lines after the Result line.
+std::string Game(const std::string& extra = "", const std::string& moves = "1. e4 e5 1-0\n") {
+    return "[Event \"Club\"]\n[Site \"Oslo\"]\n[Date \"2024.01.01\"]\n[Round \"1\"]\n"
+           "[White \"Smith\"]\n[Black \"Jones\"]\n[Result \"1-0\"]\n" +
+           extra + "\n" + moves + "\n";
+}
+
+const std::string kAllSix =
+        "[WhiteCountry \"ENG\"]\n[BlackCountry \"NOR\"]\n[WhiteTitle \"GM\"]\n"
+        "[BlackTitle \"IM\"]\n[WhiteElo \"2600\"]\n[BlackElo \"2450\"]\n";
+
+std::string CrLf(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+class PlayerTagsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Set(players.Add("Smith", "Smith"), "ENG", "GM", "2600");
+        Set(players.Add("Jones", "Jones"), "NOR", "IM", "2450");
+        Set(players.Add("Lee", "Lee"), "CHN", "", "2300");
+    }
+    static void Set(Player& p, const std::string& country, const std::string& title, const std::string& elo) {
+        p.SetCountryCode(country);
+        p.SetTitle(title);
+        p.SetElo(elo);
+    }
+    std::string Run(const std::string& text, const std::string& event = "") {
+        return PlayerTagsUpdate(players, event).Run(text);
+    }
+
+    ScriptedPlatform platform;
+    Players players;
+};
+
+TEST_F(PlayerTagsTest, MissingTagsGoBehindTheResultLineInTheirOrderForLfAndCrLfTexts) {
+    EXPECT_EQ(Run(Game()), Game(kAllSix));
+    // In a CR LF text the new lines end in a bare LF; the closing line follows unchanged.
+    const std::string crlf = CrLf(Game());
+    const std::string expected = CrLf("[Event \"Club\"]\n[Site \"Oslo\"]\n[Date \"2024.01.01\"]\n"
+                                      "[Round \"1\"]\n[White \"Smith\"]\n[Black \"Jones\"]\n"
+                                      "[Result \"1-0\"]\n") +
+                                 kAllSix + CrLf("\n1. e4 e5 1-0\n\n");
+    EXPECT_EQ(Run(crlf), expected);
+    EXPECT_TRUE(platform.boxes.empty());
+}
+
+TEST_F(PlayerTagsTest, WhatIsWrittenFollowsThePlayerValuesAndTheTagsPresent) {
+    struct Case {
+        const char* what;
+        std::string in;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"an empty title writes no line and leaves an existing one",
+         "[White \"Smith\"]\n[Black \"Lee\"]\n[Result \"1-0\"]\n[BlackTitle \"FM\"]\n\n",
+         "[White \"Smith\"]\n[Black \"Lee\"]\n[Result \"1-0\"]\n[WhiteCountry \"ENG\"]\n"
+         "[BlackCountry \"CHN\"]\n[WhiteTitle \"GM\"]\n[WhiteElo \"2600\"]\n[BlackElo \"2300\"]\n"
+         "[BlackTitle \"FM\"]\n\n"},
+        {"an equal tag is left alone", Game("[WhiteElo \"2600\"]\n"),
+         Game("[WhiteCountry \"ENG\"]\n[BlackCountry \"NOR\"]\n[WhiteTitle \"GM\"]\n"
+              "[BlackTitle \"IM\"]\n[BlackElo \"2450\"]\n[WhiteElo \"2600\"]\n")},
+        {"a tag with an empty value gets a second line", Game("[WhiteTitle \"\"]\n"),
+         Game(kAllSix + "[WhiteTitle \"\"]\n")},
+        {"lines written by a first run are read back", Game(kAllSix), Game(kAllSix)},
+        {"a player not in the list gets nothing",
+         "[White \"Smith\"]\n[Black \"Nobody\"]\n[Result \"1-0\"]\n\n1-0\n",
+         "[White \"Smith\"]\n[Black \"Nobody\"]\n[Result \"1-0\"]\n[WhiteCountry \"ENG\"]\n"
+         "[WhiteTitle \"GM\"]\n[WhiteElo \"2600\"]\n\n1-0\n"},
+        {"neither player known: skipped even without Result", "[White \"A\"]\n[Black \"B\"]\n\n1-0\n",
+         "[White \"A\"]\n[Black \"B\"]\n\n1-0\n"},
+        {"the last header with no line after it is never closed", "[White \"Smith\"]\n[Result \"*\"]\n",
+         "[White \"Smith\"]\n[Result \"*\"]\n"},
+        {"a bracket inside a comment is no tag",
+         "[White \"Smith\"]\n[Black \"Jones\"]\n[Result \"1-0\"]\n\n1. e4 {[%anno \"Lee\"] good}\n"
+         "{[Black \"X\"]\n}\n1-0\n",
+         "[White \"Smith\"]\n[Black \"Jones\"]\n[Result \"1-0\"]\n" + kAllSix +
+             "\n1. e4 {[%anno \"Lee\"] good}\n{[Black \"X\"]\n}\n1-0\n"},
+        {"escape lines are passed over", "%note\n" + Game(), "%note\n" + Game(kAllSix)},
+        {"names are found without regard to case for the values",
+         "[White \"SMITH\"]\n[Black \"Jones\"]\n[Result \"1-0\"]\n\n",
+         "[White \"SMITH\"]\n[Black \"Jones\"]\n[Result \"1-0\"]\n" + kAllSix + "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Run(c.in), c.out);
+    }
+    EXPECT_TRUE(platform.boxes.empty());
+}
+
+TEST_F(PlayerTagsTest, TwoTagsOnALineAreSplitAndATagOverTwoLinesKeepsTheHeaderOpen) {
+    const std::string in = "[White \"Smith\"] [Black \"Jones\"]\n[Result\n\"1-0\"] [Round \"2\"]\n\n1-0\n";
+    const std::string once = Run(in);
+    EXPECT_EQ(once, "[White \"Smith\"] \n[Black \"Jones\"]\n[Result\n\"1-0\"] [Round \"2\"]\n" + kAllSix +
+                            "\n1-0\n");
+    EXPECT_EQ(Run(once), once);
+}
+
+TEST_F(PlayerTagsTest, DifferingTagsAreAskedOnceAndReplacedInTheirOwnLineOnYes) {
+    // The first game holds the tag's name and quotes inside another tag's value.
+    const std::string game1 =
+            "[White \"Smith\"]\n[Black \"Jones\"]\n[Annotator \"WhiteElo \\\"1\\\" x\"]\n[Result \"1-0\"]\n"
+            "[WhiteElo \"2500\"]\n[WhiteCountry \"ENG\"]\n[BlackCountry \"NOR\"]\n[WhiteTitle \"GM\"]\n"
+            "[BlackTitle \"IM\"]\n[BlackElo \"2450\"]\n\n1-0\n";
+    const std::string game2 = "[White \"Jones\"]\n[Black \"Smith\"]\n[Result \"0-1\"]\n"
+                              "[WhiteCountry \"SWE\"]\n[BlackCountry \"ENG\"]\n[WhiteTitle \"IM\"]\n"
+                              "[BlackTitle \"GM\"]\n[WhiteElo \"2450\"]\n[BlackElo \"2600\"]\n\n0-1\n";
+    auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+        return text.replace(text.find(from), from.size(), to);
+    };
+    platform.ExpectBox(MsgResult::Yes, "Replace?");
+    EXPECT_EQ(Run(game1 + game2), replaced(game1, "[WhiteElo \"2500\"]", "[WhiteElo \"2600\"]") +
+                                          replaced(game2, "\"SWE\"", "\"NOR\""));
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(platform.boxes[0].text,
+              "One or more tags in game number 1, Smith - Jones as written in the pgn file are "
+              "different from the value(s) in the player information. Do you want Kordane to replace "
+              "the values in the pgn file with the values provided in the player information?\r\n\r\n"
+              "If you click YES all values in the file will be replaced. If you click NO, all "
+              "different values will remain unchanged.");
+
+    platform.ExpectBox(MsgResult::No, "Replace?");
+    EXPECT_EQ(Run(game1 + game2), game1 + game2);
+}
+
+TEST_F(PlayerTagsTest, ValuesWrittenAreEscapedAndReadBack) {
+    players.Item("Smith").SetTitle("G\"M]\\X");
+    const std::string once = Run(Game());
+    EXPECT_NE(once.find("[WhiteTitle \"G\\\"M]\\\\X\"]\n"), std::string::npos);
+    EXPECT_EQ(Run(once), once);
+    EXPECT_EQ(TagValue("Annotator \"a \\\"b\\\" c\""), "a \"b\" c");
+}
+
+TEST_F(PlayerTagsTest, AnEventFilterTouchesOnlyThatEventsGames) {
+    std::string other = Game();
+    other.replace(other.find("Club"), 4, "Open");
+    EXPECT_EQ(Run(other + Game(), "Club"), other + Game(kAllSix));
+}
+
+TEST_F(PlayerTagsTest, FaultsInTheTextStopTheRunKeepingWhatWasDone) {
+    const std::string noResult = "[White \"Smith\"]\n[Black \"Jones\"]\n\n1-0\n";
+    platform.ExpectBox(MsgResult::OK, "Missing Result");
+    EXPECT_EQ(Run(Game() + noResult + Game()), Game(kAllSix) + noResult + Game());
+    EXPECT_EQ(platform.boxes.back().text, "Missing Result Tag around line 18");
+
+    const std::string badWhite = "[White \"Smith]\n[Result \"1-0\"]\n\n";
+    platform.ExpectBox(MsgResult::OK, "Error In Pgn");
+    EXPECT_EQ(Run(Game() + badWhite + Game()), Game(kAllSix) + badWhite + Game());
+    EXPECT_EQ(platform.boxes.back().text, "Missing \" in Pgn tag White \"Smith line number 17");
+    EXPECT_FALSE(bAbort);
+
+    platform.ExpectBox(MsgResult::OK, "Missing Curly Bracket");
+    EXPECT_EQ(Run(Game() + "{never closed\n" + Game()), Game(kAllSix) + "{never closed\n" + Game(kAllSix));
+    EXPECT_EQ(platform.boxes.back().text, "Missing } to mark end of comment that begins in line 17");
+}
+
+TEST(PgnTagNames, ExtractTagTakesTheFirstRunOfLettersAndDigits) {
+    EXPECT_EQ(ExtractTag("White \"Smith\""), "White");
+    EXPECT_EQ(ExtractTag("  %WhiteElo\"1\""), "WhiteElo");
+    EXPECT_EQ(ExtractTag("\"\""), "");
+    bAbort = false;
+    EXPECT_EQ(TagValue("Event \"-Open (B) \""), "-Open (B)");
+    EXPECT_FALSE(bAbort);
+    EXPECT_EQ(TagValue("White \"Smith"), "");
+    EXPECT_TRUE(bAbort);
+    bAbort = false;
+}
+
+}  // namespace
