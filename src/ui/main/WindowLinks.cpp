@@ -6,6 +6,7 @@
 #include "ui/project/ProjectSourceDialogs.h"
 #include "styleeditor/PgnTextServices.h"
 #include "main/MainDialogs.h"
+#include "pgneditor/frmPlayers.h"
 #include "stylelibrary/Pickers.h"
 #include "options/OptionDialogs.h"
 #include "stylelibrary/ProjectStyleList.h"
@@ -32,6 +33,7 @@ void LinkWindows(frmMain& main, ProjectDialogs& base) {
     RegisterMainDialog("frmPageStyle", [](QWidget* owner) { frmPageStyle::ShowModal(owner); });
     RegisterMainDialog("frmControlPanelSettings", [](QWidget* owner) { frmControlPanelSettings::ShowModal(owner); });
     RegisterOptionDialogs();
+    RegisterPlayersDialog();
 
     PgnTextServices& s = pgnTextServices();
     s.loadHtmBar = [](QWidget* owner) {
