@@ -44,7 +44,7 @@ TEST_F(EndToEndRoad, CrosstablePage) {
     Layout& style = ActiveStyle();
     ASSERT_NE(nullptr, style.CrossStyle());
     style.StyleSheet()->Item("BODY").SetColor("#204060");
-    style.Ini3().SetTitleText("Club Crosstable");
+    SetPageTitle(program, "Club Crosstable");
     program.Press(QKeySequence(Qt::Key_F2));
 
     auto calls = StandinCalls(work / "bin");

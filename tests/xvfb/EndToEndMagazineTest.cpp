@@ -64,7 +64,7 @@ TEST_F(EndToEndRoad, MagazineWithItsGameViewer) {
     ASSERT_EQ(1, lal);
     Layout& magazine = ActiveStyle();
     magazine.StyleSheet()->Item("BODY").SetProperty(CssProperty::FontSize, "13pt");
-    magazine.Ini3().SetTitleText("Club Magazine");
+    SetPageTitle(program, "Club Magazine");
     program.Press(QKeySequence(Qt::Key_F2));
 
     auto calls = StandinCalls(work / "bin");
@@ -79,7 +79,7 @@ TEST_F(EndToEndRoad, MagazineWithItsGameViewer) {
     EXPECT_EQ("Club Magazine", PreviewTitle(htmlDir + "/club.htm"));
 
     // The magazine changed after its preview: the exit asks, the user keeps nothing.
-    magazine.Ini3().SetTitleText("Not kept");
+    SetPageTitle(program, "Not kept");
     platform_->ExpectBox("Process and save club.htm?", MsgResult::No);
     platform_->ExpectBox("Save magazine style?", MsgResult::No);
     EXPECT_TRUE(EndProgram());

@@ -125,11 +125,34 @@ TEST_F(EndToEndRoad, NormalPageFromFirstStartToSecondStart) {
     EXPECT_EQ(htmlDir + "/images", style.Pathpieces());
     ASSERT_FALSE(HasFailure());
 
-    // Dress the page as the CSS and page-title dialogs would, then F2.
+    // Dress the page: font and colour as the CSS dialogs would, on the model;
+    // title, header, separate script and redirect page through the Page menu. Then F2.
     CssBlock& body = style.StyleSheet()->Item("BODY");
     body.SetProperty(CssProperty::FontSize, "14pt");
     body.SetColor("#336699");
-    style.Ini3().SetTitleText("Club Evening at Riverside");
+    SetPageTitle(program, "Club Evening at Riverside");
+    WriteBytes(pgnDir + "/Head.txt", "<p>Riverside Chess Club</p>\r\n");
+    const std::string redirect = work / "ns4/plain.htm";
+    fs::create_directories(work / "ns4");
+    WriteBytes(redirect, "<p>Plain page</p>\r\n");
+    {
+        EndToEndDialogs dialogs;
+        dialogs.When("frmHeaderFooter", [](QWidget& d) {
+            ControlOf<QLineEdit>(d, "txtHeadFoot_0").setText("head.txt");
+            Click(d, "cmdOK");
+        });
+        dialogs.When("frmVarious", [](QWidget& d) {
+            Click(d, "chkTechnical_0");
+            Click(d, "cmdOK");
+        });
+        dialogs.When("frmRedirect", [redirect](QWidget& d) {
+            ControlOf<QLineEdit>(d, "txtRedirect").setText(QString::fromStdString(redirect));
+            Click(d, "cmdOK");
+        });
+        for (const char* item : {"mnuPageHeaderFile", "mnuPageTechnical", "mnuPageRedirect"})
+            program.Command(item).trigger();
+        EXPECT_TRUE(dialogs.Done()) << dialogs.Pending();
+    }
     EXPECT_TRUE(ActivePage().Changed());
     EXPECT_TRUE(program.Command("mnuViewPreview").isEnabled());
     program.Press(QKeySequence(Qt::Key_F2));
@@ -137,7 +160,9 @@ TEST_F(EndToEndRoad, NormalPageFromFirstStartToSecondStart) {
     const std::string settings = app / "Resource/normal.ini";
     const std::string written = ReadBytes(settings);
     for (const char* line : {"titletext = \"Club Evening at Riverside\"", "displaymode = 2\r\n", "pcsize = 29\r\n",
-                             "boardimage = \"images/board58.gif\"", "imgurl = \"images"})
+                             "boardimage = \"images/board58.gif\"", "imgurl = \"images", "titletype = text",
+                             "pgnlink = 1", "pgnurl = \"../pgn/\"", "headerfile = \"Head.txt\"", "jsfile = on",
+                             "ns4redirect = \"../ns4/plain.htm\""})
         EXPECT_TRUE(Contains(written, line)) << line << "\n" << written;
     const std::string rule = RuleText(ReadBytes(cssDir + "/normal.css"), "BODY");
     EXPECT_TRUE(Contains(rule, "14pt") && Contains(rule, "#336699")) << rule;
@@ -146,6 +171,7 @@ TEST_F(EndToEndRoad, NormalPageFromFirstStartToSecondStart) {
     EXPECT_EQ((std::vector<std::string>{chosen, settings, "-x"}), calls[0]);
     EXPECT_TRUE(fs::exists(htmlDir + "/chosen.htm"));
     EXPECT_FALSE(fs::exists(pgnDir + "/chosen.htm")) << "the page was left beside the PGN file";
+    EXPECT_TRUE(fs::exists(htmlDir + "/chosen.js")) << "the separate script";
     EXPECT_EQ("Club Evening at Riverside", PreviewTitle(htmlDir + "/chosen.htm"));
 
     // Ctrl+S saves the page and, on Yes, the style.
@@ -159,7 +185,7 @@ TEST_F(EndToEndRoad, NormalPageFromFirstStartToSecondStart) {
     const std::string savedSettings = ReadBytes(settings);
 
     // A change after saving; at exit the user keeps neither the page nor the style change.
-    style.Ini3().SetTitleText("Not kept");
+    SetPageTitle(program, "Not kept");
     platform_->ExpectBox("Process and save chosen.htm?", MsgResult::No);
     platform_->ExpectBox("Save normal style?", MsgResult::No);
     EXPECT_TRUE(EndProgram());

@@ -115,3 +115,15 @@ std::string EndToEndRoad::RuleText(const std::string& css, const std::string& se
     }
     return std::string();
 }
+
+void EndToEndRoad::SetPageTitle(EndToEndProgram& program, const std::string& title) {
+    EndToEndDialogs dialogs;
+    dialogs.When("frmPageOptions", [title](QWidget& d) {
+        Click(d, "optTitle_4");
+        ControlOf<QLineEdit>(d, "txtPageTitle").setText(QString::fromStdString(title));
+        Click(d, "optPgnLink_1");
+        Click(d, "cmdOK");
+    });
+    program.Command("mnuPageTitle").trigger();
+    EXPECT_TRUE(dialogs.Done()) << dialogs.Pending();
+}

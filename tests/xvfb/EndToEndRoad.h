@@ -30,6 +30,9 @@ protected:
     // Types the HTML and CSS folders into the project paths dialog and presses OK.
     static void AnswerPaths(EndToEndDialogs& dialogs, const std::string& html, const std::string& css);
 
+    // Page > Page Title & Pgn Link: "Your choice" with this title and a text link.
+    static void SetPageTitle(EndToEndProgram& program, const std::string& title);
+
     // The page the preview shows once it has loaded path, and its title read
     // from the page itself; empty when it never got there.
     std::string PreviewTitle(const std::string& path);
