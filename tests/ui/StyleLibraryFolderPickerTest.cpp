@@ -104,11 +104,12 @@ TEST_F(FolderPickerTest, FolderListWalksUpAndDown) {
     frmDirSearch dialog;
     auto* list = Control<FolderList>(dialog, "lboDir");
     ASSERT_EQ(html, list->Folder());
-    ASSERT_EQ(2, list->count());   // "..", "a"
-    list->Open(1);
+    EXPECT_EQ(list->Row(html), list->currentRow());
+    ASSERT_EQ(list->Row(html) + 1, list->Row(html + "/a"));
+    EXPECT_EQ(0, list->Row("/"));
+    list->Open(list->Row(html + "/a"));
     EXPECT_EQ(html + "/a", list->Folder());
-    list->Open(0);
-    list->Open(0);
+    list->Open(list->Row(app / "web"));
     EXPECT_EQ(app / "web", list->Folder());
     EXPECT_EQ(app / "web", CurrentPickerFolder());
     Control<QPushButton>(dialog, "cmdCancel")->click();

@@ -106,8 +106,7 @@ TEST_F(EndToEndRoad, NormalPageFromFirstStartToSecondStart) {
         });
         dialogs.When("frmBoardConpanel", [](QWidget& d) {
             auto& folders = ControlOf<FolderList>(d, "lboDir");   // opens where the last picker was
-            auto found = folders.findItems("images", Qt::MatchExactly);
-            if (!found.isEmpty()) folders.Open(folders.row(found.first()));
+            folders.Open(folders.Row(folders.Folder() + "/images"));
             auto& files = ControlOf<QListWidget>(d, "lboFiles");
             auto board = files.findItems("board58.gif", Qt::MatchExactly);
             if (!board.isEmpty()) files.setCurrentItem(board.first());

@@ -13,6 +13,11 @@ FolderList::FolderList(QWidget* parent) : QListWidget(parent) {
     connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { Open(row(item)); });
 }
 
+void FolderList::AddEntry(const std::string& path, const std::string& name, int depth) {
+    auto* entry = new QListWidgetItem(QString(depth * 2, ' ') + ToQt(name), this);
+    entry->setData(Qt::UserRole, ToQt(path));
+}
+
 bool FolderList::SetFolder(const std::string& folder) {
     std::error_code ec;
     if (folder.empty() || !fs::is_directory(folder, ec)) return false;
@@ -21,21 +26,26 @@ bool FolderList::SetFolder(const std::string& folder) {
     folder_ = WithoutTrailingSlash(absolute);
     const bool blocked = blockSignals(true);
     clear();
-    if (folder_ != "/") addItem("..");
-    for (const std::string& name : SubFolders(folder_)) addItem(ToQt(name));
+    AddEntry("/", "/", 0);
+    int depth = 0;
+    std::string path;
+    for (const auto& part : fs::path(folder_).relative_path()) {
+        path += "/" + part.string();
+        AddEntry(path, part.string(), ++depth);
+    }
+    setCurrentRow(count() - 1);
+    for (const std::string& name : SubFolders(folder_)) AddEntry(JoinPath(folder_, name), name, depth + 1);
     blockSignals(blocked);
     emit FolderChanged();
     return true;
 }
 
 void FolderList::Open(int row) {
-    QListWidgetItem* entry = item(row);
-    if (!entry) return;
-    const std::string name = FromQt(entry->text());
-    if (name == "..") {
-        size_t slash = folder_.find_last_of('/');
-        SetFolder(slash == 0 ? "/" : folder_.substr(0, slash));
-    } else {
-        SetFolder(JoinPath(folder_, name));
-    }
+    if (QListWidgetItem* entry = item(row)) SetFolder(FromQt(entry->data(Qt::UserRole).toString()));
+}
+
+int FolderList::Row(const std::string& folder) const {
+    for (int i = 0; i < count(); ++i)
+        if (FromQt(item(i)->data(Qt::UserRole).toString()) == folder) return i;
+    return -1;
 }

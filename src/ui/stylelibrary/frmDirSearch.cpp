@@ -25,7 +25,7 @@ frmDirSearch::frmDirSearch(QWidget* owner) : QDialog(owner), picker_(sDialogMode
     lboDir_->setMinimumHeight(lboDir_->fontMetrics().height() * 16);
     txtDir_ = new QLineEdit(this);
     txtDir_->setObjectName("txtDir");
-    txtDir_->setMinimumWidth(txtDir_->fontMetrics().averageCharWidth() * 36);
+    txtDir_->setMinimumWidth(txtDir_->fontMetrics().averageCharWidth() * 48);
 
     QDialogButtonBox* buttons = OkCancelButtons(this, cmdOK_, cmdCancel_);
 
