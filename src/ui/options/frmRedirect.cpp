@@ -35,6 +35,7 @@ frmRedirect::frmRedirect(QWidget* owner) : OptionDialog("frmRedirect", "Redirect
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(explanation);
     layout->addLayout(grid);
+    layout->addStretch();
     layout->addLayout(MakeButtons(true, help));
     setMinimumWidth(fontMetrics().averageCharWidth() * 60);
 }
