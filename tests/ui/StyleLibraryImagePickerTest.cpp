@@ -3,6 +3,8 @@
 #include "stylelibrary/Pickers.h"
 #include "stylelibrary/frmBoardConpanel.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -234,12 +236,25 @@ TEST_F(ImagePickerDialogTest, FenImageNamesMatchExactly) {
     EXPECT_EQ(ReadBytes(images + "/FENIMG.GIF"), ReadBytes(images + "/fenimg.gif"));
 }
 
-TEST_F(ImagePickerDialogTest, CancelLeavesTheCallersPath) {
+TEST_F(ImagePickerDialogTest, CancelAndEscLeaveTheCallersPath) {
     Png(images + "/bg.png", 8, 8);
     sChosenPath = "/old/bg.gif";
     auto dialog = Open("Select Page Background Image", "bg.png");
     Control<QPushButton>(*dialog, "cmdCancel")->click();
     EXPECT_EQ("/old/bg.gif", sChosenPath);
+    auto again = Open("Select Page Background Image", "bg.png");
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(again.get(), &esc);
+    EXPECT_EQ(QDialog::Rejected, again->result());
+    EXPECT_EQ("/old/bg.gif", sChosenPath);
+}
+
+TEST_F(ImagePickerDialogTest, OnlyTheControlPanelModeOffersMoreSettings) {
+    Png(images + "/panel.png", 90, 20);
+    auto panel = Open("Select Control Panel", "panel.png");
+    QPushButton* more = Control<QPushButton>(*panel, "cmdSettings");
+    EXPECT_TRUE(more->isVisibleTo(panel.get()));
+    EXPECT_EQ("More control panel settings", more->toolTip().toStdString());
 }
 
 TEST_F(ImagePickerDialogTest, ShippedBoardsAreAccepted) {
