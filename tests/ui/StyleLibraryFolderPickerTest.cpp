@@ -139,11 +139,19 @@ TEST_F(FolderPickerTest, PiecesAreCheckedAgainstBoardAndStoredWithTheirSize) {
     // Pieces of the board's size are taken without a question.
     const std::string set29 = PieceSet("pieces/set29", "", 29);
     Style().SetPathpieces(set29);
-    frmDirSearch dialog;
-    EXPECT_EQ("These pieces fit the selected board.", Text(dialog, "Label2"));
-    Ok(dialog)->click();
+    {
+        frmDirSearch dialog;
+        EXPECT_EQ("These pieces fit the selected board.", Text(dialog, "Label2"));
+        Ok(dialog)->click();
+    }
     EXPECT_EQ(29, Style().Ini1().PcSize());
     EXPECT_EQ("../../pieces/set29", Style().Ini3().ImgUrl());
+
+    // The folder the style already uses, at its size: nothing to store.
+    Style().SetChanged(false);
+    frmDirSearch same;
+    Ok(same)->click();
+    EXPECT_FALSE(Style().Changed());
 }
 
 TEST_F(FolderPickerTest, FolderWithoutKingHasNothingToChoose) {

@@ -55,7 +55,6 @@ frmPageStyle::frmPageStyle(QWidget* owner) : QDialog(owner) {
     ssPageStyle_->setObjectName("ssPageStyle");
     QGridLayout* grid = nullptr;
     for (const PageStyle& style : PageStyles()) {
-        const int i = style.number - 1;
         if (ssPageStyle_->count() == 0 || ssPageStyle_->tabText(ssPageStyle_->count() - 1) != style.tab) {
             auto* page = new QWidget(ssPageStyle_);
             grid = new QGridLayout(page);
@@ -63,7 +62,6 @@ frmPageStyle::frmPageStyle(QWidget* owner) : QDialog(owner) {
         }
         const int place = grid->count();
         grid->addWidget(MakePanel(style), place / 2, place % 2);
-        (void)i;
     }
 
     lblSelected_ = new QLabel(this);
