@@ -89,6 +89,16 @@ SaveResult SaveFile(const std::string& path, const std::string& text, bool readO
     }
 }
 
+SaveResult SaveFileBytes(const std::string& path, const std::string& bytes) {
+    try {
+        ReplaceWhole(path, bytes, kWritable);
+        return SaveResult::Written;
+    } catch (const std::exception& e) {
+        ReportError(e.what(), "Unexpected error in procedure SaveFile");
+        return SaveResult::Failed;
+    }
+}
+
 bool LoadTextFile(const std::string& path, std::string& text) {
     try {
         text = ReadWhole(path);

@@ -13,6 +13,10 @@ enum class SaveResult { Written, Declined, Failed };
 // Asks "Replace?" before replacing an existing file unless noQuestion; makes
 // the file read-only afterwards when readOnly.
 SaveResult SaveFile(const std::string& path, const std::string& text, bool readOnly, bool noQuestion);
+// Writes bytes exactly as given (no CR LF added) in the same safe way, over a
+// read-only file too, and leaves the file writable; no question. A failure is
+// reported as SaveFile reports it.
+SaveResult SaveFileBytes(const std::string& path, const std::string& bytes);
 
 // Puts the whole content of the file into text; false (after a message) when
 // it could not be read, text then keeps what it held.

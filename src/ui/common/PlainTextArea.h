@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+// The text area of the two editors: plain text only, in which a non-breaking
+// space stays one (the widget's own plain-text export turns it into a blank),
+// on the clipboard too. Offsets are characters of PlainText().
+class PlainTextArea : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit PlainTextArea(QWidget* parent = nullptr);
+
+    // The whole text with "\n" line ends, non-breaking spaces kept.
+    QString PlainText() const;
+    // Replaces the whole text without marking anything changed by the user:
+    // the change signal does not fire.
+    void SetPlainTextQuietly(const QString& text);
+
+    QString SelectedText() const;
+    int SelStart() const;
+    int SelLength() const;
+    void Select(int start, int length);
+    // Replaces the selection; the caret stands behind the new text.
+    void ReplaceSelection(const QString& text);
+
+    // Plain-text clipboard commands of the Edit menu.
+    void CopyToClipboard();
+    void CutToClipboard();
+    void PasteFromClipboard();
+
+    // Case-blind search of what from position from (0-based); selects and
+    // returns the hit, or -1.
+    int FindText(const QString& what, int from);
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+};
