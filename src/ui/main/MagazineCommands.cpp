@@ -9,8 +9,8 @@
 #include "main/NumberAnswers.h"
 #include "main/frmMain.h"
 #include "styles/Layouts.h"
+#include "template/frmInput.h"
 
-#include <QInputDialog>
 
 namespace {
 
@@ -31,13 +31,7 @@ void ClearInputChannels() {
 }  // namespace
 
 MagazineCommands::MagazineCommands(frmMain& main) : main_(main) {
-    showInputDialog = [this] {
-        bool ok = false;
-        QString answer = QInputDialog::getMultiLineText(
-            nullptr, QString::fromStdString(sInputText), QString::fromStdString(sInputPrompt),
-            QString::fromStdString(sInputDefault), &ok);
-        sInputText = ok ? answer.toStdString() : "Cancel";
-    };
+    showInputDialog = [] { frmInput::ShowModal(); };
     main.OnCommand("mnuMagazineDiagramsWriteNumbers", [this] { mnuMagazineDiagramsWriteNumbers_Click(); });
     main.OnCommand("mnuMagazineDiagramsFirstNumber", [this] { mnuMagazineDiagramsFirstNumber_Click(); });
     main.OnCommand("mnuMagazineDiagramsNumbertext", [this] { mnuMagazineDiagramsNumbertext_Click(); });
