@@ -8,6 +8,7 @@
 #include "project/PgnFiles.h"
 #include "project/WebPages.h"
 #include "styles/Layouts.h"
+#include "styles/TemplateEditorWindow.h"
 
 #include <filesystem>
 
@@ -29,12 +30,10 @@ std::string FreeBackupPath(const std::string& name) {
 Magazine::~Magazine() {
     try {
         if (bCreatingPage || !cLayouts || cLayouts->Item(lal).Ini2().HtmlType() != "magazine") return;
-        for (AppWindow* window : platform().OpenWindows()) {
-            if (window && window->Caption() == htmlTemplateName_) {
-                bHtmTextActive = false;
-                window->CloseWindow();
-                break;
-            }
+        // By the project's key: another magazine's template may have the same name.
+        if (TemplateEditorWindow* editor = key_.empty() ? nullptr : FindTemplateEditor(key_)) {
+            bHtmTextActive = false;
+            editor->CloseWindow();
         }
     } catch (...) {
     }
@@ -83,6 +82,7 @@ void Magazine::MakeNewMag() {
                 bAbort = true;
                 return;
             }
+            key_ = page.Key();
             htmlTemplate_ = chosen;
             htmlTemplateName_ = name;
             origBackup_ = FreeBackupPath(name);

@@ -2,6 +2,7 @@
 
 #include "project/PgnFiles.h"
 #include "styles/Magazine.h"
+#include "styles/TemplateEditorWindow.h"
 
 namespace fs = std::filesystem;
 
@@ -16,6 +17,19 @@ public:
 
 private:
     std::string caption_;
+};
+
+class FakeEditor : public TemplateEditorWindow {
+public:
+    FakeEditor(std::string caption, std::string tag) : caption_(std::move(caption)), tag_(std::move(tag)) {}
+    std::string Caption() const override { return caption_; }
+    void CloseWindow() override { closed = true; }
+    std::string Tag() const override { return tag_; }
+    bool QuerySave() override { return true; }
+    bool closed = false;
+
+private:
+    std::string caption_, tag_;
 };
 
 // A magazine project whose first PGN source is game.pgn, with templates to
@@ -153,19 +167,30 @@ TEST_F(MagazineTest, ChangedAndSavedMarksClearEachOther) {
     EXPECT_FALSE(mag.HtmChanged());
 }
 
-TEST_F(MagazineTest, RecordEndClosesItsTemplateEditorUnlessAProjectIsBeingCreated) {
+TEST_F(MagazineTest, RecordEndClosesTheTemplateEditorOfItsOwnProjectUnlessOneIsBeingCreated) {
     for (bool creating : {false, true}) {
-        FakeWindow editor("games.htm"), otherEditor("other.htm");
-        p.windows = {&otherEditor, &editor};
+        // Another magazine's editor shows a template of the same name.
+        FakeEditor editor("games.htm", "2"), otherEditor("games.htm", "1");
+        FakeWindow plain("games.htm");
+        p.windows = {&plain, &otherEditor, &editor};
         bCreatingPage = creating;
         {
             Magazine mag;
             mag.SetHtmlTemplateName("games.htm");
+            mag.SetKey("2");
         }
         EXPECT_EQ(!creating, editor.closed);
         EXPECT_FALSE(otherEditor.closed);
+        EXPECT_FALSE(plain.closed);
     }
     p.windows.clear();
+}
+
+TEST_F(MagazineTest, ANewTemplateBelongsToTheActiveProject) {
+    Magazine mag;
+    p.QueueOpenFile(folder / "games.htm");
+    mag.MakeNewMag();
+    EXPECT_EQ(mag.Key(), cWebPages->Item(lActivePage).Key());
 }
 
 }  // namespace

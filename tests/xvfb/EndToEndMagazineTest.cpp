@@ -9,6 +9,9 @@
 #include "styles/Layouts.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -54,14 +57,26 @@ TEST_F(EndToEndRoad, MagazineWithItsGameViewer) {
     EXPECT_EQ(1, lActivePage) << "the magazine is the active project after creation";
     ASSERT_FALSE(HasFailure());
 
-    // With no template editor to take the focus, the magazine's own window is
-    // the active one, so what the user sees active is what the commands change.
+    // The template editor takes the focus, on the magazine project.
     QMdiArea& area = *program.Window().MdiArea();
     Pump(100);
     ASSERT_TRUE(area.activeSubWindow());
-    EXPECT_EQ("magazine (WebPage 1)", area.activeSubWindow()->windowTitle().toStdString());
+    EXPECT_EQ("article.htm", area.activeSubWindow()->windowTitle().toStdString());
     ASSERT_EQ(1, lActivePage);
     ASSERT_EQ(1, lal);
+    EXPECT_TRUE(bHtmTextActive);
+
+    // Text typed into it and saved with Ctrl+S is what the converter reads.
+    auto* text = area.activeSubWindow()->widget()->findChild<QPlainTextEdit*>("rtbText");
+    ASSERT_TRUE(text);
+    text->setFocus();
+    text->moveCursor(QTextCursor::End);
+    for (QChar c : QString("<p>Typed in the editor.</p>")) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(text, &key);
+    }
+    program.Press(QKeySequence("Ctrl+S"));
+    EXPECT_TRUE(Contains(ReadBytes(article), "</html>\r\n<p>Typed in the editor.</p>"));
     Layout& magazine = ActiveStyle();
     magazine.StyleSheet()->Item("BODY").SetProperty(CssProperty::FontSize, "13pt");
     SetPageTitle(program, "Club Magazine");
@@ -71,6 +86,7 @@ TEST_F(EndToEndRoad, MagazineWithItsGameViewer) {
     ASSERT_EQ(2u, calls.size()) << "one run for the viewer, one for the magazine";
     EXPECT_EQ((std::vector<std::string>{app / "Resource/viewer.ini", "-x"}), calls[0]);
     EXPECT_EQ((std::vector<std::string>{article, pgn, app / "Resource/magazine.ini", "-x"}), calls[1]);
+    EXPECT_TRUE(Contains(ReadBytes(calls[1][0]), "Typed in the editor."));
     EXPECT_TRUE(fs::exists(htmlDir + "/viewer.htm"));
     EXPECT_FALSE(fs::exists(app / "Resource/viewer.htm")) << "the viewer page was left in Resource";
     EXPECT_TRUE(fs::exists(htmlDir + "/club.htm"));

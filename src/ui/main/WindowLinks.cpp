@@ -15,6 +15,7 @@
 #include "stylelibrary/frmLayouts.h"
 #include "stylelibrary/frmNewStyle.h"
 #include "stylelibrary/frmPageStyle.h"
+#include "template/frmHtmText.h"
 
 #include <memory>
 
@@ -34,6 +35,7 @@ void LinkWindows(frmMain& main, ProjectDialogs& base) {
     RegisterMainDialog("frmControlPanelSettings", [](QWidget* owner) { frmControlPanelSettings::ShowModal(owner); });
     RegisterOptionDialogs();
     RegisterPlayersDialog();
+    RegisterTemplateEditor();
 
     PgnTextServices& s = pgnTextServices();
     s.loadHtmBar = [](QWidget* owner) {

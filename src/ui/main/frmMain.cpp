@@ -1,4 +1,5 @@
 #include "main/frmMain.h"
+#include "styles/TemplateEditorWindow.h"
 
 #include "core/CommonDialog.h"
 #include "core/Config.h"
@@ -249,6 +250,11 @@ void frmMain::mnuFileExit_Click() { close(); }
 void frmMain::closeEvent(QCloseEvent* event) {
     if (closing_) {
         event->accept();
+        return;
+    }
+    // Unsaved template text is settled before the projects' own questions.
+    if (!QuerySaveTemplates()) {
+        event->ignore();
         return;
     }
     MDIForm_QueryUnload();

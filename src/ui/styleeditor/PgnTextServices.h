@@ -18,6 +18,9 @@ struct PgnTextServices {
     std::function<void()> updateMenu;
     // Closes the PGN editor window of the project with this key.
     std::function<void(const std::string& pageKey)> unloadPgnEditor;
+    // Asks about the unsaved text of the magazine project's template editor;
+    // false when the user cancelled.
+    std::function<bool(const std::string& pageKey)> querySaveTemplate;
     // Shows a help page given by its full path.
     std::function<void(const std::string& path)> showHelpSubject;
 };

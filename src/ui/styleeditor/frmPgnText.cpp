@@ -312,6 +312,7 @@ void frmPgnText::closeEvent(QCloseEvent* e) {
     ProjectWindowClose closing;
     PgnTextServices& services = pgnTextServices();
     closing.unloadPgnEditor = services.unloadPgnEditor;
+    closing.querySaveTemplate = services.querySaveTemplate;
     closing.hideCssBar = [] {
         if (frmCssFloat* bar = CssFloatLoaded()) bar->hide();
     };

@@ -48,6 +48,15 @@ bool ProjectWindowClose::Close(const std::string& caption) {
     Layout& layout = cLayouts->Item(lal);
     WebPage& page = cWebPages->Item(lActivePage);
     const std::string kind = layout.Ini2().HtmlType();
+    // The template text is settled first, so that a save also reaches the
+    // processing that the next question may start.
+    std::string magazineKey;
+    if (SameText(kind, "magazine")) magazineKey = page.Key();
+    const bool afterMagazine =
+        lActivePage > 1 && lal > 1 && SameText(cLayouts->Item(lal - 1).Ini2().HtmlType(), "magazine");
+    if (SameText(kind, "magviewer") && afterMagazine) magazineKey = cWebPages->Item(lActivePage - 1).Key();
+    if (!magazineKey.empty() && querySaveTemplate && !querySaveTemplate(magazineKey)) return false;
+
     if (SameText(kind, "magviewer")) bViewerClosed = true;
     if (SameText(kind, "magazine")) bMagClosed = true;
 

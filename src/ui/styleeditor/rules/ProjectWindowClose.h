@@ -11,6 +11,9 @@ class ProjectWindowClose {
 public:
     // Closes the PGN editor window of the project with this key.
     std::function<void(const std::string& pageKey)> unloadPgnEditor;
+    // Asks about the unsaved text of a magazine's template editor; false
+    // when the user cancelled.
+    std::function<bool(const std::string& pageKey)> querySaveTemplate;
     // Hides the CSS text window (called only while it is loaded).
     std::function<void()> hideCssBar;
     // Unloads the preview window (called only while it is loaded).

@@ -1,0 +1,391 @@
+#include "template/frmHtmText.h"
+
+#include "common/PlainTextArea.h"
+#include "core/KdError.h"
+#include "core/SharedState.h"
+#include "main/MainDialogs.h"
+#include "main/frmHtmPreview.h"
+#include "main/frmMain.h"
+#include "platform/QtPlatform.h"
+#include "platform/Twips.h"
+#include "project/WebPages.h"
+#include "styleeditor/PgnTextServices.h"
+#include "styles/Magazine.h"
+#include "template/PlainTextSearch.h"
+#include "template/TemplateMenuTable.h"
+#include "template/frmImage.h"
+#include "template/frmInput.h"
+#include "template/frmLink.h"
+#include "template/rules/HtmlCommands.h"
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QTextCharFormat>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char kSaveKey[] = "Ctrl+S";
+
+// Runs work and shows the error box with sentence when it fails.
+template <class Work>
+void Trapped(const char* sentence, Work&& work) {
+    try {
+        work();
+    } catch (const std::exception& e) {
+        ReportError(e.what(), sentence);
+    }
+}
+
+}  // namespace
+
+frmHtmText::frmHtmText(const std::string& tag) : rules_(tag) {
+    setObjectName("frmHtmText");
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setObjectName("menuBar");
+    rtbText = new PlainTextArea(this);
+    rtbText->setObjectName("rtbText");
+    cmdHelp = new QToolButton(this);
+    cmdHelp->setObjectName("cmdHelp");
+    cmdHelp->setToolTip("Help");
+    cmdHelp->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    cmdSave = new QPushButton("&Save", this);
+    cmdSave->setObjectName("cmdSave");
+    cmdSave->setToolTip("Save Html Template");
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    bottom->addWidget(cmdHelp);
+    bottom->addWidget(cmdSave);
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(menuBar_);
+    layout->addWidget(rtbText, 1);
+    layout->addLayout(bottom);
+
+    BuildMenus();
+    connect(cmdSave, &QPushButton::clicked, this, [this] { mnuFilesSave_Click(); });
+    connect(cmdHelp, &QToolButton::clicked, this,
+            [] { ShowHelpSubject(platform().AppPath() + "/help/editor.htm"); });
+    connect(rtbText, &QPlainTextEdit::textChanged, this, [this] { rtbText_Change(); });
+    // The right button opens the template commands' popup menu once it has entries.
+    rtbText->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(rtbText, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        auto* popup = findChild<QMenu*>("mnuR");
+        if (popup && !popup->actions().isEmpty()) popup->popup(rtbText->mapToGlobal(at));
+    });
+}
+
+frmHtmText::~frmHtmText() {
+    GiveWayToOwnSave(false);
+    if (oHtmTextForm == this) oHtmTextForm = nullptr;
+}
+
+void frmHtmText::BuildMenus() {
+    std::map<std::string, QMenu*> menus;
+    for (const TemplateMenuEntry& e : TemplateMenuTable()) {
+        QMenu* parent = e.parent ? menus.at(e.parent) : nullptr;
+        if (std::string(e.caption) == "-") {
+            parent->addSeparator()->setObjectName(e.name);
+            continue;
+        }
+        QAction* action = nullptr;
+        if (e.submenu) {
+            QMenu* menu = parent ? parent->addMenu(e.caption) : menuBar_->addMenu(e.caption);
+            menu->setObjectName(e.name);
+            menus[e.name] = menu;
+            action = menu->menuAction();
+        } else {
+            action = parent ? parent->addAction(e.caption) : menuBar_->addAction(e.caption);
+            // Until its command is connected an item does nothing.
+            action->setEnabled(false);
+            if (*e.shortcut) {
+                action->setShortcut(QKeySequence(e.shortcut));
+                // Only the editor that has the focus answers its keys.
+                action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+                addAction(action);
+            }
+        }
+        action->setObjectName(e.name);
+        items_[e.name] = action;
+    }
+    // The popup menu of the text area; the template commands fill it.
+    auto* popup = new QMenu(this);
+    popup->setObjectName("mnuR");
+
+    OnCommand("mnuFilesSave", [this] { mnuFilesSave_Click(); });
+    OnCommand("mnuFileRevert", [this] { mnuFileRevert_Click(); });
+    OnCommand("mnuFileRestore", [this] { mnuFileRestore_Click(); });
+    OnCommand("mnuEditCut", [this] { mnuEditCut_Click(); });
+    OnCommand("mnuEditCopy", [this] { mnuEditCopy_Click(); });
+    OnCommand("mnuEditPaste", [this] { mnuEditPaste_Click(); });
+    OnCommand("mnuEditFind", [this] { mnuEditFind_Click(); });
+    OnCommand("mnuWindowCascade", [] { MainForm()->mnuWindowCascade_Click(); });
+    OnCommand("mnuWindowTileHorizontal", [] { MainForm()->mnuWindowTileHorizontal_Click(); });
+    OnCommand("mnuWindowTileVertical", [] { MainForm()->mnuWindowTileVertical_Click(); });
+    OnCommand("mnuWindowArrangeIcons", [] { MainForm()->mnuWindowArrangeIcons_Click(); });
+    for (const TemplateMenuEntry& e : TemplateMenuTable())
+        if (FindHtmlWrap(e.name)) OnCommand(e.name, [this, name = std::string(e.name)] { RunWrap(name); });
+    OnCommand("mnuInsertAnchor", [this] { mnuInsertAnchor_Click(); });
+    OnCommand("mnuInsertLink", [this] { mnuInsertLink_Click(); });
+    OnCommand("mnuInsertImage", [this] { mnuInsertImage_Click(); });
+}
+
+QAction* frmHtmText::Item(const std::string& name) const {
+    auto it = items_.find(name);
+    return it == items_.end() ? nullptr : it->second;
+}
+
+void frmHtmText::OnCommand(const std::string& name, std::function<void()> handler) {
+    QAction* action = items_.at(name);
+    action->setEnabled(true);
+    connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+}
+
+QMdiSubWindow* frmHtmText::SubWindow() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
+
+std::string frmHtmText::Caption() const { return FromQt(windowTitle()); }
+
+// Life of the window
+
+void frmHtmText::Open(QMdiArea* area) {
+    QMdiSubWindow* sub = area->addSubWindow(this);
+    sub->resize(TwipsToPixels(8325), TwipsToPixels(7425));
+    connect(area, &QMdiArea::subWindowActivated, this, &frmHtmText::OnActivated);
+    Form_Load();
+    show();
+}
+
+void frmHtmText::Form_Load() {
+    Trapped("Error loading frmHtmText.", [this] {
+        std::string bytes;
+        setWindowTitle(ToQt(rules_.Load(bytes)));
+        file_.SetBytes(bytes);
+        ShowText(file_.Text());
+        QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        font.setPointSize(10);
+        rtbText->setFont(font);
+        if (frmMain* main = MainForm()) main->ShowButtons(3, 22, true);
+        bHtmTextActive = true;
+    });
+}
+
+void frmHtmText::OnActivated(QMdiSubWindow* window) {
+    const bool mine = window && window == SubWindow();
+    if (mine == active_) return;
+    active_ = mine;
+    if (!mine) {
+        // At once, so that the next editor's activation always comes after.
+        Form_Deactivate();
+        return;
+    }
+    // Once the code that activated it has finished, so the window already
+    // carries its caption.
+    QTimer::singleShot(0, this, [this] {
+        if (active_) Form_Activate();
+    });
+}
+
+void frmHtmText::Form_Activate() {
+    Trapped("Form_Activate, frmHtmText", [this] {
+        rules_.Activate();
+        if (frmMain* main = MainForm()) main->ShowButtons(2, 22, true);
+        bHtmTextActive = true;
+        GiveWayToOwnSave(true);
+    });
+}
+
+void frmHtmText::Form_Deactivate() {
+    if (frmMain* main = MainForm()) main->ShowButtons(3, 22, false);
+    bHtmTextActive = false;
+    GiveWayToOwnSave(false);
+}
+
+// While the editor is active its Ctrl+S saves the template: the main
+// window's Save lets go of the key, since two live actions with one key
+// would trigger neither.
+void frmHtmText::GiveWayToOwnSave(bool mine) {
+    frmMain* main = MainForm();
+    QAction* mainSave = main ? main->Item("mnuFileSave") : nullptr;
+    if (!mainSave || mine == holdsSaveKey_) return;
+    mainSave->setShortcut(mine ? QKeySequence() : QKeySequence(kSaveKey));
+    holdsSaveKey_ = mine;
+}
+
+void frmHtmText::closeEvent(QCloseEvent* event) {
+    // The close box cannot close the editor: it lives as long as its
+    // magazine project, or until the program ends.
+    if (!unloading_ && !bAppClosing) {
+        event->ignore();
+        return;
+    }
+    bHtmTextActive = false;
+    event->accept();
+}
+
+void frmHtmText::Form_Unload(int /*Cancel*/) {
+    unloading_ = true;
+    bHtmTextActive = false;
+    GiveWayToOwnSave(false);
+    if (QMdiSubWindow* sub = SubWindow())
+        sub->close();
+    else
+        close();
+}
+
+bool frmHtmText::QuerySave() {
+    try {
+        return rules_.QuerySave([this] { return Save(); });
+    } catch (const std::exception& e) {
+        ReportError(e.what(), "Procedure mnuFilesSave, frmHtmText");
+        return true;
+    }
+}
+
+// The text
+
+void frmHtmText::ShowText(const QString& text) { rtbText->SetPlainTextQuietly(text); }
+
+void frmHtmText::rtbText_Change() {
+    Trapped("Procedure rtbText_Change, frmHtmText", [this] { rules_.TextChanged(); });
+}
+
+bool frmHtmText::Save() {
+    const bool written = file_.Save(rules_.OwnMagazine().HtmlTemplate(), rtbText->PlainText());
+    rules_.Saved(written);
+    return written;
+}
+
+void frmHtmText::mnuFilesSave_Click() {
+    Trapped("Procedure mnuFilesSave, frmHtmText", [this] { Save(); });
+}
+
+void frmHtmText::mnuFileRevert_Click() {
+    Trapped("Procedure mnuFileRevert_Click, frmHtmText", [this] {
+        EditedTextFile saved;
+        // A file that cannot be read leaves the text as it is.
+        if (!saved.Load(rules_.OwnMagazine().HtmlTemplate())) return;
+        file_ = saved;
+        ShowText(file_.Text());
+    });
+}
+
+void frmHtmText::mnuFileRestore_Click() {
+    Trapped("Procedure mnuFileRestore_Click", [this] {
+        std::string bytes;
+        if (!rules_.Restore(bytes)) return;
+        file_.SetBytes(bytes);
+        ShowText(file_.Text());
+    });
+}
+
+void frmHtmText::InsertCommand(const QString& sCommand) {
+    Trapped("Procedure InsertCommand, frmHtmText", [this, &sCommand] {
+        // Commands show red on screen only; the file holds plain text.
+        QTextCharFormat red;
+        red.setForeground(QColor(255, 0, 0));
+        QTextCursor cursor = rtbText->textCursor();
+        cursor.insertText(sCommand + QChar(u'\n'), red);
+        QTextCharFormat black;
+        black.setForeground(QColor(0, 0, 0));
+        cursor.setCharFormat(black);
+        rtbText->setTextCursor(cursor);
+        rtbText->setCurrentCharFormat(black);
+    });
+}
+
+// Edit menu
+
+void frmHtmText::mnuEditCopy_Click() {
+    Trapped("Procedure mnuEditCopy", [this] { rtbText->CopyToClipboard(); });
+}
+
+void frmHtmText::mnuEditCut_Click() {
+    Trapped("Procedure mnuEditCut", [this] { rtbText->CutToClipboard(); });
+}
+
+void frmHtmText::mnuEditPaste_Click() {
+    Trapped("Procedure mnuEditPaste_Click", [this] { rtbText->PasteFromClipboard(); });
+}
+
+void frmHtmText::mnuEditFind_Click() {
+    try {
+        rules_.FindBegin();
+        PlainTextSearch search(*rtbText);
+        frmInput::ShowModal(&search);
+        rules_.FindEnd();
+    } catch (const std::exception& e) {
+        sDialogMode.clear();
+        ReportError(e.what(), "Procedure mnuEditFind_Click");
+    }
+}
+
+// Format and Insert menus
+
+void frmHtmText::ApplyWrap(const HtmlWrap& wrap) {
+    const WrapResult result =
+        Wrap(wrap, FromQt(rtbText->SelectedText()), rtbText->SelStart(), rtbText->SelLength());
+    rtbText->ReplaceSelection(ToQt(result.text));
+    rtbText->Select(result.selStart, result.selLength);
+}
+
+void frmHtmText::RunWrap(const std::string& command) {
+    const HtmlWrap* wrap = FindHtmlWrap(command);
+    if (!wrap) return;
+    Trapped(wrap->sentence, [this, wrap] { ApplyWrap(*wrap); });
+}
+
+void frmHtmText::mnuFormatBold_Click() { RunWrap("mnuFormatBold"); }
+void frmHtmText::mnuFormatItalics_Click() { RunWrap("mnuFormatItalics"); }
+void frmHtmText::mnuFormatUnderline_Click() { RunWrap("mnuFormatUnderline"); }
+void frmHtmText::mnuFormatPreformat_Click() { RunWrap("mnuFormatPreformat"); }
+void frmHtmText::mnuInsertParagraph_Click() { RunWrap("mnuInsertParagraph"); }
+void frmHtmText::mnuFormatAlign_Click(int Index) { RunWrap("mnuFormatAlign(" + std::to_string(Index) + ")"); }
+void frmHtmText::mnuInsertDiv_Click(int Index) { RunWrap("mnuInsertDiv(" + std::to_string(Index) + ")"); }
+
+void frmHtmText::mnuInsertAnchor_Click() {
+    Trapped("Procedure mnuInsertAnchor_Click", [this] {
+        const std::string name = platform().InputBox("Write the anchor name:", "<A NAME=\"anchorname\"></A>", "");
+        if (!name.empty()) ApplyWrap(AnchorWrap(name));
+    });
+}
+
+void frmHtmText::mnuInsertLink_Click() { frmLink::ShowModal(*rtbText, MainForm()); }
+
+void frmHtmText::mnuInsertImage_Click() {
+    try {
+        sDialogMode = "Select Image";
+        frmImage::ShowModal(this);
+        if (!sDialogMode.empty()) rtbText->ReplaceSelection(ToQt(sDialogMode));
+    } catch (const std::exception& e) {
+        ReportError(e.what(), "Procedure mnuInsertImage_Click");
+    }
+    sDialogMode.clear();
+    sChosenPath.clear();
+}
+
+// Registration
+
+void RegisterTemplateEditor() {
+    RegisterMainDialog("frmHtmText", [](QWidget*) {
+        frmMain* main = MainForm();
+        if (!main || !cWebPages) return;
+        auto* editor = new frmHtmText(cWebPages->Item(lActivePage).Key());
+        oHtmTextForm = editor;
+        editor->Open(main->MdiArea());
+        main->MdiArea()->setActiveSubWindow(editor->SubWindow());
+        editor->rtbText->setFocus();
+    });
+    RegisterInputDialog();
+    RegisterLinkDialog();
+    RegisterImageDialog();
+    pgnTextServices().querySaveTemplate = [](const std::string& key) { return QuerySaveTemplates(key); };
+}

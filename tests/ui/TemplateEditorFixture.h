@@ -1,0 +1,117 @@
+#pragma once
+
+#include "ScriptedPlatform.h"
+#include "TestAppFolder.h"
+#include "common/PlainTextArea.h"
+#include "core/SharedState.h"
+#include "main/MainDialogs.h"
+#include "main/frmMain.h"
+#include "project/WebPages.h"
+#include "styles/Layouts.h"
+#include "styles/Magazine.h"
+#include "template/frmHtmText.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+// The main window with magazine projects, each with its template file, the
+// backup taken when it was chosen, and a template editor opened as New
+// Webpage opens it.
+class TemplateEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetSharedState();
+        p.appPath = app.Path();
+        window.endProgram = [] {};
+        cLayouts = std::make_shared<Layouts>();
+        cWebPages = std::make_shared<WebPages>();
+        RegisterTemplateEditor();
+        window.show();
+        window.activateWindow();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        bAppClosing = true;   // lets the editors close
+        p.windows.clear();
+        window.MdiArea()->closeAllSubWindows();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        ResetSharedState();
+    }
+
+    // A magazine project with its template holding bytes; becomes active.
+    WebPage& AddMagazine(const std::string& templateName, const std::string& bytes) {
+        const int n = cLayouts->Count() + 1;
+        const std::string key = "WebPage " + std::to_string(n);
+        Layout& layout = cLayouts->Collection<Layout>::Add(std::make_unique<Layout>(), "mag" + std::to_string(n));
+        layout.SetKey("mag" + std::to_string(n));
+        WebPage& page = cWebPages->Add(key, key);
+        page.SetLayout(&layout);
+        lal = lActivePage = n;
+        layout.Ini2().SetHtmlType("magazine");
+        const std::string path = folder / (std::to_string(n) + "-" + templateName);
+        WriteBytes(path, bytes);
+        WriteBytes(path + ".bak", bytes);
+        Magazine& mag = page.Magazine();
+        mag.SetHtmlTemplate(path);
+        mag.SetHtmlTemplateName(templateName);
+        mag.SetOrigBackup(path + ".bak");
+        mag.SetOrigText(bytes);
+        mag.SetKey(key);
+        return page;
+    }
+
+    // Opens the editor of the active project as New Webpage does.
+    frmHtmText& OpenEditor() {
+        EXPECT_TRUE(ShowMainDialog("frmHtmText", &window));
+        auto* editor = dynamic_cast<frmHtmText*>(oHtmTextForm);
+        Settle();
+        SyncWindows();
+        return *editor;
+    }
+
+    // The scripted platform lists the editors that are open now.
+    void SyncWindows() {
+        p.windows.clear();
+        for (QMdiSubWindow* sub : window.MdiArea()->subWindowList())
+            if (auto* editor = dynamic_cast<frmHtmText*>(sub->widget())) p.windows.push_back(editor);
+    }
+
+    // Lets the window activation that runs after the current code happen.
+    static void Settle() {
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    }
+
+    void Activate(frmHtmText& editor) {
+        window.MdiArea()->setActiveSubWindow(editor.SubWindow());
+        Settle();
+    }
+
+    // Runs act on the next modal dialog once it shows, then lets go.
+    static void WhenModal(std::function<void(QWidget*)> act) {
+        auto* timer = new QTimer;
+        QObject::connect(timer, &QTimer::timeout, [timer, act] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) return;
+            timer->stop();
+            timer->deleteLater();
+            act(modal);
+        });
+        timer->start(5);
+    }
+
+    static std::string Text(frmHtmText& editor) { return editor.rtbText->PlainText().toStdString(); }
+
+    TestAppFolder app;
+    TempDir folder;
+    ScriptedPlatform p;
+    frmMain window;
+};

@@ -1,0 +1,259 @@
+#include "TemplateEditorFixture.h"
+
+#include "main/ViewCommands.h"
+#include "platform/QtPlatform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include "KeyboardInput.h"
+
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool OwnerMayWrite(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && (st.st_mode & S_IWUSR) != 0;
+}
+
+bool ButtonShown(frmMain& window, int position) { return window.Button(position)->isVisible(); }
+
+}  // namespace
+
+TEST_F(TemplateEditorTest, LoadShowsTheTemplateAsTheEditorsOwnTextAndMarksNothing) {
+    WebPage& page = AddMagazine("mag.htm", "<P>caf\xC3\xA9\xC2\xA0</P>\r\n");
+    page.SetChanged(false);
+    frmHtmText& editor = OpenEditor();
+    EXPECT_EQ(oHtmTextForm, &editor);
+    EXPECT_EQ(editor.Caption(), "mag.htm");
+    EXPECT_EQ(editor.Tag(), "WebPage 1");
+    EXPECT_EQ(Text(editor), "<P>caf\xC3\xA9\xC2\xA0</P>\n");
+    EXPECT_EQ(page.Magazine().OrigText(), "");
+    EXPECT_FALSE(page.Magazine().HtmChanged());
+    EXPECT_FALSE(page.Changed());
+    EXPECT_TRUE(bHtmTextActive);
+    EXPECT_EQ(window.ActiveChild(), &editor);
+    EXPECT_TRUE(editor.rtbText->font().fixedPitch() || editor.rtbText->font().pointSize() == 10);
+
+    TypeKeys(editor.rtbText, "x");
+    EXPECT_TRUE(page.Magazine().HtmChanged());
+    EXPECT_FALSE(page.Magazine().HtmSaved());
+    EXPECT_TRUE(page.Changed());
+}
+
+TEST_F(TemplateEditorTest, SaveWritesExactlyTheTextAndAnUneditedSaveKeepsTheBytes) {
+    const std::string files[] = {"<HTML>\r\n<BODY>\r\n</BODY>\r\n", "<HTML>\n</HTML>",
+                                 "\xEF\xBB\xBF<P>K\xC3\xB8" "benhavn&nbsp;\xC2\xA0</P>\n", "<P>caf\xE9\xA0</P>\r\n"};
+    for (const std::string& bytes : files) AddMagazine("t.htm", bytes);
+    for (int i = 1; i <= 4; ++i) {
+        lal = lActivePage = i;
+        frmHtmText& editor = OpenEditor();
+        Magazine& mag = cWebPages->Item(i).Magazine();
+        if (i == 4) fs::permissions(mag.HtmlTemplate(), fs::perms::owner_write | fs::perms::group_write |
+                                                            fs::perms::others_write, fs::perm_options::remove);
+        editor.mnuFilesSave_Click();
+        EXPECT_EQ(ReadBytes(mag.HtmlTemplate()), files[i - 1]) << i;
+        EXPECT_TRUE(mag.HtmSaved());
+        EXPECT_TRUE(OwnerMayWrite(mag.HtmlTemplate())) << i;
+    }
+    // Typed text goes back in the file's own encoding and line ends.
+    lal = lActivePage = 4;
+    frmHtmText& editor = *dynamic_cast<frmHtmText*>(oHtmTextForm);
+    Activate(editor);
+    editor.rtbText->moveCursor(QTextCursor::End);
+    TypeKeys(editor.rtbText, QStringLiteral("\u00E9"));
+    PressKey(editor.rtbText, Qt::Key_Return);
+    PressKey(editor.rtbText, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(ReadBytes(cWebPages->Item(4).Magazine().HtmlTemplate()), "<P>caf\xE9\xA0</P>\r\n\xE9\r\n");
+    EXPECT_TRUE(cWebPages->Item(4).Magazine().HtmSaved());
+}
+
+TEST_F(TemplateEditorTest, AFailedSaveLeavesTheTemplateChanged) {
+    WebPage& page = AddMagazine("t.htm", "old");
+    frmHtmText& editor = OpenEditor();
+    TypeKeys(editor.rtbText, "new ");
+    page.Magazine().SetHtmlTemplate(folder / "gone/t.htm");
+    p.ExpectBox(MsgResult::OK, "Error");
+    editor.mnuFilesSave_Click();
+    EXPECT_TRUE(page.Magazine().HtmChanged());
+    EXPECT_FALSE(page.Magazine().HtmSaved());
+}
+
+TEST_F(TemplateEditorTest, RevertReadsTheFileRestoreCopiesTheBackupAndAFailureKeepsTheText) {
+    WebPage& page = AddMagazine("t.htm", "original\r\n");
+    Magazine& mag = page.Magazine();
+    frmHtmText& editor = OpenEditor();
+    WriteBytes(mag.HtmlTemplate(), "saved\r\n");
+    TypeKeys(editor.rtbText, "typed ");
+    mag.SetHtmChanged(false);
+    editor.Item("mnuFileRevert")->trigger();
+    EXPECT_EQ(Text(editor), "saved\n");
+    EXPECT_FALSE(mag.HtmChanged());
+    editor.mnuFilesSave_Click();
+    EXPECT_EQ(ReadBytes(mag.HtmlTemplate()), "saved\r\n");
+
+    editor.Item("mnuFileRestore")->trigger();
+    EXPECT_EQ(Text(editor), "original\n");
+    EXPECT_EQ(ReadBytes(mag.HtmlTemplate()), "original\r\n");
+    EXPECT_EQ(mag.OrigText(), "");
+    EXPECT_FALSE(mag.HtmChanged());
+
+    TypeKeys(editor.rtbText, "kept ");
+    fs::remove(mag.HtmlTemplate());
+    p.ExpectBox(MsgResult::OK, "Error");
+    editor.Item("mnuFileRevert")->trigger();
+    fs::remove(mag.OrigBackup());
+    p.ExpectBox(MsgResult::OK, "Error");
+    editor.Item("mnuFileRestore")->trigger();
+    EXPECT_EQ(Text(editor), "kept original\n");
+}
+
+TEST_F(TemplateEditorTest, ActivatingEachOfTwoMagazinesMakesItsProjectActiveAndShowsTheToolbar) {
+    AddMagazine("a.htm", "A");
+    frmHtmText& first = OpenEditor();
+    AddMagazine("b.htm", "B");
+    frmHtmText& second = OpenEditor();
+    EXPECT_EQ(oHtmTextForm, &second);
+    for (frmHtmText* editor : {&first, &second, &first}) {
+        Activate(*editor);
+        const int own = editor == &first ? 1 : 2;
+        EXPECT_EQ(lal, own);
+        EXPECT_EQ(lActivePage, own);
+        EXPECT_TRUE(bHtmTextActive);
+        for (int b = 2; b <= 22; ++b) EXPECT_TRUE(ButtonShown(window, b)) << b;
+        EXPECT_TRUE(window.Item("mnuFileSave")->shortcut().isEmpty());
+    }
+    // The toolbar's Save reaches the active editor's template.
+    TypeKeys(first.rtbText, "1");
+    window.View().tbToolBar_ButtonClick("Save");
+    EXPECT_EQ(ReadBytes(cWebPages->Item(1).Magazine().HtmlTemplate()), "1A");
+    EXPECT_EQ(ReadBytes(cWebPages->Item(2).Magazine().HtmlTemplate()), "B");
+
+    // Another window taking over hides the editing buttons and gives the key back.
+    auto* other = window.MdiArea()->addSubWindow(new QWidget);
+    other->show();
+    Activate(first);
+    window.MdiArea()->setActiveSubWindow(other);
+    Settle();
+    EXPECT_FALSE(bHtmTextActive);
+    EXPECT_TRUE(ButtonShown(window, 2));
+    for (int b = 3; b <= 22; ++b) EXPECT_FALSE(ButtonShown(window, b)) << b;
+    EXPECT_EQ(window.Item("mnuFileSave")->shortcut(), QKeySequence("Ctrl+S"));
+}
+
+TEST_F(TemplateEditorTest, ATagOfNoOpenProjectLeavesTheActiveProject) {
+    AddMagazine("a.htm", "A");
+    frmHtmText& editor = OpenEditor();
+    AddMagazine("b.htm", "B");
+    cWebPages->Item(1).SetKey("renamed");
+    lal = lActivePage = 2;
+    auto* other = window.MdiArea()->addSubWindow(new QWidget);
+    other->show();
+    window.MdiArea()->setActiveSubWindow(other);
+    Settle();
+    Activate(editor);
+    EXPECT_EQ(lActivePage, 2);
+    EXPECT_TRUE(ButtonShown(window, 4));
+}
+
+TEST_F(TemplateEditorTest, TheToolbarReachesTheEditorsProcedures) {
+    AddMagazine("t.htm", "");
+    frmHtmText& editor = OpenEditor();
+    const std::pair<const char*, const char*> buttons[] = {
+        {"Bold", "<B></B>"},       {"Italics", "<I></I>"},  {"Underline", "<U></U>"},
+        {"Center", "<DIV STYLE=\"text-align:center\"></DIV>"}, {"Right", "<DIV STYLE=\"text-align:right\"></DIV>"},
+        {"Justify", "<DIV STYLE=\"text-align:justify\"></DIV>"}, {"Paragraph", "<P></P>"}, {"Break", "<BR>"},
+    };
+    for (const auto& [key, text] : buttons) {
+        editor.rtbText->SetPlainTextQuietly("");
+        window.View().tbToolBar_ButtonClick(key);
+        EXPECT_EQ(Text(editor), text) << key;
+    }
+    editor.rtbText->SetPlainTextQuietly("abc");
+    editor.rtbText->Select(0, 2);
+    window.View().tbToolBar_ButtonClick("Cut");
+    EXPECT_EQ(QApplication::clipboard()->text(), "ab");
+    window.View().tbToolBar_ButtonClick("Paste");
+    window.View().tbToolBar_ButtonClick("Paste");
+    EXPECT_EQ(Text(editor), "ababc");
+    editor.rtbText->Select(1, 2);
+    window.View().tbToolBar_ButtonClick("Copy");
+    EXPECT_EQ(QApplication::clipboard()->text(), "ba");
+    p.QueueInput("top");
+    window.View().tbToolBar_ButtonClick("Anchor");
+    EXPECT_EQ(Text(editor), "a<A NAME=\"top\">ba</A>bc");
+}
+
+TEST_F(TemplateEditorTest, TheCloseBoxIsRefusedAndTheProjectClosesItsOwnEditor) {
+    AddMagazine("same.htm", "A");
+    frmHtmText& first = OpenEditor();
+    AddMagazine("same.htm", "B");
+    QPointer<frmHtmText> second = &OpenEditor();
+    EXPECT_FALSE(first.SubWindow()->close());
+    EXPECT_TRUE(first.isVisible());
+
+    // The second magazine's record ends: its own editor goes, not the first
+    // one captioned with the same name.
+    lal = lActivePage = 2;
+    cWebPages->Remove(2);
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SyncWindows();
+    EXPECT_TRUE(second.isNull());
+    EXPECT_TRUE(first.isVisible());
+    EXPECT_EQ(oHtmTextForm, nullptr);
+}
+
+TEST_F(TemplateEditorTest, UnsavedTextIsNotDroppedWithoutTheQuestion) {
+    WebPage& page = AddMagazine("t.htm", "old");
+    frmHtmText& editor = OpenEditor();
+    EXPECT_TRUE(QuerySaveTemplates());   // nothing changed: no question
+
+    TypeKeys(editor.rtbText, "new ");
+    p.ExpectBox(MsgResult::Cancel, "Kordane");
+    EXPECT_FALSE(QuerySaveTemplates("WebPage 1"));
+    EXPECT_EQ(p.boxes.back().text, "Save changes to t.htm?");
+    EXPECT_EQ(p.boxes.back().buttons, MsgButtons::YesNoCancel);
+
+    // The program's close asks too, and Cancel keeps it running.
+    p.ExpectBox(MsgResult::Cancel);
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(editor.isVisible());
+
+    p.ExpectBox(MsgResult::Yes);
+    EXPECT_TRUE(QuerySaveTemplates());
+    EXPECT_EQ(ReadBytes(page.Magazine().HtmlTemplate()), "new old");
+
+    TypeKeys(editor.rtbText, "more ");
+    p.ExpectBox(MsgResult::No);
+    EXPECT_TRUE(QuerySaveTemplates());
+    EXPECT_EQ(ReadBytes(page.Magazine().HtmlTemplate()), "new old");
+    EXPECT_TRUE(QuerySaveTemplates());   // dropped once: not asked again
+}
+
+TEST_F(TemplateEditorTest, FindSearchesTheAskingEditorAndLeavesItsHitSelected) {
+    AddMagazine("a.htm", "Alpha beta");
+    frmHtmText& first = OpenEditor();
+    AddMagazine("b.htm", "gamma ALPHA");
+    frmHtmText& second = OpenEditor();
+    Activate(first);
+    WhenModal([](QWidget* dialog) {
+        dialog->findChild<QLineEdit*>("txtInput")->setText("alpha");
+        dialog->findChild<QPushButton*>("cmdOK")->click();   // Find Next: wraps to the very start
+        QTimer::singleShot(0, dialog, [dialog] { dialog->findChild<QPushButton*>("cmdCancel")->click(); });
+    });
+    first.Item("mnuEditFind")->trigger();
+    EXPECT_EQ(first.rtbText->SelStart(), 0);
+    EXPECT_EQ(first.rtbText->SelectedText(), "Alpha");
+    EXPECT_EQ(second.rtbText->SelLength(), 0);
+    EXPECT_EQ(sDialogMode, "");
+    EXPECT_EQ(sDialogResult, "");
+}
