@@ -61,16 +61,15 @@ TEST_F(InputDialogTest, TheAnnotatorModeAnswersNameCountryTitleAndElo) {
     EXPECT_EQ(titles->count(), 5);
     EXPECT_EQ(titles->itemText(4), "WIM");
     EXPECT_TRUE(titles->isEditable());
-    EXPECT_EQ(countries->count(), int(InputRules::CountryNames().size()));
-    if (countries->count() > 0) countries->setCurrentIndex(countries->findText("Denmark"));
+    EXPECT_EQ(countries->count(), 162);
+    EXPECT_EQ(countries->itemText(161), "Soviet Union (USSR)");
+    countries->setCurrentIndex(countries->findText("Denmark"));
     titles->setEditText("CM");
     Control<QLineEdit>(dialog, "txtElo")->setText("2310");
     Control<QLineEdit>(dialog, "txtInput")->setText("Anna");
     Control<QPushButton>(dialog, "cmdOK")->click();
     EXPECT_EQ(sInputText, "Anna");
-    if (countries->count() > 0) {
-        EXPECT_EQ(sInputPrompt, "Denmark");
-    }
+    EXPECT_EQ(sInputPrompt, "Denmark");
     EXPECT_EQ(sInputDefault, "CM");
     EXPECT_EQ(sDialogResult, "2310");
 }

@@ -4,6 +4,8 @@
 #include "core/SharedState.h"
 #include "main/NumberAnswers.h"
 #include "platform/Platform.h"
+#include "project/Countries.h"
+#include "project/Titles.h"
 
 namespace {
 
@@ -30,7 +32,10 @@ void InputRules::ResetSearch() {
     lastHit_.reset();
 }
 
-std::vector<std::string> InputRules::AnnotatorTitles() { return {"GM", "IM", "FM", "WGM", "WIM"}; }
+std::vector<std::string> InputRules::AnnotatorTitles() {
+    const auto& titles = PlayerTitles();
+    return {titles.begin(), titles.begin() + AnnotatorTitleCount};
+}
 
 InputForm InputRules::Open(SearchedEditor* editor) {
     InputForm form;
@@ -127,4 +132,8 @@ void InputRules::EndSearch(const InputValues& values) {
     editor_ = nullptr;
 }
 
-std::vector<std::string> InputRules::CountryNames() { return {}; }
+std::vector<std::string> InputRules::CountryNames() {
+    std::vector<std::string> names;
+    for (const Country& country : CountryList()) names.push_back(country.name);
+    return names;
+}
