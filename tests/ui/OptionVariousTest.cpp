@@ -65,6 +65,28 @@ TEST_F(VariousTest, LoadShowsTheStoredSettingsAndOkStoresTheChangedOnes) {
     EXPECT_EQ("head", layout.Ini2().ScriptLoc());
 }
 
+TEST_F(VariousTest, CancelAfterChangesStoresNothing) {
+    Layout& layout = Page();
+    layout.Ini1().SetPadding(8);
+    layout.Ini2().SetJsFile("off");
+    layout.Ini2().SetSsi("off");
+    layout.SetChanged(false);
+    frmVarious dialog(nullptr);
+    dialog.Load();
+    dialog.show();
+    Type(Box(dialog, "txtIframeWidth"), "400");
+    Box(dialog, "txtPadding")->setText("12");
+    Check(dialog, 0)->click();
+    Check(dialog, 1)->click();
+    Control<QPushButton>(dialog, "cmdCancel")->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(0, layout.Ini1().IframeWidth());
+    EXPECT_EQ(8, layout.Ini1().Padding());
+    EXPECT_EQ("off", layout.Ini2().JsFile());
+    EXPECT_EQ("off", layout.Ini2().Ssi());
+    EXPECT_FALSE(layout.Changed());
+}
+
 TEST_F(VariousTest, NumberBoxesAreCorrectedWhileTypingLeavingAndAtOk) {
     Layout& layout = Page();
     layout.Ini1().SetIframeWidth(1500);   // from a settings file
