@@ -44,6 +44,9 @@ frmInput::frmInput(SearchedEditor* editor, QWidget* owner) : QDialog(owner) {
     cboTitle_->setObjectName("cboTitle");
     cboTitle_->setEditable(true);
     cboTitle_->setToolTip("Title");
+    // Room for the longest title of the list or a typed one.
+    cboTitle_->setMinimumContentsLength(6);
+    cboTitle_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     txtElo_ = new QLineEdit(this);
     txtElo_->setObjectName("txtElo");
     txtElo_->setToolTip("ELO (rating)");
@@ -75,6 +78,8 @@ void frmInput::Form_Load(SearchedEditor* editor) {
         const InputForm form = rules_.Open(editor);
         setWindowTitle(ToQt(form.caption));
         lblPrompt_->setText(ToQt(form.prompt));
+        // The annotator's fields take the prompt's place when there is none.
+        lblPrompt_->setVisible(!form.showAnnotator || !form.prompt.empty());
         txtInput_->setText(ToQt(form.boxText));
         txtInput_->selectAll();
         cmdOK_->setText(ToQt(form.okCaption));
