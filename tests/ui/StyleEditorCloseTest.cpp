@@ -166,3 +166,30 @@ TEST_F(ProjectWindowCloseTest, MagazinePairClosesTogetherWithThePairQuestions) {
         p.boxes.clear();
     }
 }
+
+TEST_F(ProjectWindowCloseTest, EitherWindowOfAMagazinePairSettlesTheTemplateFirstAndItsCancelKeepsBoth) {
+    for (int closed : {1, 2}) {
+        SCOPED_TRACE(closed);
+        SetUp();
+        calls.clear();
+        AddProject("mag", "magazine");
+        AddProject("view", "magviewer");
+        std::vector<std::string> asked;
+        bool answer = false;
+        ProjectWindowClose closing = Closing();
+        closing.querySaveTemplate = [&](const std::string& key) {
+            asked.push_back(key);
+            return answer;
+        };
+        lal = lActivePage = closed;
+        EXPECT_FALSE(closing.Run(Caption(closed)));
+        EXPECT_EQ(asked, std::vector<std::string>{"WebPage 1"});
+        EXPECT_EQ(cWebPages->Count(), 2);
+        EXPECT_FALSE(bMagClosed || bViewerClosed);
+
+        answer = true;
+        EXPECT_TRUE(closing.Run(Caption(closed)));
+        EXPECT_EQ(asked.front(), "WebPage 1");
+        EXPECT_EQ(cWebPages->Count(), 0);
+    }
+}
