@@ -39,12 +39,14 @@ bool Shown(frmMain& w, const char* name) { return w.Item(name)->isVisible(); }
 
 }  // namespace
 
-TEST_F(MainFrame, FirstStartPlacesTheFrameAtTheDefaultRectangle) {
+TEST_F(MainFrame, FirstStartTakesThreeQuartersOfTheScreenCentred) {
     frmMain window;
     Start(window);
     EXPECT_EQ(window.windowTitle(), "Kordane");
-    EXPECT_EQ(window.pos(), QPoint(67, 67));         // 1000 twips
-    EXPECT_EQ(window.size(), QSize(433, 433));       // 6500 twips
+    const QRect screen = window.screen()->availableGeometry();
+    EXPECT_EQ(window.size(), QSize(screen.width() * 3 / 4, screen.height() * 3 / 4));
+    EXPECT_LE(std::abs(window.geometry().center().x() - screen.center().x()), 2) << window.x();
+    EXPECT_LE(std::abs(window.geometry().center().y() - screen.center().y()), 2) << window.y();
     EXPECT_TRUE(window.MdiArea()->subWindowList().isEmpty());
 }
 
@@ -126,6 +128,10 @@ TEST(MainPlacement, UnreadableStoredValuesReadAsTheDefaults) {
     p.settings["Settings/MainTop"] = "";
     p.settings["Settings/MainWidth"] = "1500";
     EXPECT_EQ(ReadMainPlacement(), (PixelRect{67, 67, 100, 433}));
+    EXPECT_TRUE(MainPlacementStored());
+    p.settings.clear();
+    EXPECT_FALSE(MainPlacementStored());
+    EXPECT_EQ(FirstStartPlacement({0, 30, 1600, 970}), (PixelRect{200, 151, 1200, 727}));
 }
 
 TEST_F(MainFrame, ClosingWithoutProjectsStoresPlaceAndConfigurationAndEmptiesBackup) {

@@ -215,9 +215,10 @@ TEST_F(MainWindows, PropertiesWindowFitsTheScreenAndFreesItsProject) {
         text.resize(300, 200);
         QApplication::processEvents();
         QRect box = text.txtText()->geometry();
-        EXPECT_EQ(box.topLeft(), QPoint(TwipsToPixels(30), TwipsToPixels(30)));
-        EXPECT_EQ(text.cmdClose()->y(), box.y() + box.height() + TwipsToPixels(150));
-        EXPECT_EQ(text.cmdClose()->x(), box.x() + box.width() - TwipsToPixels(1000));
+        QRect close = text.cmdClose()->geometry();
+        EXPECT_GT(close.top(), box.bottom());
+        EXPECT_EQ(close.right(), box.right());
+        EXPECT_TRUE(text.rect().contains(close));
         text.cmdClose()->click();
     }
     EXPECT_FALSE(page.PropWindowVisible());

@@ -76,7 +76,7 @@ TEST_F(StyleListDialogTest, ShowsTheFirstStyleAndFollowsTheChosenOne) {
     EXPECT_EQ(Control<QPlainTextEdit>(dialog, "txtDescription")->toPlainText(), "A plain page");
     EXPECT_EQ(Control<QLabel>(dialog, "Label1_2")->text(), "Htmltype: normal");
     EXPECT_TRUE(Control<QCheckBox>(dialog, "chkCss")->isVisible());
-    EXPECT_EQ(dialog.width(), 9525 / 15);
+    EXPECT_TRUE(Control<QPlainTextEdit>(dialog, "txtDescription")->isVisible());
 
     list->setCurrentRow(1);
     EXPECT_EQ(Control<QPlainTextEdit>(dialog, "txtDescription")->toPlainText(), "Two frames");
@@ -140,7 +140,7 @@ TEST_F(StyleListDialogTest, StylesheetModeShowsTheListAloneAndOkNeedsAChoice) {
     frmLayouts dialog;
     ASSERT_TRUE(dialog.Load());
     dialog.show();
-    EXPECT_EQ(dialog.width(), 4730 / 15);
+    EXPECT_FALSE(Control<QPlainTextEdit>(dialog, "txtDescription")->isVisible());
     EXPECT_FALSE(Control<QCheckBox>(dialog, "chkCss")->isVisible());
     EXPECT_TRUE(Control<QListWidget>(dialog, "lstLayouts")->selectedItems().isEmpty());
     Control<QPushButton>(dialog, "cmdOK")->click();

@@ -39,7 +39,7 @@ TEST_F(StyleListTest, EachModeOffersTheStylesItSays) {
         ASSERT_TRUE(list.Load()) << c.mode;
         EXPECT_EQ(list.Entries(), c.expected) << c.mode << " viewer " << c.creatingViewer;
         EXPECT_EQ(list.ShowsImport(), list.ListMode() == StyleList::Mode::SelectStyle) << c.mode;
-        EXPECT_EQ(list.WidthTwips(), 9525);
+        EXPECT_FALSE(list.IsStylesheetMode()) << c.mode;
     }
 }
 
@@ -51,7 +51,7 @@ TEST_F(StyleListTest, StylesheetModesOfferTheFreeLibrarySheets) {
     ASSERT_TRUE(cross.Load());
     EXPECT_EQ(cross.Entries(), (Entries{"cross1.css", "cross2.css"}));
     EXPECT_FALSE(cross.ShowsImport());
-    EXPECT_EQ(cross.WidthTwips(), 4730);
+    EXPECT_TRUE(cross.IsStylesheetMode());
     EXPECT_FALSE(cross.Describe("cross1.css"));
 
     sDialogMode = "select stylesheet for iframe";

@@ -10,8 +10,10 @@
 #include "stylelibrary/Pickers.h"
 #include "options/OptionDialogs.h"
 #include "stylelibrary/ProjectStyleList.h"
+#include "stylelibrary/frmBoardConpanel.h"
 #include "stylelibrary/frmControlPanelSettings.h"
 #include "stylelibrary/frmCssCopy.h"
+#include "stylelibrary/frmDirSearch.h"
 #include "stylelibrary/frmLayouts.h"
 #include "stylelibrary/frmNewStyle.h"
 #include "stylelibrary/frmPageStyle.h"
@@ -26,13 +28,23 @@ void LinkWindows(frmMain& main, ProjectDialogs& base) {
     sources = std::make_unique<ProjectSourceDialogs>(*styleList, &main);
     SetProjectDialogs(sources.get());
     RegisterProjectPathsDialog();
-    RegisterMainDialog("frmLayouts", [](QWidget* owner) { frmLayouts::ShowModal(owner); });
-    RegisterMainDialog("frmNewStyle", [](QWidget* owner) { frmNewStyle::ShowModal(owner); });
-    RegisterMainDialog("frmCssCopy", [](QWidget* owner) { frmCssCopy::ShowModal(owner); });
-    RegisterMainDialog("frmBoardConpanel", [](QWidget* owner) { ShowImagePicker(owner); });
-    RegisterMainDialog("frmDirSearch", [](QWidget* owner) { ShowFolderPicker(owner); });
-    RegisterMainDialog("frmPageStyle", [](QWidget* owner) { frmPageStyle::ShowModal(owner); });
-    RegisterMainDialog("frmControlPanelSettings", [](QWidget* owner) { frmControlPanelSettings::ShowModal(owner); });
+    RegisterMainDialog("frmLayouts", [](QWidget* owner) { frmLayouts::ShowModal(owner); },
+                       [](QWidget* owner) -> std::unique_ptr<QWidget> {
+                           auto dialog = std::make_unique<frmLayouts>(owner);
+                           if (!dialog->Load()) return nullptr;
+                           return dialog;
+                       });
+    RegisterMainDialog("frmNewStyle", [](QWidget* owner) { frmNewStyle::ShowModal(owner); },
+                       MakeForm<frmNewStyle>);
+    RegisterMainDialog("frmCssCopy", [](QWidget* owner) { frmCssCopy::ShowModal(owner); },
+                       MakeForm<frmCssCopy>);
+    RegisterMainDialog("frmBoardConpanel", [](QWidget* owner) { ShowImagePicker(owner); },
+                       MakeForm<frmBoardConpanel>);
+    RegisterMainDialog("frmDirSearch", [](QWidget* owner) { ShowFolderPicker(owner); }, MakeForm<frmDirSearch>);
+    RegisterMainDialog("frmPageStyle", [](QWidget* owner) { frmPageStyle::ShowModal(owner); },
+                       MakeForm<frmPageStyle>);
+    RegisterMainDialog("frmControlPanelSettings", [](QWidget* owner) { frmControlPanelSettings::ShowModal(owner); },
+                       MakeForm<frmControlPanelSettings>);
     RegisterOptionDialogs();
     RegisterPlayersDialog();
     RegisterTemplateEditor();

@@ -36,6 +36,18 @@ void WriteMainPlacement(const PixelRect& r) {
     platform().WriteSetting("Settings", "MainHeight", std::to_string(PixelsToTwips(r.height)));
 }
 
+bool MainPlacementStored() {
+    for (const char* name : {"MainLeft", "MainTop", "MainWidth", "MainHeight"})
+        if (!platform().ReadSetting("Settings", name, "").empty()) return true;
+    return false;
+}
+
+PixelRect FirstStartPlacement(const PixelRect& screen) {
+    const int width = screen.width * 3 / 4;
+    const int height = screen.height * 3 / 4;
+    return {screen.left + (screen.width - width) / 2, screen.top + (screen.height - height) / 2, width, height};
+}
+
 PixelRect ClampToScreen(PixelRect r, const PixelRect& screen, int minWidth, int minHeight) {
     r.width = std::clamp(r.width, std::min(minWidth, screen.width), screen.width);
     r.height = std::clamp(r.height, std::min(minHeight, screen.height), screen.height);

@@ -15,6 +15,11 @@ constexpr int kTwipsPerPixel = 15;
 // 1000, 1000, 6500, 6500 twips.
 PixelRect ReadMainPlacement();
 void WriteMainPlacement(const PixelRect& r);
+// False on a first start, when the store holds none of the four values.
+bool MainPlacementStored();
+// Where the main window opens on a first start: three quarters of the
+// available screen area in each direction, centred on it.
+PixelRect FirstStartPlacement(const PixelRect& screen);
 
 // Moves and shrinks r so that it lies on the available screen area, and
 // grows it to the minimum size, so a stored rectangle from another screen

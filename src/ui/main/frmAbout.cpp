@@ -1,7 +1,6 @@
 #include "main/frmAbout.h"
 
 #include "main/HelpAddress.h"
-#include "main/WindowPlacement.h"
 #include "main/frmHtmPreview.h"
 #include "platform/Platform.h"
 
@@ -18,11 +17,11 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner) {
     setWindowTitle("About Kordane");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(TwipsToPixels(5745), TwipsToPixels(3465));
 
     auto* title = new QLabel("Kordane");
     title->setObjectName("lblTitle");
-    QFont titleFont("Verdana", 18);
+    QFont titleFont = title->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 2);
     title->setFont(titleFont);
     auto* version = new QLabel("2.0, October 2003");
     version->setObjectName("Label1");
@@ -30,6 +29,7 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner) {
         "Kordane is an interface for making webpages with Vantrel, the pgn to html/JavaScript conversion utility.");
     description->setObjectName("lblDescription");
     description->setWordWrap(true);
+    description->setMinimumWidth(description->fontMetrics().averageCharWidth() * 45);
     auto* icon = new QLabel;
     icon->setObjectName("picIcon");
     icon->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(48, 48));
@@ -55,6 +55,8 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner) {
     grid->addWidget(lblUrl_, 3, 0, 1, 2);
     grid->addWidget(line, 4, 0, 1, 2);
     grid->addWidget(cmdOK_, 5, 1, Qt::AlignRight);
+    // The box keeps the size its contents give it.
+    grid->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 bool frmAbout::eventFilter(QObject* watched, QEvent* event) {

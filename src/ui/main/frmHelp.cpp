@@ -3,7 +3,6 @@
 #include "core/Files.h"
 #include "core/KdError.h"
 #include "core/SharedState.h"
-#include "main/WindowPlacement.h"
 #include "main/frmHtmPreview.h"
 #include "main/frmMain.h"
 
@@ -32,7 +31,6 @@ bool frmHelp::ConverterHelpOpen() { return converterHelpOpen; }
 frmHelp::frmHelp(frmMain& main) : main_(main) {
     setObjectName("frmHelp");
     setWindowTitle("Help");
-    setFixedSize(TwipsToPixels(6400), TwipsToPixels(5865));
 
     tab_ = new QTabWidget(this);
     tab_->setObjectName("SSTab1");

@@ -218,7 +218,8 @@ void frmMain::MDIForm_Load() {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (screen) {
         QRect avail = screen->availableGeometry();
-        stored = ClampToScreen(stored, {avail.x(), avail.y(), avail.width(), avail.height()}, 320, 240);
+        const PixelRect area{avail.x(), avail.y(), avail.width(), avail.height()};
+        stored = MainPlacementStored() ? ClampToScreen(stored, area, 320, 240) : FirstStartPlacement(area);
     }
     move(stored.left, stored.top);
     resize(stored.width, stored.height);

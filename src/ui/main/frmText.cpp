@@ -1,13 +1,13 @@
 #include "main/frmText.h"
 
 #include "core/SharedState.h"
-#include "main/WindowPlacement.h"
 #include "project/WebPages.h"
 
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QVBoxLayout>
 
 frmText::frmText(QWidget* owner) : QDialog(owner) {
     setObjectName("frmText");
@@ -19,6 +19,9 @@ frmText::frmText(QWidget* owner) : QDialog(owner) {
     cmdClose_ = new QPushButton("Close", this);
     cmdClose_->setObjectName("cmdClose");
     connect(cmdClose_, &QPushButton::clicked, this, &QDialog::accept);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(txtText_, 1);
+    layout->addWidget(cmdClose_, 0, Qt::AlignRight);
     connect(this, &QDialog::finished, this, [this] { Form_Unload(); });
 
     QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
@@ -33,16 +36,6 @@ void frmText::SetText(const std::string& text) {
     QString shown = QString::fromUtf8(text.c_str());
     shown.replace("\r\n", "\n");
     txtText_->setPlainText(shown);
-}
-
-void frmText::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    if (isMinimized() || isMaximized()) return;
-    int margin = TwipsToPixels(30);
-    int w = std::max(width() - TwipsToPixels(60), 1);
-    int h = std::max(height() - TwipsToPixels(600), 1);
-    txtText_->setGeometry(margin, margin, w, h);
-    cmdClose_->move(margin + w - TwipsToPixels(1000), margin + h + TwipsToPixels(150));
 }
 
 void frmText::Form_Unload() {

@@ -20,9 +20,6 @@ public:
     QPlainTextEdit* txtText() const { return txtText_; }
     QPushButton* cmdClose() const { return cmdClose_; }
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void Form_Unload();
     QPlainTextEdit* txtText_;

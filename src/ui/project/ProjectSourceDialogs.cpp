@@ -3,6 +3,8 @@
 #include "main/MainDialogs.h"
 #include "ui/project/frmPgnFiles.h"
 #include "ui/project/frmWebProject.h"
+#include "core/SharedState.h"
+#include "styles/Layouts.h"
 
 ProjectSourceDialogs::ProjectSourceDialogs(ProjectDialogs& others, QWidget* owner)
     : others_(others), owner_(owner) {}
@@ -25,5 +27,10 @@ void ProjectSourceDialogs::HandlePgn() {
 }
 
 void RegisterProjectPathsDialog() {
-    RegisterMainDialog("frmWebProject", [](QWidget* owner) { ShowProjectPathsForActiveStyle(owner); });
+    RegisterMainDialog("frmWebProject", [](QWidget* owner) { ShowProjectPathsForActiveStyle(owner); },
+                       [](QWidget* owner) -> std::unique_ptr<QWidget> {
+                           auto dialog = std::make_unique<frmWebProject>(cLayouts->Item(lal).Key(), owner);
+                           dialog->Load();
+                           return dialog;
+                       });
 }

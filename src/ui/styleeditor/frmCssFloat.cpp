@@ -2,20 +2,19 @@
 
 #include "core/KdError.h"
 #include "core/SharedState.h"
+#include "main/WindowPlacement.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QPlainTextEdit>
+#include <QVBoxLayout>
 
 #include <cstdint>
 #include <limits>
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 frmCssFloat* loaded = nullptr;
-
-int ToPixels(int twips) { return twips / kTwipsPerPixel; }
 
 // The stored values are 16-bit; a value that does not fit keeps the old one.
 void StoreTwips(int& target, int pixels) {
@@ -47,13 +46,16 @@ frmCssFloat::frmCssFloat() : QWidget(nullptr, Qt::Tool), txtCssBlock_(new QPlain
     txtCssBlock_->setReadOnly(true);
     txtCssBlock_->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtCssBlock_->setToolTip("For Viewing Only");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->addWidget(txtCssBlock_);
 
     if (CssBarPositionX == 0) CssBarPositionX = 7215;
     if (CssBarPositionY == 0) CssBarPositionY = 1695;
     if (CssBarWidth == 0) CssBarWidth = 4335;
     if (CssBarHeight == 0) CssBarHeight = 2175;
-    move(ToPixels(CssBarPositionX), ToPixels(CssBarPositionY));
-    resize(ToPixels(CssBarWidth), ToPixels(CssBarHeight));
+    move(TwipsToPixels(CssBarPositionX), TwipsToPixels(CssBarPositionY));
+    resize(TwipsToPixels(CssBarWidth), TwipsToPixels(CssBarHeight));
     loaded = this;
     bCssBarLoaded = true;
 }
@@ -102,17 +104,6 @@ void frmCssFloat::Form_Activate() {
 bool frmCssFloat::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) Form_Activate();
     return QWidget::event(e);
-}
-
-void frmCssFloat::resizeEvent(QResizeEvent* e) {
-    QWidget::resizeEvent(e);
-    // A margin of 10 twips on every side; too small a window keeps the old size.
-    const int margin = 1;
-    QRect box = txtCssBlock_->geometry();
-    box.moveTo(margin, margin);
-    if (width() - 2 * margin > 0) box.setWidth(width() - 2 * margin);
-    if (height() - 2 * margin > 0) box.setHeight(height() - 2 * margin);
-    txtCssBlock_->setGeometry(box);
 }
 
 void frmCssFloat::closeEvent(QCloseEvent* e) {

@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -30,16 +31,12 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
-
-constexpr int kTwipsPerPixel = 15;
-QRect Twips(int left, int top, int width, int height) {
-    return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
-                 height / kTwipsPerPixel);
-}
 
 QString Qt8(const std::string& text) { return QString::fromStdString(text); }
 
@@ -80,72 +77,92 @@ frmPgnText::frmPgnText() {
     setObjectName("frmPgnText");
     setWindowTitle("Pgn Text Layout");
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(Twips(0, 0, 12660, 5970).size());
-    QFont font("MS Sans Serif");
-    font.setPointSizeF(9.75);
-    setFont(font);
-    QFont small = font;
-    small.setPointSizeF(8.25);
 
-    Label1 = new QLabel(Qt8(trees_.label1), this);
-    Label1->setGeometry(Twips(240, 180, 4125, 435));
+    Label1 = new QLabel(Qt8(trees_.label1));
+    Label1->setObjectName("Label1");
     Label1->setWordWrap(true);
-    tvwSelectors = new QTreeWidget(this);
+    tvwSelectors = new QTreeWidget;
     tvwSelectors->setObjectName("tvwSelectors");
     tvwSelectors->setHeaderHidden(true);
     tvwSelectors->setToolTip("Stylesheet selectors (F1 for help)");
-    tvwSelectors->setGeometry(Twips(240, 630, 5505, 4575));
-    cmdNewSelector = new QPushButton("Add", this);
+    cmdNewSelector = new QPushButton("Add");
+    cmdNewSelector->setObjectName("cmdNewSelector");
     cmdNewSelector->setToolTip("Add New Selector");
-    cmdNewSelector->setGeometry(Twips(270, 5310, 950, 325));
-    cmdRemoveSelector = new QPushButton("Remove", this);
+    cmdRemoveSelector = new QPushButton("Remove");
+    cmdRemoveSelector->setObjectName("cmdRemoveSelector");
     cmdRemoveSelector->setToolTip("Remove Selector");
-    cmdRemoveSelector->setGeometry(Twips(1350, 5310, 950, 325));
-    cmdHelp = new QToolButton(this);
+    cmdHelp = new QToolButton;
+    cmdHelp->setObjectName("cmdHelp");
     cmdHelp->setToolTip("Help");
     cmdHelp->setText("?");
-    cmdHelp->setGeometry(Twips(5490, 300, 255, 315));
-    Label2 = new QLabel(Qt8(trees_.label2), this);
-    Label2->setGeometry(Twips(5910, 180, 4185, 465));
+    Label2 = new QLabel(Qt8(trees_.label2));
+    Label2->setObjectName("Label2");
     Label2->setWordWrap(true);
-    tvwCross = new QTreeWidget(this);
+    tvwCross = new QTreeWidget;
     tvwCross->setObjectName("tvwCross");
     tvwCross->setHeaderHidden(true);
     tvwCross->setToolTip("Stylesheet selectors (F1 for help)");
-    tvwCross->setGeometry(Twips(5880, 630, 5505, 2805));
-    frFontFamily = new QGroupBox("Fonts In Selected Order (Font-Family)", this);
+    frFontFamily = new QGroupBox("Fonts In Selected Order (Font-Family)");
+    frFontFamily->setObjectName("frFontFamily");
     frFontFamily->setToolTip("Fonts In Selected Order");
-    frFontFamily->setGeometry(Twips(5880, 3510, 3525, 1695));
-    lboFontFamily = new QListWidget(frFontFamily);
+    lboFontFamily = new QListWidget;
     lboFontFamily->setObjectName("lboFontFamily");
     lboFontFamily->setToolTip("Fonts In Selected Order");
-    lboFontFamily->setGeometry(Twips(120, 300, 2715, 1260));
     const char* tips[3] = {"Move Up", "Move Down", "Delete Font"};
     const QStyle::StandardPixmap icons[3] = {QStyle::SP_ArrowUp, QStyle::SP_ArrowDown,
                                              QStyle::SP_TrashIcon};
-    const QRect places[3] = {Twips(2910, 330, 375, 315), Twips(2910, 690, 375, 315),
-                             Twips(2910, 1170, 375, 375)};
+    auto* fontButtons = new QVBoxLayout;
     for (int i = 0; i < 3; ++i) {
-        cmdFontOrder[i] = new QToolButton(frFontFamily);
+        cmdFontOrder[i] = new QToolButton;
+        cmdFontOrder[i]->setObjectName(QString("cmdFontOrder_%1").arg(i));
         cmdFontOrder[i]->setToolTip(tips[i]);
         cmdFontOrder[i]->setIcon(style()->standardIcon(icons[i]));
-        cmdFontOrder[i]->setGeometry(places[i]);
+        fontButtons->addWidget(cmdFontOrder[i]);
         connect(cmdFontOrder[i], &QToolButton::clicked, this, [this, i] {
             commands_.cmdFontOrder_Click(i);
             Sync();
         });
     }
-    cmdNewCross = new QPushButton("Add", this);
+    fontButtons->addStretch();
+    cmdNewCross = new QPushButton("Add");
+    cmdNewCross->setObjectName("cmdNewCross");
     cmdNewCross->setToolTip("Add New Selector");
-    cmdNewCross->setGeometry(Twips(10170, 3570, 950, 325));
-    cmdRemoveCross = new QPushButton("Remove", this);
+    cmdRemoveCross = new QPushButton("Remove");
+    cmdRemoveCross->setObjectName("cmdRemoveCross");
     cmdRemoveCross->setToolTip("Remove Selector");
-    cmdRemoveCross->setGeometry(Twips(10170, 4020, 950, 325));
-    for (QWidget* w : {static_cast<QWidget*>(cmdNewSelector), static_cast<QWidget*>(cmdRemoveSelector),
-                       static_cast<QWidget*>(cmdNewCross), static_cast<QWidget*>(cmdRemoveCross)})
-        w->setFont(small);
-    Label1->setFont(small);
-    Label2->setFont(small);
+
+    // Left: the page's selectors; right: the second tree over the selected rule's fonts.
+    auto* pageHead = new QHBoxLayout;
+    pageHead->addWidget(Label1, 1);
+    pageHead->addWidget(cmdHelp, 0, Qt::AlignTop);
+    auto* pageButtons = new QHBoxLayout;
+    pageButtons->addWidget(cmdNewSelector);
+    pageButtons->addWidget(cmdRemoveSelector);
+    pageButtons->addStretch();
+    auto* left = new QVBoxLayout;
+    left->addLayout(pageHead);
+    left->addWidget(tvwSelectors, 1);
+    left->addLayout(pageButtons);
+
+    auto* fonts = new QHBoxLayout(frFontFamily);
+    fonts->addWidget(lboFontFamily, 1);
+    fonts->addLayout(fontButtons);
+    auto* crossButtons = new QVBoxLayout;
+    crossButtons->addWidget(cmdNewCross);
+    crossButtons->addWidget(cmdRemoveCross);
+    crossButtons->addStretch();
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(frFontFamily, 1);
+    lower->addLayout(crossButtons);
+    auto* right = new QVBoxLayout;
+    right->addWidget(Label2);
+    right->addWidget(tvwCross, 1);
+    right->addLayout(lower, 1);
+
+    auto* columns = new QHBoxLayout(this);
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
+    resize(DesignedSize());
 
     trees_.showSelectedRule = [this] {
         commands_.DisplaySelectorFonts();
@@ -199,11 +216,20 @@ QWidget* frmPgnText::MainWindow() const {
     return window() != this ? window() : nullptr;
 }
 
+QSize frmPgnText::DesignedSize() { return QSize(844, 398); }
+
 void frmPgnText::Open(QMdiArea* area) {
-    area->addSubWindow(this);
+    QMdiSubWindow* sub = area->addSubWindow(this);
     connect(area, &QMdiArea::subWindowActivated, this, &frmPgnText::OnActivated);
     Form_Load();
     show();
+    // The window opens at its designed size (more if its texts need it),
+    // wholly inside the area when the area is large enough.
+    const QSize wanted = DesignedSize().expandedTo(sizeHint()).expandedTo(minimumSizeHint());
+    sub->resize(sub->size() + (wanted - size()));
+    const QSize room = area->viewport()->size();
+    sub->move(std::clamp(sub->x(), 0, std::max(room.width() - sub->width(), 0)),
+              std::clamp(sub->y(), 0, std::max(room.height() - sub->height(), 0)));
 }
 
 void frmPgnText::Form_Load() {

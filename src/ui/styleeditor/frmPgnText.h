@@ -25,6 +25,8 @@ public:
 
     // Adds the window to the MDI area and loads it for the active project.
     void Open(QMdiArea* area);
+    // The size a project window opens at, its frame not counted.
+    static QSize DesignedSize();
 
     std::string Caption() const override;
     void SetCaption(const std::string& caption);

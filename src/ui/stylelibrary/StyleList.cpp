@@ -48,8 +48,6 @@ bool StyleList::IsStylesheetMode() const {
 
 bool StyleList::ShowsImport() const { return mode_ == Mode::SelectStyle; }
 
-int StyleList::WidthTwips() const { return IsStylesheetMode() ? 4730 : 9525; }
-
 void StyleList::LoadStyles() {
     if (!cStyles) return;
     for (Style& style : *cStyles) {

@@ -26,9 +26,6 @@ public:
 
     bool IsStylesheetMode() const;
     bool ShowsImport() const;
-    // The window's size in twips in this mode.
-    int WidthTwips() const;
-    static constexpr int HeightTwips = 3870;
 
     struct Details {
         std::string description;

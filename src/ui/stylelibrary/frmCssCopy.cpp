@@ -1,38 +1,44 @@
 #include "frmCssCopy.h"
 
 #include "platform/QtPlatform.h"
-#include "platform/Twips.h"
 #include "NameKeyFilter.h"
 #include "core/KdError.h"
 #include "core/SharedState.h"
 #include "platform/Platform.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 frmCssCopy::frmCssCopy(QWidget* owner) : QDialog(owner) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(TwipsToPixels(4605), TwipsToPixels(1605 - 390));
     setWindowTitle(QString());
 
-    lblPrompt_ = new QLabel(this);
+    lblPrompt_ = new QLabel;
     lblPrompt_->setObjectName("lblPrompt");
     lblPrompt_->setWordWrap(true);
-    PlaceInTwips(lblPrompt_, 210, 330, 4095, 555);
-    txtFileName_ = new QLineEdit(this);
+    txtFileName_ = new QLineEdit;
     txtFileName_->setObjectName("txtFileName");
-    PlaceInTwips(txtFileName_, 210, 1110, 1845, 315);
-    cmdOK_ = new QPushButton("OK", this);
+    cmdOK_ = new QPushButton("OK");
     cmdOK_->setObjectName("cmdOK");
     cmdOK_->setDefault(true);
-    PlaceInTwips(cmdOK_, 2280, 1110, 950, 315);
-    cmdCancel_ = new QPushButton("Cancel", this);
+    cmdCancel_ = new QPushButton("Cancel");
     cmdCancel_->setObjectName("cmdCancel");
     cmdCancel_->setAutoDefault(false);
-    PlaceInTwips(cmdCancel_, 3360, 1110, 950, 315);
+
+    auto* nameRow = new QHBoxLayout;
+    nameRow->addWidget(txtFileName_, 1);
+    nameRow->addWidget(cmdOK_);
+    nameRow->addWidget(cmdCancel_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblPrompt_);
+    layout->addLayout(nameRow);
+    // The prompt is one or two lines; it wraps from a sensible width on.
+    lblPrompt_->setMinimumWidth(lblPrompt_->fontMetrics().averageCharWidth() * 40);
 
     txtFileName_->installEventFilter(this);
     connect(cmdOK_, &QPushButton::clicked, this, [this] { cmdOK_Click(); });

@@ -1,7 +1,6 @@
 #include "frmLayouts.h"
 
 #include "platform/QtPlatform.h"
-#include "platform/Twips.h"
 #include "core/SharedState.h"
 #include "core/KdError.h"
 #include "main/frmHtmPreview.h"
@@ -9,6 +8,8 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -22,44 +23,57 @@ frmLayouts::frmLayouts(QWidget* owner) : QDialog(owner) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     const char* labels[] = {"Style Name", "Description", "Htmltype: "};
-    const int labelPlaces[][2] = {{150, 210}, {3690, 180}, {5970, 180}};
     for (int i = 0; i < 3; ++i) {
-        Label1_[i] = new QLabel(labels[i], this);
+        Label1_[i] = new QLabel(labels[i]);
         Label1_[i]->setObjectName(QString("Label1_%1").arg(i));
-        PlaceInTwips(Label1_[i], labelPlaces[i][0], labelPlaces[i][1], i == 2 ? 3300 : 2200, 255);
     }
-    lstLayouts_ = new QListWidget(this);
+    lstLayouts_ = new QListWidget;
     lstLayouts_->setObjectName("lstLayouts");
     lstLayouts_->setSelectionMode(QAbstractItemView::SingleSelection);
-    PlaceInTwips(lstLayouts_, 150, 450, 3465, 2220);
 
-    txtDescription_ = new QPlainTextEdit(this);
+    txtDescription_ = new QPlainTextEdit;
     txtDescription_->setObjectName("txtDescription");
     txtDescription_->setToolTip("Layout Description");
     txtDescription_->setReadOnly(true);
     txtDescription_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    PlaceInTwips(txtDescription_, 3690, 450, 4605, 2220);
 
-    chkCss_ = new QCheckBox("Import stylesheet", this);
+    chkCss_ = new QCheckBox("Import stylesheet");
     chkCss_->setObjectName("chkCss");
     chkCss_->setToolTip("If you want to build on an existing stylesheet");
-    PlaceInTwips(chkCss_, 150, 2880, 4275, 325);
 
-    cmdHelp_ = new QToolButton(this);
+    cmdHelp_ = new QToolButton;
     cmdHelp_->setObjectName("cmdHelp");
     cmdHelp_->setToolTip("Help");
     cmdHelp_->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
-    PlaceInTwips(cmdHelp_, 5610, 2880, 255, 315);
 
-    cmdOK_ = new QPushButton("OK", this);
+    cmdOK_ = new QPushButton("OK");
     cmdOK_->setObjectName("cmdOK");
     cmdOK_->setDefault(true);
-    PlaceInTwips(cmdOK_, 6060, 2880, 1050, 315);
 
-    cmdCancel_ = new QPushButton("Cancel", this);
+    cmdCancel_ = new QPushButton("Cancel");
     cmdCancel_->setObjectName("cmdCancel");
     cmdCancel_->setAutoDefault(false);
-    PlaceInTwips(cmdCancel_, 7320, 2880, 1050, 315);
+
+    auto* descriptionHead = new QHBoxLayout;
+    descriptionHead->addWidget(Label1_[1]);
+    descriptionHead->addStretch();
+    descriptionHead->addWidget(Label1_[2]);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(chkCss_);
+    buttons->addStretch();
+    buttons->addWidget(cmdHelp_);
+    buttons->addWidget(cmdOK_);
+    buttons->addWidget(cmdCancel_);
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(Label1_[0], 0, 0);
+    grid->addLayout(descriptionHead, 0, 1);
+    grid->addWidget(lstLayouts_, 1, 0);
+    grid->addWidget(txtDescription_, 1, 1);
+    grid->addLayout(buttons, 2, 0, 1, 2);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 4);
+    grid->setRowStretch(1, 1);
+    txtDescription_->setMinimumWidth(txtDescription_->fontMetrics().averageCharWidth() * 40);
 
     connect(lstLayouts_, &QListWidget::currentRowChanged, this, [this] { lstLayouts_Click(); });
     connect(lstLayouts_, &QListWidget::itemDoubleClicked, this, [this] { lstLayouts_DblClick(); });
@@ -83,15 +97,12 @@ bool frmLayouts::Load() {
 }
 
 void frmLayouts::ApplySize() {
-    if (list_.IsStylesheetMode()) {
-        // Only the list stays visible, with the buttons under it.
-        const int help = 150 + 3465 - 2605;
-        PlaceInTwips(cmdHelp_, help, 2880, 255, 315);
-        PlaceInTwips(cmdOK_, help + 380, 2880, 1050, 315);
-        PlaceInTwips(cmdCancel_, help + 380 + 1175, 2880, 1050, 315);
-    }
-    // The window's outer size in twips includes a caption of about 390 twips.
-    setFixedSize(TwipsToPixels(list_.WidthTwips()), TwipsToPixels(StyleList::HeightTwips - 390));
+    // A library stylesheet is picked from the list alone.
+    const bool styles = !list_.IsStylesheetMode();
+    for (QWidget* w : {static_cast<QWidget*>(Label1_[1]), static_cast<QWidget*>(Label1_[2]),
+                       static_cast<QWidget*>(txtDescription_)})
+        w->setVisible(styles);
+    adjustSize();
 }
 
 std::string frmLayouts::ChosenEntry() const {

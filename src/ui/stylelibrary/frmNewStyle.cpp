@@ -1,47 +1,51 @@
 #include "frmNewStyle.h"
 
 #include "platform/QtPlatform.h"
-#include "platform/Twips.h"
 #include "NameKeyFilter.h"
 #include "core/KdError.h"
 #include "core/SharedState.h"
 #include "platform/Platform.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 frmNewStyle::frmNewStyle(QWidget* owner) : QDialog(owner) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(TwipsToPixels(5490), TwipsToPixels(3495 - 390));
 
-    lblStyleDescription_ = new QLabel("Style Description", this);
+    lblStyleDescription_ = new QLabel("Style Description");
     lblStyleDescription_->setObjectName("lblStyleDescription");
-    PlaceInTwips(lblStyleDescription_, 150, 210, 4215, 285);
-    txtStyleDescription_ = new QPlainTextEdit(this);
+    txtStyleDescription_ = new QPlainTextEdit;
     txtStyleDescription_->setObjectName("txtStyleDescription");
     txtStyleDescription_->setToolTip("Style Description");
-    PlaceInTwips(txtStyleDescription_, 150, 480, 5115, 1635);
-    lblStyleName_ = new QLabel(
-        "Enter new style name. Name must be a single word with max. 8 characters.", this);
+    txtStyleDescription_->setTabChangesFocus(true);
+    lblStyleName_ = new QLabel("Enter new style name. Name must be a single word with max. 8 characters.");
     lblStyleName_->setObjectName("lblStyleName");
     lblStyleName_->setWordWrap(true);
-    PlaceInTwips(lblStyleName_, 150, 2370, 2835, 465);
-    txtStyleName_ = new QLineEdit(this);
+    txtStyleName_ = new QLineEdit;
     txtStyleName_->setObjectName("txtStyleName");
     txtStyleName_->setToolTip("Style Name");
-    PlaceInTwips(txtStyleName_, 150, 2850, 2865, 315);
-    cmdOK_ = new QPushButton("OK", this);
+    cmdOK_ = new QPushButton("OK");
     cmdOK_->setObjectName("cmdOK");
     cmdOK_->setDefault(true);
-    PlaceInTwips(cmdOK_, 3180, 2850, 950, 315);
-    cmdCancel_ = new QPushButton("Cancel", this);
+    cmdCancel_ = new QPushButton("Cancel");
     cmdCancel_->setObjectName("cmdCancel");
     cmdCancel_->setAutoDefault(false);
-    PlaceInTwips(cmdCancel_, 4315, 2850, 950, 315);
+
+    auto* nameRow = new QHBoxLayout;
+    nameRow->addWidget(txtStyleName_, 1);
+    nameRow->addWidget(cmdOK_);
+    nameRow->addWidget(cmdCancel_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblStyleDescription_);
+    layout->addWidget(txtStyleDescription_, 1);
+    layout->addWidget(lblStyleName_);
+    layout->addLayout(nameRow);
 
     txtStyleDescription_->installEventFilter(this);
     txtStyleName_->installEventFilter(this);

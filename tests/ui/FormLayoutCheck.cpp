@@ -1,0 +1,84 @@
+#include "FormLayoutCheck.h"
+
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QToolBar>
+
+#include <sstream>
+
+namespace {
+
+// Widgets inside these are laid out by Qt itself, not by the form.
+bool InsideComposite(const QWidget* w, const QWidget* form) {
+    for (const QWidget* p = w->parentWidget(); p && p != form; p = p->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QComboBox*>(p) ||
+            qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QTabBar*>(p) ||
+            qobject_cast<const QToolBar*>(p) || qobject_cast<const QMenuBar*>(p) ||
+            qobject_cast<const QStatusBar*>(p))
+            return true;
+    return false;
+}
+
+std::string Name(const QWidget* w) {
+    std::string name = w->objectName().toStdString();
+    std::string text;
+    if (auto* label = qobject_cast<const QLabel*>(w)) text = label->text().toStdString();
+    if (auto* button = qobject_cast<const QAbstractButton*>(w)) text = button->text().toStdString();
+    if (name.empty()) name = w->metaObject()->className();
+    return text.empty() ? name : name + " \"" + text + "\"";
+}
+
+std::string Size(QSize s) { return std::to_string(s.width()) + "x" + std::to_string(s.height()); }
+
+// The room the control's text needs, or an empty size when it has no text to judge.
+QSize TextNeed(const QWidget* w) {
+    if (auto* label = qobject_cast<const QLabel*>(w)) {
+        if (label->text().isEmpty()) return {};
+        if (label->wordWrap()) return {1, label->heightForWidth(label->width())};
+        return label->minimumSizeHint();
+    }
+    if (qobject_cast<const QPushButton*>(w) || qobject_cast<const QCheckBox*>(w) ||
+        qobject_cast<const QRadioButton*>(w)) {
+        if (static_cast<const QAbstractButton*>(w)->text().isEmpty()) return {};
+        return w->minimumSizeHint();
+    }
+    return {};
+}
+
+}  // namespace
+
+ScaledAppFont::ScaledAppFont(double scale) : original_(QApplication::font()) {
+    QFont font = original_;
+    font.setPointSizeF(original_.pointSizeF() * scale);
+    QApplication::setFont(font);
+}
+
+ScaledAppFont::~ScaledAppFont() { QApplication::setFont(original_); }
+
+std::vector<std::string> LayoutFaults(QWidget& form) {
+    std::vector<std::string> faults;
+    for (QWidget* w : form.findChildren<QWidget*>()) {
+        if (w->isWindow() || !w->isVisibleTo(&form) || InsideComposite(w, &form)) continue;
+        const QRect inParent = w->geometry();
+        const QRect parent = w->parentWidget()->rect();
+        if (!parent.contains(inParent)) {
+            std::ostringstream s;
+            s << Name(w) << " lies outside " << Name(w->parentWidget()) << ": " << inParent.x() << ","
+              << inParent.y() << " " << Size(inParent.size()) << " in " << Size(parent.size());
+            faults.push_back(s.str());
+        }
+        const QSize need = TextNeed(w);
+        if (need.isValid() && (need.width() > w->width() || need.height() > w->height()))
+            faults.push_back(Name(w) + " needs " + Size(need) + " for its text, has " + Size(w->size()));
+    }
+    return faults;
+}
