@@ -76,10 +76,11 @@ bool IsFalse(const std::string& value) { return SameText(value, "False"); }
 
 // Asks until the user gives an executable converter; false when cancelled.
 bool AskForConverter(std::string& value) {
-    platform().MsgBox("Vantrel needs to know the path to the Vantrel console program \"Vantrel2.exe\"",
+    platform().MsgBox(std::string("Vantrel needs to know the path to the Vantrel console program \"") +
+                          kConverterProgram + "\"",
                       MsgButtons::OK, MsgIcon::None, "Missing Path");
     std::string chosen;
-    if (ShowOpenFileDialog("Show path to Vantrel4.exe", "EXE", chosen, platform().AppPath(), "single") &&
+    if (ShowOpenFileDialog(kConverterDialogTitle, "EXE", chosen, platform().AppPath(), "single") &&
         IsExecutableFile(chosen)) {
         value = chosen;
         return true;

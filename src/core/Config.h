@@ -7,6 +7,9 @@
 
 // Where the online manual is found when no local copy is configured.
 extern const char* const kOnlineManualUrl;
+// The converter program's file name here, and the title of the dialog that finds it.
+inline constexpr const char* kConverterProgram = "vantrel";
+inline constexpr const char* kConverterDialogTitle = "Show path to vantrel";
 
 // The configuration file's path under the application folder.
 std::string CfgPath();

@@ -40,10 +40,20 @@ int FlagsOf(const std::string& mode) {
     return value;
 }
 
-cCommonDialog& PrepareDialog(const std::string& title, int flags, const std::string& startFolder,
-                             const std::string& filter) {
+// The kind of the dialog whose answer the shared dialog object carries.
+std::string& CarriedKind() {
+    static std::string kind;
+    return kind;
+}
+
+cCommonDialog& PrepareDialog(const std::string& title, const std::string& kind, int flags,
+                             const std::string& startFolder, const std::string& filter) {
     if (!oCommonDialog) oCommonDialog = std::make_shared<cCommonDialog>();
     cCommonDialog& dialog = *oCommonDialog;
+    // The last answer is offered as the start name only to a dialog of its own
+    // kind: a converter's path is no PGN file.
+    if (!SameText(CarriedKind(), kind)) dialog.SetFilename("");
+    CarriedKind() = kind;
     dialog.SetDialogTitle(title);
     dialog.SetCancelError(true);
     dialog.SetFlags(flags);
@@ -92,7 +102,7 @@ bool ShowOpenFileDialog(const std::string& title, const std::string& kind, std::
                         const std::string& startFolder, const std::string& mode) {
     try {
         int flags = FlagsOf(mode);
-        cCommonDialog& dialog = PrepareDialog(title, flags, startFolder, OpenFilterOf(kind));
+        cCommonDialog& dialog = PrepareDialog(title, kind, flags, startFolder, OpenFilterOf(kind));
         dialog.ShowOpen();
         if (flags & cCommonDialog::kAllowMultiSelect) {
             std::string folder;
@@ -122,7 +132,7 @@ bool ShowSaveFileDialog(const std::string& title, const std::string& kind, std::
     try {
         int flags = FlagsOf(mode);
         std::string ext = Lower(kind);
-        cCommonDialog& dialog = PrepareDialog(title, flags, startFolder, SaveFilterOf(kind));
+        cCommonDialog& dialog = PrepareDialog(title, kind, flags, startFolder, SaveFilterOf(kind));
         dialog.ShowSave();
         std::string path = ForceExtension(dialog.Filename(), ext);
         // Asked here, once the extension is on, so the question names the file replaced.

@@ -52,7 +52,7 @@ void WelcomeAndAskForConverter(const std::string& appPath) {
                           "according to your setup.",
                       MsgButtons::OK, MsgIcon::None, "Welcome to Kordane");
     std::string chosen;
-    ShowOpenFileDialog("Show path to Vantrel4.exe", "EXE", chosen, appPath, "single");
+    ShowOpenFileDialog(kConverterDialogTitle, "EXE", chosen, appPath, "single");
     // A file that cannot be run counts as no answer, and is not kept.
     if (IsExecutableFile(chosen)) {
         sPathVantrel = chosen;

@@ -122,7 +122,8 @@ std::string MakeHtmlName(const std::string& path) {
             if (found.empty()) throw KdError("File not found");
             name = *std::min_element(found.begin(), found.end());
         }
-        return name.substr(0, name.size() >= 4 ? name.size() - 4 : 0) + ".htm";
+        // The extension goes, whatever its length; a name without one stays whole.
+        return fs::path(name).stem().string() + ".htm";
     } catch (const std::exception& e) {
         ReportError(e.what(), "Error in function MakeHtmlName.");
         bAbort = true;

@@ -77,11 +77,24 @@ bool IsPageOrScript(const std::string& path) {
 
 }  // namespace
 
+bool ProjectFoldersUsable(const Layout& style) {
+    auto usable = [](const std::string& folder) {
+        std::error_code error;
+        return !folder.empty() && fs::path(folder).is_absolute() && fs::is_directory(folder, error);
+    };
+    if (usable(style.PathHtml()) && usable(style.PathWebCss())) return true;
+    platform().MsgBox("Vantrel must know where to put the html file.", MsgButtons::OK, MsgIcon::Exclamation,
+                      "Missing Html Directory");
+    bAbort = true;
+    return false;
+}
+
 int ConverterTimeoutMs(int pages) { return pages < 2 ? 10000 : pages * 5000; }
 
 void ConvertPgn(const std::string& settingsPath) {
     try {
         Layout& style = ActiveStyle();
+        if (!ProjectFoldersUsable(style)) return;
         WebPage& page = ActivePage();
         const std::string kind = style.Ini2().HtmlType();
         const bool magazine = SameText(kind, "magazine");

@@ -12,6 +12,13 @@ inline double dConverterTimeScale = 1.0;
 // 5 seconds a page, at least 10.
 int ConverterTimeoutMs(int pages);
 
+class Layout;
+
+// True when the project's HTML and CSS folders are both existing folders
+// given by absolute paths. Otherwise says so ("Missing Html Directory"),
+// sets bAbort and returns false: nothing may be written then.
+bool ProjectFoldersUsable(const Layout& style);
+
 // Runs the converter on the settings file and collects the pages into the
 // HTML folder; sets sPreviewUrl, and bAbort when the run failed.
 void ConvertPgn(const std::string& settingsPath);

@@ -34,14 +34,17 @@ bool Pgn::MakeGameList() {
         BusyPointer busy;
         std::string text;
         LoadTextFile(filePath_, text);
-        if (text.empty()) {
+        GameIndex index;
+        if (!text.empty()) index = BuildGameIndex(text);
+        // A file in which no game is found (prose, a script) counts as empty.
+        if (index.GameNumbers.empty()) {
             platform().MsgBox("Empty pgn file", MsgButtons::OK, MsgIcon::Critical,
                               "No games in pgn file");
             // The caller stops on bAbort and removes the project itself.
             bAbort = true;
             return false;
         }
-        index_ = BuildGameIndex(text);
+        index_ = std::move(index);
         hasGameList_ = true;
         return true;
     } catch (const std::exception& e) {

@@ -135,11 +135,11 @@ PgnFilesDialogLogic::Outcome PgnFilesDialogLogic::TakeOneFile(const std::string&
                 return Outcome::Taken;
             }
         }
-        // An empty file ends the project: no game selection then.
-        if (!ActiveSources().Item(lActivePgn).MakeGameList()) {
-            bAbort = true;
-            return Outcome::Stopped;
-        }
+    }
+    // A file without a game ends the project: no game selection then.
+    if (!ActiveSources().Item(lActivePgn).MakeGameList()) {
+        bAbort = true;
+        return Outcome::Stopped;
     }
     handled_ = true;
     if (option == kSomeGames && !IsMagazine() && showGameSelection) {
@@ -163,6 +163,12 @@ PgnFilesDialogLogic::Outcome PgnFilesDialogLogic::TakeSeveralFiles(const std::ve
                           MsgIcon::Critical, "No Pgn File");
         bAbort = true;
         return Outcome::Close;
+    }
+    for (int i = before + 1; i <= ActiveSources().Count(); ++i) {
+        if (!ActiveSources().Item(i).MakeGameList()) {
+            bAbort = true;
+            return Outcome::Stopped;
+        }
     }
     if (taken > 1) ActivePage().SetMultiplePgn(true);
     lActivePgn = ActiveSources().Count();

@@ -55,6 +55,7 @@ void ShowInBrowser() {
     try {
         if (!cWebPages || cWebPages->Count() == 0) return;
         Layout& style = ActiveStyle();
+        if (!ProjectFoldersUsable(style)) return;
         WebPage& page = ActivePage();
         const std::string kind = style.Ini2().HtmlType();
         const std::string settings = style.SettingsFilePath();
@@ -119,6 +120,7 @@ void SaveProject() {
             return;
         }
         Layout& style = ActiveStyle();
+        if (!ProjectFoldersUsable(style)) return;
         WebPage& page = ActivePage();
         const std::string kind = style.Ini2().HtmlType();
         const bool viewer = SameText(kind, "magviewer");
@@ -232,8 +234,9 @@ void CleanUp() {
 
 void WebPage::SavePage() {
     try {
-        bSaveAll = true;
         ::Layout& style = ActiveStyle();
+        if (!ProjectFoldersUsable(style)) return;
+        bSaveAll = true;
         if (style.StyleSheet()) style.StyleSheet()->SetChanged(true);
         style.Ini1().SetChanged(true);
         style.Ini2().SetChanged(true);

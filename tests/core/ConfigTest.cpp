@@ -144,10 +144,10 @@ TEST_F(Config, AMissingConverterPathIsAskedForAndMayBeRefused) {
     p.QueueOpenFile(StandinPath());
     EXPECT_TRUE(Read("sPathVantrel=\r\n"));
     EXPECT_EQ(sPathVantrel, StandinPath());
-    EXPECT_EQ(p.boxes[0].text, "Vantrel needs to know the path to the Vantrel console program \"Vantrel2.exe\"");
+    EXPECT_EQ(p.boxes[0].text, "Vantrel needs to know the path to the Vantrel console program \"vantrel\"");
     EXPECT_EQ(p.boxes[0].icon, MsgIcon::None);
     ASSERT_EQ(p.openRequests.size(), 1u);
-    EXPECT_EQ(p.openRequests[0].title, "Show path to Vantrel4.exe");
+    EXPECT_EQ(p.openRequests[0].title, "Show path to vantrel");
     EXPECT_EQ(p.openRequests[0].initDir, app.Path());
 
     // A cancel, or a file that cannot be run, is refused with "Mandatory".

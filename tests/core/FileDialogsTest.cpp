@@ -91,8 +91,12 @@ TEST_F(FileDialogs, ACancelLeavesTheCallersTextAndShowsNothing) {
     EXPECT_TRUE(fs::is_empty(dir.Path()));
 }
 
-TEST_F(FileDialogs, TheNextDialogStartsWithTheLastAnswerExceptForTemplates) {
+// The last answer is the next start name only for a dialog of the same kind
+// (and never for the template dialog).
+TEST_F(FileDialogs, TheNextDialogOfTheSameKindStartsWithTheLastAnswer) {
     std::string r;
+    p.QueueOpenFile("/opt/vantrel/vantrel");
+    ShowOpenFileDialog("Show path to vantrel", "EXE", r, "", "single");
     p.QueueOpenFile("/pgn/a.pgn");
     ShowOpenFileDialog("Select Pgn File", "PGN", r, "", "");
     p.QueueOpenFile("/pgn/b.pgn");
@@ -108,7 +112,7 @@ TEST_F(FileDialogs, TheNextDialogStartsWithTheLastAnswerExceptForTemplates) {
 
     std::vector<std::string> starts;
     for (const auto& request : p.openRequests) starts.push_back(request.startName);
-    EXPECT_EQ(starts, (std::vector<std::string>{"", "/pgn/a.pgn", "", "/pgn/t.htm", ""}));
+    EXPECT_EQ(starts, (std::vector<std::string>{"", "", "/pgn/a.pgn", "", "", ""}));
     EXPECT_EQ(p.saveRequests.back().startName, "/games");
 }
 

@@ -88,7 +88,7 @@ TEST_F(Startup, AFirstRunWelcomesAndTakesAnExecutableConverter) {
     EXPECT_EQ(p.boxes[0].text, kWelcome);
     EXPECT_EQ(p.boxes[0].icon, MsgIcon::None);
     ASSERT_EQ(p.openRequests.size(), 1u);
-    EXPECT_EQ(p.openRequests[0].title, "Show path to Vantrel4.exe");
+    EXPECT_EQ(p.openRequests[0].title, "Show path to vantrel");
     EXPECT_EQ(p.openRequests[0].initDir, app.Path());
     EXPECT_FALSE(p.openRequests[0].multiSelect);
     EXPECT_EQ(sPathVantrel, StandinPath());

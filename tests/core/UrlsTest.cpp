@@ -70,10 +70,15 @@ TEST(MakeHtmlName, NamesThePageOfAnExistingFile) {
     ResetSharedState();
     TempDir t;
     WriteBytes(t / "games.pgn", "");
-    WriteBytes(t / "abcd", "");
-    EXPECT_EQ(MakeHtmlName(t / "games.pgn"), "games.htm");
+    // The page is the file's name without its extension, if it has one.
+    const std::pair<std::string, std::string> names[] = {
+        {"games.pgn", "games.htm"}, {"vantrel", "vantrel.htm"}, {"club.2024.PGN", "club.2024.htm"},
+        {"ab.p", "ab.htm"},         {"abcd", "abcd.htm"}};
+    for (const auto& [file, page] : names) {
+        WriteBytes(t / file, "");
+        EXPECT_EQ(MakeHtmlName(t / file), page) << file;
+    }
     EXPECT_EQ(MakeHtmlName(t / "*.pgn"), "games.htm");
-    EXPECT_EQ(MakeHtmlName(t / "abcd"), ".htm");
     EXPECT_FALSE(bAbort);
 
     p.ExpectBox(MsgResult::OK, "Error");

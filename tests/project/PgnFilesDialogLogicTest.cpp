@@ -43,7 +43,7 @@ TEST_F(PgnFilesDialogLogicTest, OneFileBecomesTheOnlySource) {
     EXPECT_EQ(dir / "games", sPathPgn);
     EXPECT_EQ(1, lActivePgn);
     EXPECT_FALSE(ActivePage().MultiplePgn());
-    EXPECT_FALSE(Sources().Item(1).HasGameList());
+    EXPECT_TRUE(Sources().Item(1).HasGameList());   // indexed to make sure it holds a game
     EXPECT_TRUE(logic.bPgnHandled());
     EXPECT_FALSE(bAbort);
     EXPECT_EQ(0, selections);
@@ -230,14 +230,32 @@ TEST_F(PgnFilesDialogLogicTest, DecliningTheTwoMegabyteQuestionKeepsTheWholeFile
     EXPECT_FALSE(bAbort);
 }
 
-TEST_F(PgnFilesDialogLogicTest, EmptyFileEndsTheProjectWithoutGameSelection) {
-    p.QueueOpenFile(WritePgn(dir.Path(), "empty.pgn", ""));
-    p.ExpectBox(MsgResult::OK, "No games in pgn file");
-
-    EXPECT_EQ(Outcome::Stopped, logic.HandlePgn(PgnFilesDialogLogic::kSomeGames));
-
-    EXPECT_TRUE(bAbort);
+// An empty file, and a file in which no game is found, ends the project
+// whichever way the file was taken: no game selection, no project.
+TEST_F(PgnFilesDialogLogicTest, FileWithoutAGameEndsTheProjectWithoutGameSelection) {
+    const std::string texts[] = {"", "Some prose about chess.\r\nNo tags, no moves.\r\n",
+                                 "#!/bin/sh\nexec vantrel \"$@\"\n"};
+    for (int option : {PgnFilesDialogLogic::kAllGames, PgnFilesDialogLogic::kSomeGames}) {
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(std::to_string(option) + ": " + text);
+            bAbort = false;
+            p.QueueOpenFile(WritePgn(dir.Path(), "nogame.pgn", text));
+            p.ExpectBox(MsgResult::OK, "No games in pgn file");
+            EXPECT_EQ(Outcome::Stopped, logic.HandlePgn(option));
+            EXPECT_TRUE(bAbort);
+            EXPECT_EQ("Empty pgn file", p.boxes.back().text);
+        }
+    }
     EXPECT_EQ(0, selections);
+
+    NewProject();
+    bAbort = false;
+    const std::vector<std::string> both = {WritePgn(dir.Path(), "one.pgn", Games(1)),
+                                           WritePgn(dir.Path(), "prose.pgn", texts[1])};
+    QueueSeveral(both);
+    p.ExpectBox(MsgResult::OK, "No games in pgn file");
+    EXPECT_EQ(Outcome::Stopped, logic.HandlePgn(PgnFilesDialogLogic::kSeveralFiles));
+    EXPECT_TRUE(bAbort);
 }
 
 TEST_F(PgnFilesDialogLogicTest, MagazineTakesOneIndexedFileWithoutGameSelection) {

@@ -309,3 +309,30 @@ TEST_F(PreviewRoadTest, ConverterThatCannotStartIsReported) {
 }
 
 }  // namespace
+
+// A project whose HTML or CSS folder is empty, relative or gone is refused
+// by Preview and Save alike, and nothing is run or written anywhere.
+TEST_F(PreviewRoadTest, PreviewAndSaveRefuseAProjectWithoutUsableFolders) {
+    AddStyle("club", {"htmltype = normal"});
+    WritePgn("games.pgn", 1);
+    Create("club", {"games.pgn"});
+    const std::string resourceBefore = ReadBytes(app / "Resource/club.ini");
+    struct Case {
+        std::string html, css;
+    } cases[] = {{"", html}, {html, ""}, {"html", html}, {html, "css"}, {html + "/gone", html}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.html + " | " + c.css);
+        StyleAt(1).SetPathHtml(c.html);
+        StyleAt(1).SetPathWebCss(c.css);
+        for (bool save : {false, true}) {
+            bAbort = false;
+            p.ExpectBox(MsgResult::OK, "Missing Html Directory");
+            save ? PageAt(1).SavePage() : ShowInBrowser();
+            EXPECT_TRUE(bAbort);
+        }
+    }
+    EXPECT_TRUE(p.runs.empty());
+    EXPECT_TRUE(HtmlFiles().empty());
+    EXPECT_EQ(ReadBytes(app / "Resource/club.ini"), resourceBefore);
+    EXPECT_EQ(d.previewShown, 0);
+}

@@ -198,6 +198,24 @@ TEST_F(MainWindows, ManualPathStaysLockedUntilTheLastHelpWindowCloses) {
     EXPECT_FALSE(frmHelp::ProgramHelpOpen());
 }
 
+// With no manual path set, a manual page is not opened as an address made of
+// nothing: the user is told and offered the Path To Vantrel Manual command.
+TEST_F(MainWindows, ManualPageWithoutAManualPathOffersToSetIt) {
+    sPathVanManual.clear();
+    window.Item("mnuHelpVantrel")->trigger();
+    frmHelp* manual = HelpWindow(0);
+    ASSERT_NE(manual, nullptr);
+    manual->tvwHelp1()->setCurrentItem(manual->tvwHelp1()->topLevelItem(0));
+    p.ExpectBox(MsgResult::OK, "Missing Path");
+    p.ExpectBox(MsgResult::Yes, "Via Internet?");
+    manual->cmdOK_Click();
+    ASSERT_EQ(p.boxes.size(), 2u);
+    EXPECT_EQ(p.boxes[0].text, "The path to Vantrel's manual is not set.");
+    EXPECT_EQ(sPathVanManual, "https://vantrel.example/manual/");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "https://vantrel.example/manual/pages.htm");
+}
+
 TEST_F(MainWindows, PropertiesWindowFitsTheScreenAndFreesItsProject) {
     cWebPages = std::make_shared<WebPages>();
     WebPage& page = cWebPages->Add("WebPage 1", "WebPage 1");

@@ -106,6 +106,33 @@ TEST_F(ProjectPathsDialogTest, RefusalKeepsTheDialogOpenAndEscDoesNotCancel) {
     EXPECT_TRUE(bAbort);
 }
 
+// While a project is being made, the close box asks as Cancel does: No keeps
+// the dialog, Yes ends the project; otherwise it closes without a question.
+TEST_F(ProjectPathsDialogTest, CloseBoxAsksTheCancelQuestionWhileAProjectIsMade) {
+    Project();
+    bCreatingPage = true;
+    frmWebProject dialog("WebPage 1");
+    dialog.Load();
+    dialog.show();
+    p.ExpectBox(MsgResult::No, "Terminate Project?");
+    dialog.close();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(bAbort);
+    p.ExpectBox(MsgResult::Yes, "Terminate Project?");
+    dialog.close();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(bAbort);
+
+    bCreatingPage = false;
+    bAbort = false;
+    frmWebProject later("WebPage 1");
+    later.Load();
+    later.show();
+    later.close();
+    EXPECT_FALSE(later.isVisible());
+    EXPECT_FALSE(bAbort);
+}
+
 TEST_F(ProjectPathsDialogTest, GameViewerCannotChangeItsHtmlFolder) {
     Project("magazine");
     NewProject("magviewer");

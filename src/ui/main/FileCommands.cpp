@@ -1,5 +1,6 @@
 #include "main/FileCommands.h"
 
+#include "core/Config.h"
 #include "core/FileDialogs.h"
 #include "core/Files.h"
 #include "core/KdError.h"
@@ -127,7 +128,7 @@ void FileCommands::mnuFileProperties_Click() {
     try {
         std::string folder = sPathVantrel.empty() ? platform().AppPath() : ReturnDir(sPathVantrel);
         std::string answer;
-        ShowOpenFileDialog("Show path to Vantrel4.exe", "EXE", answer, folder, "single");
+        ShowOpenFileDialog(kConverterDialogTitle, "EXE", answer, folder, "single");
         VantrelPathOutcome out =
             JudgeVantrelPath(answer, sPathVantrel, !answer.empty() && FileCheck(answer), IsExecutableFile(answer));
         if (!out.boxText.empty())

@@ -24,6 +24,23 @@ std::string ManualIniPage(const std::string& key) {
 
 std::string ManualPage(const std::string& page) { return sPathVanManual + page; }
 
+namespace {
+std::function<void()> manualPathCommand;
+}
+
+void SetManualPathCommand(std::function<void()> command) { manualPathCommand = std::move(command); }
+
+bool RequireManualBase(std::string& page) {
+    const bool bare = page.find("://") == std::string::npos && (page.empty() || page[0] != '/');
+    if (!sPathVanManual.empty() || !bare) return true;
+    platform().MsgBox("The path to Vantrel's manual is not set.", MsgButtons::OK, MsgIcon::Exclamation,
+                      "Missing Path");
+    if (manualPathCommand) manualPathCommand();
+    if (sPathVanManual.empty()) return false;
+    page = sPathVanManual + page;
+    return true;
+}
+
 std::string ManualHost() {
     std::string url = kOnlineManualUrl;
     size_t start = url.find("://");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // Where help pages are found: the program's own pages in the help folder and
@@ -11,6 +12,14 @@ std::string ProgramHelpPage(const std::string& file, const std::string& anchor =
 std::string ManualIniPage(const std::string& key);
 // A page directly under the manual's base, such as "pages.htm".
 std::string ManualPage(const std::string& page);
+
+// A manual page asked for while no manual path is set is a bare relative
+// name ("pages.htm"). Then this says so ("Missing Path"), offers the Path To
+// Vantrel Manual command and, once a path is set, puts it before page.
+// False when the page cannot be shown.
+bool RequireManualBase(std::string& page);
+// The Path To Vantrel Manual command, set by the main window's commands.
+void SetManualPathCommand(std::function<void()> command);
 
 // The converter's home page, opened by View > Web Browser.
 std::string VantrelHomePage();

@@ -1,5 +1,7 @@
 #include "main/PageCommands.h"
 
+#include "main/HelpAddress.h"
+
 #include "core/Config.h"
 #include "core/KdError.h"
 #include "core/SharedState.h"
@@ -48,6 +50,7 @@ PageCommands::PageCommands(frmMain& main) : main_(main) {
     main.OnCommand("mnuPageLanguageSelection", [this] { mnuPageLanguageSelection_Click(); });
     main.OnCommand("mnuColumns", [this] { mnuColumns_Click(); });
     main.OnCommand("mnuFileVantrelManual", [this] { mnuFileVantrelManual_Click(); });
+    SetManualPathCommand([this] { mnuFileVantrelManual_Click(); });
     main.OnCommand("mnuPageVitals", [this] { mnuPageVitals_Click(); });
     // The option dialogs, pickers and editors that these menus open, by form name.
     for (const DialogItem& d : kDialogItems) {
@@ -133,6 +136,8 @@ void PageCommands::mnuColumns_Click() {
         // The command ignores its errors.
     }
 }
+
+PageCommands::~PageCommands() { SetManualPathCommand(nullptr); }
 
 void PageCommands::mnuFileVantrelManual_Click() {
     try {

@@ -10,6 +10,7 @@ class frmMain;
 class PageCommands {
 public:
     explicit PageCommands(frmMain& main);
+    ~PageCommands();
 
     void mnuLayoutChessBoardAlignTop_Click();
     void mnuLayoutChessBoardAlignCentre_Click();

@@ -2,6 +2,7 @@
 
 #include "core/SharedState.h"
 #include "main/BrowserRules.h"
+#include "main/HelpAddress.h"
 #include "main/ViewCommands.h"
 #include "main/WindowPlacement.h"
 #include "main/frmMain.h"
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QTimer>
@@ -69,11 +69,10 @@ frmHtmPreview::frmHtmPreview(bool helpViewer, QWidget* parent) : QDialog(parent)
     address_->setObjectName("cboAddress");
     address_->setEditable(true);
     address_->setInsertPolicy(QComboBox::NoInsert);
-    address_->setMinimumWidth(TwipsToPixels(3795));
+    // The address box takes the toolbar's free width as the window grows.
+    address_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    address_->setMinimumContentsLength(30);
     toolBar_->addWidget(address_);
-    engine_ = new QLabel("  Qt WebEngine");
-    engine_->setEnabled(false);
-    toolBar_->addWidget(engine_);
 
     timer_ = new QTimer(this);
     timer_->setObjectName("timTimer");
@@ -241,7 +240,9 @@ void frmHtmPreview::closeEvent(QCloseEvent* event) {
     deleteLater();
 }
 
-void ShowHelpSubject(const std::string& page) {
+void ShowHelpSubject(const std::string& subject) {
+    std::string page = subject;
+    if (!RequireManualBase(page)) return;
     if (helpViewerOverride) {
         helpViewerOverride(page);
         return;

@@ -66,7 +66,6 @@ private:
     std::string home_;
     QToolBar* toolBar_;
     QComboBox* address_;
-    QLabel* engine_;
     QTimer* timer_;
     QWebEngineView* browser_;
 };

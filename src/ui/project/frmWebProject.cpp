@@ -191,7 +191,11 @@ void frmWebProject::Finish(int result) {
 }
 
 void frmWebProject::closeEvent(QCloseEvent* event) {
-    // The close box applies nothing.
+    // The close box applies nothing and asks as Cancel does; No keeps the dialog open.
+    if (!finished_ && !logic_.Cancel()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     if (!finished_) Finish(QDialog::Rejected);
 }
