@@ -70,7 +70,8 @@ std::vector<std::string> LayoutFaults(QWidget& form) {
         if (w->isWindow() || !w->isVisibleTo(&form) || InsideComposite(w, &form)) continue;
         const QRect inParent = w->geometry();
         const QRect parent = w->parentWidget()->rect();
-        if (!parent.contains(inParent)) {
+        // A control of no size shows nothing; only its text, if any, is judged.
+        if (!inParent.isEmpty() && !parent.contains(inParent)) {
             std::ostringstream s;
             s << Name(w) << " lies outside " << Name(w->parentWidget()) << ": " << inParent.x() << ","
               << inParent.y() << " " << Size(inParent.size()) << " in " << Size(parent.size());

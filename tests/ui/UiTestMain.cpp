@@ -1,14 +1,35 @@
 #include <QApplication>
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <unistd.h>
 
-// The widget tests share one application object on the offscreen platform.
+// The widget tests share one application object on the offscreen platform,
+// whose one screen is as large as a user's desktop (1600 x 1000 at 96 dpi).
 // The preview browser is made as the program makes it (see main.cpp).
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    char config[] = "/tmp/kordane-screen-XXXXXX";
+    const int fd = mkstemp(config);
+    if (fd >= 0) {
+        const std::string screen =
+            R"({"screens": [{"name": "Desktop", "x": 0, "y": 0, "width": 1600, "height": 1000,)"
+            R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+        const bool written = write(fd, screen.data(), screen.size()) == ssize_t(screen.size());
+        close(fd);
+        qputenv("QT_QPA_PLATFORM", written ? QByteArray("offscreen:configfile=") + config : "offscreen");
+    } else {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     if (geteuid() == 0) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    int rc = 0;
+    {
+        QApplication app(argc, argv);
+        ::testing::InitGoogleTest(&argc, argv);
+        rc = RUN_ALL_TESTS();
+    }
+    if (fd >= 0) std::remove(config);
+    return rc;
 }

@@ -6,9 +6,24 @@
 #include "options/frmRedirect.h"
 #include "options/frmVarious.h"
 
+namespace {
+
+// Registers option dialog D: shown modally, or built and loaded for a look.
+template <class D>
+void Register(const char* form) {
+    RegisterMainDialog(form, [](QWidget* owner) { ShowOptionDialog<D>(owner); },
+                       [](QWidget* owner) -> std::unique_ptr<QWidget> {
+                           auto dialog = std::make_unique<D>(owner);
+                           dialog->Load();
+                           return dialog;
+                       });
+}
+
+}  // namespace
+
 void RegisterOptionDialogs() {
-    RegisterMainDialog("frmPageOptions", [](QWidget* owner) { ShowOptionDialog<frmPageOptions>(owner); });
-    RegisterMainDialog("frmHeaderFooter", [](QWidget* owner) { ShowOptionDialog<frmHeaderFooter>(owner); });
-    RegisterMainDialog("frmVarious", [](QWidget* owner) { ShowOptionDialog<frmVarious>(owner); });
-    RegisterMainDialog("frmRedirect", [](QWidget* owner) { ShowOptionDialog<frmRedirect>(owner); });
+    Register<frmPageOptions>("frmPageOptions");
+    Register<frmHeaderFooter>("frmHeaderFooter");
+    Register<frmVarious>("frmVarious");
+    Register<frmRedirect>("frmRedirect");
 }

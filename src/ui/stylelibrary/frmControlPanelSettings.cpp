@@ -94,7 +94,7 @@ frmControlPanelSettings::frmControlPanelSettings(QWidget* owner) : QDialog(owner
     auto* main = new QHBoxLayout(this);
     main->addWidget(frToolTips, 3);
     main->addLayout(right, 2);
-    main->setSizeConstraint(QLayout::SetMinimumSize);
+    main->setSizeConstraint(QLayout::SetDefaultConstraint);
 
     connect(cmdOK_, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     Form_Load();
