@@ -110,6 +110,25 @@ TEST_F(NewStyleTest, SavesTheProjectsStyleUnderTheNewNameAndFreesTheOldOne) {
     EXPECT_NE(catalogue.find("LayoutName=xold\r\nDescription=two lines\r\n"), std::string::npos);
 }
 
+// A preview writes the style's settings file for the converter; once the
+// project's settings go to a new style, the old style gets its own file back
+// from the backup made when it was opened, and no backup of it is left.
+TEST_F(NewStyleTest, OldStyleGetsBackTheSettingsAPreviewWrote) {
+    AddOld();
+    OpenProject("old");
+    const std::string stored = ReadBytes(Resource("old.ini"));
+    ASSERT_TRUE(fs::exists(Resource("old.bni")));
+    fs::permissions(Resource("old.ini"), fs::perms::owner_write, fs::perm_options::add);
+    WriteBytes(Resource("old.ini"), "[Settings]\r\nhtmltype=normal\r\nlanguageselection=on\r\n");
+    sDialogMode = "Save As New Style";
+    Ok("newer", "");
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(ReadBytes(Resource("old.ini")), stored);
+    EXPECT_FALSE(fs::exists(Resource("old.bni")));
+    EXPECT_TRUE(fs::exists(Resource("newer.ini")));
+    EXPECT_TRUE(p.boxes.empty());
+}
+
 TEST_F(NewStyleTest, NameTakenOrNotAWordKeepsTheDialogOpenAndChangesNothing) {
     AddOld();
     AddStyle("other");

@@ -1,6 +1,7 @@
 #include "NewStyle.h"
 
 #include "StyleNameRules.h"
+#include "core/Files.h"
 #include "core/KdError.h"
 #include "core/SharedState.h"
 #include "core/Text.h"
@@ -163,6 +164,10 @@ void NewStyle::SaveAsNewStyle(const std::string& name, const std::string& descri
         old.SetIni1(std::make_shared<Ini1>());
         old.SetIni2(std::make_shared<Ini2>());
         old.SetIni3(std::make_shared<Ini3>());
+        // A preview may have written the project's settings into the old
+        // style's file for the converter; that style was not saved, so it
+        // gets its own file back from the backup made when it was opened.
+        if (FileCheck(old.BackupFilePath())) old.RestoreLayout();
         cLayouts->Remove(oldKey);
         --lal;
 
