@@ -14,9 +14,9 @@ extern char** environ;
 
 namespace {
 
-std::string WindowTree() {
+std::string Output(const std::string& command) {
     std::string out;
-    if (FILE* pipe = popen("xwininfo -root -tree 2>/dev/null", "r")) {
+    if (FILE* pipe = popen(command.c_str(), "r")) {
         std::array<char, 4096> buf{};
         size_t n;
         while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) out.append(buf.data(), n);
@@ -25,9 +25,16 @@ std::string WindowTree() {
     return out;
 }
 
+std::string WindowTree() { return Output("xwininfo -root -tree 2>/dev/null"); }
+
 }  // namespace
 
-std::string BuiltProgramShowsWindow(const TestAppFolder& app, const std::string& title, int seconds) {
+std::string WindowInfo(const std::string& title) {
+    return Output("xwininfo -name '" + title + "' 2>/dev/null");
+}
+
+std::string BuiltProgramShowsWindow(const TestAppFolder& app, const std::string& title, int seconds,
+                                    std::function<std::string()> whileShown) {
     TempDir settings;
     std::string exe = app / "kordane";
     std::filesystem::copy_file(KD_KORDANE_PATH, exe, std::filesystem::copy_options::overwrite_existing);
@@ -50,7 +57,7 @@ std::string BuiltProgramShowsWindow(const TestAppFolder& app, const std::string&
     while (std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         if (WindowTree().find("\"" + title + "\"") != std::string::npos) {
-            problem.clear();
+            problem = whileShown ? whileShown() : std::string();
             break;
         }
         int status = 0;

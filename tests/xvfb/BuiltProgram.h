@@ -2,10 +2,16 @@
 
 #include "TestAppFolder.h"
 
+#include <functional>
 #include <string>
 
 // Starts the built program from a copy of it in app's folder, with per-user
 // settings of its own, waits up to seconds for a window with this title on
-// the display, and ends the program again. Gives "" when the window came,
-// otherwise what happened instead.
-std::string BuiltProgramShowsWindow(const TestAppFolder& app, const std::string& title, int seconds);
+// the display, runs whileShown (when given) and ends the program again. Gives
+// "" when the window came and whileShown found nothing wrong, otherwise what
+// happened instead.
+std::string BuiltProgramShowsWindow(const TestAppFolder& app, const std::string& title, int seconds,
+                                    std::function<std::string()> whileShown = {});
+
+// What xwininfo tells of the window with this title ("" when there is none).
+std::string WindowInfo(const std::string& title);

@@ -4,6 +4,7 @@
 #include "core/SharedState.h"
 #include "css/StyleSheet.h"
 #include "main/frmMain.h"
+#include "styleeditor/frmPgnText.h"
 #include "project/ProjectRoad.h"
 #include "project/WebPages.h"
 #include "styles/Layouts.h"
@@ -11,9 +12,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -31,6 +34,28 @@ std::vector<std::string> WindowTitles(frmMain& main) {
     std::vector<std::string> titles;
     for (QMdiSubWindow* w : main.MdiArea()->subWindowList()) titles.push_back(w->windowTitle().toStdString());
     return titles;
+}
+
+// What a user sees after the first New Webpage, with a window manager
+// placing the windows: the main window mapped on three quarters of the screen,
+// the project window shown at its designed size wholly inside the MDI area.
+void ExpectWindowsShownAtDesignedSize(frmMain& main) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!main.testAttribute(Qt::WA_Mapped) && waited.elapsed() < 5000) QApplication::processEvents();
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_TRUE(main.testAttribute(Qt::WA_Mapped)) << "the main window was never mapped";
+    const QRect screen = main.screen()->availableGeometry();
+    EXPECT_GE(main.width(), screen.width() * 3 / 4 - 1);
+    EXPECT_GE(main.height(), screen.height() * 3 / 4 - 1);
+    const QList<QMdiSubWindow*> windows = main.MdiArea()->subWindowList();
+    ASSERT_EQ(1, windows.size());
+    QMdiSubWindow* project = windows[0];
+    EXPECT_TRUE(project->isVisible() && !project->isMinimized());
+    EXPECT_GE(project->widget()->width(), frmPgnText::DesignedSize().width());
+    EXPECT_GE(project->widget()->height(), frmPgnText::DesignedSize().height());
+    EXPECT_TRUE(main.MdiArea()->viewport()->rect().contains(project->geometry()))
+        << project->x() << "," << project->y() << " " << project->width() << "x" << project->height();
 }
 
 }  // namespace
@@ -84,6 +109,7 @@ TEST_F(EndToEndRoad, NormalPageFromFirstStartToSecondStart) {
     }
     ASSERT_TRUE(cWebPages && cWebPages->Count() == 1) << "no project was made";
     EXPECT_EQ(std::vector<std::string>{"normal (WebPage 1)"}, WindowTitles(program.Window()));
+    ExpectWindowsShownAtDesignedSize(program.Window());
     const std::string games = ReadBytes(chosen);
     EXPECT_TRUE(Contains(games, "[Round \"1\"]") && Contains(games, "[Round \"3\"]")) << games;
     EXPECT_FALSE(Contains(games, "[Round \"2\"]")) << games;
