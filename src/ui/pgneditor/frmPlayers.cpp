@@ -353,5 +353,8 @@ bool frmPlayers::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void RegisterPlayersDialog() {
-    RegisterMainDialog("frmPlayers", [](QWidget* owner) { frmPlayers::ShowModal(owner); });
+    RegisterMainDialog("frmPlayers", [](QWidget* owner) { frmPlayers::ShowModal(owner); },
+                       [](QWidget* owner) -> std::unique_ptr<QWidget> {
+                           return std::make_unique<frmPlayers>(std::string(), owner);
+                       });
 }
