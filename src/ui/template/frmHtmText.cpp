@@ -7,7 +7,7 @@
 #include "main/frmHtmPreview.h"
 #include "main/frmMain.h"
 #include "platform/QtPlatform.h"
-#include "platform/Twips.h"
+#include "main/WindowPlacement.h"
 #include "project/WebPages.h"
 #include "styleeditor/PgnTextServices.h"
 #include "styles/Magazine.h"

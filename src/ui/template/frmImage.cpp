@@ -5,7 +5,7 @@
 #include "core/SharedState.h"
 #include "main/MainDialogs.h"
 #include "platform/QtPlatform.h"
-#include "platform/Twips.h"
+#include "main/WindowPlacement.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
