@@ -383,6 +383,10 @@ void RegisterTemplateEditor() {
         editor->Open(main->MdiArea());
         main->MdiArea()->setActiveSubWindow(editor->SubWindow());
         editor->rtbText->setFocus();
+    },
+    [](QWidget*) -> std::unique_ptr<QWidget> {
+        if (!cWebPages) return nullptr;
+        return std::make_unique<frmHtmText>(cWebPages->Item(lActivePage).Key());
     });
     RegisterInputDialog();
     RegisterLinkDialog();

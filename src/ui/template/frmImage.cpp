@@ -262,9 +262,13 @@ frmImgDisplay::frmImgDisplay(QWidget* owner) : QDialog(owner) {
 }
 
 void RegisterImageDialog() {
-    RegisterMainDialog("frmImage", [](QWidget*) { frmImage::ShowModal(); });
-    RegisterMainDialog("frmImgDisplay", [](QWidget* owner) {
-        frmImgDisplay display(owner);
-        display.exec();
-    });
+    RegisterMainDialog("frmImage", [](QWidget*) { frmImage::ShowModal(); },
+                       [](QWidget*) -> std::unique_ptr<QWidget> { return std::make_unique<frmImage>(); });
+    RegisterMainDialog(
+        "frmImgDisplay",
+        [](QWidget* owner) {
+            frmImgDisplay display(owner);
+            display.exec();
+        },
+        MakeForm<frmImgDisplay>);
 }

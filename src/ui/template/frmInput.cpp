@@ -130,5 +130,6 @@ void frmInput::ShowModal(SearchedEditor* editor, QWidget* owner) {
 }
 
 void RegisterInputDialog() {
-    RegisterMainDialog("frmInput", [](QWidget*) { frmInput::ShowModal(); });
+    RegisterMainDialog("frmInput", [](QWidget*) { frmInput::ShowModal(); },
+                       [](QWidget* owner) -> std::unique_ptr<QWidget> { return std::make_unique<frmInput>(nullptr, owner); });
 }

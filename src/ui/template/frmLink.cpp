@@ -130,8 +130,11 @@ void frmLink::ShowModal(PlainTextArea& target, QWidget* owner) {
 }
 
 void RegisterLinkDialog() {
-    RegisterMainDialog("frmLink", [](QWidget* owner) {
-        frmLink dialog(nullptr, owner);
-        dialog.exec();
-    });
+    RegisterMainDialog(
+        "frmLink",
+        [](QWidget* owner) {
+            frmLink dialog(nullptr, owner);
+            dialog.exec();
+        },
+        [](QWidget* owner) -> std::unique_ptr<QWidget> { return std::make_unique<frmLink>(nullptr, owner); });
 }
