@@ -120,6 +120,14 @@ SaveResult CopyFile(const std::string& source, const std::string& destination) {
     }
 }
 
+std::string FreeBackupPath(const std::string& name) {
+    const std::string folder = platform().AppPath() + "/Backup/";
+    std::string candidate = folder + name;
+    std::error_code ec;
+    for (int n = 2; fs::exists(candidate, ec); ++n) candidate = folder + std::to_string(n) + "-" + name;
+    return candidate;
+}
+
 bool FileCheck(const std::string& path) {
     std::error_code ec;
     return !path.empty() && fs::is_regular_file(path, ec);

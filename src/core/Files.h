@@ -26,6 +26,10 @@ bool LoadTextFile(const std::string& path, std::string& text);
 // Never Declined.
 SaveResult CopyFile(const std::string& source, const std::string& destination);
 
+// A path in the application's Backup folder that no file holds yet: name,
+// or "2-" + name and so on, so that backups of files sharing a name stay apart.
+std::string FreeBackupPath(const std::string& name);
+
 // True when path names an existing plain file.
 bool FileCheck(const std::string& path);
 // True when path (at least 2 characters) names an existing file or folder.

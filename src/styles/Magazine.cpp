@@ -14,19 +14,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// A path in the Backup folder that no other file holds yet, so two
-// magazines whose templates share a name keep separate backups.
-std::string FreeBackupPath(const std::string& name) {
-    const std::string folder = platform().AppPath() + "/Backup/";
-    std::string candidate = folder + name;
-    for (int n = 2; fs::exists(candidate); ++n) candidate = folder + std::to_string(n) + "-" + name;
-    return candidate;
-}
-
-}  // namespace
-
 Magazine::~Magazine() {
     try {
         if (bCreatingPage || !cLayouts || cLayouts->Item(lal).Ini2().HtmlType() != "magazine") return;

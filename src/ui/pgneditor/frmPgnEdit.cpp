@@ -1,0 +1,450 @@
+#include "pgneditor/frmPgnEdit.h"
+
+#include "common/PlainTextArea.h"
+#include "core/KdError.h"
+#include "core/SharedState.h"
+#include "core/Text.h"
+#include "main/HelpAddress.h"
+#include "main/MainDialogs.h"
+#include "main/MainMenuTable.h"
+#include "main/frmHtmPreview.h"
+#include "main/frmMain.h"
+#include "pgneditor/frmPlayers.h"
+#include "platform/QtPlatform.h"
+#include "platform/Twips.h"
+#include "styleeditor/PgnTextServices.h"
+#include "template/PlainTextSearch.h"
+#include "template/frmInput.h"
+#include "ui/project/frmPgnHandler.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QHBoxLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// One entry of the editor's menu bar: a menu (no parent: on the bar), an
+// item or a separator (caption "-"), in menu order.
+struct PgnMenuEntry {
+    const char* name;
+    const char* caption;
+    const char* parent;
+    const char* shortcut;
+    bool menu = false;
+};
+
+const PgnMenuEntry kMenus[] = {
+    {"mnuFiles", "&File", nullptr, "", true},
+    {"mnuFilesSave", "&Save Pgn", "mnuFiles", "Ctrl+S"},
+    {"mnuFileRevert", "Revert &To Saved Pgn", "mnuFiles", ""},
+    {"mnuFileRestore", "&Restore Original Pgn", "mnuFiles", ""},
+    {"mnuFileBar1", "-", "mnuFiles", ""},
+    {"mnuFileClose", "&Close", "mnuFiles", "Ctrl+Q"},
+    {"mnuEdit", "&Edit", nullptr, "", true},
+    {"mnuEditEvent(0)", "Cu&t", "mnuEdit", ""},
+    {"mnuEditEvent(1)", "&Copy", "mnuEdit", ""},
+    {"mnuEditEvent(2)", "&Paste", "mnuEdit", ""},
+    {"mnuEditEvent(3)", "&Find", "mnuEdit", "Ctrl+F"},
+    {"mnuPlayerInfo", "&Players", nullptr, "", true},
+    {"mnuPlayersSupply", "&Supply Player Info...", "mnuPlayerInfo", ""},
+    {"mnuPlayersTags(0)", "Update &All Game Tags", "mnuPlayerInfo", ""},
+    {"mnuPlayersTags(1)", "Update Game Tags &One Event...", "mnuPlayerInfo", ""},
+    {"mnuAnnotator", "&Annotator", nullptr, "", true},
+    {"mnuAnnoInsertTag", "&Insert Annotator Tag At Cursor...", "mnuAnnotator", ""},
+    {"mnuAnnoSingle", "Annotator For Single Comment (at cursor)...", "mnuAnnotator", ""},
+    {"mnuStartPos", "&Start Position", nullptr, "", true},
+    {"mnuStartPosPreset", "&Preset Diagram Position At Ply x...", "mnuStartPos", ""},
+    {"mnuStartPosSetup", "&Setup Start Position (FEN)...", "mnuStartPos", ""},
+    {"mnuDiagrams", "&Diagrams", nullptr, "", true},
+    {"mnuDiagramsStatic(0)", "Static Diagram At Cursor", "mnuDiagrams", ""},
+    {"mnuDiagramsStatic(1)", "Static Captioned Diagram At Cursor...", "mnuDiagrams", ""},
+    {"mnuDiagramsSetup", "Setup Captioned Diagram...", "mnuDiagrams", ""},
+    {"mnuGameCaption", "&Game Caption", nullptr, ""},
+    {"mnuColumn", "&Column Break", nullptr, ""},
+};
+
+// The main window's items whose keys the active editor takes over.
+const char* const kMainItemsGivingWay[] = {"mnuFileSave", "mnuFileExit"};
+
+QKeySequence MainShortcut(const std::string& name) {
+    for (const MenuItemSpec& spec : MainMenuItems())
+        if (name == spec.name) return QKeySequence(spec.shortcut);
+    return QKeySequence();
+}
+
+template <class F>
+void Trapped(const char* sentence, F work) {
+    try {
+        work();
+    } catch (const std::exception& e) {
+        ReportError(e.what(), sentence);
+    }
+}
+
+std::vector<frmPgnEdit*> OpenEditors() {
+    std::vector<frmPgnEdit*> editors;
+    if (frmMain* main = MainForm())
+        for (QMdiSubWindow* sub : main->MdiArea()->subWindowList())
+            if (auto* editor = qobject_cast<frmPgnEdit*>(sub->widget())) editors.push_back(editor);
+    return editors;
+}
+
+}  // namespace
+
+frmPgnEdit::frmPgnEdit() {
+    setObjectName("frmPgnEdit");
+    setAttribute(Qt::WA_DeleteOnClose);
+    menuBar_ = new QMenuBar(this);
+    rtbText = new PlainTextArea(this);
+    rtbText->setObjectName("rtbText");
+    rtbText->setLineWrapMode(QPlainTextEdit::NoWrap);
+    cmdOK = new QPushButton("&Save", this);
+    cmdOK->setObjectName("cmdOK");
+    cmdOK->setToolTip("Save Html Template");
+    cmdHelp = new QToolButton(this);
+    cmdHelp->setObjectName("cmdHelp");
+    cmdHelp->setText("?");
+    cmdHelp->setToolTip("Help");
+
+    auto* strip = new QHBoxLayout;
+    strip->addStretch();
+    strip->addWidget(cmdHelp);
+    strip->addSpacing(TwipsToPixels(750) - TwipsToPixels(255));
+    strip->addWidget(cmdOK);
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(menuBar_);
+    const int margin = TwipsToPixels(100);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->addWidget(rtbText, 1);
+    layout->addLayout(strip);
+    BuildMenus();
+
+    dialogs.showInput = [] { frmInput::ShowModal(nullptr, nullptr); };
+    dialogs.showDiagram = [] { ShowMainDialog("frmDiagram", nullptr); };
+    showEventChooser = [] { frmPgnHandler::ShowModal(nullptr); };
+
+    connect(rtbText, &QPlainTextEdit::textChanged, this, [this] { modified_ = true; });
+    connect(cmdOK, &QPushButton::clicked, this, [this] { mnuFilesSave_Click(); });
+    connect(cmdHelp, &QToolButton::clicked, this,
+            [] { Trapped("Procedure cmdHelp_Click, frmPgnEdit", [] { ShowHelpSubject(ProgramHelpPage("pgneditor.htm")); }); });
+}
+
+frmPgnEdit::~frmPgnEdit() { GiveWayToOwnKeys(false); }
+
+void frmPgnEdit::BuildMenus() {
+    std::map<std::string, QMenu*> menus;
+    for (const PgnMenuEntry& e : kMenus) {
+        QMenu* parent = e.parent ? menus.at(e.parent) : nullptr;
+        if (std::string(e.caption) == "-") {
+            parent->addSeparator()->setObjectName(e.name);
+            continue;
+        }
+        QAction* action = nullptr;
+        if (e.menu) {
+            QMenu* menu = menuBar_->addMenu(e.caption);
+            menu->setObjectName(e.name);
+            menus[e.name] = menu;
+            action = menu->menuAction();
+        } else {
+            action = parent ? parent->addAction(e.caption) : menuBar_->addAction(e.caption);
+            if (*e.shortcut) {
+                action->setShortcut(QKeySequence(e.shortcut));
+                // Only the editor that has the focus answers its keys.
+                action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+                addAction(action);
+            }
+        }
+        action->setObjectName(e.name);
+        items_[e.name] = action;
+    }
+
+    auto markup = [this](const char* name, std::function<std::string(PgnMarkupCommands&)> command) {
+        OnCommand(name, [this, command] {
+            PgnMarkupCommands commands(dialogs);
+            Insert(command(commands));
+        });
+    };
+    OnCommand("mnuFilesSave", [this] { mnuFilesSave_Click(); });
+    OnCommand("mnuFileRevert", [this] { mnuFileRevert_Click(); });
+    OnCommand("mnuFileRestore", [this] { mnuFileRestore_Click(); });
+    OnCommand("mnuFileClose", [this] { mnuFileClose_Click(); });
+    for (int i = 0; i < 4; ++i)
+        OnCommand("mnuEditEvent(" + std::to_string(i) + ")", [this, i] { mnuEditEvent_Click(i); });
+    OnCommand("mnuPlayersSupply", [this] { mnuPlayersSupply_Click(); });
+    OnCommand("mnuPlayersTags(0)", [this] { mnuPlayersTags_Click(0); });
+    OnCommand("mnuPlayersTags(1)", [this] { mnuPlayersTags_Click(1); });
+    markup("mnuAnnoInsertTag", [](auto& c) { return c.AnnotatorTag(); });
+    markup("mnuAnnoSingle", [](auto& c) { return c.SingleCommentAnnotator(); });
+    markup("mnuStartPosPreset", [](auto& c) { return c.PresetPosition(); });
+    markup("mnuDiagramsStatic(0)", [](auto& c) { return c.StaticDiagram(); });
+    markup("mnuDiagramsStatic(1)", [](auto& c) { return c.CaptionedStaticDiagram(); });
+    markup("mnuGameCaption", [](auto& c) { return c.GameCaption(); });
+    markup("mnuColumn", [](auto& c) { return c.ColumnBreak(); });
+    markup("mnuDiagramsSetup", [this](auto& c) {
+        std::string pieces;
+        try {
+            pieces = rules_.PiecesFolder();
+        } catch (const std::exception& e) {
+            ReportError(e.what(), "Procedure mnuDiagramsSetup_Click, frmPgnEdit");
+            return std::string();
+        }
+        return c.CaptionedDiagram(pieces);
+    });
+    OnCommand("mnuStartPosSetup", [this] {
+        PgnMarkupCommands commands(dialogs);
+        Insert(commands.StartPosition());
+        rtbText->setFocus();
+    });
+}
+
+QAction* frmPgnEdit::Item(const std::string& name) const {
+    auto it = items_.find(name);
+    return it == items_.end() ? nullptr : it->second;
+}
+
+void frmPgnEdit::OnCommand(const std::string& name, std::function<void()> handler) {
+    connect(items_.at(name), &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+}
+
+QMdiSubWindow* frmPgnEdit::SubWindow() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
+
+// Life of the window
+
+void frmPgnEdit::Open(QMdiArea* area) {
+    QMdiSubWindow* sub = area->addSubWindow(this);
+    sub->resize(TwipsToPixels(8130), TwipsToPixels(4815));
+    connect(area, &QMdiArea::subWindowActivated, this, &frmPgnEdit::OnActivated);
+    Form_Load();
+    show();
+}
+
+void frmPgnEdit::Form_Load() {
+    Trapped("Loading frmPgnEdit", [this] {
+        const PgnEditorRules::Loaded loaded = rules_.Load();
+        Item("mnuPlayersTags(1)")->setEnabled(loaded.oneEventEnabled);
+        QFont font("Courier New", 10);
+        if (QFontInfo(font).family() != "Courier New") {
+            // Without that font the system's fixed-width one keeps the columns of the text.
+            font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+            font.setPointSize(10);
+        }
+        rtbText->setFont(font);
+        if (!loaded.fileFound) return;
+        if (file_.Load(loaded.path)) ShowText(file_.Text());
+        setWindowTitle(ToQt(loaded.caption));
+        rules_.TakeBackup();
+        Item("mnuColumn")->setVisible(loaded.magazine);
+        rules_.MarkOpen();
+        if (frmMain* main = MainForm()) {
+            main->ShowButtons(rules_.FirstButton(), 8, true);
+            main->UpdateMenu();
+        }
+        bPgnEditActive = true;
+    });
+}
+
+void frmPgnEdit::OnActivated(QMdiSubWindow* window) {
+    const bool mine = window && window == SubWindow();
+    if (mine == active_) return;
+    active_ = mine;
+    if (!mine) {
+        // At once, so that the next window's activation always comes after.
+        Form_Deactivate();
+        return;
+    }
+    QTimer::singleShot(0, this, [this] {
+        if (active_) Form_Activate();
+    });
+}
+
+void frmPgnEdit::Form_Activate() {
+    if (frmMain* main = MainForm(); main && rules_.FirstButton() > 0)
+        main->ShowButtons(rules_.FirstButton(), 8, true);
+    bPgnEditActive = true;
+    GiveWayToOwnKeys(true);
+}
+
+void frmPgnEdit::Form_Deactivate() {
+    Trapped("Procedure Form_Deactivate, frmPgnEdit", [this] {
+        if (frmMain* main = MainForm(); main && rules_.FirstButton() > 0)
+            main->ShowButtons(rules_.FirstButton(), 22, false);
+        bPgnEditActive = false;
+        GiveWayToOwnKeys(false);
+    });
+}
+
+// While the editor is active its Ctrl+S saves the PGN file and its Ctrl+Q
+// closes it: the main window's items let go of those keys, since two live
+// actions with one key would trigger neither.
+void frmPgnEdit::GiveWayToOwnKeys(bool mine) {
+    frmMain* main = MainForm();
+    if (!main || mine == holdsKeys_) return;
+    for (const char* name : kMainItemsGivingWay)
+        if (QAction* item = main->Item(name)) item->setShortcut(mine ? QKeySequence() : MainShortcut(name));
+    holdsKeys_ = mine;
+}
+
+bool frmPgnEdit::QuerySave() {
+    if (!modified_ || rules_.Tag().empty()) return true;
+    try {
+        if (!rules_.QuerySave([this] { return Save(); })) return false;
+        modified_ = false;
+        return true;
+    } catch (const std::exception& e) {
+        ReportError(e.what(), "Procedure mnuFilesSave, frmPgnEdit");
+        return false;
+    }
+}
+
+void frmPgnEdit::closeEvent(QCloseEvent* event) {
+    if (closed_) {
+        event->accept();
+        return;
+    }
+    // At the program's end the question came before the projects' own.
+    if (!bAppClosing && !QuerySave()) {
+        event->ignore();
+        return;
+    }
+    try {
+        if (frmMain* main = MainForm(); main && rules_.FirstButton() > 0)
+            main->ShowButtons(rules_.FirstButton(), 22, false);
+        bPgnEditActive = false;
+        rules_.Closed();
+        GiveWayToOwnKeys(false);
+        frmPlayers::CloseForProject(rules_.Tag());
+        if (frmMain* main = MainForm(); main && !bAppClosing) main->UpdateMenu();
+    } catch (...) {
+    }
+    closed_ = true;
+    event->accept();
+}
+
+void frmPgnEdit::mnuFileClose_Click() {
+    if (QMdiSubWindow* sub = SubWindow())
+        sub->close();
+    else
+        close();
+}
+
+// The file
+
+void frmPgnEdit::ShowText(const QString& text) {
+    rtbText->SetPlainTextQuietly(text);
+    modified_ = false;
+}
+
+bool frmPgnEdit::Save() {
+    if (!file_.Save(rules_.FilePath(), rtbText->PlainText())) return false;
+    modified_ = false;
+    rules_.Saved();
+    return true;
+}
+
+void frmPgnEdit::mnuFilesSave_Click() {
+    if (rules_.Tag().empty()) return;
+    Trapped("Procedure mnuFilesSave, frmPgnEdit", [this] { Save(); });
+}
+
+void frmPgnEdit::mnuFileRevert_Click() {
+    if (rules_.Tag().empty()) return;
+    Trapped("Procedure mnuFileRevert_Click, frmPgnEdit", [this] {
+        if (file_.Load(rules_.FilePath())) ShowText(file_.Text());
+    });
+}
+
+void frmPgnEdit::mnuFileRestore_Click() {
+    if (rules_.Tag().empty()) return;
+    Trapped("Procedure mnuFileRestore_Click, frmPgnEdit", [this] {
+        if (!rules_.RestoreFile()) return;
+        if (file_.Load(rules_.FilePath())) ShowText(file_.Text());
+        rules_.Restored();
+    });
+}
+
+// Edit and the markup
+
+void frmPgnEdit::Insert(const std::string& text) {
+    if (!text.empty()) rtbText->ReplaceSelection(ToQt(text));
+}
+
+void frmPgnEdit::mnuEditEvent_Click(int Index) {
+    Trapped("Procedure mnuEditEvent_Click, frmPgnEdit", [this, Index] {
+        switch (Index) {
+        case 0: rtbText->CutToClipboard(); break;
+        case 1: rtbText->CopyToClipboard(); break;
+        case 2: rtbText->PasteFromClipboard(); break;
+        case 3: {
+            sDialogMode = "Find";
+            sDialogResult = "pgn";
+            sInputText = "Find";
+            sInputPrompt = "Find what:";
+            PlainTextSearch search(*rtbText);
+            frmInput::ShowModal(&search, this);
+            sDialogMode.clear();
+            sDialogResult.clear();
+            sInputText.clear();
+            sInputPrompt.clear();
+            sInputDefault.clear();
+            break;
+        }
+        default: throw KdError("Invalid procedure call or argument");
+        }
+    });
+}
+
+void frmPgnEdit::mnuPlayersSupply_Click() {
+    try {
+        if (rules_.Tag().empty()) return;
+        sDialogMode = "pgneditsupply";
+        frmPlayers::ShowSupply(rules_.Tag(), MainForm());
+        sDialogMode.clear();
+    } catch (const std::exception& e) {
+        sDialogMode.clear();
+        ReportError(e.what(), "Procedure mnuPlayersSupply_Click");
+    }
+}
+
+void frmPgnEdit::mnuPlayersTags_Click(int Index) {
+    if (rules_.Tag().empty()) return;
+    const std::string before = FromQt(rtbText->PlainText());
+    std::optional<std::string> after = rules_.PlayersTags(Index, before, showEventChooser);
+    if (!after || *after == before) return;
+    rtbText->SetPlainTextQuietly(ToQt(*after));
+    modified_ = true;
+}
+
+bool QuerySavePgnEditors(const std::string& key) {
+    for (frmPgnEdit* editor : OpenEditors())
+        if ((key.empty() || SameText(editor->Rules().Tag(), key)) && !editor->QuerySave()) return false;
+    return true;
+}
+
+void RegisterPgnEditor() {
+    RegisterMainDialog("frmPgnEdit", [](QWidget*) {
+        frmMain* main = MainForm();
+        if (!main || !cWebPages) return;
+        auto* editor = new frmPgnEdit;
+        editor->Open(main->MdiArea());
+        if (QMdiSubWindow* sub = editor->SubWindow()) main->MdiArea()->setActiveSubWindow(sub);
+        editor->rtbText->setFocus();
+    });
+    RegisterPlayersDialog();
+    pgnTextServices().unloadPgnEditor = [](const std::string& key) {
+        for (frmPgnEdit* editor : OpenEditors())
+            if (SameText(editor->Rules().Tag(), key)) {
+                QMdiSubWindow* sub = editor->SubWindow();
+                return sub ? sub->close() : editor->close();
+            }
+        return true;
+    };
+}

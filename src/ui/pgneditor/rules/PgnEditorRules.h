@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class Pgn;
+class WebPage;
+
+// What the PGN editor window does with its project, apart from the text:
+// which project and source it belongs to, the backup copy, the project
+// update after a save or restore, the toolbar buttons it shows, the player
+// tags update and the question before unsaved text is dropped.
+class PgnEditorRules {
+public:
+    // What loading found. Without a file the editor is bound to no project.
+    struct Loaded {
+        bool fileFound = false;
+        std::string path;          // the first source's file
+        std::string caption;       // the file's name without its folder
+        bool magazine = false;     // the column break command is offered
+        bool oneEventEnabled = false;
+    };
+
+    // Binds the editor to the active project's first source, when its file
+    // exists. Each step throws on failure; the steps done so far stay done.
+    Loaded Load();
+    // Copies the file as it is now to the source's own backup.
+    void TakeBackup();
+    // The project has its editor open; the toolbar buttons to show are known.
+    void MarkOpen();
+
+    const std::string& Tag() const { return tag_; }
+    const std::string& Caption() const { return caption_; }
+    // The first toolbar position the editor shows; 0 while it is bound to no project.
+    int FirstButton() const { return firstButton_; }
+
+    // The editor's project (by its tag) and its first source; nullptr when gone.
+    WebPage* Page() const;
+    Pgn* Source() const;
+    std::string FilePath() const;
+    // The chess pieces folder of the project's style.
+    std::string PiecesFolder() const;
+
+    // After a save: the project is marked changed and brought up to date.
+    void Saved();
+    // Copies the backup over the file; false (after the copy's message) when it failed.
+    bool RestoreFile();
+    // After a restore that was read back.
+    void Restored() { Saved(); }
+    // The project becomes the active one and its game index and player list are rebuilt.
+    void UpdateParent();
+    // The editor closed: the project may open an editor again.
+    void Closed();
+
+    // The player tags update over text (index 0: all games, 1: one event,
+    // chosen in the event chooser). nullopt when the text stays as it was.
+    std::optional<std::string> PlayersTags(int index, const std::string& text,
+                                           const std::function<void()>& showEventChooser);
+
+    // Before unsaved text would be dropped: "Save changes to <file>?". Yes
+    // runs save (false when it failed); No drops the text; Cancel gives false.
+    bool QuerySave(const std::function<bool()>& save) const;
+
+private:
+    std::string tag_;
+    std::string caption_;
+    int firstButton_ = 0;
+    bool magazine_ = false;
+};
