@@ -3,15 +3,21 @@
 #include "project/PgnFiles.h"
 #include "styleeditor/rules/ProjectWindowClose.h"
 
+#include <set>
+
 namespace {
 
 class ProjectWindowCloseTest : public StyleEditorTest {
 protected:
     std::vector<std::string> calls;
+    std::set<std::string> keepPgnEditor;   // editors whose user cancels the close
 
     ProjectWindowClose Closing() {
         ProjectWindowClose closing;
-        closing.unloadPgnEditor = [this](const std::string& key) { calls.push_back("pgn editor " + key); };
+        closing.unloadPgnEditor = [this](const std::string& key) {
+            calls.push_back("pgn editor " + key);
+            return keepPgnEditor.count(key) == 0;
+        };
         closing.hideCssBar = [this] { calls.push_back("hide css bar"); };
         closing.unloadPreview = [this] { calls.push_back("unload preview"); };
         closing.updateMenu = [this] { calls.push_back("update menu"); };
@@ -192,4 +198,15 @@ TEST_F(ProjectWindowCloseTest, EitherWindowOfAMagazinePairSettlesTheTemplateFirs
         EXPECT_EQ(asked.front(), "WebPage 1");
         EXPECT_EQ(cWebPages->Count(), 0);
     }
+}
+
+TEST_F(ProjectWindowCloseTest, AnEditorKeptOpenByItsUserKeepsTheProjectOpen) {
+    Layout& layout = AddProject("mag", "magazine");
+    Page().SetPgnEditorOpen(true);
+    Page().SetChanged(true);
+    keepPgnEditor.insert("WebPage 1");
+    EXPECT_FALSE(Closing().Run(layout.CaptionName()));
+    EXPECT_TRUE(p.boxes.empty());
+    EXPECT_EQ(cWebPages->Count(), 1);
+    EXPECT_FALSE(bMagClosed);
 }

@@ -6,7 +6,7 @@
 #include "ui/project/ProjectSourceDialogs.h"
 #include "styleeditor/PgnTextServices.h"
 #include "main/MainDialogs.h"
-#include "pgneditor/frmPlayers.h"
+#include "pgneditor/frmPgnEdit.h"
 #include "stylelibrary/Pickers.h"
 #include "options/OptionDialogs.h"
 #include "stylelibrary/ProjectStyleList.h"
@@ -46,7 +46,7 @@ void LinkWindows(frmMain& main, ProjectDialogs& base) {
     RegisterMainDialog("frmControlPanelSettings", [](QWidget* owner) { frmControlPanelSettings::ShowModal(owner); },
                        MakeForm<frmControlPanelSettings>);
     RegisterOptionDialogs();
-    RegisterPlayersDialog();
+    RegisterPgnEditor();
     RegisterTemplateEditor();
 
     PgnTextServices& s = pgnTextServices();

@@ -16,6 +16,7 @@
 #include "main/ViewCommands.h"
 #include "main/WindowPlacement.h"
 #include "main/frmHtmPreview.h"
+#include "pgneditor/frmPgnEdit.h"
 #include "project/PreviewSave.h"
 #include "project/WebPages.h"
 
@@ -253,8 +254,8 @@ void frmMain::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    // Unsaved template text is settled before the projects' own questions.
-    if (!QuerySaveTemplates()) {
+    // Unsaved template and PGN text is settled before the projects' own questions.
+    if (!QuerySaveTemplates() || !QuerySavePgnEditors()) {
         event->ignore();
         return;
     }

@@ -16,8 +16,9 @@ struct PgnTextServices {
     std::function<void()> hidePreview;
     std::function<void()> unloadPreview;
     std::function<void()> updateMenu;
-    // Closes the PGN editor window of the project with this key.
-    std::function<void(const std::string& pageKey)> unloadPgnEditor;
+    // Closes the PGN editor window of the project with this key; false when
+    // the user chose to keep its unsaved text open.
+    std::function<bool(const std::string& pageKey)> unloadPgnEditor;
     // Asks about the unsaved text of the magazine project's template editor;
     // false when the user cancelled.
     std::function<bool(const std::string& pageKey)> querySaveTemplate;

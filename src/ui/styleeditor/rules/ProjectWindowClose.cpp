@@ -60,8 +60,12 @@ bool ProjectWindowClose::Close(const std::string& caption) {
     if (SameText(kind, "magviewer")) bViewerClosed = true;
     if (SameText(kind, "magazine")) bMagClosed = true;
 
-    if (!SameText(kind, "magviewer") && page.PgnEditorOpen() && unloadPgnEditor)
-        unloadPgnEditor(page.Key());
+    if (!SameText(kind, "magviewer") && page.PgnEditorOpen() && unloadPgnEditor &&
+        !unloadPgnEditor(page.Key())) {
+        bMagClosed = false;
+        bViewerClosed = false;
+        return false;
+    }
 
     if (!page.Saved()) {
         const std::string text = "Do you want to process and save the webpage files before leaving?";

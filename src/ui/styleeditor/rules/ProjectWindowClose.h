@@ -9,8 +9,9 @@
 // what it needs done to the windows around it.
 class ProjectWindowClose {
 public:
-    // Closes the PGN editor window of the project with this key.
-    std::function<void(const std::string& pageKey)> unloadPgnEditor;
+    // Closes the PGN editor window of the project with this key; false when
+    // the user cancelled, and the project stays open.
+    std::function<bool(const std::string& pageKey)> unloadPgnEditor;
     // Asks about the unsaved text of a magazine's template editor; false
     // when the user cancelled.
     std::function<bool(const std::string& pageKey)> querySaveTemplate;

@@ -1,0 +1,241 @@
+#include "PgnEditorFixture.h"
+
+#include "KeyboardInput.h"
+#include "common/PlainTextArea.h"
+#include "main/MainDialogs.h"
+#include "pgneditor/frmPgnEdit.h"
+#include "platform/QtPlatform.h"
+#include "styleeditor/PgnTextServices.h"
+
+#include <QAction>
+#include <QMdiSubWindow>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PgnEditorWindowTest : public PgnEditorTest {
+protected:
+    void SetUp() override {
+        PgnEditorTest::SetUp();
+        RegisterPgnEditor();
+    }
+
+    // Opens the editor of the active project from the View menu.
+    frmPgnEdit& OpenEditor() {
+        window.UpdateMenu();
+        QAction* command = window.Item("mnuViewPgnEditor");
+        EXPECT_TRUE(command->isEnabled());
+        command->trigger();
+        Settle();
+        auto* editor = qobject_cast<frmPgnEdit*>(window.ActiveChild());
+        EXPECT_NE(editor, nullptr);
+        return *editor;
+    }
+    static std::string Text(frmPgnEdit& editor) { return FromQt(editor.rtbText->PlainText()); }
+    // Adds text at the end, as typing does.
+    static void Type(frmPgnEdit& editor, const QString& text) {
+        editor.rtbText->moveCursor(QTextCursor::End);
+        editor.rtbText->insertPlainText(text);
+    }
+    static bool StartsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
+    bool ButtonShown(int position) { return window.Button(position)->isVisible(); }
+};
+
+const std::string kSecondSource = "[Event \"B\"]\n[White \"X\"]\n[Black \"Y\"]\n[Result \"*\"]\n\n*\n";
+
+TEST_F(PgnEditorWindowTest, OpensTheFirstSourceAndSavesItIntoTheProject) {
+    WebPage& own = AddProject("normal", {{"club.pgn", ThreePlayerGames()}, {"b.pgn", kSecondSource}});
+    lActivePgn = 2;
+    own.SetChanged(false);
+    frmPgnEdit& editor = OpenEditor();
+    EXPECT_EQ(editor.windowTitle(), "club.pgn");
+    EXPECT_EQ(Text(editor), ThreePlayerGames());
+    EXPECT_EQ(editor.Rules().Tag(), own.Key());
+    EXPECT_TRUE(own.PgnEditorOpen() && bPgnEditActive);
+    EXPECT_FALSE(window.Item("mnuViewPgnEditor")->isEnabled());
+    EXPECT_TRUE(editor.Item("mnuPlayersTags(1)")->isEnabled());   // two events
+    EXPECT_FALSE(editor.Item("mnuColumn")->isVisible());
+    EXPECT_FALSE(ButtonShown(2));
+    for (int i = 3; i <= 8; ++i) EXPECT_TRUE(ButtonShown(i)) << i;
+    EXPECT_EQ(ReadBytes(SourceOf(own, 1).PgnBackup()), ThreePlayerGames());
+
+    // Saved while another project is active: the editor's own project is
+    // marked, made active and indexed again.
+    AddProject("normal", {{"other.pgn", kSecondSource}});
+    Type(editor, "[Event \"New\"]\n[White \"Nakamura\"]\n[Black \"Anand\"]\n[Result \"*\"]\n\n*\n");
+    editor.mnuFilesSave_Click();
+    EXPECT_EQ(ReadBytes(SourceOf(own, 1).FilePath()), Text(editor));
+    EXPECT_TRUE(own.Changed());
+    EXPECT_EQ(lActivePage, 1);
+    EXPECT_EQ(lal, 1);
+    EXPECT_EQ(SourceOf(own, 1).EventList(), (std::vector<std::string>{"Club", "Open", "New"}));
+    EXPECT_NE(SourceOf(own, 1).Players().Find("Nakamura"), nullptr);
+    EXPECT_EQ(ReadBytes(SourceOf(own, 2).FilePath()), kSecondSource);
+    EXPECT_FALSE(editor.Modified());
+}
+
+TEST_F(PgnEditorWindowTest, AMagazineShowsTheColumnBreakAndItsButtonOnlyWhileActive) {
+    AddProject("magazine", {{"mag.pgn", kSecondSource}});
+    frmPgnEdit& editor = OpenEditor();
+    EXPECT_TRUE(editor.Item("mnuColumn")->isVisible());
+    EXPECT_FALSE(editor.Item("mnuPlayersTags(1)")->isEnabled());   // one event
+    EXPECT_TRUE(ButtonShown(2));
+    window.MdiArea()->setActiveSubWindow(nullptr);
+    Settle();
+    EXPECT_FALSE(bPgnEditActive);
+    for (int i = 2; i <= 22; ++i) EXPECT_FALSE(ButtonShown(i)) << i;
+    window.MdiArea()->setActiveSubWindow(editor.SubWindow());
+    Settle();
+    EXPECT_TRUE(ButtonShown(2) && ButtonShown(8) && bPgnEditActive);
+    editor.Item("mnuColumn")->trigger();
+    EXPECT_EQ(Text(editor).substr(0, 21), "{[%vantrel colbreak]}");
+}
+
+TEST_F(PgnEditorWindowTest, UneditedSavesKeepTheBytesOfEachEncodingAndLineEnd) {
+    const std::string files[] = {"[White \"A\"]\r\n[Black \"B\"]\r\n\r\n1-0\r\n", "[White \"A\"]\n\n1-0",
+                                 "[White \"M\xC3\xB8ller\"]\n\n*\n", "[White \"M\xF8ller\"]\r\n\r\n*\r\n"};
+    for (const std::string& bytes : files) {
+        WebPage& page = AddProject("normal", {{"g.pgn", bytes}});
+        frmPgnEdit& editor = OpenEditor();
+        editor.mnuFilesSave_Click();
+        EXPECT_EQ(ReadBytes(SourceOf(page, 1).FilePath()), bytes);
+    }
+    // An inserted line takes the file's own line end.
+    frmPgnEdit& editor = *qobject_cast<frmPgnEdit*>(window.ActiveChild());
+    editor.rtbText->moveCursor(QTextCursor::Start);
+    editor.dialogs.showInput = [] { sInputText = "Mate in 2"; };
+    editor.Item("mnuGameCaption")->trigger();
+    editor.mnuFilesSave_Click();
+    EXPECT_EQ(ReadBytes(SourceOf(cWebPages->Item(4), 1).FilePath()),
+              "[Caption \"Mate in 2\"]\r\n[White \"M\xF8ller\"]\r\n\r\n*\r\n");
+}
+
+TEST_F(PgnEditorWindowTest, RevertDropsEditsAndRestoreBringsBackTheFileAsItWasOpened) {
+    // Two projects whose files share a name keep their own backups.
+    WebPage& first = AddProject("normal", {{"g.pgn", "[Event \"one\"]\n"}});
+    frmPgnEdit& one = OpenEditor();
+    WebPage& second = AddProject("normal", {{"g.pgn", "[Event \"two\"]\n"}});
+    frmPgnEdit& two = OpenEditor();
+    EXPECT_NE(SourceOf(first, 1).PgnBackup(), SourceOf(second, 1).PgnBackup());
+
+    Type(two, "x");
+    two.mnuFilesSave_Click();
+    Type(two, "y");
+    two.mnuFilesSave_Click();
+    Type(two, "z");
+    two.mnuFileRevert_Click();
+    EXPECT_EQ(Text(two), "[Event \"two\"]\nxy");
+    EXPECT_TRUE(p.boxes.empty());
+    second.SetChanged(false);
+    two.mnuFileRestore_Click();
+    EXPECT_EQ(Text(two), "[Event \"two\"]\n");
+    EXPECT_EQ(ReadBytes(SourceOf(second, 1).FilePath()), "[Event \"two\"]\n");
+    EXPECT_TRUE(second.Changed());
+    one.mnuFileRestore_Click();
+    EXPECT_EQ(ReadBytes(SourceOf(first, 1).FilePath()), "[Event \"one\"]\n");
+}
+
+TEST_F(PgnEditorWindowTest, UnsavedEditsAreAskedAboutBeforeTheEditorOrItsProjectCloses) {
+    WebPage& page = AddProject("normal", {{"club.pgn", ThreePlayerGames()}});
+    const std::string path = SourceOf(page, 1).FilePath();
+    frmPgnEdit& editor = OpenEditor();
+    QPointer<frmPgnEdit> alive(&editor);
+    Type(editor, "edit");
+
+    p.ExpectBox(MsgResult::Cancel, "Kordane");
+    editor.Item("mnuFileClose")->trigger();
+    Settle();
+    ASSERT_TRUE(alive);
+    EXPECT_EQ(p.boxes.back().text, "Save changes to club.pgn?");
+    p.ExpectBox(MsgResult::Cancel, "Kordane");
+    EXPECT_FALSE(pgnTextServices().unloadPgnEditor(page.Key()));
+    p.ExpectBox(MsgResult::Cancel, "Kordane");
+    EXPECT_FALSE(QuerySavePgnEditors());
+    ASSERT_TRUE(alive);
+    EXPECT_TRUE(page.PgnEditorOpen());
+
+    // A save that fails keeps the editor open with its text unsaved.
+    fs::rename(fs::path(path).parent_path(), fs::path(path).parent_path().string() + "-gone");
+    page.SetChanged(false);
+    p.ExpectBox(MsgResult::Yes, "Kordane");
+    p.ExpectBox(MsgResult::OK);   // the save's own error box
+    editor.Item("mnuFileClose")->trigger();
+    Settle();
+    ASSERT_TRUE(alive);
+    EXPECT_TRUE(editor.Modified());
+    EXPECT_FALSE(page.Changed());
+    fs::rename(fs::path(path).parent_path().string() + "-gone", fs::path(path).parent_path());
+
+    p.ExpectBox(MsgResult::Yes, "Kordane");
+    EXPECT_TRUE(pgnTextServices().unloadPgnEditor(page.Key()));
+    Settle();
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(ReadBytes(path), ThreePlayerGames() + "edit");
+    EXPECT_FALSE(page.PgnEditorOpen() || bPgnEditActive);
+    window.UpdateMenu();
+    EXPECT_TRUE(window.Item("mnuViewPgnEditor")->isEnabled());
+
+    frmPgnEdit& again = OpenEditor();
+    QPointer<frmPgnEdit> next(&again);
+    Type(again, "dropped");
+    p.ExpectBox(MsgResult::No, "Kordane");
+    again.Item("mnuFileClose")->trigger();
+    Settle();
+    EXPECT_FALSE(next);
+    EXPECT_EQ(ReadBytes(path), ThreePlayerGames() + "edit");
+}
+
+TEST_F(PgnEditorWindowTest, KeysSaveAndCloseTheActiveEditorWhileTheMainWindowGivesWay) {
+    WebPage& page = AddProject("normal", {{"club.pgn", ThreePlayerGames()}});
+    frmPgnEdit& editor = OpenEditor();
+    QPointer<frmPgnEdit> alive(&editor);
+    EXPECT_TRUE(window.Item("mnuFileSave")->shortcut().isEmpty());
+    Type(editor, "x");
+    PressKey(editor.rtbText, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(ReadBytes(SourceOf(page, 1).FilePath()), ThreePlayerGames() + "x");
+    PressKey(editor.rtbText, Qt::Key_Q, Qt::ControlModifier);
+    Settle();
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(window.Item("mnuFileSave")->shortcut(), QKeySequence("Ctrl+S"));
+    EXPECT_EQ(window.Item("mnuFileExit")->shortcut(), QKeySequence("Ctrl+Q"));
+}
+
+TEST_F(PgnEditorWindowTest, MarkupAndPlayerTagsGoIntoTheTextAtTheCaret) {
+    WebPage& page = AddProject("normal", {{"club.pgn", ThreePlayerGames()}});
+    frmPgnEdit& editor = OpenEditor();
+
+    // Without player information the update asks for it first.
+    SourceOf(page, 1).Players().Clear();
+    p.ExpectBox(MsgResult::OK, "No Player Information");
+    editor.Item("mnuPlayersTags(0)")->trigger();
+    EXPECT_EQ(Text(editor), ThreePlayerGames());
+    SourceOf(page, 1).MakePlayerList();
+    SourceOf(page, 1).Players().Find("Anand")->SetElo("2750");
+    editor.showEventChooser = [] { sDialogResult = "Club"; };
+    editor.Item("mnuPlayersTags(1)")->trigger();
+    EXPECT_NE(Text(editor).find("[Result \"1-0\"]\n[BlackElo \"2750\"]\n\n1. e4"), std::string::npos);
+    EXPECT_EQ(Text(editor).find("[WhiteElo"), std::string::npos);   // the other event's game
+    EXPECT_TRUE(editor.Modified());
+
+    editor.rtbText->moveCursor(QTextCursor::Start);
+    editor.dialogs.showInput = [] {
+        sInputText = "Lee";
+        sInputPrompt = "Norway";
+    };
+    editor.Item("mnuAnnoInsertTag")->trigger();
+    EXPECT_TRUE(StartsWith(Text(editor), "[Annotator \"Lee\"]\n[AnnoCountry \"Norway\"]\n[Event \"Club\"]"));
+
+    // A selection is replaced; a cancelled set-up leaves it in place.
+    editor.rtbText->Select(0, 17);
+    editor.dialogs.showDiagram = [] { sDialogResult = ""; };
+    editor.Item("mnuStartPosSetup")->trigger();
+    EXPECT_EQ(FromQt(editor.rtbText->SelectedText()), "[Annotator \"Lee\"]");
+    editor.dialogs.showDiagram = [] { sDialogResult = sDialogMode == "fen" ? "[SetUp \"1\"]\n" : ""; };
+    editor.Item("mnuStartPosSetup")->trigger();
+    EXPECT_TRUE(StartsWith(Text(editor), "[SetUp \"1\"]\n\n[AnnoCountry"));
+}
+
+}  // namespace
