@@ -3,8 +3,10 @@
 #include "Standin.h"
 #include "core/SharedState.h"
 #include "css/StyleSheet.h"
+#include "common/PlainTextArea.h"
 #include "main/frmMain.h"
 #include "styleeditor/frmPgnText.h"
+#include "pgneditor/frmPgnEdit.h"
 #include "project/ProjectRoad.h"
 #include "project/WebPages.h"
 #include "styles/Layouts.h"
@@ -12,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -179,6 +182,33 @@ TEST_F(EndToEndRoad, NormalPageFromFirstStartToSecondStart) {
         EXPECT_TRUE(dialogs.Done()) << dialogs.Pending();
     }
     EXPECT_TRUE(ActivePage().Changed());
+
+    // In the PGN editor a player is renamed and saved with Ctrl+S, the editor
+    // closed with Ctrl+Q; the player dialog then gives him a title, rating and country.
+    program.Command("mnuViewPgnEditor").trigger();
+    auto* editor = qobject_cast<frmPgnEdit*>(program.Window().ActiveChild());
+    ASSERT_NE(nullptr, editor);
+    QString text = editor->rtbText->PlainText();
+    text.replace("Ansel, Mira", "Arden, Mira");
+    editor->rtbText->selectAll();
+    editor->rtbText->insertPlainText(text);
+    program.Press(QKeySequence("Ctrl+S"));
+    EXPECT_TRUE(Contains(ReadBytes(chosen), "[White \"Arden, Mira\"]\r\n"));
+    program.Press(QKeySequence("Ctrl+Q"));
+    EXPECT_EQ(std::vector<std::string>{"normal (WebPage 1)"}, WindowTitles(program.Window()));
+    {
+        EndToEndDialogs dialogs;
+        dialogs.When("frmPlayers", [](QWidget& d) {
+            ControlOf<QComboBox>(d, "cboPlayers").setCurrentText("Arden, Mira");
+            ControlOf<QComboBox>(d, "cboCountryName").setCurrentText("Norway");
+            ControlOf<QComboBox>(d, "cboTitle").setEditText("GM");
+            ControlOf<QLineEdit>(d, "txtElo").setText("2500");
+            Click(d, "cmdAdd");
+            Click(d, "cmdOK");
+        });
+        program.Command("mnuLayoutPlayerInfo").trigger();
+        EXPECT_TRUE(dialogs.Done()) << dialogs.Pending();
+    }
     EXPECT_TRUE(program.Command("mnuViewPreview").isEnabled());
     program.Press(QKeySequence(Qt::Key_F2));
 
@@ -187,7 +217,7 @@ TEST_F(EndToEndRoad, NormalPageFromFirstStartToSecondStart) {
     for (const char* line : {"titletext = \"Club Evening at Riverside\"", "displaymode = 2\r\n", "pcsize = 29\r\n",
                              "boardimage = \"images/board58.gif\"", "imgurl = \"images", "titletype = text",
                              "pgnlink = 1", "pgnurl = \"../pgn/\"", "headerfile = \"Head.txt\"", "jsfile = on",
-                             "ns4redirect = \"../ns4/plain.htm\""})
+                             "ns4redirect = \"../ns4/plain.htm\"", "player = \"Arden, Mira:GM:2500:NOR\"\r\n"})
         EXPECT_TRUE(Contains(written, line)) << line << "\n" << written;
     const std::string rule = RuleText(ReadBytes(cssDir + "/normal.css"), "BODY");
     EXPECT_TRUE(Contains(rule, "14pt") && Contains(rule, "#336699")) << rule;
@@ -198,6 +228,7 @@ TEST_F(EndToEndRoad, NormalPageFromFirstStartToSecondStart) {
     EXPECT_FALSE(fs::exists(pgnDir + "/chosen.htm")) << "the page was left beside the PGN file";
     EXPECT_TRUE(fs::exists(htmlDir + "/chosen.js")) << "the separate script";
     EXPECT_EQ("Club Evening at Riverside", PreviewTitle(htmlDir + "/chosen.htm"));
+    EXPECT_TRUE(Contains(ReadBytes(htmlDir + "/chosen.htm"), "Arden, Mira"));
 
     // Ctrl+S saves the page and, on Yes, the style.
     body.SetProperty(CssProperty::FontSize, "15pt");
