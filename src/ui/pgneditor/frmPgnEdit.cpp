@@ -11,7 +11,7 @@
 #include "main/frmMain.h"
 #include "pgneditor/frmPlayers.h"
 #include "platform/QtPlatform.h"
-#include "platform/Twips.h"
+#include "main/WindowPlacement.h"
 #include "styleeditor/PgnTextServices.h"
 #include "template/PlainTextSearch.h"
 #include "template/frmInput.h"
