@@ -138,7 +138,11 @@ frmPgnEdit::frmPgnEdit() {
             [] { Trapped("Procedure cmdHelp_Click, frmPgnEdit", [] { ShowHelpSubject(ProgramHelpPage("pgneditor.htm")); }); });
 }
 
-frmPgnEdit::~frmPgnEdit() { GiveWayToOwnKeys(false); }
+frmPgnEdit::~frmPgnEdit() {
+    GiveWayToOwnKeys(false);
+    // A window dropped without closing still lets its project open an editor again.
+    if (!closed_) rules_.Closed();
+}
 
 void frmPgnEdit::BuildMenus() {
     std::map<std::string, QMenu*> menus;
@@ -430,14 +434,21 @@ bool QuerySavePgnEditors(const std::string& key) {
 }
 
 void RegisterPgnEditor() {
-    RegisterMainDialog("frmPgnEdit", [](QWidget*) {
-        frmMain* main = MainForm();
-        if (!main || !cWebPages) return;
-        auto* editor = new frmPgnEdit;
-        editor->Open(main->MdiArea());
-        if (QMdiSubWindow* sub = editor->SubWindow()) main->MdiArea()->setActiveSubWindow(sub);
-        editor->rtbText->setFocus();
-    });
+    RegisterMainDialog(
+            "frmPgnEdit",
+            [](QWidget*) {
+                frmMain* main = MainForm();
+                if (!main || !cWebPages) return;
+                auto* editor = new frmPgnEdit;
+                editor->Open(main->MdiArea());
+                if (QMdiSubWindow* sub = editor->SubWindow()) main->MdiArea()->setActiveSubWindow(sub);
+                editor->rtbText->setFocus();
+            },
+            [](QWidget*) -> std::unique_ptr<QWidget> {
+                auto editor = std::make_unique<frmPgnEdit>();
+                editor->Form_Load();
+                return editor;
+            });
     RegisterPlayersDialog();
     pgnTextServices().unloadPgnEditor = [](const std::string& key) {
         for (frmPgnEdit* editor : OpenEditors())

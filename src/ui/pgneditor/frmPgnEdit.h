@@ -30,6 +30,8 @@ public:
 
     // Adds the window to the MDI area, loads it from the active project and shows it.
     void Open(QMdiArea* area);
+    // Loads the window from the active project's first source.
+    void Form_Load();
 
     // A menu item by its object name; nullptr when none.
     QAction* Item(const std::string& name) const;
@@ -63,7 +65,6 @@ protected:
 private:
     void BuildMenus();
     void OnCommand(const std::string& name, std::function<void()> handler);
-    void Form_Load();
     void OnActivated(QMdiSubWindow* window);
     void Form_Activate();
     void Form_Deactivate();
