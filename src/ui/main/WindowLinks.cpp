@@ -1,5 +1,6 @@
 #include "main/WindowLinks.h"
 
+#include "core/SharedState.h"
 #include "main/frmHtmPreview.h"
 #include "main/frmMain.h"
 #include "project/ProjectDialogs.h"
@@ -21,6 +22,21 @@
 
 #include <memory>
 
+namespace {
+
+// A picker built in its widest mode (the one with the most controls) for the
+// all-forms layout test.
+template <class Picker>
+std::unique_ptr<QWidget> MakeInMode(QWidget* owner, const char* mode) {
+    const std::string caller = sDialogMode;
+    sDialogMode = mode;
+    std::unique_ptr<QWidget> form = std::make_unique<Picker>(owner);
+    sDialogMode = caller;
+    return form;
+}
+
+}  // namespace
+
 void LinkWindows(frmMain& main, ProjectDialogs& base) {
     static std::unique_ptr<ProjectStyleList> styleList;
     static std::unique_ptr<ProjectSourceDialogs> sources;
@@ -39,8 +55,9 @@ void LinkWindows(frmMain& main, ProjectDialogs& base) {
     RegisterMainDialog("frmCssCopy", [](QWidget* owner) { frmCssCopy::ShowModal(owner); },
                        MakeForm<frmCssCopy>);
     RegisterMainDialog("frmBoardConpanel", [](QWidget* owner) { ShowImagePicker(owner); },
-                       MakeForm<frmBoardConpanel>);
-    RegisterMainDialog("frmDirSearch", [](QWidget* owner) { ShowFolderPicker(owner); }, MakeForm<frmDirSearch>);
+                       [](QWidget* owner) { return MakeInMode<frmBoardConpanel>(owner, "Select Control Panel"); });
+    RegisterMainDialog("frmDirSearch", [](QWidget* owner) { ShowFolderPicker(owner); },
+                       [](QWidget* owner) { return MakeInMode<frmDirSearch>(owner, "Select Pieces"); });
     RegisterMainDialog("frmPageStyle", [](QWidget* owner) { frmPageStyle::ShowModal(owner); },
                        MakeForm<frmPageStyle>);
     RegisterMainDialog("frmControlPanelSettings", [](QWidget* owner) { frmControlPanelSettings::ShowModal(owner); },
