@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include "KeyboardInput.h"
@@ -147,6 +148,16 @@ TEST_F(TemplateEditorTest, ActivatingEachOfTwoMagazinesMakesItsProjectActiveAndS
     EXPECT_TRUE(ButtonShown(window, 2));
     for (int b = 3; b <= 22; ++b) EXPECT_FALSE(ButtonShown(window, b)) << b;
     EXPECT_EQ(window.Item("mnuFileSave")->shortcut(), QKeySequence("Ctrl+S"));
+
+    // The editor's Window menu lists the document windows and activates the one chosen.
+    auto* menu = first.findChild<QMenu*>("mnuWindow");
+    emit menu->aboutToShow();
+    QAction* listed = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text().endsWith("b.htm")) listed = a;
+    ASSERT_TRUE(listed);
+    listed->trigger();
+    EXPECT_EQ(window.ActiveChild(), &second);
 }
 
 TEST_F(TemplateEditorTest, ATagOfNoOpenProjectLeavesTheActiveProject) {

@@ -122,7 +122,7 @@ void frmMain::BuildMenus() {
         items_[spec.name] = action;
     }
     windowMenu_ = menus.at("mnuWindow");
-    connect(windowMenu_, &QMenu::aboutToShow, this, [this] { FillWindowList(); });
+    connect(windowMenu_, &QMenu::aboutToShow, this, [this] { FillWindowList(windowMenu_, windowListActions_); });
 }
 
 void frmMain::BuildToolBar() {
@@ -312,22 +312,22 @@ void frmMain::MDIForm_Unload() {
 
 // Window menu
 
-void frmMain::FillWindowList() {
-    for (QAction* a : windowListActions_) {
-        windowMenu_->removeAction(a);
+void frmMain::FillWindowList(QMenu* menu, std::vector<QAction*>& listed) {
+    for (QAction* a : listed) {
+        menu->removeAction(a);
         a->deleteLater();
     }
-    windowListActions_.clear();
+    listed.clear();
     const auto subs = mdiArea_->subWindowList();
     if (subs.isEmpty()) return;
-    windowListActions_.push_back(windowMenu_->addSeparator());
+    listed.push_back(menu->addSeparator());
     int number = 1;
     for (QMdiSubWindow* sub : subs) {
-        QAction* a = windowMenu_->addAction(QString("&%1 %2").arg(number++).arg(sub->windowTitle()));
+        QAction* a = menu->addAction(QString("&%1 %2").arg(number++).arg(sub->windowTitle()));
         a->setCheckable(true);
         a->setChecked(sub == mdiArea_->activeSubWindow());
         connect(a, &QAction::triggered, this, [this, sub] { mdiArea_->setActiveSubWindow(sub); });
-        windowListActions_.push_back(a);
+        listed.push_back(a);
     }
 }
 

@@ -66,6 +66,10 @@ public:
     void mnuWindowTileVertical_Click();
     void mnuWindowArrangeIcons_Click();
 
+    // Lists the open document windows at the end of menu, in place of the
+    // entries listed there before; choosing one activates it.
+    void FillWindowList(QMenu* menu, std::vector<QAction*>& listed);
+
     // The child window that has the focus, or nullptr.
     QWidget* ActiveChild() const;
 
@@ -86,7 +90,6 @@ protected:
 private:
     void BuildMenus();
     void BuildToolBar();
-    void FillWindowList();
     void MDIForm_Load();
     void MDIForm_Resize();
     void MDIForm_QueryUnload();

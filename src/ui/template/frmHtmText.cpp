@@ -117,6 +117,10 @@ void frmHtmText::BuildMenus() {
         action->setObjectName(e.name);
         items_[e.name] = action;
     }
+    // Like the main window's, the Window menu lists the open document windows.
+    connect(menus.at("mnuWindow"), &QMenu::aboutToShow, this, [this, menu = menus.at("mnuWindow")] {
+        if (frmMain* main = MainForm()) main->FillWindowList(menu, windowList_);
+    });
     // The popup menu of the text area; the template commands fill it.
     auto* popup = new QMenu(this);
     popup->setObjectName("mnuR");

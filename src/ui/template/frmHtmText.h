@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 class PlainTextArea;
 class QAction;
@@ -94,6 +95,7 @@ private:
     EditedTextFile file_;
     QMenuBar* menuBar_;
     std::map<std::string, QAction*> items_;
+    std::vector<QAction*> windowList_;
     bool active_ = false;
     bool unloading_ = false;
     bool holdsSaveKey_ = false;
