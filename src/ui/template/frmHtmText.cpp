@@ -7,7 +7,6 @@
 #include "main/frmHtmPreview.h"
 #include "main/frmMain.h"
 #include "platform/QtPlatform.h"
-#include "main/WindowPlacement.h"
 #include "project/WebPages.h"
 #include "styleeditor/PgnTextServices.h"
 #include "styles/Magazine.h"
@@ -162,10 +161,14 @@ std::string frmHtmText::Caption() const { return FromQt(windowTitle()); }
 
 void frmHtmText::Open(QMdiArea* area) {
     QMdiSubWindow* sub = area->addSubWindow(this);
-    sub->resize(TwipsToPixels(8325), TwipsToPixels(7425));
     connect(area, &QMdiArea::subWindowActivated, this, &frmHtmText::OnActivated);
     Form_Load();
     show();
+    // The designed size, widened so the whole menu bar shows on one line.
+    const QSize designed(555, 495);
+    const int menuWidth = menuBar_->sizeHint().width() + 2 * layout()->contentsMargins().left();
+    const QSize wanted = designed.expandedTo(QSize(menuWidth, 0)).expandedTo(minimumSizeHint());
+    sub->resize(sub->size() + (wanted - size()));
 }
 
 void frmHtmText::Form_Load() {
