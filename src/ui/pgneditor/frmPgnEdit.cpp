@@ -30,6 +30,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // One entry of the editor's menu bar: a menu (no parent: on the bar), an
@@ -225,7 +227,9 @@ QMdiSubWindow* frmPgnEdit::SubWindow() const { return qobject_cast<QMdiSubWindow
 
 void frmPgnEdit::Open(QMdiArea* area) {
     QMdiSubWindow* sub = area->addSubWindow(this);
-    sub->resize(TwipsToPixels(8130), TwipsToPixels(4815));
+    // Wide enough for the whole menu bar, which the designed width may not hold.
+    const int frame = sub->sizeHint().width() - sizeHint().width();
+    sub->resize(std::max(TwipsToPixels(8130), menuBar_->sizeHint().width() + frame), TwipsToPixels(4815));
     connect(area, &QMdiArea::subWindowActivated, this, &frmPgnEdit::OnActivated);
     Form_Load();
     show();

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
@@ -78,7 +79,9 @@ frmPlayers::frmPlayers(const std::string& pageKey, QWidget* owner)
     lblPlayerNb = new QLabel(this);
     lblPlayerNb->setObjectName("lblPlayerNb");
     lblPlayerNb->setWordWrap(true);
-    lblPlayerNb->setStyleSheet("color: blue");
+    QPalette blue = lblPlayerNb->palette();
+    blue.setColor(QPalette::WindowText, Qt::blue);
+    lblPlayerNb->setPalette(blue);
     lstSelected = new QListWidget(this);
     lstSelected->setObjectName("lstSelected");
     lstSelected->hide();
