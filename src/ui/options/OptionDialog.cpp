@@ -19,6 +19,7 @@
 namespace {
 
 const char* const kManualKey = "manualKey";
+const char* const kHelpPage = "helpPage";
 
 // Keeps what keep leaves of the text, typed or pasted, with the cursor
 // after the same characters.
@@ -86,6 +87,10 @@ QHBoxLayout* OptionDialog::MakeButtons(bool okDefault, QWidget* before) {
 
 void OptionDialog::SetManualKey(QWidget* control, const char* key) { control->setProperty(kManualKey, key); }
 
+void OptionDialog::SetF1Page(QWidget* control, const std::string& page) {
+    control->setProperty(kHelpPage, QString::fromStdString(page));
+}
+
 void OptionDialog::ShowHelpPage(const std::string& page) {
     try {
         ShowHelpSubject(page);
@@ -140,6 +145,11 @@ void OptionDialog::F1(QWidget* control) {
         QVariant key = w->property(kManualKey);
         if (key.isValid()) {
             ShowHelpPage(ManualIniPage(key.toString().toStdString()));
+            return;
+        }
+        QVariant page = w->property(kHelpPage);
+        if (page.isValid()) {
+            ShowHelpPage(page.toString().toStdString());
             return;
         }
     }

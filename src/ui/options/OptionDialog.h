@@ -40,6 +40,8 @@ protected:
     // F1 released on control (or on a part of it) shows the manual page of
     // this settings key.
     void SetManualKey(QWidget* control, const char* key);
+    // F1 released on control shows this page (a full path or address).
+    void SetF1Page(QWidget* control, const std::string& page);
     // What F1 on a control without a page of its own does; nothing unless set.
     void SetF1Response(std::function<void()> response) { f1Response_ = std::move(response); }
     // The sentence of the error box when a help page cannot be shown.

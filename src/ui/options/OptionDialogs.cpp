@@ -1,9 +1,15 @@
 #include "options/OptionDialogs.h"
 
 #include "main/MainDialogs.h"
+#include "options/frmCrossTable.h"
+#include "options/frmGameInfo.h"
+#include "options/frmGamelinkInfo.h"
 #include "options/frmHeaderFooter.h"
+#include "options/frmLiveBroadcast.h"
+#include "options/frmNS4Comp.h"
 #include "options/frmPageOptions.h"
 #include "options/frmRedirect.h"
+#include "options/frmTextAndSymbols.h"
 #include "options/frmVarious.h"
 
 namespace {
@@ -26,4 +32,10 @@ void RegisterOptionDialogs() {
     Register<frmHeaderFooter>("frmHeaderFooter");
     Register<frmVarious>("frmVarious");
     Register<frmRedirect>("frmRedirect");
+    Register<frmGameInfo>("frmGameInfo");
+    Register<frmNS4Comp>("frmNS4Comp");
+    Register<frmLiveBroadcast>("frmLiveBroadcast");
+    Register<frmTextAndSymbols>("frmTextAndSymbols");
+    Register<frmCrossTable>("frmCrossTable");
+    Register<frmGamelinkInfo>("frmGamelinkInfo");
 }

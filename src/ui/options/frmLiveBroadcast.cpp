@@ -1,0 +1,78 @@
+#include "options/frmLiveBroadcast.h"
+
+#include "main/frmMain.h"
+#include "platform/QtPlatform.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+frmLiveBroadcast::frmLiveBroadcast(QWidget* owner) : OptionDialog("frmLiveBroadcast", "Live Broadcast Options", owner) {
+    chkLivePage_ = Named(new QCheckBox("This webpage is for live broadcast", this), "chkLivePage");
+    auto* frame = Named(new QGroupBox("Refresh Interval In Seconds", this), "frRefreshTime");
+    txtRefreshTime_ = Named(new QLineEdit(frame), "txtRefreshTime");
+    txtRefreshTime_->setAlignment(Qt::AlignCenter);
+    txtRefreshTime_->setMaximumWidth(fontMetrics().averageCharWidth() * 8);
+    MakeNumberBox(txtRefreshTime_);
+    txtRefreshTime_->installEventFilter(this);
+    auto* row = new QHBoxLayout(frame);
+    row->addWidget(Named(new QLabel("Refresh page automatically every", frame), "lblRefreshTime"));
+    row->addWidget(txtRefreshTime_);
+    row->addWidget(Named(new QLabel("seconds", frame), "Label1"));
+    row->addStretch();
+
+    connect(chkLivePage_, &QCheckBox::clicked, this, [this](bool checked) {
+        rules_.form.live = checked;
+        rules_.form.interval = FromQt(txtRefreshTime_->text());
+        rules_.ClickLive();
+        Push();
+    });
+    auto* help = MakeHelpButton("Left click for Kordane help; right click for Vantrel help.",
+                                [this](Qt::MouseButton button) {
+                                    std::string page;
+                                    if (Guard("Error displaying help.",
+                                              [&] { page = rules_.HelpPage(button == Qt::RightButton); }))
+                                        ShowHelpPage(page);
+                                });
+    rules_.menu = MainForm();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(chkLivePage_);
+    layout->addWidget(frame);
+    layout->addLayout(MakeButtons(true, help));
+}
+
+void frmLiveBroadcast::Load() {
+    Guard("Error loading form for live broadcast.", [this] { rules_.Load(); });
+    Push();
+}
+
+void frmLiveBroadcast::Push() {
+    const LiveBroadcast::Form& f = rules_.form;
+    chkLivePage_->setChecked(f.live);
+    chkLivePage_->setEnabled(f.liveEnabled);
+    chkLivePage_->setToolTip(ToQt(f.liveTip));
+    txtRefreshTime_->setText(ToQt(f.interval));
+    EnableTextBox(txtRefreshTime_, f.intervalEnabled);
+}
+
+bool frmLiveBroadcast::eventFilter(QObject* watched, QEvent* event) {
+    // The whole interval is selected when the box takes the focus.
+    if (watched == txtRefreshTime_ && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, txtRefreshTime_, &QLineEdit::selectAll);
+    return OptionDialog::eventFilter(watched, event);
+}
+
+void frmLiveBroadcast::cmdOK_Click() {
+    rules_.form.live = chkLivePage_->isChecked();
+    rules_.form.interval = FromQt(txtRefreshTime_->text());
+    bool close = false;
+    Guard("Error writing settings for live broadcast.", [&] { close = rules_.Ok(); });
+    if (close) accept();
+}

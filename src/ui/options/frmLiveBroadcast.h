@@ -1,0 +1,26 @@
+#pragma once
+
+#include "options/OptionDialog.h"
+#include "options/rules/LiveBroadcast.h"
+
+class QCheckBox;
+class QLineEdit;
+
+// Page > Live Broadcast: whether the page is for live coverage and how often
+// it refreshes itself.
+class frmLiveBroadcast : public OptionDialog {
+public:
+    explicit frmLiveBroadcast(QWidget* owner);
+    void Load();
+
+protected:
+    void cmdOK_Click() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Push();
+
+    LiveBroadcast rules_;
+    QCheckBox* chkLivePage_;
+    QLineEdit* txtRefreshTime_;
+};
