@@ -353,3 +353,16 @@ TEST(MainMenuRules, AnErrorStopsTheUpdateWithABox) {
     EXPECT_EQ(p.boxes[0].text, "Overflow\r\nError updating menu.");
     EXPECT_TRUE(menu.Visible("mnuPage"));   // what was set before the error stays
 }
+
+TEST(MainMenuRules, LanguageSelectionStaysHiddenWhileThePageIsLive) {
+    ScriptedPlatform p;
+    RecordingMenu menu;
+    FakeProject project;
+    project.multiLang = "off";
+    project.refreshTime = 60;
+    Update(menu, project);
+    EXPECT_FALSE(menu.Visible("mnuPageLanguageSelection"));
+    project.refreshTime = 0;
+    Update(menu, project);
+    EXPECT_TRUE(menu.Visible("mnuPageLanguageSelection"));
+}

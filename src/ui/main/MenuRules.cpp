@@ -92,7 +92,8 @@ void MenuRules::Update() {
         m_.SetItemVisible("mnuPageRedirect", false);
     } else {
         m_.SetItemChecked("mnuPageNs4Comp", false);
-        m_.SetItemVisible("mnuPageLanguageSelection", true);
+        // A live page forgets the chosen language at every refresh.
+        m_.SetItemVisible("mnuPageLanguageSelection", p_->RefreshTime() <= 0);
         m_.SetItemChecked("mnuPageLanguageSelection", ReadsOn(p_->MultiLang()));
         m_.SetItemVisible("mnuPageBar4", true);
         m_.SetItemVisible("mnuFormatBorder", true);
