@@ -25,6 +25,8 @@ protected:
         AddSource(page, WritePgn(dir.Path(), "club.pgn", text)).MakeGameList();
         ActiveLayout().SetPathHtml(dir.Path());
         ActiveLayout().SetPathWebCss(dir.Path());
+        // A player limit of 0 is refused with a box as the crosstable settings open.
+        ActiveLayout().Ini1().SetMaxSwissPlayers(30);
 
         main = std::make_unique<frmMain>();
         main->endProgram = [] {};
