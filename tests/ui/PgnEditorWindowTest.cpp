@@ -3,11 +3,14 @@
 #include "KeyboardInput.h"
 #include "common/PlainTextArea.h"
 #include "main/MainDialogs.h"
+#include "main/ViewCommands.h"
+#include "pgneditor/frmPlayers.h"
 #include "pgneditor/frmPgnEdit.h"
 #include "platform/QtPlatform.h"
 #include "styleeditor/PgnTextServices.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QMdiSubWindow>
 
 #include <filesystem>
@@ -236,6 +239,30 @@ TEST_F(PgnEditorWindowTest, MarkupAndPlayerTagsGoIntoTheTextAtTheCaret) {
     editor.dialogs.showDiagram = [] { sDialogResult = sDialogMode == "fen" ? "[SetUp \"1\"]\n" : ""; };
     editor.Item("mnuStartPosSetup")->trigger();
     EXPECT_TRUE(StartsWith(Text(editor), "[SetUp \"1\"]\n\n[AnnoCountry"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PgnEditorWindowTest, TheToolbarAndThePlayersMenuReachTheActiveEditor) {
+    WebPage& page = AddProject("normal", {{"club.pgn", ThreePlayerGames()}});
+    frmPgnEdit& editor = OpenEditor();
+    editor.rtbText->Select(0, 14);
+    window.View().tbToolBar_ButtonClick("Cut");
+    EXPECT_EQ(QApplication::clipboard()->text(), "[Event \"Club\"]");
+    EXPECT_TRUE(StartsWith(Text(editor), "\n[White"));
+    window.View().tbToolBar_ButtonClick("Save");
+    EXPECT_EQ(ReadBytes(SourceOf(page, 1).FilePath()), Text(editor));
+
+    editor.Item("mnuPlayersSupply")->trigger();
+    ASSERT_NE(frmPlayers::Open(), nullptr);
+    EXPECT_FALSE(frmPlayers::Open()->isModal());
+    EXPECT_EQ(sDialogMode, "");
+    QPointer<frmPlayers> players(frmPlayers::Open());
+    editor.Item("mnuFileClose")->trigger();
+    Settle();
+    EXPECT_FALSE(players);
 }
 
 }  // namespace
