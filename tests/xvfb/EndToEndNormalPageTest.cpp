@@ -192,6 +192,12 @@ TEST_F(EndToEndRoad, NormalPageFromFirstStartToSecondStart) {
     text.replace("Ansel, Mira", "Arden, Mira");
     editor->rtbText->selectAll();
     editor->rtbText->insertPlainText(text);
+    // The editor takes the main window's Ctrl+S once it is the active window.
+    EXPECT_TRUE(PumpUntil([&] {
+        editor->rtbText->setFocus();
+        return bPgnEditActive && program.Command("mnuFileSave").shortcut().isEmpty() &&
+               QApplication::focusWidget() == editor->rtbText;
+    }, 5));
     program.Press(QKeySequence("Ctrl+S"));
     EXPECT_TRUE(Contains(ReadBytes(chosen), "[White \"Arden, Mira\"]\r\n"));
     program.Press(QKeySequence("Ctrl+Q"));
