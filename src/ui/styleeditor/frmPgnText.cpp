@@ -1,6 +1,7 @@
 #include "styleeditor/frmPgnText.h"
 
 #include "core/KdError.h"
+#include "main/MdiPlacement.h"
 #include "core/SharedState.h"
 #include "css/StyleSheet.h"
 #include "platform/Platform.h"
@@ -225,11 +226,7 @@ void frmPgnText::Open(QMdiArea* area) {
     show();
     // The window opens at its designed size (more if its texts need it),
     // wholly inside the area when the area is large enough.
-    const QSize wanted = DesignedSize().expandedTo(sizeHint()).expandedTo(minimumSizeHint());
-    sub->resize(sub->size() + (wanted - size()));
-    const QSize room = area->viewport()->size();
-    sub->move(std::clamp(sub->x(), 0, std::max(room.width() - sub->width(), 0)),
-              std::clamp(sub->y(), 0, std::max(room.height() - sub->height(), 0)));
+    FitIntoArea(sub, DesignedSize().expandedTo(sizeHint()).expandedTo(minimumSizeHint()));
 }
 
 void frmPgnText::Form_Load() {

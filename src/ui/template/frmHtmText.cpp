@@ -4,6 +4,7 @@
 #include "core/KdError.h"
 #include "core/SharedState.h"
 #include "main/MainDialogs.h"
+#include "main/MdiPlacement.h"
 #include "main/frmHtmPreview.h"
 #include "main/frmMain.h"
 #include "platform/QtPlatform.h"
@@ -18,6 +19,7 @@
 #include "template/rules/HtmlCommands.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QMdiArea>
@@ -164,11 +166,11 @@ void frmHtmText::Open(QMdiArea* area) {
     connect(area, &QMdiArea::subWindowActivated, this, &frmHtmText::OnActivated);
     Form_Load();
     show();
-    // The designed size, widened so the whole menu bar shows on one line.
-    const QSize designed(555, 495);
-    const int menuWidth = menuBar_->sizeHint().width() + 2 * layout()->contentsMargins().left();
-    const QSize wanted = designed.expandedTo(QSize(menuWidth, 0)).expandedTo(minimumSizeHint());
-    sub->resize(sub->size() + (wanted - size()));
+    // The designed size, widened so the whole menu bar shows on one line,
+    // wholly inside the area.
+    const int menuWidth = std::min(menuBar_->sizeHint().width() + 2 * layout()->contentsMargins().left(),
+                                   area->viewport()->width() - 2 * layout()->contentsMargins().left());
+    FitIntoArea(sub, QSize(555, 495).expandedTo(QSize(menuWidth, 0)).expandedTo(minimumSizeHint()));
 }
 
 void frmHtmText::Form_Load() {
