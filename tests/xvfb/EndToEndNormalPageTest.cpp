@@ -118,43 +118,9 @@ TEST_F(EndToEndRoad, NormalPageFromFirstStartToSecondStart) {
     EXPECT_FALSE(Contains(games, "[Round \"2\"]")) << games;
     ASSERT_FALSE(HasFailure());
 
-    // Style 2, the shipped 58-pixel board and piece set, chosen in their dialogs.
-    Layout& style = ActiveStyle();
-    EXPECT_EQ(htmlDir, style.PathHtml());
-    fs::copy(app / "Images", htmlDir + "/images");
-    {
-        EndToEndDialogs dialogs;
-        dialogs.When("frmPageStyle", [](QWidget& d) {
-            QWidget& panel = ControlOf<QWidget>(d, "frStyle_1");
-            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-                QMouseEvent event(type, QPointF(3, 3), panel.mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
-                                  Qt::LeftButton, Qt::NoModifier);
-                QApplication::sendEvent(&panel, &event);
-            }
-            Click(d, "cmdOK");
-        });
-        dialogs.When("frmBoardConpanel", [](QWidget& d) {
-            auto& folders = ControlOf<FolderList>(d, "lboDir");   // opens where the last picker was
-            folders.Open(folders.Row(folders.Folder() + "/images"));
-            auto& files = ControlOf<QListWidget>(d, "lboFiles");
-            auto board = files.findItems("board58.gif", Qt::MatchExactly);
-            if (!board.isEmpty()) files.setCurrentItem(board.first());
-            Click(d, "cmdSelect");
-        });
-        dialogs.When("frmDirSearch", [](QWidget& d) {
-            EXPECT_EQ("These pieces fit the selected board.", ControlOf<QLabel>(d, "Label2").text().toStdString());
-            Click(d, "cmdOK");
-        });
-        program.Command("mnuPageBasicLayout").trigger();
-        program.Command("mnuLayoutChessBoardImage").trigger();
-        program.Command("mnuLayoutChessPieces").trigger();
-        EXPECT_TRUE(dialogs.Done()) << dialogs.Pending();
-    }
-    EXPECT_EQ(htmlDir + "/images", style.Pathpieces());
-    ASSERT_FALSE(HasFailure());
-
     // Dress the page: font and colour as the CSS dialogs would, on the model;
     // title, header, separate script and redirect page through the Page menu. Then F2.
+    Layout& style = ActiveStyle();
     CssBlock& body = style.StyleSheet()->Item("BODY");
     body.SetProperty(CssProperty::FontSize, "14pt");
     body.SetColor("#336699");
@@ -215,6 +181,40 @@ TEST_F(EndToEndRoad, NormalPageFromFirstStartToSecondStart) {
         program.Command("mnuLayoutPlayerInfo").trigger();
         EXPECT_TRUE(dialogs.Done()) << dialogs.Pending();
     }
+
+    // Style 2, the shipped 58-pixel board and piece set, chosen in their dialogs.
+    EXPECT_EQ(htmlDir, style.PathHtml());
+    fs::copy(app / "Images", htmlDir + "/images");
+    {
+        EndToEndDialogs dialogs;
+        dialogs.When("frmPageStyle", [](QWidget& d) {
+            QWidget& panel = ControlOf<QWidget>(d, "frStyle_1");
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                QMouseEvent event(type, QPointF(3, 3), panel.mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
+                                  Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(&panel, &event);
+            }
+            Click(d, "cmdOK");
+        });
+        dialogs.When("frmBoardConpanel", [](QWidget& d) {
+            auto& folders = ControlOf<FolderList>(d, "lboDir");   // opens where the last picker was
+            folders.Open(folders.Row(folders.Folder() + "/images"));
+            auto& files = ControlOf<QListWidget>(d, "lboFiles");
+            auto board = files.findItems("board58.gif", Qt::MatchExactly);
+            if (!board.isEmpty()) files.setCurrentItem(board.first());
+            Click(d, "cmdSelect");
+        });
+        dialogs.When("frmDirSearch", [](QWidget& d) {
+            EXPECT_EQ("These pieces fit the selected board.", ControlOf<QLabel>(d, "Label2").text().toStdString());
+            Click(d, "cmdOK");
+        });
+        program.Command("mnuPageBasicLayout").trigger();
+        program.Command("mnuLayoutChessBoardImage").trigger();
+        program.Command("mnuLayoutChessPieces").trigger();
+        EXPECT_TRUE(dialogs.Done()) << dialogs.Pending();
+    }
+    EXPECT_EQ(htmlDir + "/images", style.Pathpieces());
+    ASSERT_FALSE(HasFailure());
     EXPECT_TRUE(program.Command("mnuViewPreview").isEnabled());
     program.Press(QKeySequence(Qt::Key_F2));
 
