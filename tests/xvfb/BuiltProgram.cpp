@@ -33,6 +33,8 @@ std::string WindowInfo(const std::string& title) {
     return Output("xwininfo -name '" + title + "' 2>/dev/null");
 }
 
+std::string ScreenInfo() { return Output("xwininfo -root 2>/dev/null"); }
+
 std::string BuiltProgramShowsWindow(const TestAppFolder& app, const std::string& title, int seconds,
                                     std::function<std::string()> whileShown) {
     TempDir settings;

@@ -13,5 +13,7 @@
 std::string BuiltProgramShowsWindow(const TestAppFolder& app, const std::string& title, int seconds,
                                     std::function<std::string()> whileShown = {});
 
-// What xwininfo tells of the window with this title ("" when there is none).
+// What xwininfo tells of the window with this title ("" when there is none),
+// and of the whole screen.
 std::string WindowInfo(const std::string& title);
+std::string ScreenInfo();
