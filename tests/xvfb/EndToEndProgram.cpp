@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -116,10 +118,21 @@ QAction& EndToEndProgram::Command(const std::string& name) {
 }
 
 void EndToEndProgram::Press(const QKeySequence& keys) {
+    // The keys go to the window the user works in: with a window manager the
+    // main window's activation may bring back another child window, so the
+    // child that was active is made active again and takes the keys.
+    QMdiSubWindow* child = main_->MdiArea()->activeSubWindow();
     main_->activateWindow();
     PumpUntil([this] { return QApplication::activeWindow() == main_.get(); }, 5);
+    if (child && main_->MdiArea()->activeSubWindow() != child) main_->MdiArea()->setActiveSubWindow(child);
+    // The child's own activation work (its keys, its buttons) runs just after.
+    Pump(50);
     QKeyCombination combination = keys[0];
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : main_.get();
+    if (child && child->widget() && !child->widget()->isAncestorOf(target)) {
+        QWidget* inside = child->widget()->focusWidget();
+        target = inside ? inside : child->widget();
+    }
     if (qt_sendShortcutOverrideEvent(target, 0, combination.key(), combination.keyboardModifiers())) return;
     QKeyEvent press(QEvent::KeyPress, combination.key(), combination.keyboardModifiers());
     QApplication::sendEvent(target, &press);
