@@ -15,6 +15,7 @@
 #include "styles/Layout.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <optional>
 
@@ -138,7 +139,11 @@ void GameInfo::FillEcoArray(const std::string& folder, bool merge) {
         if (name.size() > 4 && SameText(name.substr(name.size() - 4), ".eco") && entry.is_regular_file(error))
             names.push_back(name);
     }
-    std::sort(names.begin(), names.end());
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+            return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
+        });
+    });
     for (const std::string& name : names) {
         const bool listed = std::any_of(form.ecoFiles.begin(), form.ecoFiles.end(),
                                         [&](const std::string& e) { return SameText(e, name); });
