@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -80,6 +81,29 @@ TEST_F(EndToEndRoad, MagazineWithItsGameViewer) {
     Layout& magazine = ActiveStyle();
     magazine.StyleSheet()->Item("BODY").SetProperty(CssProperty::FontSize, "13pt");
     SetPageTitle(program, "Club Magazine");
+    {
+        // Names and piece letters are shared with the game viewer; the game links are the magazine's.
+        EndToEndDialogs dialogs;
+        dialogs.When("frmGameInfo", [](QWidget& d) {
+            Click(d, "optNamePattern_2");
+            Click(d, "cmdOK");
+        });
+        dialogs.When("frmTextAndSymbols", [](QWidget& d) {
+            const char* letters[] = {"B", "S", "L", "T", "D", "K"};
+            for (int i = 0; i < 6; ++i)
+                ControlOf<QLineEdit>(d, ("txtLetters_" + std::to_string(i)).c_str()).setText(letters[i]);
+            Click(d, "cmdOK");
+        });
+        dialogs.When("frmGamelinkInfo", [](QWidget& d) {
+            for (const char* box : {"chkInfo_9", "chkInfo_1", "chkInfo_5"}) Click(d, box);
+            Click(d, "cmdOK");
+        });
+        for (const char* item : {"mnuLayoutGameInfo", "mnuLayoutMoveText", "mnuMagazineGamelinkInfo"})
+            program.Command(item).trigger();
+        EXPECT_TRUE(dialogs.Done()) << dialogs.Pending();
+        EXPECT_EQ(1, lal);
+        EXPECT_EQ(1, lActivePage);
+    }
     program.Press(QKeySequence(Qt::Key_F2));
 
     auto calls = StandinCalls(work / "bin");
@@ -93,6 +117,13 @@ TEST_F(EndToEndRoad, MagazineWithItsGameViewer) {
     EXPECT_TRUE(Contains(RuleText(ReadBytes(cssDir + "/magazine.css"), "BODY"), "13pt"));
     EXPECT_TRUE(fs::exists(cssDir + "/light.css")) << "the viewer's I-frame stylesheet";
     EXPECT_EQ("Club Magazine", PreviewTitle(htmlDir + "/club.htm"));
+    const std::string magazineIni = ReadBytes(app / "Resource/magazine.ini");
+    const std::string viewerIni = ReadBytes(app / "Resource/viewer.ini");
+    for (const std::string* ini : {&magazineIni, &viewerIni}) {
+        EXPECT_TRUE(Contains(*ini, "namepattern = short\r\n")) << *ini;
+        EXPECT_TRUE(Contains(*ini, "pcletters = \"BSLTDK\"")) << *ini;
+    }
+    EXPECT_TRUE(Contains(magazineIni, "gamelinkinfo = round, date\r\n")) << magazineIni;
 
     // The magazine changed after its preview: the exit asks, the user keeps nothing.
     SetPageTitle(program, "Not kept");
