@@ -8,6 +8,8 @@
 #include "styles/Layouts.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QRadioButton>
 
 #include <filesystem>
@@ -45,6 +47,19 @@ TEST_F(EndToEndRoad, CrosstablePage) {
     ASSERT_NE(nullptr, style.CrossStyle());
     style.StyleSheet()->Item("BODY").SetColor("#204060");
     SetPageTitle(program, "Club Crosstable");
+    {
+        EndToEndDialogs dialogs;
+        dialogs.When("frmCrossTable", [](QWidget& d) {
+            for (const char* box : {"chkPlayerInfo_0", "chkPlayerInfo_1", "chkPlayerInfo_2"}) {
+                auto& info = ControlOf<QCheckBox>(d, box);
+                if (info.isChecked() != (std::string(box) != "chkPlayerInfo_0")) info.click();
+            }
+            ControlOf<QLineEdit>(d, "txtCrossCharacters").setText("+-=*");
+            Click(d, "cmdOK");
+        });
+        program.Command("mnuPageCrossSettings").trigger();
+        EXPECT_TRUE(dialogs.Done()) << dialogs.Pending();
+    }
     program.Press(QKeySequence(Qt::Key_F2));
 
     auto calls = StandinCalls(work / "bin");
@@ -55,6 +70,9 @@ TEST_F(EndToEndRoad, CrosstablePage) {
     for (const char* page : {"club.htm", "g0.htm", "g1.htm", "g2.htm"})
         EXPECT_TRUE(fs::exists(htmlDir + "/" + page)) << page << ": the table and a page per linked game";
     EXPECT_EQ("Club Crosstable", PreviewTitle(htmlDir + "/club.htm"));
+    const std::string settings = ReadBytes(app / "Resource/crosstable.ini");
+    EXPECT_TRUE(Contains(settings, "crosstags = elo,country\r\n")) << settings;
+    EXPECT_TRUE(Contains(settings, "crosscharacters = \"+-=*\"")) << settings;
 
     // Nothing changed since the preview: the exit asks nothing.
     const size_t boxesBefore = platform_->boxes.size();

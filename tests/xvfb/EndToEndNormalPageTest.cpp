@@ -234,6 +234,37 @@ TEST_F(EndToEndRoad, NormalPageFromFirstStartToSecondStart) {
     EXPECT_FALSE(fs::exists(pgnDir + "/chosen.htm")) << "the page was left beside the PGN file";
     EXPECT_TRUE(fs::exists(htmlDir + "/chosen.js")) << "the separate script";
     EXPECT_EQ("Club Evening at Riverside", PreviewTitle(htmlDir + "/chosen.htm"));
+
+    // Netscape 4 compatible output drops the redirect and empties the board border rule;
+    // then the page goes live, which takes the separate script away. F2 again.
+    fs::remove(htmlDir + "/chosen.js");
+    {
+        EndToEndDialogs dialogs;
+        dialogs.When("frmNS4Comp", [](QWidget& d) {
+            Click(d, "chkNs4Comp");
+            Click(d, "cmdOK");
+        });
+        platform_->ExpectBox("Redirection Removed");
+        dialogs.When("frmLiveBroadcast", [](QWidget& d) {
+            Click(d, "chkLivePage");
+            Click(d, "cmdOK");
+        });
+        platform_->ExpectBox("Separate JavaScript Disabled");
+        for (const char* item : {"mnuPageNs4Comp", "mnuPageLive"}) program.Command(item).trigger();
+        EXPECT_TRUE(dialogs.Done()) << dialogs.Pending();
+    }
+    EXPECT_TRUE(program.Command("mnuPageNs4Comp").isChecked());
+    EXPECT_FALSE(program.Command("mnuPageLanguageSelection").isVisible());
+    program.Press(QKeySequence(Qt::Key_F2));
+    const std::string live = ReadBytes(settings);
+    for (const char* line : {"ns4comp = on\r\n", "multilang = off\r\n", "ns4redirect = \"\"",
+                             "refreshtime = 60\r\n", "jsfile = off\r\n"})
+        EXPECT_TRUE(Contains(live, line)) << line << "\n" << live;
+    const std::string border = RuleText(ReadBytes(cssDir + "/normal.css"), ".pgbb");
+    EXPECT_FALSE(border.empty());
+    EXPECT_EQ(std::string::npos, border.find(':')) << border;
+    EXPECT_EQ(2u, StandinCalls(work / "bin").size());
+    EXPECT_FALSE(fs::exists(htmlDir + "/chosen.js")) << "a live page has its script inside";
     EXPECT_TRUE(Contains(ReadBytes(htmlDir + "/chosen.htm"), "Arden, Mira"));
 
     // Ctrl+S saves the page and, on Yes, the style.
@@ -241,7 +272,7 @@ TEST_F(EndToEndRoad, NormalPageFromFirstStartToSecondStart) {
     platform_->ExpectBox("Save normal?", MsgResult::Yes);
     program.Press(QKeySequence("Ctrl+S"));
     EXPECT_EQ("", platform_->Pending());
-    EXPECT_EQ(2u, StandinCalls(work / "bin").size());
+    EXPECT_EQ(3u, StandinCalls(work / "bin").size());
     EXPECT_TRUE(Contains(RuleText(ReadBytes(app / "Resource/normal.css"), "BODY"), "15pt"));
     EXPECT_TRUE(Contains(RuleText(ReadBytes(cssDir + "/normal.css"), "BODY"), "15pt"));
     const std::string savedSettings = ReadBytes(settings);
