@@ -89,26 +89,45 @@ std::string ColorNameHex(int place) {
     return kColorNames[static_cast<size_t>(place)].hex;
 }
 
+ColorTextKind ColorTextToHex(const std::string& text, std::string& hex) {
+    hex.clear();
+    if (text.empty()) return ColorTextKind::Colour;
+    if (text[0] == '#') {
+        if (text.size() == 4 && IsHexDigit(text[1]) && IsHexDigit(text[2]) && IsHexDigit(text[3])) {
+            hex = std::string("#") + text[1] + text[1] + text[2] + text[2] + text[3] + text[3];
+            return ColorTextKind::Colour;
+        }
+        if (text.size() < 7) {
+            hex = "#000000";
+            return ColorTextKind::BadHex;
+        }
+        hex = text;
+        return ColorTextKind::Colour;
+    }
+    for (const ColorName& c : kColorNames)
+        if (SameName(text, c.name)) return hex = std::string("#") + c.hex, ColorTextKind::Colour;
+    for (const ColorName& c : kOtherSpellings)
+        if (SameName(text, c.name)) return hex = std::string("#") + c.hex, ColorTextKind::Colour;
+    hex = "#000000";
+    return ColorTextKind::NotAColour;
+}
+
 std::string ColorImportConvert(const std::string& text) {
     try {
-        if (text.empty()) return std::string();
-        if (text[0] == '#') {
-            if (text.size() == 4 && IsHexDigit(text[1]) && IsHexDigit(text[2]) && IsHexDigit(text[3]))
-                return std::string("#") + text[1] + text[1] + text[2] + text[2] + text[3] + text[3];
-            if (text.size() < 7) {
-                platform().MsgBox(text + " is not a valid RGB Hex color. It has been changed to black.",
-                                  MsgButtons::OK, MsgIcon::Critical, "Error in input color string");
-                return "#000000";
-            }
-            return text;
+        std::string hex;
+        switch (ColorTextToHex(text, hex)) {
+        case ColorTextKind::Colour:
+            break;
+        case ColorTextKind::BadHex:
+            platform().MsgBox(text + " is not a valid RGB Hex color. It has been changed to black.",
+                              MsgButtons::OK, MsgIcon::Critical, "Error in input color string");
+            break;
+        case ColorTextKind::NotAColour:
+            platform().MsgBox(text + " is not a proper color. It has now been changed to black.",
+                              MsgButtons::OK, MsgIcon::None, "Error in input color string");
+            break;
         }
-        for (const ColorName& c : kColorNames)
-            if (SameName(text, c.name)) return std::string("#") + c.hex;
-        for (const ColorName& c : kOtherSpellings)
-            if (SameName(text, c.name)) return std::string("#") + c.hex;
-        platform().MsgBox(text + " is not a proper color. It has now been changed to black.",
-                          MsgButtons::OK, MsgIcon::None, "Error in input color string");
-        return "#000000";
+        return hex;
     } catch (const std::exception& e) {
         platform().MsgBox(std::string(e.what()) + "\r\nAn error occured in Function ColorImportConvert.",
                           MsgButtons::OK, MsgIcon::None, "Error");

@@ -18,6 +18,10 @@ extern const std::array<ColorName, 140> kColorNames;
 void InitColorNames();
 // The six hexadecimal digits of the name at place; "000000" outside 0 to 139.
 std::string ColorNameHex(int place);
+enum class ColorTextKind { Colour, BadHex, NotAColour };
+// The "#" form of a colour text without any message: "#000000" with BadHex
+// for "#" and too few digits, with NotAColour for a word the table lacks.
+ColorTextKind ColorTextToHex(const std::string& text, std::string& hex);
 // Any colour text a user or a stylesheet supplies, as "#" and six digits;
 // black after a message when it is no colour; "" for "".
 std::string ColorImportConvert(const std::string& text);

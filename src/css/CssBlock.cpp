@@ -3,20 +3,71 @@
 #include "core/Colors.h"
 #include "core/KdError.h"
 #include "core/SharedState.h"
+#include "css/CssLexer.h"
+#include "platform/Platform.h"
 #include "css/StyleSheet.h"
 #include "styles/Layouts.h"
 
+#include <cctype>
+
 namespace {
 
-// Red, green and blue from the last six characters of the colour's "#" form.
-void SplitColor(const std::string& text, int& red, int& green, int& blue) {
-    const std::string hex = ColorImportConvert(text);
+// Colour texts whose red, green and blue cannot be known without a page
+// around them: kept as they are, parts black, no message.
+bool IsColourKeywordOrFunction(const std::string& text) {
+    static const char* const keywords[] = {"transparent", "currentcolor", "inherit", "initial",
+                                           "unset", "revert", "revert-layer"};
+    static const char* const functions[] = {"rgb", "rgba", "hsl", "hsla", "hwb", "lab", "lch",
+                                            "oklab", "oklch", "color", "color-mix", "light-dark",
+                                            "var", "env", "attr"};
+    const std::string lower = csslex::AsciiLower(text);
+    for (const char* keyword : keywords)
+        if (lower == keyword) return true;
+    const size_t open = lower.find('(');
+    if (open == std::string::npos || lower.back() != ')') return false;
+    const std::string name(csslex::Trim(std::string_view(lower).substr(0, open)));
+    for (const char* function : functions)
+        if (name == function) return true;
+    return false;
+}
+
+bool IsHexColour(const std::string& text, size_t digits) {
+    if (text.size() != digits + 1 || text[0] != '#') return false;
+    for (size_t i = 1; i < text.size(); ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(text[i]))) return false;
+    return true;
+}
+
+// Red, green and blue of a colour text; the text of a notice when it is no
+// colour (the parts are then black).
+std::string SplitColor(std::string text, int& red, int& green, int& blue) {
+    red = green = blue = 0;
+    csslex::TakeImportant(text);
+    if (IsColourKeywordOrFunction(text)) return std::string();
+    std::string hex;
+    if (IsHexColour(text, 4)) {
+        hex = ColorImportConvert(text.substr(0, 4));
+    } else if (IsHexColour(text, 8)) {
+        hex = text.substr(0, 7);
+    } else {
+        switch (ColorTextToHex(text, hex)) {
+        case ColorTextKind::Colour:
+            break;
+        case ColorTextKind::BadHex:
+            return text + " is not a valid RGB Hex color. It is kept as written and shown as black.";
+        case ColorTextKind::NotAColour:
+            return text + " is not a proper color. It is kept as written and shown as black.";
+        }
+    }
     const std::string six = hex.size() > 6 ? hex.substr(hex.size() - 6) : hex;
     auto pair = [&six](size_t at) { return at < six.size() ? six.substr(at, 2) : std::string(); };
     red = HexPairToByte(pair(0));
     green = HexPairToByte(pair(2));
     blue = HexPairToByte(pair(4));
+    return std::string();
 }
+
+const std::string kNotSet;
 
 }  // namespace
 
@@ -55,18 +106,43 @@ const std::string& CssBlock::Unknown(int slot) const {
     return unknown_[slot - 1];
 }
 
-void CssBlock::SetProperty(CssProperty property, const std::string& value) {
-    texts_[static_cast<size_t>(property)] = value;
-    if (!value.empty()) {
-        if (property == CssProperty::Color) SplitColor(value, colorRr_, colorRg_, colorRb_);
-        if (property == CssProperty::BackgroundColor)
-            SplitColor(value, bgColorRr_, bgColorRg_, bgColorRb_);
-    }
+void CssBlock::AddUnknownOverflow(const std::string& declaration) {
+    unknownOverflow_.push_back(declaration);
     SetChanged(true);
 }
 
+void CssBlock::SetProperty(CssProperty property, const std::string& value) {
+    const std::string notice = StoreProperty(property, value);
+    if (!notice.empty())
+        platform().MsgBox(notice, MsgButtons::OK, MsgIcon::None, "Error in input color string");
+}
+
+std::string CssBlock::StoreProperty(CssProperty property, const std::string& value) {
+    unsigned char& place = placeOf_[static_cast<size_t>(property)];
+    if (place == 0 && !value.empty()) {
+        texts_.push_back(value);
+        place = static_cast<unsigned char>(texts_.size());
+    } else if (place != 0) {
+        texts_[place - 1u] = value;
+    }
+    std::string notice;
+    if (!value.empty()) {
+        if (property == CssProperty::Color) notice = SplitColor(value, colorRr_, colorRg_, colorRb_);
+        if (property == CssProperty::BackgroundColor)
+            notice = SplitColor(value, bgColorRr_, bgColorRg_, bgColorRb_);
+    }
+    SetChanged(true);
+    return notice;
+}
+
 const std::string& CssBlock::Property(CssProperty property) const {
-    return texts_[static_cast<size_t>(property)];
+    const unsigned char place = placeOf_[static_cast<size_t>(property)];
+    return place == 0 ? kNotSet : texts_[place - 1u];
+}
+
+void CssBlock::SetFontFamilyImportant(bool important) {
+    fontFamilyImportant_ = important;
+    SetChanged(true);
 }
 
 void CssBlock::SetFontFamily(std::optional<FontList> fonts) {

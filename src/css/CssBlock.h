@@ -61,10 +61,17 @@ public:
     const std::string& Unknown2() const { return Unknown(2); }
     void SetUnknown1(const std::string& d) { SetUnknown(1, d); }
     const std::string& Unknown1() const { return Unknown(1); }
+    // The unknown declarations beyond the third, in the order read; the
+    // writer writes them after the three slots.
+    void AddUnknownOverflow(const std::string& declaration);
+    const std::vector<std::string>& UnknownOverflow() const { return unknownOverflow_; }
 
     // The text properties by table entry. The setter stores the text as it
-    // is and marks the rule, also when the value does not change.
+    // is and marks the rule, also when the value does not change. A colour
+    // text that is no colour is kept, after a box that says so.
     void SetProperty(CssProperty property, const std::string& value);
+    // The same without the box: returns its text, "" when all is well.
+    std::string StoreProperty(CssProperty property, const std::string& value);
     const std::string& Property(CssProperty property) const;
 
     // The properties that other parts of the program name.
@@ -82,6 +89,9 @@ public:
     // changes the rule at once and marks nothing.
     FontList* FontFamily() { return fontFamily_ ? &*fontFamily_ : nullptr; }
     const FontList* FontFamily() const { return fontFamily_ ? &*fontFamily_ : nullptr; }
+    // The font list was declared "!important"; written after the names.
+    void SetFontFamilyImportant(bool important);
+    bool FontFamilyImportant() const { return fontFamilyImportant_; }
 
     int ClassDebugID() const { return classDebugID_; }
 
@@ -93,7 +103,12 @@ private:
     int bgColorRr_ = 0, bgColorRg_ = 0, bgColorRb_ = 0;
     bool changed_ = false;
     std::array<std::string, 3> unknown_;
-    std::array<std::string, kCssTextPropertyCount> texts_;
+    std::vector<std::string> unknownOverflow_;
+    // A rule sets few of its properties: each set one has a place in texts_,
+    // placeOf_ holds that place plus one (0: never set).
+    std::array<unsigned char, kCssTextPropertyCount> placeOf_{};
+    std::vector<std::string> texts_;
     std::optional<FontList> fontFamily_;
+    bool fontFamilyImportant_ = false;
     int classDebugID_;
 };

@@ -1,7 +1,8 @@
 #include "css/CssProperty.h"
 
-#include "core/Collection.h"
-#include "core/Text.h"
+#include "css/CssLexer.h"
+
+#include <unordered_map>
 
 const std::array<CssPropertyInfo, kCssTextPropertyCount>& CssTextProperties() {
     static const std::array<CssPropertyInfo, kCssTextPropertyCount> table = {{
@@ -17,8 +18,12 @@ const CssPropertyInfo& CssPropertyInfoOf(CssProperty property) {
 }
 
 std::optional<CssProperty> FindCssProperty(std::string_view cssName) {
-    const std::string name(cssName);
-    for (const CssPropertyInfo& info : CssTextProperties())
-        if (SameText(info.cssName, name)) return info.property;
-    return std::nullopt;
+    static const std::unordered_map<std::string, CssProperty> byName = [] {
+        std::unordered_map<std::string, CssProperty> names;
+        for (const CssPropertyInfo& info : CssTextProperties()) names.emplace(info.cssName, info.property);
+        return names;
+    }();
+    const auto found = byName.find(csslex::AsciiLower(cssName));
+    if (found == byName.end()) return std::nullopt;
+    return found->second;
 }

@@ -40,12 +40,8 @@ void CssSheet::AddDefaultClasses() {
 
 void CssSheet::AddMissingSelectors() {
     try {
-        for (const std::string& selector : selectors_) {
-            bool present = false;
-            for (int i = 1; i <= Count() && !present; ++i)
-                present = SameText(Item(i).Key(), selector);
-            if (!present) Add(selector, selector);
-        }
+        for (const std::string& selector : selectors_)
+            if (!Contains(selector)) Add(selector, selector);
     } catch (const std::exception& e) {
         ReportError(e.what(),
                     "Error adding Css selectors that are not Vantrel "

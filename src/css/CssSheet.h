@@ -5,9 +5,20 @@
 
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class Layout;
+
+// A statement of a stylesheet file that is not a style rule (@media,
+// @import, @font-face, ...), kept byte for byte. The writer puts it right
+// after the rule whose selector is `after` (letter case ignored), before
+// every rule when `after` is empty, and after everything when `atEnd`.
+struct CssAtRule {
+    std::string text;
+    std::string after;
+    bool atEnd = false;
+};
 
 // A stylesheet of an open style: its rules in order, each under its selector
 // as key (letter case ignored), with the state that its reader, its writer
@@ -38,6 +49,11 @@ public:
     virtual void CreateDefaultSelectorsCol() = 0;
     void AddDefaultClasses();
     void AddMissingSelectors();
+
+    // The at-rules of the file read, in file order.
+    const std::vector<CssAtRule>& AtRules() const { return atRules_; }
+    // The file began with a UTF-8 byte order mark; the writer puts it back.
+    bool ByteOrderMark() const { return byteOrderMark_; }
 
     // Writing. WriteCssBlock appends the rule at lIndex to sText. WriteNewCss
     // puts the whole sheet into NewCss; on failure it shows why, empties
@@ -84,7 +100,17 @@ protected:
     }
 
 private:
-    size_t FindOutsideComments(const std::string& text, char wanted, size_t from) const;
+    // An at-rule as cut: its text and how many selector texts came before it.
+    struct CutAtRule {
+        std::string text;
+        size_t selectorsBefore;
+        bool atEnd;
+    };
+    void CutRules(const std::string& text, bool refuseEmptySelectors);
+    void WriteRulesAndAtRules(std::string& text) const;
+    void PlaceAtRules();
+    void StoreUnknown(CssBlock& rule, const std::string& declaration, const std::string& name);
+    void ShowReadNotices();
     void AbandonCutting();
 
     std::string ownerTag_;
@@ -98,6 +124,14 @@ private:
     std::vector<int> commentEnd_;
     std::vector<std::string> selectors_;
     std::vector<std::string> definitions_;
+    std::vector<CutAtRule> cutAtRules_;
+    std::vector<CssAtRule> atRules_;
+    bool byteOrderMark_ = false;
+    // What a reading tells the user at its end, in one box: the names of the
+    // unknown properties (each once) and the colour texts that are none.
+    std::vector<std::string> unknownNames_;
+    std::unordered_set<std::string> noticesSeen_;
+    std::vector<std::string> colourNotices_;
     bool bAbortCss_ = false;
     // Set by the steps after which reading goes on with part of the file lost.
     bool partLost_ = false;

@@ -6,64 +6,49 @@
 #include "core/Text.h"
 #include "platform/Platform.h"
 
+#include "css/CssLexer.h"
+
+#include <algorithm>
+#include <cctype>
 #include <exception>
 
 namespace {
 
 constexpr size_t npos = std::string::npos;
+const char* const kByteOrderMark = "\xEF\xBB\xBF";
 
 void ErrorBox(const std::string& text, const std::string& title) {
     platform().MsgBox(text, MsgButtons::OK, MsgIcon::Critical, title);
 }
 
-// Cuts every comment out of a piece of the text; an unclosed one runs to its end.
-std::string RemoveComments(std::string text) {
-    for (size_t open = text.find("/*"); open != npos; open = text.find("/*")) {
-        const size_t close = text.find("*/", open + 1);
-        if (close == npos) {
-            text.erase(open);
-            break;
-        }
-        text.erase(open, close + 2 - open);
-    }
-    return text;
+std::string Trimmed(std::string_view text) { return std::string(csslex::Trim(text)); }
+
+// A single-quoted font name loses its quotes when what they hold reads back
+// as the same name without them; a double-quoted one keeps them.
+std::string FontName(std::string_view piece) {
+    const std::string_view name = csslex::Trim(piece);
+    if (name.size() < 3 || name.front() != '\'') return std::string(name);
+    const csslex::Unit unit = csslex::UnitAt(name, 0);
+    if (unit.kind != csslex::UnitKind::String || unit.end != name.size()) return std::string(name);
+    const std::string_view inside = name.substr(1, name.size() - 2);
+    const auto plain = [](char c) {
+        return static_cast<unsigned char>(c) >= 0x80 || std::isalnum(static_cast<unsigned char>(c)) ||
+               c == '-' || c == '_' || c == ' ';
+    };
+    const bool startsWell = static_cast<unsigned char>(inside[0]) >= 0x80 ||
+                            std::isalpha(static_cast<unsigned char>(inside[0]));
+    if (!startsWell || !std::all_of(inside.begin(), inside.end(), plain)) return std::string(name);
+    return std::string(inside);
 }
 
-bool IsNameEdge(char c) {
-    return static_cast<unsigned char>(c) <= 32 || c == '{' || c == '}' || c == ';';
-}
-
-// A property name as written, without the blanks, line breaks and the braces
-// and semicolons of the declarations around it; "-moz-opacity" and "_height"
-// keep their first character.
-std::string CleanPropertyName(const std::string& text) {
-    size_t first = 0, last = text.size();
-    while (first < last && IsNameEdge(text[first])) ++first;
-    while (last > first && IsNameEdge(text[last - 1])) --last;
-    return text.substr(first, last - first);
-}
-
-std::string TrimBlanks(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == npos) return std::string();
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-// A value without control characters and blanks in front, nor those, ";" and
-// "}" at its end.
-std::string CleanValue(const std::string& text) {
-    size_t first = 0, last = text.size();
-    while (first < last && static_cast<unsigned char>(text[first]) <= 32) ++first;
-    while (last > first && (static_cast<unsigned char>(text[last - 1]) <= 32 ||
-                            text[last - 1] == ';' || text[last - 1] == '}'))
-        --last;
-    return text.substr(first, last - first);
-}
-
-// One font name of a font-family list: double quotes stay, single quotes and
-// other punctuation at the ends go; the hyphen of "-apple-system" stays.
-std::string CleanFontName(const std::string& piece) {
-    return StripChar(TrimBlanks(piece), "\"", "#", "%", "-");
+// How a text that is no declaration is named in the notice.
+std::string NoticeName(const std::string& item) {
+    const size_t end = std::min(csslex::FindOutside(item, ':', 0, true),
+                                csslex::FindOutside(item, '{', 0, true));
+    std::string name = Trimmed(std::string_view(item).substr(0, end));
+    if (name.empty()) name = item;
+    if (name.size() > 40) name = name.substr(0, 40) + "...";
+    return name;
 }
 
 }  // namespace
@@ -71,6 +56,12 @@ std::string CleanFontName(const std::string& piece) {
 void CssSheet::HandleCss(const std::string& sPath) {
     readPath_ = sPath;
     partLost_ = false;
+    byteOrderMark_ = false;
+    atRules_.clear();
+    cutAtRules_.clear();
+    unknownNames_.clear();
+    colourNotices_.clear();
+    noticesSeen_.clear();
     try {
         bAbortCss_ = false;
         LoadCss(sPath);
@@ -80,16 +71,13 @@ void CssSheet::HandleCss(const std::string& sPath) {
             AddDefaultClasses();
             AddMissingSelectors();
             for (CssBlock& rule : *this) rule.SetFontFamily(FontList());
-            for (size_t i = 0; i < selectors_.size(); ++i) {
-                for (int position = 1; position <= Count(); ++position) {
-                    if (SameText(Item(position).Key(), selectors_[i])) {
-                        ParseCssDefinition(static_cast<int>(i) + 1, position);
-                        break;
-                    }
-                }
-            }
+            for (size_t i = 0; i < selectors_.size(); ++i)
+                if (const int position = IndexOf(selectors_[i]))
+                    ParseCssDefinition(static_cast<int>(i) + 1, position);
+            PlaceAtRules();
             if (!bAbortCss_) definitions_.clear();
         }
+        ShowReadNotices();
     } catch (const std::exception& e) {
         ReportError(e.what(), "Unexpected error in procedure HandleCss");
         bAbort = true;
@@ -112,11 +100,15 @@ void CssSheet::LoadCss(const std::string& sPath) {
             return;
         }
         std::string text;
-        LoadTextFile(sPath, text);
-        if (text.empty()) {
+        if (!LoadTextFile(sPath, text)) {
             bAbortCss_ = true;
             ErrorBox("CSS file is empty.", "Empty CSS file");
             return;
+        }
+        // An empty file is an empty sheet: it gets its default rules.
+        if (text.starts_with(kByteOrderMark)) {
+            byteOrderMark_ = true;
+            text.erase(0, 3);
         }
         oldCss_ = text;
     } catch (const std::exception& e) {
@@ -130,7 +122,6 @@ void CssSheet::ReadCss(const std::string& sText) {
         commentsInCss_ = sText.find("/*") != npos;
         if (commentsInCss_) {
             FindCssComments(sText);
-            // Marks that do not pair up leave no comment to trust.
             if (!bAbortCss_) FindDefAdvanced(sText);
         } else {
             FindDefSimple(sText);
@@ -145,16 +136,18 @@ void CssSheet::FindCssComments(const std::string& sText) {
     try {
         commentStart_.clear();
         commentEnd_.clear();
-        for (size_t p = sText.find("/*"); p != npos; p = sText.find("/*", p + 2))
-            commentStart_.push_back(static_cast<int>(p) + 1);
-        for (size_t p = sText.find("*/"); p != npos; p = sText.find("*/", p + 2))
-            commentEnd_.push_back(static_cast<int>(p) + 1);
-        if (commentStart_.size() > commentEnd_.size()) {
-            ErrorBox("Syntax Error in CSS file. A comment is not closed with \"*/\"", "Syntax Error");
-            bAbortCss_ = true;
-        } else if (commentStart_.size() < commentEnd_.size()) {
-            ErrorBox("Syntax Error in CSS file. Missing \"*/\" for comment.", "Syntax Error");
-            bAbortCss_ = true;
+        for (size_t pos = 0; pos < sText.size();) {
+            const csslex::Unit unit = csslex::UnitAt(sText, pos);
+            if (unit.kind == csslex::UnitKind::UnclosedComment) {
+                ErrorBox("Syntax Error in CSS file. A comment is not closed with \"*/\"", "Syntax Error");
+                bAbortCss_ = true;
+                return;
+            }
+            if (unit.kind == csslex::UnitKind::Comment) {
+                commentStart_.push_back(static_cast<int>(unit.begin) + 1);
+                commentEnd_.push_back(static_cast<int>(unit.end) - 1);
+            }
+            pos = unit.end;
         }
     } catch (const std::exception& e) {
         platform().MsgBox(std::string(e.what()) +
@@ -168,36 +161,13 @@ void CssSheet::FindCssComments(const std::string& sText) {
 void CssSheet::AbandonCutting() {
     selectors_.clear();
     definitions_.clear();
+    cutAtRules_.clear();
     bAbortCss_ = true;
 }
 
 void CssSheet::FindDefSimple(const std::string& sText) {
     try {
-        selectors_.clear();
-        definitions_.clear();
-        size_t from = 0;
-        for (bool first = true;; first = false) {
-            const size_t open = sText.find('{', from);
-            if (open == npos) return;
-            const size_t close = sText.find('}', open + 1);
-            if (close == npos) {
-                ErrorBox("Syntax error in CSS file", "Syntax error");
-                return AbandonCutting();
-            }
-            if (first && open == 0) {
-                ErrorBox("There's a missing selector in the CSS file.", "Missing Selector");
-                return AbandonCutting();
-            }
-            if (!first && open == from) {
-                ErrorBox("Syntax error in CSS file - missing selector. Reading aborted.",
-                         "Syntax error");
-                return AbandonCutting();
-            }
-            const std::string definition = StripAsc0To32(sText.substr(open, close + 1 - open));
-            selectors_.push_back(StripAsc0To32(sText.substr(from, open - from)));
-            definitions_.push_back(definition);
-            from = close + 1;
-        }
+        CutRules(sText, true);
     } catch (const std::exception& e) {
         platform().MsgBox(std::string(e.what()) + "\r\nUnexpected error in procedure FindDefSimple",
                           MsgButtons::OK, MsgIcon::None, "Kordane");
@@ -205,78 +175,125 @@ void CssSheet::FindDefSimple(const std::string& sText) {
     }
 }
 
-size_t CssSheet::FindOutsideComments(const std::string& text, char wanted, size_t from) const {
-    const size_t comments = std::min(commentStart_.size(), commentEnd_.size());
-    size_t p = text.find(wanted, from);
-    while (p != npos) {
-        size_t resumeAt = npos;
-        for (size_t n = 0; n < comments && resumeAt == npos; ++n) {
-            const size_t open = static_cast<size_t>(commentStart_[n]) - 1;
-            const size_t close = static_cast<size_t>(commentEnd_[n]) - 1;
-            if (open < p && close > p) resumeAt = close + 2;
-        }
-        if (resumeAt == npos) return p;
-        p = text.find(wanted, resumeAt);
-    }
-    return npos;
-}
-
 void CssSheet::FindDefAdvanced(const std::string& sText) {
     try {
-        selectors_.clear();
-        definitions_.clear();
-        size_t from = 0;
-        for (;;) {
-            const size_t open = FindOutsideComments(sText, '{', from);
-            if (open == npos) return;
-            const size_t close = FindOutsideComments(sText, '}', open + 1);
-            if (close == npos) {
-                ErrorBox("Syntax error in CSS file", "Syntax error");
-                partLost_ = true;
-                return;
-            }
-            definitions_.push_back(
-                StripAsc0To32(RemoveComments(sText.substr(open, close + 1 - open))));
-            selectors_.push_back(StripAsc0To32(RemoveComments(sText.substr(from, open - from))));
-            from = close + 1;
-        }
+        CutRules(sText, false);
     } catch (const std::exception& e) {
         ReportError(e.what(), "Unexpected error in procedure FindDefAdvanced.");
         partLost_ = true;
     }
 }
 
+// Cuts the text into style rules (selector and definition, comments left
+// out) and at-rules (kept whole), finding each closing brace by depth.
+// Without comments a missing selector or an unclosed rule abandons the
+// reading; with comments an empty selector passes and an unclosed rule ends
+// the cutting with the rules before it kept.
+void CssSheet::CutRules(const std::string& text, bool refuseEmptySelectors) {
+    selectors_.clear();
+    definitions_.clear();
+    cutAtRules_.clear();
+    size_t pos = 0, preludeStart = 0, firstSignificant = npos;
+    const auto inAtRule = [&] { return firstSignificant != npos && text[firstSignificant] == '@'; };
+    const auto keepAtRule = [&](size_t end, bool atEnd) {
+        cutAtRules_.push_back(
+            {Trimmed(std::string_view(text).substr(firstSignificant, end - firstSignificant)),
+             selectors_.size(), atEnd});
+    };
+    const auto startPrelude = [&](size_t at) {
+        pos = preludeStart = at;
+        firstSignificant = npos;
+    };
+    while (pos < text.size()) {
+        const csslex::Unit unit = csslex::UnitAt(text, pos);
+        if (unit.kind == csslex::UnitKind::Comment || unit.kind == csslex::UnitKind::UnclosedComment) {
+            pos = unit.end;
+            continue;
+        }
+        const bool plain = unit.kind == csslex::UnitKind::Char;
+        const char c = text[pos];
+        if (firstSignificant == npos && !(plain && static_cast<unsigned char>(c) <= 32))
+            firstSignificant = pos;
+        if (plain && c == ';' && inAtRule()) {
+            keepAtRule(pos + 1, false);
+            startPrelude(pos + 1);
+            continue;
+        }
+        if (!plain || c != '{') {
+            pos = unit.end;
+            continue;
+        }
+        const size_t close = csslex::MatchingBrace(text, pos);
+        if (close == npos) {
+            ErrorBox("Syntax error in CSS file", "Syntax error");
+            if (refuseEmptySelectors) return AbandonCutting();
+            partLost_ = true;
+            return;
+        }
+        if (inAtRule()) {
+            keepAtRule(close + 1, false);
+        } else {
+            if (refuseEmptySelectors && pos == 0) {
+                ErrorBox("There's a missing selector in the CSS file.", "Missing Selector");
+                return AbandonCutting();
+            }
+            if (refuseEmptySelectors && pos == preludeStart) {
+                ErrorBox("Syntax error in CSS file - missing selector. Reading aborted.", "Syntax error");
+                return AbandonCutting();
+            }
+            const std::string_view prelude = std::string_view(text).substr(preludeStart, pos - preludeStart);
+            selectors_.push_back(Trimmed(csslex::WithoutComments(prelude)));
+            definitions_.push_back(
+                Trimmed(csslex::WithoutComments(std::string_view(text).substr(pos, close + 1 - pos))));
+        }
+        startPrelude(close + 1);
+    }
+    // An at-rule that the end of the text cuts off stays the last thing.
+    if (inAtRule()) keepAtRule(text.size(), true);
+}
+
+// Each at-rule follows, of the rules before it in the file, the one that the
+// writer writes last, so no rule that stood before it moves behind it.
+void CssSheet::PlaceAtRules() {
+    atRules_.clear();
+    size_t next = 0;
+    int latest = 0;
+    for (const CutAtRule& cut : cutAtRules_) {
+        for (; next < cut.selectorsBefore && next < selectors_.size(); ++next)
+            latest = std::max(latest, IndexOf(selectors_[next]));
+        const std::string after = cut.atEnd || latest == 0 ? std::string() : Item(latest).Key();
+        atRules_.push_back({cut.text, after, cut.atEnd});
+    }
+    cutAtRules_.clear();
+}
+
 void CssSheet::ParseCssDefinition(int lIndex, int lClassIndex) {
     try {
-        std::string rest = definitions_.at(static_cast<size_t>(lIndex) - 1);
+        std::string_view body = definitions_.at(static_cast<size_t>(lIndex) - 1);
         CssBlock& rule = Item(lClassIndex);
-        while (!rest.empty()) {
-            const size_t colon = rest.find(':', 1);
-            if (colon == npos) return;
-            const std::string name = CleanPropertyName(rest.substr(0, colon));
-            rest.erase(0, colon + 1);
-            size_t end = rest.find(';');
-            if (end == npos) end = rest.find('}');
-            if (end == npos) end = rest.size();
-            // An empty value skips the declaration; the next ":" is sought in the same text.
-            if (end == 0) continue;
-            const std::string value = CleanValue(rest.substr(0, end));
-            if (value.empty()) continue;
-            if (SameText(name, kFontFamilyName)) {
-                size_t start = 0;
-                for (;;) {
-                    const size_t comma = value.find(',', start);
-                    const std::string piece = value.substr(start, comma == npos ? npos : comma + 1 - start);
-                    const std::string font = CleanFontName(piece);
-                    if (!font.empty()) {
-                        if (!rule.FontFamily()) rule.SetFontFamily(FontList());
-                        rule.FontFamily()->push_back(font);
-                    }
-                    if (comma == npos) break;
-                    start = comma + 1;
-                }
+        if (body.starts_with('{')) body.remove_prefix(1);
+        if (body.ends_with('}')) body.remove_suffix(1);
+        for (const std::string_view piece : csslex::SplitOutside(body, ';', true)) {
+            const std::string item = Trimmed(piece);
+            if (item.empty()) continue;
+            const size_t colon = csslex::FindOutside(item, ':', 0, true);
+            // A nested block or a text without ":" is kept as it stands.
+            if (colon == npos || csslex::FindOutside(item, '{', 0, true) != npos) {
+                StoreUnknown(rule, item, NoticeName(item));
+                continue;
             }
-            rest.erase(0, end + 1);
+            const std::string name = Trimmed(std::string_view(item).substr(0, colon));
+            std::string value = Trimmed(std::string_view(item).substr(colon + 1));
+            const bool known = SameText(name, kFontFamilyName) || FindCssProperty(name);
+            // An empty value sets nothing.
+            if (value.empty() && known) continue;
+            if (SameText(name, kFontFamilyName)) {
+                if (csslex::TakeImportant(value)) rule.SetFontFamilyImportant(true);
+                if (!rule.FontFamily()) rule.SetFontFamily(FontList());
+                for (const std::string_view part : csslex::SplitOutside(value, ','))
+                    if (std::string font = FontName(part); !font.empty())
+                        rule.FontFamily()->push_back(std::move(font));
+            }
             SetLoadedProperties(lClassIndex, name, value);
         }
     } catch (const std::exception& e) {
@@ -292,21 +309,46 @@ void CssSheet::SetLoadedProperties(int lIndex, const std::string& sProperty,
         // The reader has already put the font names into the rule's list.
         if (SameText(sProperty, kFontFamilyName)) return;
         if (const auto property = FindCssProperty(sProperty)) {
-            rule.SetProperty(*property, sValue);
+            const std::string notice = rule.StoreProperty(*property, sValue);
+            if (!notice.empty() && noticesSeen_.insert("colour:" + notice).second)
+                colourNotices_.push_back(notice);
             return;
         }
-        for (int slot = 1; slot <= 3; ++slot) {
-            if (rule.Unknown(slot).empty()) {
-                rule.SetUnknown(slot, sProperty + " :" + sValue);
-                platform().MsgBox("Vantrel doesn't recognize the CSS property " + sProperty,
-                                  MsgButtons::OK, MsgIcon::None, "Unknown CSS Property");
-                return;
-            }
-        }
-        platform().MsgBox("Vantrel doesn't know the CSS property " + sProperty +
-                              " and it will be ignored. Till now 3 unknown properties have been stored.",
-                          MsgButtons::OK, MsgIcon::None, "Unknown CSS Property");
+        StoreUnknown(rule, sProperty + " :" + sValue, sProperty);
     } catch (const std::exception& e) {
         ReportError(e.what(), "Unexpected error in procedure SetLoadedProperties.");
     }
+}
+
+// The first free slot takes the declaration, the overflow list the rest.
+void CssSheet::StoreUnknown(CssBlock& rule, const std::string& declaration, const std::string& name) {
+    int slot = 1;
+    while (slot <= 3 && !rule.Unknown(slot).empty()) ++slot;
+    if (slot <= 3) rule.SetUnknown(slot, declaration);
+    else rule.AddUnknownOverflow(declaration);
+    if (noticesSeen_.insert("name:" + csslex::AsciiLower(name)).second) unknownNames_.push_back(name);
+}
+
+// One box for the whole reading, however many rules it concerns.
+void CssSheet::ShowReadNotices() {
+    if (unknownNames_.empty() && colourNotices_.empty()) return;
+    constexpr size_t kListed = 40;
+    std::string text;
+    if (unknownNames_.size() == 1) {
+        text = "Vantrel doesn't recognize the CSS property " + unknownNames_[0];
+    } else if (!unknownNames_.empty()) {
+        text = "Vantrel doesn't recognize the CSS properties ";
+        for (size_t i = 0; i < unknownNames_.size() && i < kListed; ++i)
+            text += (i ? ", " : "") + unknownNames_[i];
+        if (unknownNames_.size() > kListed)
+            text += " and " + std::to_string(unknownNames_.size() - kListed) + " more";
+        text += ".";
+    }
+    for (size_t i = 0; i < colourNotices_.size() && i < kListed; ++i)
+        text += (text.empty() ? "" : "\r\n") + colourNotices_[i];
+    platform().MsgBox(text, MsgButtons::OK, MsgIcon::None,
+                      unknownNames_.empty() ? "Error in input color string" : "Unknown CSS Property");
+    unknownNames_.clear();
+    noticesSeen_.clear();
+    colourNotices_.clear();
 }

@@ -2,19 +2,22 @@
 
 #include "core/KdError.h"
 #include "core/SharedState.h"
+#include "css/CssLexer.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
 #include <cctype>
+#include <unordered_map>
 #include <exception>
 
 namespace {
 
 const char* const kLineEnd = "\r\n";
+const char* const kByteOrderMark = "\xEF\xBB\xBF";
 
 // One line of a rule's text: a text property, the font list or an unknown slot.
 struct WriteEntry {
-    enum Kind { Text, Fonts, Unknown } kind;
+    enum Kind { Text, Fonts, Unknown, Overflow } kind;
     CssProperty property;
     int slot;
     std::string member;
@@ -37,6 +40,7 @@ const std::vector<WriteEntry>& WriteOrder() {
         for (int slot = 1; slot <= 3; ++slot)
             entries.push_back({WriteEntry::Unknown, CssProperty::Azimuth, slot,
                                "Unknown" + std::to_string(slot)});
+        entries.push_back({WriteEntry::Overflow, CssProperty::Azimuth, 0, "UnknownOverflow"});
         std::stable_sort(entries.begin(), entries.end(),
                          [](const WriteEntry& a, const WriteEntry& b) {
                              return Lower(a.member) < Lower(b.member);
@@ -51,9 +55,10 @@ std::string FontListText(const FontList& fonts) {
     for (size_t i = 0; i < fonts.size(); ++i) {
         const std::string& name = fonts[i];
         if (i > 0) text += ", ";
+        // A function such as var(--font, serif) is no name to quote.
         const bool quote = name.find(' ') != std::string::npos &&
                            name.find('"') == std::string::npos &&
-                           name.find('\'') == std::string::npos;
+                           name.find('\'') == std::string::npos && name.find('(') == std::string::npos;
         text += quote ? "\"" + name + "\"" : name;
     }
     return text;
@@ -76,15 +81,54 @@ void CssSheet::WriteCssBlock(int lIndex, std::string& sText) const {
         case WriteEntry::Fonts:
             if (rule.FontFamily() && !rule.FontFamily()->empty())
                 text += std::string("\t") + kFontFamilyName + " : " +
-                        FontListText(*rule.FontFamily()) + ";" + kLineEnd;
+                        FontListText(*rule.FontFamily()) +
+                        (rule.FontFamilyImportant() ? " !important;" : ";") + kLineEnd;
             break;
         case WriteEntry::Unknown:
             if (!rule.Unknown(entry.slot).empty())
                 text += "\t" + rule.Unknown(entry.slot) + ";" + kLineEnd;
             break;
+        case WriteEntry::Overflow:
+            for (const std::string& declaration : rule.UnknownOverflow())
+                text += "\t" + declaration + ";" + kLineEnd;
+            break;
         }
     }
     sText += text + "\t}";
+}
+
+// The rules in order, each at-rule after the rule it follows (those whose
+// rule is gone keep their order after the last rule), one empty line between.
+void CssSheet::WriteRulesAndAtRules(std::string& text) const {
+    std::unordered_map<std::string, std::vector<size_t>> following;
+    for (size_t i = 0; i < atRules_.size(); ++i)
+        if (!atRules_[i].atEnd && !atRules_[i].after.empty())
+            following[csslex::AsciiLower(atRules_[i].after)].push_back(i);
+    std::vector<bool> written(atRules_.size(), false);
+    bool first = true;
+    const auto separate = [&] {
+        if (!first) text += std::string(kLineEnd) + kLineEnd;
+        first = false;
+    };
+    const auto writeAtRule = [&](size_t i) {
+        separate();
+        text += atRules_[i].text;
+        written[i] = true;
+    };
+    for (size_t i = 0; i < atRules_.size(); ++i)
+        if (!atRules_[i].atEnd && atRules_[i].after.empty()) writeAtRule(i);
+    for (int position = 1; position <= Count(); ++position) {
+        separate();
+        WriteCssBlock(position, text);
+        if (atRules_.empty()) continue;
+        const auto found = following.find(csslex::AsciiLower(Item(position).Key()));
+        if (found == following.end()) continue;
+        for (size_t i : found->second) writeAtRule(i);
+        following.erase(found);
+    }
+    for (bool atEnd : {false, true})
+        for (size_t i = 0; i < atRules_.size(); ++i)
+            if (!written[i] && atRules_[i].atEnd == atEnd) writeAtRule(i);
 }
 
 bool CssSheet::WriteNewCss() {
@@ -96,11 +140,8 @@ bool CssSheet::WriteNewCss() {
                                   "Its file keeps what it holds.",
                               MsgButtons::OK, MsgIcon::Exclamation, "Stylesheet Not Written");
         } else {
-            std::string text;
-            for (int i = 1; i <= Count(); ++i) {
-                WriteCssBlock(i, text);
-                if (i < Count()) text += std::string(kLineEnd) + kLineEnd;
-            }
+            std::string text = byteOrderMark_ ? kByteOrderMark : "";
+            WriteRulesAndAtRules(text);
             newCss_ = std::move(text);
             return true;
         }

@@ -138,7 +138,18 @@ TEST_F(CssBlockTest, ColourTextsKeepTheirTextAndFillTheirParts) {
                                            {"#1e90ff", 30, 144, 255},
                                            {"dodgerblue", 30, 144, 255},
                                            {"Red", 255, 0, 0},
-                                           {"#000080", 0, 0, 128}}) {
+                                           {"#000080", 0, 0, 128},
+                                           {"red !important", 255, 0, 0},
+                                           {"#1E90FF80", 30, 144, 255},
+                                           {"#f00a", 255, 0, 0},
+                                           // Known only in the page: kept, black, no message.
+                                           {"rgb(0,0,128)", 0, 0, 0},
+                                           {"rgba(0, 0, 128, .5)", 0, 0, 0},
+                                           {"hsl(120 50% 50%)", 0, 0, 0},
+                                           {"var(--accent)", 0, 0, 0},
+                                           {"transparent", 0, 0, 0},
+                                           {"currentColor", 0, 0, 0},
+                                           {"inherit", 0, 0, 0}}) {
         SCOPED_TRACE(c.text);
         CssBlock rule;
         rule.SetColor(c.text);
@@ -152,7 +163,7 @@ TEST_F(CssBlockTest, ColourTextsKeepTheirTextAndFillTheirParts) {
     }
 }
 
-TEST_F(CssBlockTest, EmptyColourKeepsThePartsAndUnreadableColourGivesBlackAfterAMessage) {
+TEST_F(CssBlockTest, EmptyColourKeepsThePartsAndATextThatIsNoColourIsKeptAfterAMessageThatSaysSo) {
     CssBlock rule;
     rule.SetColor("#1E90FF");
     rule.SetColor("");
@@ -160,9 +171,14 @@ TEST_F(CssBlockTest, EmptyColourKeepsThePartsAndUnreadableColourGivesBlackAfterA
     EXPECT_EQ(rule.ColorRg(), 144);
 
     p.ExpectBox(MsgResult::OK, "Error in input color string");
-    rule.SetColor("rgb(0,0,128)");
-    EXPECT_EQ(rule.Color(), "rgb(0,0,128)");
+    p.ExpectBox(MsgResult::OK, "Error in input color string");
+    rule.SetColor("bluish");
+    rule.SetBackgroundColor("#12");
+    EXPECT_EQ(rule.Color(), "bluish");
+    EXPECT_EQ(rule.BackgroundColor(), "#12");
     EXPECT_EQ(rule.ColorRr() + rule.ColorRg() + rule.ColorRb(), 0);
+    EXPECT_EQ(p.boxes[0].text, "bluish is not a proper color. It is kept as written and shown as black.");
+    EXPECT_EQ(p.boxes[1].text, "#12 is not a valid RGB Hex color. It is kept as written and shown as black.");
 }
 
 }  // namespace

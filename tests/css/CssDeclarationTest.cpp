@@ -37,34 +37,37 @@ TEST_F(CssDeclarationTest, FontFamilyChangesNothingHere) {
     EXPECT_TRUE(p.boxes.empty());
 }
 
-TEST_F(CssDeclarationTest, ColourWordOutsideTheTableIsStoredAfterItsMessageEachTime) {
-    CssBlock& rule = Rule(sheet);
-    p.ExpectBox(MsgResult::OK, "Error in input color string");
-    p.ExpectBox(MsgResult::OK, "Error in input color string");
-    sheet.SetLoadedProperties(1, "background-color", "transparent");
-    sheet.SetLoadedProperties(1, "background-color", "transparent");
-    EXPECT_EQ(rule.BackgroundColor(), "transparent");
-    EXPECT_EQ(rule.BgColorRr() + rule.BgColorRg() + rule.BgColorRb(), 0);
-}
-
-TEST_F(CssDeclarationTest, UnknownDeclarationsFillThreeSlotsAndAFourthIsDroppedWithItsOwnMessage) {
-    CssBlock& rule = Rule(sheet);
-    for (int i = 0; i < 4; ++i) p.ExpectBox(MsgResult::OK, "Unknown CSS Property");
-    sheet.SetLoadedProperties(1, "border-top", "1px solid");
-    sheet.SetLoadedProperties(1, "border-left-color", "Red");
-    sheet.SetLoadedProperties(1, "border-top", "2px");
-    sheet.SetLoadedProperties(1, "Opacity", "0.5");
+// However many rules and declarations a file has, its reading ends in one
+// box that names each unknown property once and each colour that is none.
+TEST_F(CssDeclarationTest, UnknownDeclarationsAreAllKeptAndTheReadingEndsInOneBox) {
+    Read(sheet,
+         "P { border-top: 1px solid; border-left-color: Red; border-top: 2px; Opacity: 0.5;"
+         " background-color: transparent; zoom: 1; color: bluish }\n"
+         "Q { BORDER-TOP: 0; color: bluish; -webkit-x: 1 }",
+         1);
+    const CssBlock& rule = sheet.Item("P");
     EXPECT_EQ(rule.Unknown1(), "border-top :1px solid");
     EXPECT_EQ(rule.Unknown2(), "border-left-color :Red");
     EXPECT_EQ(rule.Unknown3(), "border-top :2px");
-    EXPECT_EQ(p.boxes[0].text, "Vantrel doesn't recognize the CSS property border-top");
-    EXPECT_EQ(p.boxes[3].text,
-              "Vantrel doesn't know the CSS property Opacity and it will be ignored. "
-              "Till now 3 unknown properties have been stored.");
-    for (const auto& box : p.boxes) {
-        EXPECT_EQ(box.icon, MsgIcon::None);
-        EXPECT_EQ(box.buttons, MsgButtons::OK);
-    }
+    EXPECT_EQ(rule.UnknownOverflow(), (std::vector<std::string>{"Opacity :0.5", "zoom :1"}));
+    EXPECT_EQ(rule.BackgroundColor(), "transparent");
+    EXPECT_EQ(rule.Color(), "bluish");
+    ASSERT_EQ(p.boxes.size(), 1u);
+    EXPECT_EQ(p.boxes[0].title, "Unknown CSS Property");
+    EXPECT_EQ(p.boxes[0].text,
+              "Vantrel doesn't recognize the CSS properties border-top, border-left-color, Opacity, zoom, "
+              "-webkit-x.\r\nbluish is not a proper color. It is kept as written and shown as black.");
+    EXPECT_EQ(p.boxes[0].icon, MsgIcon::None);
+    EXPECT_EQ(p.boxes[0].buttons, MsgButtons::OK);
+
+    EXPECT_NE(Written(sheet).find("\tborder-top :1px solid;\r\n\tborder-left-color :Red;\r\n"
+                                  "\tborder-top :2px;\r\n\tOpacity :0.5;\r\n\tzoom :1;\r\n"),
+              std::string::npos);
+
+    Iframe colourOnly;
+    p.boxes.clear();
+    Read(colourOnly, "P { color: bluish }", 1, "colour.css");
+    EXPECT_EQ(p.boxes[0].title, "Error in input color string");
 }
 
 TEST_F(CssDeclarationTest, RuleThatIsNotThereIsReportedAndReadingGoesOn) {
@@ -75,12 +78,12 @@ TEST_F(CssDeclarationTest, RuleThatIsNotThereIsReportedAndReadingGoesOn) {
     EXPECT_EQ(p.boxes[0].icon, MsgIcon::Critical);
 }
 
-// A selector that a file holds twice shares one rule and its three slots; an
+// A selector that a file holds twice shares one rule and its unknown list; an
 // unknown declaration that was written back is read again as the same one.
 TEST_F(CssDeclarationTest, UnknownDeclarationsSurviveAWriteAndAReadOfAnyKindOfSheet) {
     const std::string css = "P { zoom: 1; margin: 0 } Q { } p { filter: none; zoom: 2; quotes: none; -x: 1 }";
     Iframe first;
-    Read(first, css, 4);
+    Read(first, css, 1);
     const CssBlock& rule = first.Item("P");
     EXPECT_EQ(rule.Unknown1(), "zoom :1");
     EXPECT_EQ(rule.Unknown3(), "zoom :2");
@@ -88,13 +91,14 @@ TEST_F(CssDeclarationTest, UnknownDeclarationsSurviveAWriteAndAReadOfAnyKindOfSh
 
     CrossStyle cross;
     StyleSheet page;
-    Read(cross, Written(first), 3, "again.css");
-    Read(page, Written(first), 3, "again.css");
+    Read(cross, Written(first), 1, "again.css");
+    Read(page, Written(first), 1, "again.css");
     for (const CssSheet* sheet : {static_cast<const CssSheet*>(&cross), static_cast<const CssSheet*>(&page)}) {
         const CssBlock& again = sheet->Item("P");
         EXPECT_EQ(again.Unknown1(), rule.Unknown1());
         EXPECT_EQ(again.Unknown2(), rule.Unknown2());
         EXPECT_EQ(again.Unknown3(), rule.Unknown3());
+        EXPECT_EQ(again.UnknownOverflow(), (std::vector<std::string>{"-x :1"}));
         EXPECT_EQ(again.Property(CssProperty::Margin), "0");
     }
 }

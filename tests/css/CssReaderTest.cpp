@@ -20,15 +20,13 @@ protected:
 };
 
 TEST_F(CssReaderTest, FileThatCannotBeLoadedIsReportedAndLeavesTheSheetUnread) {
-    WriteBytes(dir / "empty.css", "");
     struct Case {
         std::string path, text, title;
         MsgIcon icon;
     };
     for (const Case& c : std::vector<Case>{
              {"", "No stylesheet filename provided.", "No Filename", MsgIcon::None},
-             {dir / "missing.css", "Can't find " + (dir / "missing.css"), "Invalid Path", MsgIcon::None},
-             {dir / "empty.css", "CSS file is empty.", "Empty CSS file", MsgIcon::Critical}}) {
+             {dir / "missing.css", "Can't find " + (dir / "missing.css"), "Invalid Path", MsgIcon::None}}) {
         SCOPED_TRACE(c.text);
         StyleSheet sheet;
         p.boxes.clear();
@@ -46,7 +44,7 @@ TEST_F(CssReaderTest, TextWithoutRulesGivesExactlyTheEmptyDefaultRulesOfEachKind
         std::string kind;
         int count;
     };
-    for (const std::string text : {"/* nothing here yet */", " \r\n\t\r\n", "*/ stray"}) {
+    for (const std::string text : {"", "/* nothing here yet */", " \r\n\t\r\n", "*/ stray"}) {
         for (const Case& c : std::vector<Case>{{"normal", 45}, {"magazine", 44}, {"cross", 12}, {"iframe", 1}}) {
             SCOPED_TRACE(text + " " + c.kind);
             std::unique_ptr<CssSheet> sheet;
@@ -105,11 +103,10 @@ TEST_F(CssReaderTest, MagazineSheetListsAFileBodyAfterItsDefaults) {
 TEST_F(CssReaderTest, SelectorTextIsKeptWholeBetweenItsTrimmedEnds) {
     Iframe sheet;
     Read(sheet,
-         "@import url(print.css);\r\nH1, H2 { margin: 0 }\r\n"
+         "H1, H2 { margin: 0 }\r\n"
          "  DIV.x\r\n  P{ }\r\n"
          "} Q { } trailing text without braces");
-    EXPECT_EQ(OwnKeys(sheet),
-              (std::vector<std::string>{"@import url(print.css);\r\nH1, H2", "DIV.x\r\n  P", "} Q"}));
+    EXPECT_EQ(OwnKeys(sheet), (std::vector<std::string>{"H1, H2", "DIV.x\r\n  P", "} Q"}));
     EXPECT_EQ(sheet.Item(2).Property(CssProperty::Margin), "0");
 }
 
@@ -122,9 +119,9 @@ TEST_F(CssReaderTest, MalformedRulesAbandonTheWholeFile) {
              {"P { }{ color: red }", "Syntax error in CSS file - missing selector. Reading aborted.",
               "Syntax error"},
              {"P { margin: 0 }\r\nQ { margin: 1px", "Syntax error in CSS file", "Syntax error"},
-             {"/* open P { }", "Syntax Error in CSS file. A comment is not closed with \"*/\"",
+             {"P { } /* open P { }", "Syntax Error in CSS file. A comment is not closed with \"*/\"",
               "Syntax Error"},
-             {"*/ P { } /* c */", "Syntax Error in CSS file. Missing \"*/\" for comment.", "Syntax Error"}}) {
+             {"@media print { P { }", "Syntax error in CSS file", "Syntax error"}}) {
         SCOPED_TRACE(c.css);
         CrossStyle sheet;
         p.boxes.clear();
@@ -144,11 +141,13 @@ TEST_F(CssReaderTest, CommentsHideBracesAndDisappearFromSelectorsAndDefinitions)
     Iframe sheet;
     Read(sheet,
          "/* heading { not a rule } */ BODY { margin: 0; /* } still inside */ width: 1px }\r\n"
-         "/*/ .own/* c */{ /**/ height: 2px }\r\n"
+         "/* a /* b */ .own/* c */{ /**/ height: 2px }\r\n"
          ".last { top: 0 /* the last comment */ } /* end */");
     EXPECT_FALSE(sheet.ReadFailed());
     EXPECT_TRUE(sheet.CommentsInCss());
     EXPECT_EQ(sheet.CommentStart().size(), 7u);
+    EXPECT_EQ(sheet.CommentStart()[2], 83);
+    EXPECT_EQ(sheet.CommentEnd()[2], 93);
     EXPECT_EQ(OwnKeys(sheet), (std::vector<std::string>{".own", ".last"}));
     EXPECT_EQ(sheet.Item("BODY").Property(CssProperty::Margin), "0");
     EXPECT_EQ(sheet.Item("BODY").Property(CssProperty::Width), "1px");
@@ -215,14 +214,14 @@ TEST_F(CssReaderTest, DeclarationsAreCutAtSemicolonOrBraceAndKeepTheirText) {
 
 TEST_F(CssReaderTest, NamesOutsideTheTableKeepEveryCharacterAndFontKeywordsKeepTheirHyphen) {
     Iframe sheet;
-    Read(sheet, "P { -moz-opacity: 0.5; _height: 1px; *zoom: 1; font-family: -apple-system, 'Segoe UI' }", 3);
+    Read(sheet, "P { -moz-opacity: 0.5; _height: 1px; *zoom: 1; font-family: -apple-system, 'Segoe UI' }", 1);
     const CssBlock& rule = sheet.Item("P");
     EXPECT_EQ(rule.Unknown1(), "-moz-opacity :0.5");
     EXPECT_EQ(rule.Unknown2(), "_height :1px");
     EXPECT_EQ(rule.Unknown3(), "*zoom :1");
     EXPECT_EQ(rule.Property(CssProperty::Height), "");
     EXPECT_EQ(*rule.FontFamily(), (FontList{"-apple-system", "Segoe UI"}));
-    EXPECT_EQ(p.boxes[0].text, "Vantrel doesn't recognize the CSS property -moz-opacity");
+    EXPECT_EQ(p.boxes[0].text, "Vantrel doesn't recognize the CSS properties -moz-opacity, _height, *zoom.");
     EXPECT_NE(Written(sheet).find("\t-moz-opacity :0.5;\r\n\t_height :1px;\r\n\t*zoom :1;\r\n"),
               std::string::npos);
 }

@@ -1,28 +1,6 @@
 #include "CssTestSupport.h"
 
-#include <sstream>
-
 namespace {
-
-// Everything a rule holds, font names without the double quotes that the
-// writer adds to names with a blank.
-std::string Snapshot(const CssSheet& sheet) {
-    std::ostringstream out;
-    for (const CssBlock& rule : sheet) {
-        out << "[" << rule.Key() << "]\n";
-        for (const CssPropertyInfo& info : CssTextProperties())
-            if (!rule.Property(info.property).empty())
-                out << info.cssName << "=" << rule.Property(info.property) << "\n";
-        if (rule.FontFamily())
-            for (std::string font : *rule.FontFamily()) {
-                std::erase(font, '"');
-                out << "font=" << font << "\n";
-            }
-        for (int slot = 1; slot <= 3; ++slot)
-            if (!rule.Unknown(slot).empty()) out << "unknown=" << rule.Unknown(slot) << "\n";
-    }
-    return out.str();
-}
 
 class CssRoundTripTest : public CssTest {
 protected:
@@ -46,14 +24,8 @@ TEST_F(CssRoundTripTest, RealWorldStylesheetReadsWritesAndReadsAgainToTheSameRul
     const auto boxes = ReadAnswering(first, source);
     EXPECT_FALSE(first.ReadFailed());
 
-    int unknown = 0, colour = 0;
-    for (const auto& box : boxes) {
-        if (box.title == "Unknown CSS Property") ++unknown;
-        else if (box.title == "Error in input color string") ++colour;
-        else ADD_FAILURE() << box.title << ": " << box.text;
-    }
-    EXPECT_EQ(unknown, 19);
-    EXPECT_EQ(colour, 1);   // color : inherit
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Unknown CSS Property");
 
     const CssBlock& body = first.Item(1);
     EXPECT_EQ(body.Key(), "BODY");
@@ -80,9 +52,9 @@ TEST_F(CssRoundTripTest, RealWorldStylesheetReadsWritesAndReadsAgainToTheSameRul
 
     StyleSheet second;
     const auto again = ReadAnswering(second, dir / "written.css");
-    EXPECT_EQ(again.size(), boxes.size());
+    EXPECT_EQ(again.size(), 1u);
     EXPECT_FALSE(second.ReadFailed());
-    EXPECT_EQ(Snapshot(second), Snapshot(first));
+    EXPECT_EQ(SheetSnapshot(second), SheetSnapshot(first));
     ASSERT_TRUE(second.WriteNewCss());
     EXPECT_EQ(second.NewCss(), written);
 }

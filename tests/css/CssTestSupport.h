@@ -11,7 +11,34 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
+
+// Everything a sheet holds as text: each rule with its properties, fonts
+// (without the double quotes that the writer adds to names with a blank),
+// unknown declarations, and the at-rules with their places.
+inline std::string SheetSnapshot(const CssSheet& sheet) {
+    std::ostringstream out;
+    out << (sheet.ByteOrderMark() ? "bom\n" : "");
+    for (const CssBlock& rule : sheet) {
+        out << "[" << rule.Key() << "]\n";
+        for (const CssPropertyInfo& info : CssTextProperties())
+            if (!rule.Property(info.property).empty())
+                out << info.cssName << "=" << rule.Property(info.property) << "\n";
+        if (rule.FontFamily())
+            for (std::string font : *rule.FontFamily()) {
+                std::erase(font, '"');
+                out << "font=" << font << "\n";
+            }
+        if (rule.FontFamilyImportant()) out << "font !important\n";
+        for (int slot = 1; slot <= 3; ++slot)
+            if (!rule.Unknown(slot).empty()) out << "unknown=" << rule.Unknown(slot) << "\n";
+        for (const std::string& more : rule.UnknownOverflow()) out << "unknown=" << more << "\n";
+    }
+    for (const CssAtRule& at : sheet.AtRules())
+        out << "@after=" << at.after << (at.atEnd ? " (end)" : "") << "\n" << at.text << "\n";
+    return out.str();
+}
 
 // One open style with its three stylesheets and one open page, current, as
 // when the user works on a project.

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The pieces of CSS text inside which braces, semicolons, colons and commas
+// are plain characters: comments (never nested: the first "*/" closes),
+// quoted strings with backslash escapes, escaped characters and the bodies of
+// unquoted url(...). Every other character is a unit of its own. The reader
+// finds the structure of a stylesheet by walking these units.
+namespace csslex {
+
+enum class UnitKind {
+    Char,              // one ordinary character
+    Comment,           // "/*" through "*/"
+    UnclosedComment,   // "/*" through the end of the text
+    String,            // a quoted string through its closing quote
+    OpenString,        // a string ended by a line break (left out) or the end of the text
+    Escape,            // a backslash and the character after it
+    Url,               // url( with an unquoted address, through its ")"
+};
+
+struct Unit {
+    UnitKind kind;
+    size_t begin;
+    size_t end;   // one past the unit's last character
+};
+
+// The unit that begins at pos, which must lie inside text.
+Unit UnitAt(std::string_view text, size_t pos);
+
+// Position of the first `wanted` that stands outside comments and strings and
+// at brace depth 0 (counting "{" and "}"; with `inParentheses` false also not
+// inside "(" ")" or "[" "]"), npos when there is none. A "{" is found before
+// it opens a level.
+size_t FindOutside(std::string_view text, char wanted, size_t from = 0, bool inParentheses = false);
+
+// Position of the "}" that closes the "{" at open, npos when the text ends first.
+size_t MatchingBrace(std::string_view text, size_t open);
+
+// The pieces of text between the separators found by FindOutside.
+std::vector<std::string_view> SplitOutside(std::string_view text, char separator,
+                                           bool inParentheses = false);
+
+// The text without its comments.
+std::string WithoutComments(std::string_view text);
+
+// The text without the characters of codes 0 to 32 at both ends. A line break
+// that ends an unclosed string stays, so the string ends there again when the
+// text is read back after other text has been put behind it.
+std::string_view Trim(std::string_view text);
+
+// Removes a final "!important" (any case, blanks allowed after "!") outside
+// strings and comments; true when there was one.
+bool TakeImportant(std::string& value);
+
+// Texts compared without regard to ASCII letter case.
+std::string AsciiLower(std::string_view text);
+
+}  // namespace csslex

@@ -1,0 +1,183 @@
+#include "CssTestSupport.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+
+namespace {
+
+const char* const kBom = "\xEF\xBB\xBF";
+
+// One small stylesheet per way in which a real file used to be changed or
+// cut on reading, what its first reading must give, and the title of the
+// one box that reading shows ("" for none).
+struct Fixture {
+    std::string box;
+    std::function<void(const StyleSheet&, const std::string& written)> check;
+};
+
+const CssBlock& Rule(const StyleSheet& sheet, const std::string& key) { return sheet.Item(key); }
+
+const std::map<std::string, Fixture>& Fixtures() {
+    static const std::map<std::string, Fixture> table = {
+        {"media-nested.css",
+         {"",
+          [](const StyleSheet& sheet, const std::string&) {
+              EXPECT_FALSE(sheet.Contains("p"));
+              EXPECT_EQ(Rule(sheet, ".pm").Property(CssProperty::Margin), "");
+              EXPECT_EQ(Rule(sheet, ".pm").Color(), "navy");
+              ASSERT_EQ(sheet.AtRules().size(), 1u);
+              EXPECT_EQ(sheet.AtRules()[0].text, "@media print { p {color:red} .pm {margin:0} }");
+              EXPECT_EQ(sheet.AtRules()[0].after, "BODY");
+              EXPECT_EQ(sheet.Item(sheet.Count()).Key(), "DIV.note");
+          }}},
+        {"many-unknown.css",
+         {"Unknown CSS Property",
+          [](const StyleSheet& sheet, const std::string& written) {
+              const CssBlock& panel = Rule(sheet, ".panel");
+              EXPECT_EQ(panel.Unknown3(), "-webkit-border-radius :4px");
+              EXPECT_EQ(panel.UnknownOverflow(),
+                        (std::vector<std::string>{"-moz-border-radius :4px", "border-radius :4px", "box-shadow :0 1px 2px rgba(0,0,0,.2)",
+                                                  "transition :opacity .2s"}));
+              EXPECT_NE(written.find("\t-moz-border-radius :4px;\r\n\tborder-radius :4px;\r\n"
+                                     "\tbox-shadow :0 1px 2px rgba(0,0,0,.2);\r\n\ttransition :opacity .2s;\r\n"),
+                        std::string::npos);
+          }}},
+        {"colour-functions.css",
+         {"Unknown CSS Property",   // --accent only; no colour message
+          [](const StyleSheet& sheet, const std::string&) {
+              EXPECT_EQ(Rule(sheet, "BODY").Color(), "var(--accent)");
+              EXPECT_EQ(Rule(sheet, "BODY").BackgroundColor(), "rgba(0, 0, 0, .05)");
+              EXPECT_EQ(Rule(sheet, ".pm").Color(), "currentColor");
+              EXPECT_EQ(Rule(sheet, ".pc").BackgroundColor(), "hsl(120 40% 90%)");
+              EXPECT_EQ(Rule(sheet, ":root").Unknown1(), "--accent :#0a6");
+          }}},
+        {"bom-charset-import.css",
+         {"",
+          [](const StyleSheet& sheet, const std::string& written) {
+              EXPECT_TRUE(sheet.ByteOrderMark());
+              EXPECT_EQ(sheet.Count(), 45);
+              EXPECT_EQ(Rule(sheet, "BODY").Property(CssProperty::Margin), "0");
+              EXPECT_TRUE(written.starts_with(std::string(kBom) + "@charset \"utf-8\";\r\n\r\n"
+                                              "@import url(\"print.css\") print;\r\n\r\nBODY {\r\n"));
+          }}},
+        {"comments.css",
+         {"",
+          [](const StyleSheet& sheet, const std::string&) {
+              EXPECT_EQ(Rule(sheet, "P").Property(CssProperty::Top), "0");
+              EXPECT_EQ(Rule(sheet, "*").Property(CssProperty::Margin), "0");
+              EXPECT_EQ(Rule(sheet, ".q::before").Property(CssProperty::Content), "\"/*\"");
+              EXPECT_EQ(Rule(sheet, ".r").Property(CssProperty::Top), "2px");
+          }}},
+        {"brace-in-string.css",
+         {"",
+          [](const StyleSheet& sheet, const std::string&) {
+              EXPECT_EQ(Rule(sheet, ".x::after").Property(CssProperty::Content), "\"}\"");
+              EXPECT_EQ(Rule(sheet, ".x::after").Color(), "red");
+              EXPECT_EQ(Rule(sheet, ".y::after").Property(CssProperty::Content), "'{ \\'a\\' }'");
+              EXPECT_EQ(Rule(sheet, ".z").Property(CssProperty::Top), "0");
+          }}},
+        {"important.css",
+         {"",
+          [](const StyleSheet& sheet, const std::string& written) {
+              const CssBlock& body = Rule(sheet, "BODY");
+              EXPECT_EQ(*body.FontFamily(), (FontList{"Georgia", "serif"}));
+              EXPECT_TRUE(body.FontFamilyImportant());
+              EXPECT_EQ(body.Color(), "red !important");
+              EXPECT_EQ(body.ColorRr(), 255);
+              EXPECT_NE(written.find("\tfont-family : Georgia, serif !important;\r\n"), std::string::npos);
+              EXPECT_NE(written.find("\tfont-family : \"Courier New\", monospace !important;\r\n"),
+                        std::string::npos);
+          }}},
+        {"odd-declarations.css",
+         {"Unknown CSS Property",
+          [](const StyleSheet& sheet, const std::string&) {
+              const CssBlock& a = Rule(sheet, "a");
+              EXPECT_EQ(a.Unknown1(), "x :y");
+              EXPECT_EQ(a.Unknown2(), " :z");
+              EXPECT_EQ(a.Unknown3(), "w :v");
+          }}},
+        {"empty.css",
+         {"",
+          [](const StyleSheet& sheet, const std::string& written) {
+              EXPECT_EQ(sheet.Count(), 45);
+              EXPECT_EQ(written.substr(0, 11), "BODY {\r\n\t}\r");
+          }}},
+        {"at-rules.css",
+         {"",
+          [](const StyleSheet& sheet, const std::string& written) {
+              std::vector<std::string> texts, after;
+              for (const CssAtRule& at : sheet.AtRules()) texts.push_back(at.text), after.push_back(at.after);
+              EXPECT_EQ(texts, (std::vector<std::string>{
+                                   "@supports (display: grid) { .grid { display: grid } }",
+                                   "@font-face { font-family: \"Club Serif\"; src: url(club.woff2) format(\"woff2\"); }",
+                                   "@keyframes pulse { from { opacity: 1 } to { opacity: .5 } }",
+                                   "@page :first { margin: 2cm; }", "@custom-media --narrow (max-width: 30em);",
+                                   "@import \"late.css\""}));
+              EXPECT_EQ(after, (std::vector<std::string>{"", ".grid", ".grid", ".grid", ".grid", ""}));
+              EXPECT_TRUE(sheet.AtRules().back().atEnd);
+              EXPECT_EQ(Rule(sheet, ".grid").Property(CssProperty::Display), "block");
+              EXPECT_EQ(Rule(sheet, ".pm").Property(CssProperty::Margin), "0");
+              EXPECT_EQ(sheet.Count(), 46);
+              EXPECT_TRUE(written.ends_with(";\r\n\r\n@import \"late.css\""));
+          }}},
+        {"nested-and-urls.css",
+         {"Unknown CSS Property",
+          [](const StyleSheet& sheet, const std::string&) {
+              EXPECT_EQ(Rule(sheet, ".card").Color(), "red");
+              EXPECT_EQ(Rule(sheet, ".card").Unknown1(), "&:hover { color: blue }");
+              EXPECT_EQ(Rule(sheet, ".i").BackgroundImage(), "url(data:image/png;base64,iVBOR{w0K}Ggo=)");
+              EXPECT_EQ(Rule(sheet, ".i").Property(CssProperty::Width), "1px");
+              EXPECT_EQ(Rule(sheet, "junk; .j").Unknown1(), "not a declaration");
+              EXPECT_EQ(Rule(sheet, "junk; .j").Property(CssProperty::Top), "0");
+          }}},
+    };
+    return table;
+}
+
+class CssFixturesTest : public CssTest {
+protected:
+    std::vector<ScriptedPlatform::Box> ReadAnswering(CssSheet& sheet, const std::string& path) {
+        p.boxes.clear();
+        for (int i = 0; i < 5; ++i) p.ExpectBox(MsgResult::OK);
+        sheet.HandleCss(path);
+        p.ClearQueues();
+        return p.boxes;
+    }
+};
+
+// Each fixture reads to what it says, and writing it and reading that back
+// gives the same rules, at-rules and declarations; the second write is the
+// same text as the first.
+TEST_F(CssFixturesTest, EachFixtureReadsAsWrittenAndSurvivesWriteAndReadAgain) {
+    const std::string folder = FixturesDir() + "/css/roundtrip";
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        SCOPED_TRACE(name);
+        ++files;
+        const auto fixture = Fixtures().find(name);
+        ASSERT_NE(fixture, Fixtures().end()) << "a fixture without its table entry";
+
+        StyleSheet first;
+        const auto boxes = ReadAnswering(first, entry.path().string());
+        EXPECT_FALSE(first.ReadFailed());
+        ASSERT_EQ(boxes.size(), fixture->second.box.empty() ? 0u : 1u);
+        if (!boxes.empty()) {
+            EXPECT_EQ(boxes[0].title, fixture->second.box) << boxes[0].text;
+        }
+        ASSERT_TRUE(first.WriteNewCss());
+        const std::string written = first.NewCss();
+        fixture->second.check(first, written);
+
+        WriteBytes(dir / name, written);
+        StyleSheet second;
+        EXPECT_EQ(ReadAnswering(second, dir / name).size(), boxes.size());
+        EXPECT_EQ(SheetSnapshot(second), SheetSnapshot(first));
+        ASSERT_TRUE(second.WriteNewCss());
+        EXPECT_EQ(second.NewCss(), written);
+    }
+    EXPECT_EQ(files, Fixtures().size());
+}
+
+}  // namespace
