@@ -88,6 +88,19 @@ size_t FindOutside(std::string_view text, char wanted, size_t from, bool inParen
     return npos;
 }
 
+bool ClosesParentheses(std::string_view text) {
+    int depth = 0;
+    for (size_t pos = 0; pos < text.size();) {
+        const Unit unit = UnitAt(text, pos);
+        if (unit.kind == UnitKind::Char) {
+            if (text[pos] == '(' || text[pos] == '[') ++depth;
+            else if ((text[pos] == ')' || text[pos] == ']') && depth > 0) --depth;
+        }
+        pos = unit.end;
+    }
+    return depth == 0;
+}
+
 size_t MatchingBrace(std::string_view text, size_t open) {
     int depth = 0;
     for (size_t pos = open; pos < text.size();) {

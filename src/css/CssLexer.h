@@ -36,6 +36,9 @@ Unit UnitAt(std::string_view text, size_t pos);
 // it opens a level.
 size_t FindOutside(std::string_view text, char wanted, size_t from = 0, bool inParentheses = false);
 
+// False when a "(" or "[" outside comments and strings is left open at the end.
+bool ClosesParentheses(std::string_view text);
+
 // Position of the "}" that closes the "{" at open, npos when the text ends first.
 size_t MatchingBrace(std::string_view text, size_t open);
 

@@ -287,12 +287,20 @@ void CssSheet::ParseCssDefinition(int lIndex, int lClassIndex) {
             const bool known = SameText(name, kFontFamilyName) || FindCssProperty(name);
             // An empty value sets nothing.
             if (value.empty() && known) continue;
+            // Font names joined again after a name with an open "(" would run
+            // into it: such a list is kept whole as it stands, without a notice.
+            if (SameText(name, kFontFamilyName) && !csslex::ClosesParentheses(value)) {
+                StoreUnknown(rule, name + " :" + value, std::string());
+                continue;
+            }
             if (SameText(name, kFontFamilyName)) {
-                if (csslex::TakeImportant(value)) rule.SetFontFamilyImportant(true);
+                const bool important = csslex::TakeImportant(value);
                 if (!rule.FontFamily()) rule.SetFontFamily(FontList());
+                const size_t before = rule.FontFamily()->size();
                 for (const std::string_view part : csslex::SplitOutside(value, ','))
                     if (std::string font = FontName(part); !font.empty())
                         rule.FontFamily()->push_back(std::move(font));
+                if (important && rule.FontFamily()->size() > before) rule.SetFontFamilyImportant(true);
             }
             SetLoadedProperties(lClassIndex, name, value);
         }
@@ -326,7 +334,8 @@ void CssSheet::StoreUnknown(CssBlock& rule, const std::string& declaration, cons
     while (slot <= 3 && !rule.Unknown(slot).empty()) ++slot;
     if (slot <= 3) rule.SetUnknown(slot, declaration);
     else rule.AddUnknownOverflow(declaration);
-    if (noticesSeen_.insert("name:" + csslex::AsciiLower(name)).second) unknownNames_.push_back(name);
+    if (!name.empty() && noticesSeen_.insert("name:" + csslex::AsciiLower(name)).second)
+        unknownNames_.push_back(name);
 }
 
 // One box for the whole reading, however many rules it concerns.

@@ -55,10 +55,14 @@ std::string FontListText(const FontList& fonts) {
     for (size_t i = 0; i < fonts.size(); ++i) {
         const std::string& name = fonts[i];
         if (i > 0) text += ", ";
-        // A function such as var(--font, serif) is no name to quote.
+        // Quotes go only around a plain name: not around a function such as
+        // var(--font, serif), nor where a backslash or a line break would
+        // end the quoted text early.
         const bool quote = name.find(' ') != std::string::npos &&
-                           name.find('"') == std::string::npos &&
-                           name.find('\'') == std::string::npos && name.find('(') == std::string::npos;
+                           std::none_of(name.begin(), name.end(), [](char c) {
+                               return c == '"' || c == '\'' || c == '(' || c == '\\' ||
+                                      static_cast<unsigned char>(c) < 32;
+                           });
         text += quote ? "\"" + name + "\"" : name;
     }
     return text;

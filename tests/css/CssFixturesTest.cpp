@@ -77,6 +77,14 @@ const std::map<std::string, Fixture>& Fixtures() {
               EXPECT_EQ(Rule(sheet, ".y::after").Property(CssProperty::Content), "'{ \\'a\\' }'");
               EXPECT_EQ(Rule(sheet, ".z").Property(CssProperty::Top), "0");
           }}},
+        {"font-open-parenthesis.css",
+         {"",
+          [](const StyleSheet& sheet, const std::string&) {
+              const CssBlock& f = Rule(sheet, ".f");
+              EXPECT_EQ(f.Unknown1(), "font-family :var(--x, serif");
+              EXPECT_EQ(*f.FontFamily(), FontList{"Arial"});
+              EXPECT_EQ(f.Color(), "red");
+          }}},
         {"important.css",
          {"",
           [](const StyleSheet& sheet, const std::string& written) {

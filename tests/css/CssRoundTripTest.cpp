@@ -1,4 +1,5 @@
 #include "CssTestSupport.h"
+#include "core/Files.h"
 
 namespace {
 
@@ -54,6 +55,66 @@ TEST_F(CssRoundTripTest, RealWorldStylesheetReadsWritesAndReadsAgainToTheSameRul
     const auto again = ReadAnswering(second, dir / "written.css");
     EXPECT_EQ(again.size(), 1u);
     EXPECT_FALSE(second.ReadFailed());
+    EXPECT_EQ(SheetSnapshot(second), SheetSnapshot(first));
+    ASSERT_TRUE(second.WriteNewCss());
+    EXPECT_EQ(second.NewCss(), written);
+}
+
+}  // namespace
+
+namespace {
+
+// Declarations a sheet holds: set properties, a font list, unknown ones.
+int DeclarationCount(const CssSheet& sheet) {
+    int count = 0;
+    for (const CssBlock& rule : sheet) {
+        for (const CssPropertyInfo& info : CssTextProperties()) count += !rule.Property(info.property).empty();
+        count += rule.FontFamily() && !rule.FontFamily()->empty();
+        for (int slot = 1; slot <= 3; ++slot) count += !rule.Unknown(slot).empty();
+        count += static_cast<int>(rule.UnknownOverflow().size());
+    }
+    return count;
+}
+
+// A large site's stylesheet in the way such files are written: custom
+// properties, vendor prefixes and hacks, media and supports blocks, font
+// faces and key frames, comments that hold "/*" and braces, strings and
+// data URLs with braces and semicolons, "!important" everywhere.
+TEST_F(CssRoundTripTest, LargeSiteStylesheetKeepsEveryDeclarationAndAtRule) {
+    const std::string source = FixturesDir() + "/css/large-site.css";
+    std::string text;
+    ASSERT_TRUE(LoadTextFile(source, text));
+    StyleSheet& first = *Current().StyleSheet();
+    const auto boxes = ReadAnswering(first, source);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Unknown CSS Property");
+    EXPECT_FALSE(first.ReadFailed());
+
+    EXPECT_EQ(DeclarationCount(first), 1271);
+    ASSERT_EQ(first.AtRules().size(), 15u);
+    for (const CssAtRule& at : first.AtRules()) EXPECT_NE(text.find(at.text), std::string::npos) << at.text;
+    EXPECT_EQ(first.AtRules()[0].text, "@charset \"utf-8\";");
+    EXPECT_EQ(first.AtRules()[0].after, "");
+    EXPECT_EQ(first.AtRules().back().after, ".spinner-border");
+
+    const CssBlock& root = first.Item(":root");
+    EXPECT_EQ(root.Unknown1(), "--brand :#2d5d7b");
+    EXPECT_EQ(root.UnknownOverflow().back(), "--shadow :0 .5rem 1rem rgba(0,0,0,.15)");
+    EXPECT_EQ(*first.Item(".pt").FontFamily(), (FontList{"Georgia", "Times New Roman", "serif"}));
+    EXPECT_TRUE(first.Item(".pt").FontFamilyImportant());
+    EXPECT_EQ(first.Item(".brace-close::after").Property(CssProperty::Content), "'}'");
+    EXPECT_EQ(first.Item(".pm").Property(CssProperty::Cursor), "pointer");
+    EXPECT_EQ(first.Item("DIV.pgm A:link").Color(), "#000");
+    EXPECT_EQ(first.Item(".m-0").Property(CssProperty::Margin), "0 !important");
+    EXPECT_FALSE(first.Contains(".col-sm-1"));
+    EXPECT_FALSE(first.Contains(".grid"));
+
+    ASSERT_TRUE(first.WriteNewCss());
+    const std::string written = first.NewCss();
+    WriteBytes(dir / "written.css", written);
+    StyleSheet second;
+    EXPECT_EQ(ReadAnswering(second, dir / "written.css").size(), 1u);
+    EXPECT_EQ(DeclarationCount(second), 1271);
     EXPECT_EQ(SheetSnapshot(second), SheetSnapshot(first));
     ASSERT_TRUE(second.WriteNewCss());
     EXPECT_EQ(second.NewCss(), written);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CssHarness.h"
 #include "ScriptedPlatform.h"
 #include "TestAppFolder.h"
 #include "core/Colors.h"
@@ -11,58 +12,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
-
-// Everything a sheet holds as text: each rule with its properties, fonts
-// (without the double quotes that the writer adds to names with a blank),
-// unknown declarations, and the at-rules with their places.
-inline std::string SheetSnapshot(const CssSheet& sheet) {
-    std::ostringstream out;
-    out << (sheet.ByteOrderMark() ? "bom\n" : "");
-    for (const CssBlock& rule : sheet) {
-        out << "[" << rule.Key() << "]\n";
-        for (const CssPropertyInfo& info : CssTextProperties())
-            if (!rule.Property(info.property).empty())
-                out << info.cssName << "=" << rule.Property(info.property) << "\n";
-        if (rule.FontFamily())
-            for (std::string font : *rule.FontFamily()) {
-                std::erase(font, '"');
-                out << "font=" << font << "\n";
-            }
-        if (rule.FontFamilyImportant()) out << "font !important\n";
-        for (int slot = 1; slot <= 3; ++slot)
-            if (!rule.Unknown(slot).empty()) out << "unknown=" << rule.Unknown(slot) << "\n";
-        for (const std::string& more : rule.UnknownOverflow()) out << "unknown=" << more << "\n";
-    }
-    for (const CssAtRule& at : sheet.AtRules())
-        out << "@after=" << at.after << (at.atEnd ? " (end)" : "") << "\n" << at.text << "\n";
-    return out.str();
-}
 
 // One open style with its three stylesheets and one open page, current, as
 // when the user works on a project.
 class CssTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ResetSharedState();
-        InitColorNames();
-        cLayouts = std::make_shared<Layouts>();
-        cWebPages = std::make_shared<WebPages>();
-        lal = 1;
-        lActivePage = 1;
-        AddLayoutAndPage("Blue");
-    }
+    void SetUp() override { OpenStyleForReading("Blue"); }
 
-    Layout& AddLayoutAndPage(const std::string& name) {
-        cWebPages->Collection<WebPage>::Add(std::make_unique<WebPage>(), "WebPage " + name);
-        Layout& layout = cLayouts->Collection<Layout>::Add(std::make_unique<Layout>(), name);
-        layout.SetStyleSheet(std::make_unique<StyleSheet>());
-        layout.SetCrossStyle(std::make_unique<CrossStyle>());
-        layout.SetIframe(std::make_unique<Iframe>());
-        layout.Ini2().SetHtmlType("normal");
-        return layout;
-    }
+    Layout& AddLayoutAndPage(const std::string& name) { return AddStyleAndPage(name); }
 
     Layout& Current() { return cLayouts->Item(lal); }
     WebPage& CurrentPage() { return cWebPages->Item(lActivePage); }

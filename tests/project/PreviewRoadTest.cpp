@@ -2,6 +2,7 @@
 #include "Standin.h"
 
 #include "core/SharedState.h"
+#include "css/StyleSheet.h"
 #include "project/ConverterRun.h"
 #include "project/PgnFiles.h"
 #include "project/PreviewSave.h"
@@ -66,6 +67,20 @@ TEST_F(PreviewRoadTest, PreviewBringsEveryPageKindIntoTheHtmlFolder) {
         lActivePage = lal = 0;
         for (const auto& entry : fs::directory_iterator(html)) fs::remove(entry.path());
     }
+}
+
+// A style whose stylesheet file is empty opens with the default rules of a
+// new sheet; the preview writes the stylesheet without a word.
+TEST_F(PreviewRoadTest, EmptyStylesheetOpensWithItsDefaultRulesAndPreviews) {
+    AddStyle("bare", {"htmltype = normal", "jsfile = on"});
+    WriteBytes(app / "Resource/bare.css", "");
+    WritePgn("games.pgn", 2);
+    WebPage& page = Create("bare", {"games.pgn"});
+    ASSERT_EQ(StyleAt(1).StyleSheet()->Count(), 45);
+    ShowInBrowser();
+    EXPECT_FALSE(bAbort);
+    EXPECT_TRUE(page.Previewed());
+    EXPECT_EQ(ReadBytes(Html("bare.css")).substr(0, 8), "BODY {\r\n");
 }
 
 TEST_F(PreviewRoadTest, ConverterGetsEachPartAsOneArgumentEndingInX) {

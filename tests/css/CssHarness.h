@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/Colors.h"
+#include "core/SharedState.h"
+#include "css/StyleSheet.h"
+#include "project/WebPages.h"
+#include "styles/Layouts.h"
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+// What the tests, the fuzz target and the benchmark of the stylesheet reader
+// share.
+
+// Opens one more style ("normal" pages) with its three sheets, and one more page.
+inline Layout& AddStyleAndPage(const std::string& name) {
+    cWebPages->Collection<WebPage>::Add(std::make_unique<WebPage>(), "WebPage " + name);
+    Layout& layout = cLayouts->Collection<Layout>::Add(std::make_unique<Layout>(), name);
+    layout.SetStyleSheet(std::make_unique<StyleSheet>());
+    layout.SetCrossStyle(std::make_unique<CrossStyle>());
+    layout.SetIframe(std::make_unique<Iframe>());
+    layout.Ini2().SetHtmlType("normal");
+    return layout;
+}
+
+// One open style and page, both current, so that the rules' changed marks
+// have somewhere to go.
+inline Layout& OpenStyleForReading(const std::string& name) {
+    ResetSharedState();
+    InitColorNames();
+    cLayouts = std::make_shared<Layouts>();
+    cWebPages = std::make_shared<WebPages>();
+    lal = 1;
+    lActivePage = 1;
+    return AddStyleAndPage(name);
+}
+
+// Everything a sheet holds as text: each rule with its properties, fonts
+// (without the double quotes that the writer adds to names with a blank),
+// unknown declarations, and the at-rules with their places.
+inline std::string SheetSnapshot(const CssSheet& sheet) {
+    std::ostringstream out;
+    out << (sheet.ByteOrderMark() ? "bom\n" : "");
+    for (const CssBlock& rule : sheet) {
+        out << "[" << rule.Key() << "]\n";
+        for (const CssPropertyInfo& info : CssTextProperties())
+            if (!rule.Property(info.property).empty())
+                out << info.cssName << "=" << rule.Property(info.property) << "\n";
+        if (rule.FontFamily())
+            for (std::string font : *rule.FontFamily()) {
+                std::erase(font, '"');
+                out << "font=" << font << "\n";
+            }
+        if (rule.FontFamilyImportant()) out << "font !important\n";
+        for (int slot = 1; slot <= 3; ++slot)
+            if (!rule.Unknown(slot).empty()) out << "unknown=" << rule.Unknown(slot) << "\n";
+        for (const std::string& more : rule.UnknownOverflow()) out << "unknown=" << more << "\n";
+    }
+    for (const CssAtRule& at : sheet.AtRules())
+        out << "@after=" << at.after << (at.atEnd ? " (end)" : "") << "\n" << at.text << "\n";
+    return out.str();
+}
