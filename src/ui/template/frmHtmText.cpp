@@ -12,6 +12,7 @@
 #include "styleeditor/PgnTextServices.h"
 #include "styles/Magazine.h"
 #include "template/PlainTextSearch.h"
+#include "template/TemplateCommandMenus.h"
 #include "template/TemplateMenuTable.h"
 #include "template/frmImage.h"
 #include "template/frmInput.h"
@@ -142,6 +143,7 @@ void frmHtmText::BuildMenus() {
     OnCommand("mnuInsertAnchor", [this] { mnuInsertAnchor_Click(); });
     OnCommand("mnuInsertLink", [this] { mnuInsertLink_Click(); });
     OnCommand("mnuInsertImage", [this] { mnuInsertImage_Click(); });
+    ConnectTemplateCommands(*this);
 }
 
 QAction* frmHtmText::Item(const std::string& name) const {

@@ -1,0 +1,181 @@
+#include "TemplateEditorFixture.h"
+
+#include "core/Files.h"
+#include "project/PgnFiles.h"
+#include "template/rules/TemplateCommands.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTextCursor>
+
+namespace {
+
+// The editor of a magazine whose PGN source holds games of the events given.
+class TemplateCommandsTest : public TemplateEditorTest {
+protected:
+    frmHtmText& OpenWithGames(const std::vector<std::string>& events) {
+        WebPage& page = AddMagazine("t.htm", "");
+        std::string text;
+        for (size_t i = 0; i < events.size(); ++i)
+            text += "[Event \"" + events[i] + "\"]\r\n[White \"W\"]\r\n[Black \"B\"]\r\n[Result \"1-0\"]\r\n\r\n1. e4 1-0\r\n\r\n";
+        const std::string path = folder / "games.pgn";
+        WriteBytes(path, text);
+        page.SetPgnFiles(std::make_unique<PgnFiles>());
+        Pgn& source = page.PgnFiles()->Add("games.pgn");
+        source.SetFilePath(path);
+        source.SetPgnDir(folder.Path() + "/");
+        source.MakeGameList();
+        lActivePgn = page.PgnFiles()->Count();
+        return OpenEditor();
+    }
+
+    // Runs item of the menu bar on an empty text; the text afterwards.
+    static std::string Run(frmHtmText& editor, const std::string& item) {
+        editor.rtbText->SetPlainTextQuietly("");
+        editor.Item(item)->trigger();
+        return Text(editor);
+    }
+    static QAction* Popup(frmHtmText& editor, const std::string& name) {
+        return editor.findChild<QMenu*>("mnuR")->findChild<QAction*>(QString::fromStdString(name));
+    }
+    // Answers the game selector by ticking rows (games) or choosing a row (events).
+    static void AnswerSelector(std::vector<int> rows, bool ok = true) {
+        WhenModal([rows, ok](QWidget* d) {
+            auto* games = d->findChild<QListWidget*>("lboGames");
+            auto* events = d->findChild<QListWidget*>("lboEvents");
+            for (int row : rows) {
+                if (games->isVisible())
+                    games->item(row)->setCheckState(Qt::Checked);
+                else
+                    events->setCurrentRow(row);
+            }
+            d->findChild<QPushButton*>(ok ? "cmdOK" : "cmdCancel")->click();
+        });
+    }
+};
+
+}  // namespace
+
+TEST_F(TemplateCommandsTest, FixedItemsAndTheirPopupTwinsInsertTheirTextsInRed) {
+    frmHtmText& editor = OpenWithGames({"Open"});
+    const struct {
+        const char* item;
+        const char* popup;
+        const char* text;
+    } cases[] = {
+        {"mnuIndexGames", "mnuRIndexGames", "<!-- vantrel gameindex -->"},
+        {"mnuIndexOpening", "mnuRIndexOpening", "<!-- vantrel openindex -->"},
+        {"mnuCrossComGameLinksOn", "mnuRCrossGamelinksOn", "<!-- vantrel command crosslink = on -->"},
+        {"mnuCrossComTooltipsOff", "mnuRCrossTooltipCrossOff", "<!-- vantrel command tooltipcross = off -->"},
+        {"mnuGamesGameInfoModeOn", "mnuRGameInfoBoxOn", "<!-- vantrel command gameinfomode = 1 -->"},
+        {"mnuGamesSymbolsOff", "mnuRGamesSymbolsOff", "<!-- vantrel command symbolmethod = text -->"},
+        {"mnuGamesTooltipSymbolsOf", "mnuRGamesSymTipsOff", "<!-- vantrel command symtips = off -->"},
+        {"mnuAllGamesInFile", "mnuRAllGamesInFile", "<!-- vantrel game 1 -->"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run(editor, c.item), std::string(c.text) + "\n") << c.item;
+        editor.rtbText->SetPlainTextQuietly("");
+        Popup(editor, c.popup)->trigger();
+        EXPECT_EQ(Text(editor), std::string(c.text) + "\n") << c.popup;
+    }
+    // Every popup item runs an enabled menu bar item.
+    for (const TemplatePopupEntry& e : TemplatePopupTable()) {
+        if (!e.runs) continue;
+        ASSERT_NE(Popup(editor, e.name), nullptr) << e.name;
+        EXPECT_TRUE(editor.Item(e.runs)->isEnabled()) << e.runs;
+    }
+    // The command replaces the selection, shows red, and typing goes on in black.
+    editor.rtbText->SetPlainTextQuietly("ab");
+    editor.rtbText->Select(0, 1);
+    editor.Item("mnuIndexGames")->trigger();
+    EXPECT_EQ(Text(editor), "<!-- vantrel gameindex -->\nb");
+    QTextCursor at(editor.rtbText->document());
+    at.setPosition(3);
+    EXPECT_EQ(at.charFormat().foreground().color(), QColor(255, 0, 0));
+    editor.rtbText->insertPlainText("x");
+    at.setPosition(editor.rtbText->textCursor().position());
+    EXPECT_EQ(at.charFormat().foreground().color(), QColor(0, 0, 0));
+    // Saved, the template holds the text alone.
+    editor.mnuFilesSave_Click();
+    EXPECT_EQ(ReadBytes(editor.Rules().OwnMagazine().HtmlTemplate()), "<!-- vantrel gameindex -->\nxb");
+}
+
+TEST_F(TemplateCommandsTest, GameListsComeFromTheFileOrTheSelector) {
+    frmHtmText& editor = OpenWithGames({"Open", "Blitz", "Open"});
+    EXPECT_EQ(Run(editor, "mnuAllGamesInFile"), "<!-- vantrel game 1,2,3 -->\n");
+    AnswerSelector({0, 2});
+    EXPECT_EQ(Run(editor, "mnuGamesSome"), "<!-- vantrel game 1,3 -->\n");
+    AnswerSelector({1});
+    EXPECT_EQ(Run(editor, "mnuGamesStatic"), "<!-- vantrel static 2 -->\n");
+    AnswerSelector({2});
+    EXPECT_EQ(Run(editor, "mnuDiagramsOverview"), "<!-- vantrel overview 3 -->\n");
+    AnswerSelector({0}, false);
+    EXPECT_EQ(Run(editor, "mnuGamesSome"), "");
+    // Two events: the selector asks which.
+    AnswerSelector({0});
+    EXPECT_EQ(Run(editor, "mnuGamesAll"), "<!-- vantrel game 1,3 -->\n");
+    AnswerSelector({1});
+    EXPECT_EQ(Run(editor, "mnuCrossInsert"), "<!-- vantrel cross \"Blitz\" -->\n");
+    AnswerSelector({0});
+    EXPECT_EQ(Run(editor, "mnuGamesEvent"), "<!-- vantrel event \"Open\" -->\n");
+    AnswerSelector({}, false);
+    EXPECT_EQ(Run(editor, "mnuGamesEvent"), "");
+    EXPECT_TRUE(sDialogMode.empty());
+    EXPECT_TRUE(sDialogResult.empty());
+}
+
+TEST_F(TemplateCommandsTest, OneEventIsTakenWithoutAskingAndDecodedAsItsFile) {
+    // A Windows-1252 file: its event reaches the template as the character it means.
+    frmHtmText& editor = OpenWithGames({"Caf\xE9"});
+    EXPECT_EQ(Run(editor, "mnuCrossInsert"), "<!-- vantrel cross \"Caf\u00E9\" -->\n");
+    EXPECT_EQ(Run(editor, "mnuGamesAll"), "<!-- vantrel game 1 -->\n");
+}
+
+TEST_F(TemplateCommandsTest, AnEventThatWouldEndTheCommandIsRefused) {
+    frmHtmText& editor = OpenWithGames({"A --> B"});
+    p.ExpectBox(MsgResult::OK, "Character Not Allowed");
+    EXPECT_EQ(Run(editor, "mnuGamesEvent"), "");
+    EXPECT_EQ(p.boxes.back().text, "The characters \", --> and line breaks are not allowed in event name");
+}
+
+TEST_F(TemplateCommandsTest, InputBoxAnswersAreCheckedAndCancelInsertsNothing) {
+    frmHtmText& editor = OpenWithGames({"Open"});
+    p.QueueInput("+-= ");
+    EXPECT_EQ(Run(editor, "mnuCrossComCharacters"), "<!-- vantrel command crosscharacters = \"+-= \" -->\n");
+    EXPECT_EQ(p.inputPrompts.back(),
+              "Write the 4 different characters for win, loss, draw and blank (where a player lines up with his own name)");
+    p.QueueInput("++-=");
+    p.ExpectBox(MsgResult::OK, "Try Again!");
+    EXPECT_EQ(Run(editor, "mnuCrossComCharacters"), "");
+    p.QueueInput("-2");
+    p.ExpectBox(MsgResult::OK, "Invalid Number");
+    EXPECT_EQ(Run(editor, "mnuCrossComMaxSwiss"), "");
+    p.QueueInput("12");
+    EXPECT_EQ(Run(editor, "mnuCrossComMaxSwiss"), "<!-- vantrel command maxswissplayers = 12 -->\n");
+    p.QueueInput("3");
+    EXPECT_EQ(Run(editor, "mnuDiagramsOverviewCols"), "<!-- vantrel command overviewcols = 3 -->\n");
+    p.QueueInput("");
+    EXPECT_EQ(Run(editor, "mnuDiagramsOverviewCols"), "");
+    p.QueueInput("9999999999");
+    p.ExpectBox(MsgResult::OK, "Error");
+    EXPECT_EQ(Run(editor, "mnuCrossComMaxSwiss"), "");
+    EXPECT_NE(p.boxes.back().text.find("Error in mnuCrossComMaxSwiss"), std::string::npos);
+}
+
+TEST_F(TemplateCommandsTest, InsertFileTakesAFileBesideTheTemplate) {
+    frmHtmText& editor = OpenWithGames({"Open"});
+    Magazine& mag = editor.Rules().OwnMagazine();
+    mag.SetHtmlTemplateName(mag.HtmlTemplate().substr(mag.HtmlTemplate().rfind('/') + 1));
+    const std::string dir = ReturnDir(mag.HtmlTemplate());
+    WriteBytes(dir + "/news.htm", "x");
+    p.QueueOpenFile(dir + "/news.htm");
+    EXPECT_EQ(Run(editor, "mnuFileInsertFile"), "<!-- vantrel file \"news.htm\" -->\n");
+    EXPECT_EQ(p.openRequests.back().title, "File must be in " + dir);
+    p.QueueOpenFile(mag.HtmlTemplate());
+    p.ExpectBox(MsgResult::OK, "Invalid File Selection");
+    EXPECT_EQ(Run(editor, "mnuFileInsertFile"), "");
+    p.QueueOpenFile(FileDialogAnswer{});
+    EXPECT_EQ(Run(editor, "mnuFileInsertFile"), "");
+}
