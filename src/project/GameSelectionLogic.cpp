@@ -8,6 +8,7 @@
 #include "project/PgnFilesDialogLogic.h"
 #include "project/WebPages.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -56,9 +57,10 @@ std::string Indent(size_t line) { return line < 10 ? "  " : ""; }
 }  // namespace
 
 bool GameSelectionLogic::Load() {
-    lines_.clear();
+    lineCount_ = 0;
     label_.clear();
     source_ = nullptr;
+    listed_ = nullptr;
     mode_ = sDialogResult == "Event"                                    ? Mode::Event
             : sDialogResult == "somegames" || sDialogResult == "overview" ? Mode::Choice
                                                                         : Mode::Copy;
@@ -68,25 +70,36 @@ bool GameSelectionLogic::Load() {
                                            : &SourcesOf(cWebPages->Item(sDialogMode)).Item(1);
         BusyPointer busy;
         if (!source_->HasGameList()) source_->MakeGameList();
+        listed_ = source_;
         const Pgn& s = *source_;
         if (mode_ == Mode::Event) {
             label_ = "Select event. Only games with pgn-tags that match exactly will be included.";
-            for (size_t i = 1; i <= s.EventList().size(); ++i)
-                lines_.push_back(Indent(i) + s.EventList()[i - 1]);
+            lineCount_ = s.EventList().size();
             return true;
         }
         if (mode_ == Mode::Choice) label_ = "Select games";
-        for (size_t i = 1; i <= s.GameNumbers().size(); ++i) {
-            lines_.push_back(Indent(i) + std::to_string(s.GameNumbers()[i - 1]) + ". " +
-                             Entry(s.WhitePlayers(), i - 1) + "  -  " + Entry(s.BlackPlayers(), i - 1) +
-                             "  " + Entry(s.Results(), i - 1));
-        }
+        // Every game needs its players and result; the games before a gap stay listed.
+        const size_t games = s.GameNumbers().size();
+        lineCount_ = std::min({games, s.WhitePlayers().size(), s.BlackPlayers().size(), s.Results().size()});
+        if (lineCount_ < games) throw KdError("Subscript out of range");
         return true;
     } catch (const std::exception& e) {
         platform().SetBusyCursor(false);
         ReportError(e.what(), "Unexpected error loading form PgnHandler.");
         return false;
     }
+}
+
+std::string GameSelectionLogic::Line(size_t row) const {
+    if (!listed_ || row >= lineCount_) return {};
+    const Pgn& s = *listed_;
+    if (mode_ == Mode::Event)
+        return row < s.EventList().size() ? Indent(row + 1) + s.EventList()[row] : std::string();
+    if (row >= s.GameNumbers().size() || row >= s.WhitePlayers().size() || row >= s.BlackPlayers().size() ||
+        row >= s.Results().size())
+        return {};
+    return Indent(row + 1) + std::to_string(s.GameNumbers()[row]) + ". " + s.WhitePlayers()[row] + "  -  " +
+           s.BlackPlayers()[row] + "  " + s.Results()[row];
 }
 
 bool GameSelectionLogic::Ok(const std::vector<int>& chosen) {

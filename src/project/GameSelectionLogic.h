@@ -20,8 +20,11 @@ public:
     bool Load();
 
     Mode DialogMode() const { return mode_; }
-    // One line per event (event mode) or per game.
-    const std::vector<std::string>& Lines() const { return lines_; }
+    // One line per event (event mode) or per game. A line's text is built
+    // when asked for, so a list of any length costs nothing to fill.
+    size_t LineCount() const { return lineCount_; }
+    // The text of the line at the 0-based row; empty past the end.
+    std::string Line(size_t row) const;
     // The instruction above the list; empty: the dialog keeps its own.
     const std::string& Label() const { return label_; }
 
@@ -41,7 +44,9 @@ private:
     bool SaveSelectedGames(const std::string& text);
 
     Mode mode_ = Mode::Copy;
-    std::vector<std::string> lines_;
+    size_t lineCount_ = 0;
     std::string label_;
     Pgn* source_ = nullptr;
+    // The source the lines come from; kept after OK so a repaint stays safe.
+    const Pgn* listed_ = nullptr;
 };

@@ -32,23 +32,24 @@ TEST_F(GameSelectionLogicTest, LinesKeepNumbersInOneColumn) {
     ASSERT_TRUE(logic.Load());
     EXPECT_EQ(Mode::Copy, logic.DialogMode());
     EXPECT_EQ("", logic.Label());
-    ASSERT_EQ(10u, logic.Lines().size());
-    EXPECT_EQ("  9. W9  -  B9  1-0", logic.Lines()[8]);
-    EXPECT_EQ("10. W10  -  B10  1-0", logic.Lines()[9]);
+    ASSERT_EQ(10u, logic.LineCount());
+    EXPECT_EQ("  9. W9  -  B9  1-0", logic.Line(8));
+    EXPECT_EQ("10. W10  -  B10  1-0", logic.Line(9));
+    EXPECT_EQ("", logic.Line(10));
 
     sDialogResult = "Event";
     ASSERT_TRUE(logic.Load());
     EXPECT_EQ(Mode::Event, logic.DialogMode());
     EXPECT_EQ("Select event. Only games with pgn-tags that match exactly will be included.", logic.Label());
-    EXPECT_EQ("  Event 9", logic.Lines()[8]);
-    EXPECT_EQ("Event 10", logic.Lines()[9]);
+    EXPECT_EQ("  Event 9", logic.Line(8));
+    EXPECT_EQ("Event 10", logic.Line(9));
 
     for (const char* choice : {"somegames", "overview"}) {
         sDialogResult = choice;
         ASSERT_TRUE(logic.Load());
         EXPECT_EQ(Mode::Choice, logic.DialogMode());
         EXPECT_EQ("Select games", logic.Label());
-        EXPECT_EQ(10u, logic.Lines().size());
+        EXPECT_EQ(10u, logic.LineCount());
     }
 }
 
@@ -90,7 +91,8 @@ TEST_F(GameSelectionLogicTest, ProjectKeyShowsThatProjectsFirstSource) {
     sDialogMode = "webpage 1";
     sDialogResult = "Event";
     ASSERT_TRUE(logic.Load());
-    EXPECT_EQ(std::vector<std::string>{"  Event 1"}, logic.Lines());
+    ASSERT_EQ(1u, logic.LineCount());
+    EXPECT_EQ("  Event 1", logic.Line(0));
 
     sDialogMode = "WebPage 9";
     p.ExpectBox(MsgResult::OK, "Error");

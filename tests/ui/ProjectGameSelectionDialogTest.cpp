@@ -3,12 +3,21 @@
 #include "ui/project/frmPgnHandler.h"
 
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 
 using namespace projectdialogs;
 
 namespace {
+
+void Tick(QListView* games, int row, bool on) {
+    games->model()->setData(games->model()->index(row, 0), on ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+}
+
+bool Ticked(QListView* games, int row) {
+    return games->model()->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+}
 
 class ProjectGameSelectionDialogTest : public ProjectDialogTest {
 protected:
@@ -26,20 +35,25 @@ TEST_F(ProjectGameSelectionDialogTest, CopyWaitsForATickAndReplacesTheSource) {
     frmPgnHandler dialog;
     dialog.Load();
     dialog.show();
-    auto* games = Control<QListWidget>(dialog, "lboGames");
+    auto* games = Control<QListView>(dialog, "lboGames");
     auto* ok = Control<QPushButton>(dialog, "cmdOK");
     EXPECT_TRUE(games->isVisible());
     EXPECT_FALSE(Control<QListWidget>(dialog, "lboEvents")->isVisible());
-    EXPECT_EQ(3, games->count());
-    EXPECT_EQ("  2. W2  -  B2  1-0", games->item(1)->text().toStdString());
+    EXPECT_EQ(3, games->model()->rowCount());
+    EXPECT_EQ("  2. W2  -  B2  1-0", games->model()->index(1, 0).data().toString().toStdString());
     EXPECT_FALSE(ok->isEnabled());
 
-    games->item(2)->setCheckState(Qt::Checked);
+    // The space bar ticks and unticks the current game.
+    games->setFocus();
+    games->setCurrentIndex(games->model()->index(2, 0));
+    Key(games, Qt::Key_Space, QEvent::KeyPress);
+    Key(games, Qt::Key_Space, QEvent::KeyRelease);
+    EXPECT_TRUE(Ticked(games, 2));
     EXPECT_TRUE(ok->isEnabled());
-    games->item(2)->setCheckState(Qt::Unchecked);
+    Tick(games, 2, false);
     EXPECT_FALSE(ok->isEnabled());
-    games->item(0)->setCheckState(Qt::Checked);
-    games->item(2)->setCheckState(Qt::Checked);
+    Tick(games, 0, true);
+    Tick(games, 2, true);
     p.QueueSaveFile(dir / "picked");
     ok->click();
 
@@ -55,7 +69,7 @@ TEST_F(ProjectGameSelectionDialogTest, EventModeAnswersTheSelectedEvent) {
     dialog.Load();
     dialog.show();
     auto* events = Control<QListWidget>(dialog, "lboEvents");
-    EXPECT_FALSE(Control<QListWidget>(dialog, "lboGames")->isVisible());
+    EXPECT_FALSE(Control<QListView>(dialog, "lboGames")->isVisible());
     EXPECT_TRUE(events->isVisible());
     EXPECT_EQ("Select event. Only games with pgn-tags that match exactly will be included.",
               Control<QLabel>(dialog, "lblGames")->text().toStdString());
@@ -72,9 +86,9 @@ TEST_F(ProjectGameSelectionDialogTest, ChoiceAnswersTickedLinesAndTheCloseBoxAns
     dialog.Load();
     dialog.show();
     EXPECT_EQ("Select games", Control<QLabel>(dialog, "lblGames")->text().toStdString());
-    auto* games = Control<QListWidget>(dialog, "lboGames");
-    games->item(0)->setCheckState(Qt::Checked);
-    games->item(2)->setCheckState(Qt::Checked);
+    auto* games = Control<QListView>(dialog, "lboGames");
+    Tick(games, 0, true);
+    Tick(games, 2, true);
     Control<QPushButton>(dialog, "cmdOK")->click();
     EXPECT_EQ("1,3", sDialogResult);
 
@@ -82,7 +96,7 @@ TEST_F(ProjectGameSelectionDialogTest, ChoiceAnswersTickedLinesAndTheCloseBoxAns
     frmPgnHandler again;
     again.Load();
     again.show();
-    again.findChild<QListWidget*>("lboGames")->item(1)->setCheckState(Qt::Checked);
+    Tick(again.findChild<QListView*>("lboGames"), 1, true);
     again.close();
     EXPECT_EQ("", sDialogResult);
     EXPECT_EQ("", sDialogMode);

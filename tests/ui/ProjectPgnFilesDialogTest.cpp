@@ -5,7 +5,7 @@
 #include "ui/project/frmPgnFiles.h"
 #include "ui/project/frmPgnHandler.h"
 
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -125,10 +125,10 @@ TEST_F(ProjectPgnFilesDialogTest, ProjectRoadShowsTheDialogAndTheGameSelection) 
             return true;
         }
         if (auto* games = qobject_cast<frmPgnHandler*>(modal)) {
-            auto* list = games->findChild<QListWidget*>("lboGames");
+            auto* list = games->findChild<QListView*>("lboGames");
             auto* ok = games->findChild<QPushButton*>("cmdOK");
             EXPECT_FALSE(ok->isEnabled());
-            list->item(1)->setCheckState(Qt::Checked);
+            list->model()->setData(list->model()->index(1, 0), Qt::Checked, Qt::CheckStateRole);
             ok->click();
             return true;
         }

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QListView>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -86,10 +87,9 @@ TEST_F(EndToEndRoad, NormalPageFromFirstStartToSecondStart) {
         });
         platform_->ExpectOpenFile(pgn);
         dialogs.When("frmPgnHandler", [](QWidget& d) {
-            auto& games = ControlOf<QListWidget>(d, "lboGames");
-            EXPECT_EQ(3, games.count());
-            for (int row : {0, 2})
-                if (row < games.count()) games.item(row)->setCheckState(Qt::Checked);
+            auto* games = ControlOf<QListView>(d, "lboGames").model();
+            EXPECT_EQ(3, games->rowCount());
+            for (int row : {0, 2}) games->setData(games->index(row, 0), Qt::Checked, Qt::CheckStateRole);
             Click(d, "cmdOK");
         });
         platform_->ExpectSaveFile(chosen);

@@ -1,5 +1,6 @@
 #include "ui/project/frmPgnHandler.h"
 
+#include "ui/project/GameListModel.h"
 #include "platform/QtPlatform.h"
 #include "main/HelpAddress.h"
 #include "main/frmHtmPreview.h"
@@ -8,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -21,8 +23,11 @@ frmPgnHandler::frmPgnHandler(QWidget* owner) : QDialog(owner) {
     lblGames_ = new QLabel("Select the games you want to convert. Selected games are copied to a new file.", this);
     lblGames_->setObjectName("lblGames");
     lblGames_->setWordWrap(true);
-    lboGames_ = new QListWidget(this);
+    games_ = new GameListModel(logic_, this);
+    lboGames_ = new QListView(this);
     lboGames_->setObjectName("lboGames");
+    lboGames_->setUniformItemSizes(true);
+    lboGames_->setModel(games_);
     lboGames_->setToolTip("Click to select a game");
     lboGames_->installEventFilter(this);
     lboEvents_ = new QListWidget(this);
@@ -47,7 +52,7 @@ frmPgnHandler::frmPgnHandler(QWidget* owner) : QDialog(owner) {
     layout->addLayout(buttons);
     resize(520, 420);
 
-    connect(lboGames_, &QListWidget::itemChanged, this, [this] { UpdateOk(); });
+    connect(games_, &GameListModel::TicksChanged, this, [this] { UpdateOk(); });
     connect(cmdOK_, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { reject(); });
 }
@@ -58,16 +63,13 @@ void frmPgnHandler::Load() {
     lboGames_->setVisible(!events);
     lboEvents_->setVisible(events);
     if (!logic_.Label().empty()) lblGames_->setText(ToQt(logic_.Label()));
-    QSignalBlocker quiet(lboGames_);
-    for (const std::string& line : logic_.Lines()) {
-        if (events) {
-            lboEvents_->addItem(ToQt(line));
-        } else {
-            auto* item = new QListWidgetItem(ToQt(line), lboGames_);
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
-            item->setCheckState(Qt::Unchecked);
-        }
+    if (events) {
+        QStringList lines;
+        lines.reserve(static_cast<qsizetype>(logic_.LineCount()));
+        for (size_t row = 0; row < logic_.LineCount(); ++row) lines.append(ToQt(logic_.Line(row)));
+        lboEvents_->addItems(lines);
     }
+    games_->Reload(events ? 0 : logic_.LineCount());
     UpdateOk();
 }
 
@@ -84,13 +86,11 @@ std::vector<int> frmPgnHandler::ChosenLines() const {
             if (lboEvents_->item(row)->isSelected()) chosen.push_back(row + 1);
         return chosen;
     }
-    for (int row = 0; row < lboGames_->count(); ++row)
-        if (lboGames_->item(row)->checkState() == Qt::Checked) chosen.push_back(row + 1);
-    return chosen;
+    return games_->TickedRows();
 }
 
 void frmPgnHandler::UpdateOk() {
-    cmdOK_->setEnabled(logic_.OkEnabled(static_cast<int>(ChosenLines().size())));
+    cmdOK_->setEnabled(logic_.OkEnabled(games_->TickedCount()));
 }
 
 void frmPgnHandler::cmdOK_Click() {

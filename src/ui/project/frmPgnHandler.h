@@ -7,6 +7,8 @@
 #include <vector>
 
 class QLabel;
+class GameListModel;
+class QListView;
 class QListWidget;
 class QPushButton;
 
@@ -40,7 +42,8 @@ private:
     GameSelectionLogic logic_;
     bool answered_ = false;
     QLabel* lblGames_;
-    QListWidget* lboGames_;
+    GameListModel* games_;
+    QListView* lboGames_;
     QListWidget* lboEvents_;
     QPushButton* cmdOK_;
     QPushButton* cmdCancel_;
