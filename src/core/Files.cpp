@@ -8,10 +8,12 @@
 #include "styles/Layouts.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,7 +69,22 @@ std::string ReadWhole(const std::string& path) {
     if (fs::is_directory(path, ec)) throw KdError("Cannot read " + path + ": Is a directory");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw KdError(SystemError("Cannot read", path));
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // One read into a buffer of the file's size; whatever a growing or special
+    // file holds beyond that size is appended in blocks.
+    std::string bytes;
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (!ec && size > 0) {
+        if (size > bytes.max_size() || size > static_cast<std::uintmax_t>(std::numeric_limits<std::streamsize>::max()))
+            throw KdError("Cannot read " + path + ": the file is too large");
+        bytes.resize(static_cast<size_t>(size));
+        in.read(bytes.data(), static_cast<std::streamsize>(size));
+        bytes.resize(static_cast<size_t>(in.gcount()));
+    }
+    char block[1 << 16];
+    while (in) {
+        in.read(block, sizeof block);
+        bytes.append(block, static_cast<size_t>(in.gcount()));
+    }
     if (in.bad()) throw KdError(SystemError("Cannot read", path));
     return bytes;
 }

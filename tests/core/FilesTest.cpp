@@ -106,6 +106,14 @@ TEST(LoadTextFile, ReadsEveryByteOrTellsItCouldNot) {
     EXPECT_EQ(text, "a\r\nb\nc\xE9");
     EXPECT_TRUE(LoadTextFile(dir / "empty.txt", text));
     EXPECT_EQ(text, "");
+    std::string large(300000, 'x');
+    large[150000] = '\0';
+    WriteBytes(dir / "large.txt", large);
+    EXPECT_TRUE(LoadTextFile(dir / "large.txt", text));
+    EXPECT_EQ(text, large);
+    // A file that reports no size still gives all it holds.
+    EXPECT_TRUE(LoadTextFile("/proc/self/status", text));
+    EXPECT_NE(text.find("Name:"), std::string::npos);
 
     text = "before";
     for (const std::string& bad : {dir / "missing.txt", dir.Path()}) {
