@@ -1,9 +1,11 @@
 #include "TemplateEditorFixture.h"
 
 #include "core/Files.h"
+#include "main/frmHtmPreview.h"
 #include "project/PgnFiles.h"
 #include "template/rules/TemplateCommands.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QListWidget>
 #include <QMenu>
@@ -178,4 +180,50 @@ TEST_F(TemplateCommandsTest, InsertFileTakesAFileBesideTheTemplate) {
     EXPECT_EQ(Run(editor, "mnuFileInsertFile"), "");
     p.QueueOpenFile(FileDialogAnswer{});
     EXPECT_EQ(Run(editor, "mnuFileInsertFile"), "");
+}
+
+TEST_F(TemplateCommandsTest, PickerAnswersBecomeSettingsAndDatetimeCommands) {
+    frmHtmText& editor = OpenWithGames({"Open"});
+    const struct {
+        const char* item;
+        std::vector<const char*> chosen;   // controls clicked in the picker
+        const char* text;                  // "" when cancelled
+    } cases[] = {
+        {"mnuCrossComNamePattern", {"optNamePattern_3"}, "<!-- vantrel command crossnamepattern = initlast -->\n"},
+        {"mnuGamesPlayerNamePattern", {}, "<!-- vantrel command namepattern = full -->\n"},
+        {"mnuCrossComTags", {"chkPlayerInfo_0", "chkPlayerInfo_2"}, "<!-- vantrel command crosstags = title,country -->\n"},
+        {"mnuCrossComTags", {}, ""},
+        {"mnuDatetime", {}, "<!-- vantrel datetime  -->\n"},
+        {"mnuDatetime", {"optDateTime_3"}, "<!-- vantrel datetime euro utc -->\n"},
+        {"mnuDatetime", {"optDateTime_1", "cmdCancel"}, ""},
+    };
+    for (const auto& c : cases) {
+        WhenModal([&c](QWidget* d) {
+            for (const char* name : c.chosen) d->findChild<QAbstractButton*>(name)->click();
+            if (auto* ok = d->findChild<QPushButton*>("cmdOK"); ok && d->isVisible()) ok->click();
+        });
+        EXPECT_EQ(Run(editor, c.item), c.text) << c.item;
+        EXPECT_TRUE(sDialogResult.empty());
+    }
+    // The close box answers as Cancel.
+    WhenModal([](QWidget* d) {
+        d->findChild<QAbstractButton*>("optNamePattern_1")->click();
+        d->close();
+    });
+    EXPECT_EQ(Run(editor, "mnuCrossComNamePattern"), "");
+}
+
+TEST_F(TemplateCommandsTest, DatetimeHelpKeepsTheChoiceMadeSoFar) {
+    frmHtmText& editor = OpenWithGames({"Open"});
+    sPathVanManual = "/manual/";
+    std::vector<std::string> pages;
+    SetHelpSubjectViewer([&pages](const std::string& page) { pages.push_back(page); });
+    WhenModal([](QWidget* d) {
+        d->findChild<QAbstractButton*>("optDateTime_2")->click();
+        d->findChild<QAbstractButton*>("cmdHelp")->click();
+        d->findChild<QPushButton*>("cmdOK")->click();
+    });
+    EXPECT_EQ(Run(editor, "mnuDatetime"), "<!-- vantrel datetime utc -->\n");
+    EXPECT_EQ(pages, std::vector<std::string>{"/manual/v4magazine.htm#datetime"});
+    SetHelpSubjectViewer({});
 }

@@ -13,6 +13,7 @@
 #include "styles/Magazine.h"
 #include "template/PlainTextSearch.h"
 #include "template/TemplateCommandMenus.h"
+#include "template/frmCommandPicker.h"
 #include "template/TemplateMenuTable.h"
 #include "template/frmImage.h"
 #include "template/frmInput.h"
@@ -402,5 +403,6 @@ void RegisterTemplateEditor() {
     RegisterInputDialog();
     RegisterLinkDialog();
     RegisterImageDialog();
+    RegisterCommandPickers();
     pgnTextServices().querySaveTemplate = [](const std::string& key) { return QuerySaveTemplates(key); };
 }
