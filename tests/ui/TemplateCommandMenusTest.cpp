@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -45,11 +46,11 @@ protected:
     // Answers the game selector by ticking rows (games) or choosing a row (events).
     static void AnswerSelector(std::vector<int> rows, bool ok = true) {
         WhenModal([rows, ok](QWidget* d) {
-            auto* games = d->findChild<QListWidget*>("lboGames");
+            auto* games = d->findChild<QListView*>("lboGames");
             auto* events = d->findChild<QListWidget*>("lboEvents");
             for (int row : rows) {
                 if (games->isVisible())
-                    games->item(row)->setCheckState(Qt::Checked);
+                    games->model()->setData(games->model()->index(row, 0), Qt::Checked, Qt::CheckStateRole);
                 else
                     events->setCurrentRow(row);
             }
