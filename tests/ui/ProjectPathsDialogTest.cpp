@@ -133,6 +133,24 @@ TEST_F(ProjectPathsDialogTest, CloseBoxAsksTheCancelQuestionWhileAProjectIsMade)
     EXPECT_FALSE(bAbort);
 }
 
+TEST_F(ProjectPathsDialogTest, EmptyCssBoxFollowsAnHtmlFolderTypedLetterByLetter) {
+    Project();
+    ActiveLayout().SetPathHtml("");
+    ActiveLayout().SetPathWebCss("");
+    frmWebProject dialog("WebPage 1");
+    dialog.Load();
+    dialog.show();
+    auto* htmlBox = Control<QLineEdit>(dialog, "txtPathHtml");
+    auto* cssBox = Control<QLineEdit>(dialog, "txtPathCss");
+    for (QChar letter : QString::fromStdString(html)) htmlBox->insert(letter);
+    EXPECT_EQ(html, cssBox->text().toStdString());
+
+    // Once the user gives the CSS box a folder of its own, it stays.
+    cssBox->setText("/srv/css");
+    htmlBox->insert("x");
+    EXPECT_EQ("/srv/css", cssBox->text().toStdString());
+}
+
 TEST_F(ProjectPathsDialogTest, GameViewerCannotChangeItsHtmlFolder) {
     Project("magazine");
     NewProject("magviewer");

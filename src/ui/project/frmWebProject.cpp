@@ -149,13 +149,20 @@ void frmWebProject::Load() {
     Fill(cboCss_, c.cssUpload);
     txtPathHtml_->setText(ToQt(c.pathHtml));
     txtPathCss_->setText(ToQt(c.pathCss));
+    followedHtml_.clear();  // stored folders are the user's own
     txtJsUpload_->setText(ToQt(c.jsUpload));
     txtPathHtml_->setEnabled(c.htmlFolderEditable);
     Image1_[0]->setEnabled(c.htmlFolderEditable);
 }
 
+// An empty CSS box takes the HTML folder, and keeps following it while the
+// user types it letter by letter; a CSS folder of the user's own stays.
 void frmWebProject::txtPathHtml_Change() {
-    if (txtPathCss_->text().isEmpty()) txtPathCss_->setText(txtPathHtml_->text());
+    const QString css = txtPathCss_->text();
+    if (css.isEmpty() || (!followedHtml_.isEmpty() && css == followedHtml_)) {
+        followedHtml_ = txtPathHtml_->text();
+        txtPathCss_->setText(followedHtml_);
+    }
 }
 
 void frmWebProject::Image1_Click(int index) {

@@ -54,6 +54,7 @@ private:
     ProjectPathsLogic logic_;
     WebPage* project_ = nullptr;
     bool finished_ = false;
+    QString followedHtml_;  // the HTML box's text that the CSS box last copied
     QLineEdit* txtPathHtml_;
     QLineEdit* txtPathCss_;
     QToolButton* Image1_[2];
