@@ -4,47 +4,6 @@
 #include "styles/StyleFiles.h"
 #include "styles/Styles.h"
 
-namespace {
-
-const char* const kCrLf = "\r\n";
-
-bool Blank(unsigned char c) { return c <= 32; }
-
-}  // namespace
-
-size_t FindStyleRecord(const std::string& text, const std::string& name) {
-    const std::string head = "LayoutName=" + name;
-    for (size_t p = 0; p + head.size() <= text.size(); ++p) {
-        // A record starts a line; the same words inside a value are no record.
-        if (p > 0 && text[p - 1] != '\n') continue;
-        if (!SameText(text.substr(p, head.size()), head)) continue;
-        const size_t after = p + head.size();
-        if (after == text.size() || Blank(text[after])) return p;
-    }
-    return std::string::npos;
-}
-
-std::string ReplaceStyleRecord(const std::string& text, const std::string& name,
-                               const std::string& record) {
-    const size_t p = FindStyleRecord(text, name);
-    if (p == std::string::npos) {
-        std::string result = text;
-        if (!result.empty() && result.back() != '\n') result += kCrLf;
-        result += record;
-        if (result.front() != '%') result = std::string("%") + kCrLf + result;
-        return result;
-    }
-    size_t close = p;
-    while ((close = text.find('%', close)) != std::string::npos) {
-        if (close > 0 && static_cast<unsigned char>(text[close - 1]) < 32) break;
-        ++close;
-    }
-    std::string rest = close == std::string::npos ? std::string() : text.substr(close + 1);
-    std::string result = text.substr(0, p) + record;
-    if (!rest.empty() && !Blank(rest.front())) result += kCrLf;
-    return result + rest;
-}
-
 std::string RecordValue(const Layout& layout, int field, const std::string& styleName) {
     switch (field) {
         case Style::kKey: return styleName;

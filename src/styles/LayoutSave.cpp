@@ -7,6 +7,7 @@
 #include "core/KdError.h"
 #include "css/StyleSheet.h"
 #include "platform/Platform.h"
+#include "styles/CatalogueText.h"
 #include "styles/LayoutList.h"
 #include "styles/StyleSaving.h"
 #include "styles/StyleFiles.h"
@@ -63,7 +64,7 @@ bool Layout::WriteNewLst(const std::string& sStyleName) {
         if (FileCheck(path)) {
             // A catalogue that cannot be read is never replaced by one record.
             if (!LoadTextFile(path, text)) throw KdError("The file could not be read");
-            text = ReplaceStyleRecord(text, sStyleName, record);
+            text = CatalogueText(std::move(text)).Replaced(sStyleName, record);
         } else {
             text = std::string("%") + kCrLf + record;
         }

@@ -5,6 +5,7 @@
 #include "core/SharedState.h"
 #include "core/Text.h"
 #include "platform/Platform.h"
+#include "styles/CatalogueText.h"
 #include "styles/Layouts.h"
 #include "styles/StyleFiles.h"
 
@@ -15,10 +16,6 @@ const char* const kLineNames[] = {
     KD_STYLE_FIELDS(KD_ROW)
 #undef KD_ROW
 };
-
-bool IsAlnumAt(const std::string& text, size_t pos) {
-    return pos < text.size() && dhIsCharAlphanumeric(text.substr(pos, 1));
-}
 
 // True when an open layout has this key, letter case counting.
 bool IsOpen(const std::string& key) {
@@ -69,35 +66,27 @@ void Styles::ReadLayoutList() {
             bAbort = true;
             return;
         }
+        const CatalogueText catalogue(std::move(text));
         const bool stylesOpen = cLayouts && cLayouts->Count() > 0;
         bool skipping = false;
-        size_t p = 0;
-        while (p + 1 < text.size()) {
-            const size_t lf = text.find('\n', p + 1);
-            if (lf == std::string::npos) break;
-            const size_t eq = text.find('=', p);
-            if (IsAlnumAt(text, p) && eq != std::string::npos) {
-                const std::string name = text.substr(p, eq - p);
-                std::string value;
-                if (eq < lf && (IsAlnumAt(text, eq + 1) || text[eq + 1] == '/')) {
-                    value = text.substr(eq + 1, lf - eq - 1);
-                    if (!value.empty() && value.back() == '\r') value.pop_back();
-                }
-                if (name == "LayoutName") skipping = stylesOpen && IsOpen(value);
-                if (!skipping) {
-                    const int field = Style::FindLine(name);
-                    if (field < 0) {
-                        platform().MsgBox("Error in file Layouts.lst", MsgButtons::OK, MsgIcon::None,
-                                          "Kordane");
-                        return;
-                    }
-                    if (field == Style::kKey)
-                        Add(value, value);
-                    else
-                        Item(Count()).SetValue(field, value);
-                }
+        for (const CatalogueText::Line& line : catalogue.Lines()) {
+            // A last line without its line end is not read.
+            if (!line.complete || line.skipped) continue;
+            // A line without "=" is no record line when another "=" follows
+            // it somewhere; with none after it the line is passed over.
+            if (!line.name && !catalogue.EqualsAfter(line.begin)) continue;
+            const int field = line.name ? Style::FindLine(*line.name) : -1;
+            if (field == Style::kKey) skipping = stylesOpen && IsOpen(line.value);
+            if (skipping) continue;
+            if (field < 0) {
+                platform().MsgBox("Error in file Layouts.lst", MsgButtons::OK, MsgIcon::None,
+                                  "Kordane");
+                return;
             }
-            p = lf + 1;
+            if (field == Style::kKey)
+                Add(line.value, line.value);
+            else
+                Item(Count()).SetValue(field, line.value);
         }
     } catch (const std::exception& e) {
         ReportError(e.what(), "An error occurred in procedure ReadLayoutList");

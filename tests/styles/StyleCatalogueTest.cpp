@@ -60,6 +60,18 @@ TEST_F(StyleCatalogueTest, LfOnlyCatalogueReadsTheSame) {
     EXPECT_EQ("a-sPathCss", cStyles->Item(1).PathCss());
 }
 
+TEST_F(StyleCatalogueTest, BlankLineOrByteOrderMarkBeforeARecordLosesNothing) {
+    for (const std::string& start : {std::string("%\n"), std::string("\xEF\xBB\xBF%\n")}) {
+        TearDown();
+        SetUp();
+        WriteList(start + Record("a", {}, "\n") + "\n" + Record("Green", {}, "\n"));
+        cStyles->InitStyles();
+        ASSERT_EQ(2, cStyles->Count());
+        EXPECT_EQ("a-sPathCss", cStyles->Item("a").PathCss());
+        EXPECT_EQ("Green-sPathCss", cStyles->Item("Green").PathCss());
+    }
+}
+
 TEST_F(StyleCatalogueTest, LastLineWithoutLineEndIsNotRead) {
     std::string text = "%\r\n" + Record("a");
     text.replace(text.find("sPathMagazineCss"), std::string::npos, "sPathMagazineCss=/last");
@@ -191,7 +203,7 @@ TEST_F(WriteNewLstTest, RecordReplacesExactlyItsOldRecord) {
         {"missing, no line end", "%\r\n" + a.substr(0, a.size() - 2), "%\r\n" + a + "@\r\n"},
         {"missing, no first line", a, "%\r\n" + a + "@\r\n"},
         {"final % without line end", "%\r\n" + abc.substr(0, abc.size() - 2), "%\r\n@\r\n"},
-        {"blank line between", "%\r\n" + abc + "\r\n" + Record("c"), "%\r\n@\r\n\r\n" + Record("c")},
+        {"blank line between", "%\r\n" + abc + "\r\n" + Record("c"), "%\r\n@\r\n" + Record("c")},
         {"name inside a value", "%\r\n" + mention + abc, "%\r\n" + mention + "@\r\n"},
     };
     for (const Case& c : cases) {

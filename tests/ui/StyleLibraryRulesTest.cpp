@@ -1,4 +1,3 @@
-#include "stylelibrary/StyleDeleter.h"
 #include "stylelibrary/StyleNameRules.h"
 
 #include <gtest/gtest.h>
@@ -31,40 +30,3 @@ TEST(StyleNameRules, DescriptionRefusesPercentAndBecomesOneLine) {
     EXPECT_EQ(StyleNameRules::OneLineDescription("two\r\nlines\nand\rmore"), "two lines and more");
 }
 
-namespace {
-const std::string kAbcd = "LayoutName=abcd\r\nDescription=first\r\n%\r\n";
-const std::string kAbc = "LayoutName=abc\r\nDescription=50% of it\r\nsPathCss=/x%y\r\n%\r\n";
-const std::string kOther = "LayoutName=other\r\nDescription=last\r\n%\r\n";
-}  // namespace
-
-TEST(CatalogueRecord, RemovesExactlyTheNamedRecordUpToItsClosingLine) {
-    const std::string text = "%\r\n" + kAbcd + kAbc + kOther;
-    struct Case {
-        const char* name;
-        std::string expected;
-    } cases[] = {
-        // A longer name that begins with the name is not its record; a "%"
-        // inside a value does not end the record.
-        {"abc", "%\r\n" + kAbcd + "\r\n" + kOther},
-        {"ABC", "%\r\n" + kAbcd + "\r\n" + kOther},
-        {"abcd", "%\r\n\r\n" + kAbc + kOther},
-        {"other", "%\r\n" + kAbcd + kAbc + "\r\n"},
-    };
-    for (const Case& c : cases) {
-        std::optional<std::string> rest = StyleDeleter::WithoutRecord(text, c.name);
-        ASSERT_TRUE(rest) << c.name;
-        EXPECT_EQ(*rest, c.expected) << c.name;
-    }
-}
-
-TEST(CatalogueRecord, LastRecordWithoutClosingLineRunsToTheEnd) {
-    EXPECT_EQ(*StyleDeleter::WithoutRecord("%\r\n" + kAbcd + "LayoutName=abc\r\nsPathCss=x", "abc"),
-              "%\r\n" + kAbcd);
-}
-
-TEST(CatalogueRecord, MissingNameOrQuotedRecordLineIsNoRecord) {
-    const std::string quoted = "%\r\nLayoutName=a\r\nDescription=see LayoutName=abc\r\n%\r\n";
-    EXPECT_FALSE(StyleDeleter::WithoutRecord(quoted, "abc"));
-    EXPECT_FALSE(StyleDeleter::WithoutRecord("%\r\n" + kAbcd, "abc"));
-    EXPECT_FALSE(StyleDeleter::WithoutRecord("", "abc"));
-}

@@ -4,6 +4,7 @@
 #include "core/KdError.h"
 #include "core/SharedState.h"
 #include "platform/Platform.h"
+#include "styles/CatalogueText.h"
 #include "styles/Styles.h"
 
 #include <algorithm>
@@ -13,19 +14,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-bool SameText(const std::string& text, size_t at, const std::string& word) {
-    if (at + word.size() > text.size()) return false;
-    for (size_t i = 0; i < word.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(text[at + i])) !=
-            std::tolower(static_cast<unsigned char>(word[i])))
-            return false;
-    return true;
-}
-
-bool BeginsLine(const std::string& text, size_t at) {
-    return at == 0 || static_cast<unsigned char>(text[at - 1]) < 32;
-}
 
 std::string ResourceFile(const std::string& name) {
     return platform().AppPath() + "/Resource/" + name;
@@ -43,33 +31,6 @@ void DeleteStyleFile(const std::string& path) {
 
 }  // namespace
 
-std::optional<std::string> StyleDeleter::WithoutRecord(const std::string& text,
-                                                       const std::string& name) {
-    const std::string head = "LayoutName=" + name;
-    size_t from = 0;
-    size_t start = std::string::npos;
-    while (from < text.size()) {
-        size_t at = from;
-        while (at < text.size() && !SameText(text, at, head)) ++at;
-        if (at >= text.size()) break;
-        size_t after = at + head.size();
-        // The name must end its line, and the hit must begin one, so neither
-        // a longer name nor a value that quotes a record line is taken.
-        if (BeginsLine(text, at) &&
-            (after >= text.size() || static_cast<unsigned char>(text[after]) < 33)) {
-            start = at;
-            break;
-        }
-        from = after;
-    }
-    if (start == std::string::npos) return std::nullopt;
-
-    size_t close = start;
-    while (close < text.size() && !(text[close] == '%' && BeginsLine(text, close))) ++close;
-    std::string rest = close < text.size() ? text.substr(close + 1) : std::string();
-    return text.substr(0, start) + rest;
-}
-
 StyleDeleter::ListResult StyleDeleter::DeleteLayoutListEntry(const std::string& name) {
     const std::string sentence = "Error deleting references to " + name + " in list of layouts.";
     try {
@@ -77,7 +38,7 @@ StyleDeleter::ListResult StyleDeleter::DeleteLayoutListEntry(const std::string& 
         if (!FileCheck(path)) return ListResult::Removed;   // no file holds the record
         std::string text;
         if (!LoadTextFile(path, text)) return ListResult::Failed;
-        std::optional<std::string> rest = WithoutRecord(text, name);
+        std::optional<std::string> rest = CatalogueText(std::move(text)).Without(name);
         if (!rest) {
             ReportError("", sentence);
             return ListResult::NotFound;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 // Deletes a stored style from the library: its record in the catalogue
@@ -16,10 +15,5 @@ public:
 
     // Removes the style's record from the catalogue file.
     ListResult DeleteLayoutListEntry(const std::string& name);
-
-    // The catalogue text without the record of name: from its "LayoutName="
-    // line to the next line that begins with "%"; nullopt when no record has
-    // that name.
-    static std::optional<std::string> WithoutRecord(const std::string& text,
-                                                    const std::string& name);
 };
+

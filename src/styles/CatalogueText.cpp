@@ -1,0 +1,73 @@
+#include "styles/CatalogueText.h"
+
+#include "core/Text.h"
+
+#include <algorithm>
+
+namespace {
+
+const char* const kByteOrderMark = "\xEF\xBB\xBF";
+const char* const kCrLf = "\r\n";
+
+bool LetterOrDigit(char c) { return dhIsCharAlphanumeric(std::string(1, c)); }
+
+}  // namespace
+
+CatalogueText::CatalogueText(std::string text) : text_(std::move(text)) {
+    lastEquals_ = text_.rfind('=');
+    const size_t n = text_.size();
+    size_t p = BodyStart();
+    while (p < n) {
+        Line line;
+        line.begin = p;
+        const size_t lf = text_.find('\n', p);
+        line.complete = lf != std::string::npos;
+        const size_t stop = line.complete ? lf : n;
+        line.next = line.complete ? lf + 1 : n;
+        line.skipped = !LetterOrDigit(text_[p]);
+        // Looked for within the line only, so lines without "=" cost no more
+        // than their own length.
+        const size_t eq = std::find(text_.begin() + p, text_.begin() + stop, '=') - text_.begin();
+        if (!line.skipped && eq < stop) {
+            line.name = text_.substr(p, eq - p);
+            if (eq + 1 < stop && (LetterOrDigit(text_[eq + 1]) || text_[eq + 1] == '/')) {
+                line.value = text_.substr(eq + 1, stop - eq - 1);
+                if (line.value.back() == '\r') line.value.pop_back();
+            }
+        }
+        if (line.name && *line.name + "=" == kRecordStart) {
+            if (!records_.empty()) records_.back().end = p;
+            records_.push_back({p, n, line.value});
+        }
+        lines_.push_back(std::move(line));
+        p = lines_.back().next;
+    }
+}
+
+size_t CatalogueText::BodyStart() const { return text_.rfind(kByteOrderMark, 0) == 0 ? 3 : 0; }
+
+std::optional<CatalogueText::Record> CatalogueText::Find(const std::string& name) const {
+    for (const Record& record : records_)
+        if (SameText(record.name, name)) return record;
+    return std::nullopt;
+}
+
+std::string CatalogueText::Replaced(const std::string& name, const std::string& record) const {
+    if (std::optional<Record> old = Find(name)) {
+        std::string result = text_.substr(0, old->begin) + record;
+        if (old->end < text_.size()) result += kCrLf + text_.substr(old->end);
+        return result;
+    }
+    const size_t body = BodyStart();
+    std::string result = text_;
+    if (result.size() > body && result.back() != '\n') result += kCrLf;
+    result += record;
+    if (result[body] != '%') result.insert(body, std::string("%") + kCrLf);
+    return result;
+}
+
+std::optional<std::string> CatalogueText::Without(const std::string& name) const {
+    std::optional<Record> old = Find(name);
+    if (!old) return std::nullopt;
+    return text_.substr(0, old->begin) + text_.substr(old->end);
+}
