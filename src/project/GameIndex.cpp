@@ -4,11 +4,6 @@
 #include "platform/Platform.h"
 
 #include <array>
-#if defined(__x86_64__) || defined(__SSE2__)
-#include <immintrin.h>
-#endif
-#include <cstdint>
-#include <cstring>
 #include <unordered_map>
 
 namespace {
@@ -29,159 +24,97 @@ const std::array<bool, 256>& alnumTable = AlnumTable();
 
 bool IsAlnum(char c) { return alnumTable[static_cast<unsigned char>(c)]; }
 
-// Where "[", "]", "{" and "}" stand in the 64 bytes from at (fewer at the
-// end of the text), one bit a byte: masks[0] "[", [1] "]", [2] "{", [3] "}".
-void ScanBlockPlain(const char* s, size_t at, size_t n, uint64_t masks[4]) {
-    static constexpr char kChars[4] = {'[', ']', '{', '}'};
-    for (int k = 0; k < 4; ++k) {
-        masks[k] = 0;
-        for (size_t i = at; i < n && i < at + 64; ++i)
-            if (s[i] == kChars[k]) masks[k] |= 1ULL << (i - at);
+// The double quote that closes the PGN string opened at open, passing over
+// the escapes \" and \\; npos when its line or the text ends first.
+size_t StringEnd(std::string_view text, size_t open) {
+    for (size_t i = open + 1; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == '"' || text[i + 1] == '\\'))
+            ++i;
+        else if (text[i] == '"')
+            return i;
+        else if (text[i] == '\n')
+            return std::string_view::npos;
     }
+    return std::string_view::npos;
 }
 
-#if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target("avx2"))) void ScanBlockAvx2(const char* s, size_t at, size_t, uint64_t masks[4]) {
-    const __m256i lo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + at));
-    const __m256i hi = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + at + 32));
-    static constexpr char kChars[4] = {'[', ']', '{', '}'};
-    for (int k = 0; k < 4; ++k) {
-        const __m256i c = _mm256_set1_epi8(kChars[k]);
-        masks[k] = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(lo, c))) |
-                   static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(hi, c)))) << 32;
-    }
-}
-#endif
-
-#ifdef __SSE2__
-void ScanBlockSse2(const char* s, size_t at, size_t, uint64_t masks[4]) {
-    __m128i v[4];
-    for (int q = 0; q < 4; ++q) v[q] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + at + 16 * q));
-    static constexpr char kChars[4] = {'[', ']', '{', '}'};
-    for (int k = 0; k < 4; ++k) {
-        const __m128i c = _mm_set1_epi8(kChars[k]);
-        uint64_t mask = 0;
-        for (int q = 0; q < 4; ++q)
-            mask |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v[q], c)))) << (16 * q);
-        masks[k] = mask;
-    }
-}
-#endif
-
-using ScanBlockFn = void (*)(const char*, size_t, size_t, uint64_t*);
-
-// The widest block scan the processor offers, for whole blocks.
-ScanBlockFn WholeBlockScan() {
-#if defined(__x86_64__) && defined(__GNUC__)
-    if (__builtin_cpu_supports("avx2")) return ScanBlockAvx2;
-#endif
-#ifdef __SSE2__
-    return ScanBlockSse2;
-#else
-    return ScanBlockPlain;
-#endif
-}
-
-// Finds the "[", "]", "{" and "}" of a text from left to right. The game
-// index is the program's one heavy computation, so the text is looked at in
-// blocks of 64 bytes, and where the characters stand in a block is kept as bits.
-class SpecialScanner {
-public:
-    enum Kind : unsigned { kOpen = 1, kClose = 2, kBrace = 4, kEndBrace = 8 };
-
-    SpecialScanner(const char* s, size_t n) : s_(s), n_(n), whole_(WholeBlockScan()) {}
-
-    // The first character of the kinds at or after from; npos when none.
-    size_t Next(size_t from, unsigned kinds) {
-        while (from < n_) {
-            const size_t base = from & ~static_cast<size_t>(63);
-            if (base != base_) {
-                base_ = base;
-                (base + 64 <= n_ ? whole_ : ScanBlockPlain)(s_, base, n_, masks_);
-            }
-            uint64_t bits = ((kinds & kOpen) ? masks_[0] : 0) | ((kinds & kClose) ? masks_[1] : 0) |
-                            ((kinds & kBrace) ? masks_[2] : 0) | ((kinds & kEndBrace) ? masks_[3] : 0);
-            bits &= ~0ULL << (from - base);
-            if (bits) return base + static_cast<size_t>(__builtin_ctzll(bits));
-            from = base + 64;
-        }
-        return std::string_view::npos;
-    }
-
-private:
-    const char* s_;
-    size_t n_;
-    ScanBlockFn whole_;
-    size_t base_ = 1;   // no block loaded: blocks start at multiples of 64
-    uint64_t masks_[4] = {};
-};
-
+// Reads the text once from left to right. Outside tags, a "{" opens a
+// comment that runs to the next "}", a ";" one that runs to the line's end,
+// and a line that begins with "%" is an escape line: brackets in any of them
+// are text. Inside a tag a double quote opens a PGN string, in which \" and
+// \\ stand for themselves, so brackets and braces in a tag value are text
+// too; a string that meets its line's end unclosed is left to ExtractTag to
+// report, and the tag then ends at the first "]" after the quote.
 class IndexBuilder {
 public:
     explicit IndexBuilder(std::string_view text) : text_(text) {}
 
-    // One pass: brace comments are passed over whole, so a bracket inside
-    // one is no tag; a "{" without a later "}" is reported and, like every
-    // "{" after it, is plain text.
     GameIndex Build() {
-        const char* s = text_.data();
         const size_t n = text_.size();
-        size_t commentsUntil = n;
-        const void* lastClose = n ? memrchr(s, '}', n) : nullptr;
-        size_t unclosedFrom = lastClose ? static_cast<const char*>(lastClose) - s + 1 : 0;
-        if (const void* unclosed = unclosedFrom < n ? std::memchr(s + unclosedFrom, '{', n - unclosedFrom) : nullptr) {
-            commentsUntil = static_cast<const char*>(unclosed) - s;
-            platform().MsgBox("Error in pgn file. Missing \"}\"", MsgButtons::OK, MsgIcon::Critical,
-                              "Error in pgn file");
-        }
-
-        SpecialScanner scan(s, n);
-        // Room for games of some 600 bytes, so the lists seldom move while they grow.
-        const size_t guess = n / 640 + 16;
-        for (auto* list : {&index_.WhitePlayers, &index_.BlackPlayers, &index_.Results, &index_.GameEvents})
-            list->reserve(guess);
-        for (auto* list : {&index_.GameNumbers, &index_.FromPos, &index_.ToPos}) list->reserve(guess);
-        size_t pos = 0, open = 0;
+        size_t pos = 0;
         size_t prevClose = std::string_view::npos;
-        bool inTag = false;
-        for (;;) {
-            // Outside a tag a "[" opens one, inside a "]" ends it; a "{" opens a comment in either.
-            unsigned kinds = inTag ? SpecialScanner::kClose : SpecialScanner::kOpen;
-            if (pos < commentsUntil) kinds |= SpecialScanner::kBrace;
-            size_t p = scan.Next(pos, kinds);
-            if (p == std::string_view::npos) {
-                if (inTag) {
+        while (pos < n) {
+            const char c = text_[pos];
+            if (c == '%' && (pos == 0 || text_[pos - 1] == '\n')) {
+                pos = LineEnd(pos);
+            } else if (c == ';') {
+                pos = LineEnd(pos);
+            } else if (c == '{') {
+                pos = CommentEnd(pos);
+            } else if (c == '[') {
+                const size_t close = TagEnd(pos);
+                OpenTag(prevClose, pos);
+                if (close == std::string_view::npos) {
                     platform().MsgBox("Syntax error in Pgn file - missing \"]\"", MsgButtons::OK,
                                       MsgIcon::Critical, "Syntax error");
                     CloseGame();
-                } else {
-                    CloseGame();
-                    index_.ToPos.push_back(static_cast<int>(n));
+                    return std::move(index_);
                 }
-                break;
-            }
-            const char c = s[p];
-            if (c == '{') {
-                // Every "{" before commentsUntil has a "}" after it.
-                size_t end = p < commentsUntil ? scan.Next(p + 1, SpecialScanner::kEndBrace) : std::string_view::npos;
-                pos = (end == std::string_view::npos ? p : end) + 1;
-                continue;
-            }
-            pos = p + 1;
-            if (!inTag && c == '[') {
-                OpenTag(prevClose, p);
-                open = p;
-                inTag = true;
-            } else if (inTag && c == ']') {
-                CheckTag(text_.substr(open + 1, p - open - 1));
-                prevClose = p;
-                inTag = false;
+                CheckTag(text_.substr(pos + 1, close - pos - 1));
+                prevClose = close;
+                pos = close + 1;
+            } else {
+                ++pos;
             }
         }
+        CloseGame();
+        index_.ToPos.push_back(static_cast<int>(n));
         return std::move(index_);
     }
 
 private:
+    // The position after the line feed that ends the line of at (or the end).
+    size_t LineEnd(size_t at) const {
+        const size_t lf = text_.find('\n', at);
+        return lf == std::string_view::npos ? text_.size() : lf + 1;
+    }
+
+    // Where scanning goes on after the "{" at open: past its "}". A "{"
+    // without a later "}" is reported once and, like every "{" after it,
+    // is plain text.
+    size_t CommentEnd(size_t open) {
+        if (!unclosedComment_) {
+            const size_t close = text_.find('}', open + 1);
+            if (close != std::string_view::npos) return close + 1;
+            unclosedComment_ = true;
+            platform().MsgBox("Error in pgn file. Missing \"}\"", MsgButtons::OK, MsgIcon::Critical,
+                              "Error in pgn file");
+        }
+        return open + 1;
+    }
+
+    // The "]" that closes the tag opened at open; npos when none does.
+    size_t TagEnd(size_t open) const {
+        for (size_t i = open + 1; i < text_.size(); ++i) {
+            if (text_[i] == ']') return i;
+            if (text_[i] != '"') continue;
+            const size_t end = StringEnd(text_, i);
+            if (end == std::string_view::npos) return text_.find(']', i + 1);
+            i = end;
+        }
+        return std::string_view::npos;
+    }
+
     // A tag at open: the first opens game 1, a later one a new game when
     // movetext lies between it and the previous tag.
     void OpenTag(size_t prevClose, size_t open) {
@@ -287,19 +220,24 @@ private:
         lastEvent_ = found;
     }
 
+    // The value of the string that opens at quote, its escapes resolved.
     std::string ExtractTag(std::string_view tag, size_t quote) const {
-        size_t end = FindQuote(tag, quote + 1);
-        std::string_view value;
+        const size_t end = StringEnd(tag, quote);
+        std::string text;
         if (end == std::string_view::npos) {
             platform().MsgBox("There's an error in game number " +
                                   std::to_string(index_.GameNumbers.size()) +
                                   ". Missing quotation mark in pgn tag [" + std::string(tag) + "]",
                               MsgButtons::OK, MsgIcon::Critical, "Syntax Error");
-            value = tag.substr(quote + 1);
-            if (!value.empty()) value.remove_suffix(1);
+            text = tag.substr(quote + 1);
+            if (!text.empty()) text.pop_back();
         } else {
-            value = tag.substr(quote + 1, end - quote - 1);
+            for (size_t i = quote + 1; i < end; ++i) {
+                if (tag[i] == '\\' && (tag[i + 1] == '"' || tag[i + 1] == '\\')) ++i;
+                text += tag[i];
+            }
         }
+        std::string_view value = text;
         // Blanks trimmed, then what StripChar(value, ".", ")") cuts: edge
         // characters that are neither letters, digits, "." nor ")".
         auto kept = [](char c) { return IsAlnum(c) || c == '.' || c == ')'; };
@@ -315,6 +253,7 @@ private:
     static constexpr size_t kShortEventList = 32;
     std::unordered_map<std::string, size_t> eventPositions_;
     size_t lastEvent_ = std::string::npos;
+    bool unclosedComment_ = false;   // a "{" without a later "}" was met
 };
 
 }  // namespace

@@ -88,6 +88,25 @@ TEST_F(GameIndexTest, BracketsInBraceCommentsAreNoTags) {
     EXPECT_TRUE(p.boxes.empty());
 }
 
+// Legal PGN whose brackets and braces are text: inside tag values (PGN strings
+// with their escapes), in ";" comments and on "%" escape lines.
+TEST_F(GameIndexTest, BracketsInStringsLineCommentsAndEscapeLinesAreNoTags) {
+    const std::string text =
+        "% exported [by a tool]\n"
+        "[Event \"Club Open [Round 5] Rapid\"]\n[White \"Ed :-{\"]\n[Black \"Say \\\"Hi\\\" \\\\ ]\"]\n"
+        "[Result \"1-0\"]\n\n1. e4 ; see [Informant 85] {or not\ne5 1-0\n\n"
+        "[Event \"B\"]\n[White \"W2\"]\n[Black \"B2\"]\n[Result \"0-1\"]\n\n1. d4 {a } here} 0-1\n\n"
+        "[Event \"C\"]\n[White \"W3\"]\n[Black \"B3\"]\n[Result \"1/2-1/2\"]\n\n1. c4 1/2-1/2\n";
+    GameIndex index = BuildGameIndex(text);
+    EXPECT_EQ(index.GameNumbers, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(index.GameEvents, (Strings{"Club Open [Round 5] Rapid", "B", "C"}));
+    EXPECT_EQ(index.WhitePlayers, (Strings{"Ed", "W2", "W3"}));
+    EXPECT_EQ(index.BlackPlayers, (Strings{"Say \"Hi", "B2", "B3"}));
+    EXPECT_EQ(index.Results, (Strings{"1-0", "0-1", "1/2-1/2"}));
+    EXPECT_EQ(index.FromPos.front(), static_cast<int>(text.find("[Event")) + 1);
+    EXPECT_TRUE(p.boxes.empty());
+}
+
 TEST_F(GameIndexTest, BracketCommandOutsideCommentsAfterMovesOpensAGame) {
     GameIndex index = BuildGameIndex("[White \"A\"]\n\n1. e4 [%clk 0:01:00] e5 1-0\n");
     EXPECT_EQ(index.GameNumbers.size(), 2u);
