@@ -91,14 +91,15 @@ std::string ReadWhole(const std::string& path) {
 
 }  // namespace
 
-SaveResult SaveFile(const std::string& path, const std::string& text, bool readOnly, bool noQuestion) {
+SaveResult SaveFile(const std::string& path, const std::string& text, bool readOnly, bool noQuestion,
+                    const std::string& lineEnd) {
     try {
         if (FileCheck(path) && !noQuestion) {
             MsgResult answer = platform().MsgBox("Replace existing " + path + "?", MsgButtons::YesNo,
                                                  MsgIcon::None, "Replace?");
             if (answer != MsgResult::Yes) return SaveResult::Declined;
         }
-        ReplaceWhole(path, text + "\r\n", readOnly ? kReadOnly : kWritable);
+        ReplaceWhole(path, text + lineEnd, readOnly ? kReadOnly : kWritable);
         return SaveResult::Written;
     } catch (const std::exception& e) {
         ReportError(e.what(), "Unexpected error in procedure SaveFile");

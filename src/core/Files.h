@@ -8,11 +8,12 @@
 // What became of a file the program meant to write.
 enum class SaveResult { Written, Declined, Failed };
 
-// Writes text and one CR LF to path through a temporary file in the same
-// folder that is renamed over the target, so the old file survives a failure.
-// Asks "Replace?" before replacing an existing file unless noQuestion; makes
-// the file read-only afterwards when readOnly.
-SaveResult SaveFile(const std::string& path, const std::string& text, bool readOnly, bool noQuestion);
+// Writes text and one line end (CR LF unless given) to path through a
+// temporary file in the same folder that is renamed over the target, so the
+// old file survives a failure. Asks "Replace?" before replacing an existing
+// file unless noQuestion; makes the file read-only afterwards when readOnly.
+SaveResult SaveFile(const std::string& path, const std::string& text, bool readOnly, bool noQuestion,
+                    const std::string& lineEnd = "\r\n");
 // Writes bytes exactly as given (no CR LF added) in the same safe way, over a
 // read-only file too, and leaves the file writable; no question. A failure is
 // reported as SaveFile reports it.

@@ -111,6 +111,11 @@ std::string ReplaceText(const std::string& text, const std::string& search,
     return result;
 }
 
+std::string LineEndOf(const std::string& text) {
+    const size_t lf = text.find('\n');
+    return lf != std::string::npos && (lf == 0 || text[lf - 1] != '\r') ? "\n" : "\r\n";
+}
+
 bool SameText(const std::string& a, const std::string& b) {
     return a.size() == b.size() &&
            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {

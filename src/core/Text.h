@@ -19,6 +19,10 @@ std::string StripChar(const std::string& text, const std::string& k1, const std:
 // Cuts the characters of codes 0 to 32 at both ends.
 std::string StripAsc0To32(const std::string& text);
 
+// The line end a text uses: LF when its first line ends with a bare LF,
+// else CR LF.
+std::string LineEndOf(const std::string& text);
+
 // Position of the first LF at or after start; 0 when there is none.
 int NextLineFeed(const std::string& text, int start);
 

@@ -3,6 +3,7 @@
 #include "core/Files.h"
 #include "core/KdError.h"
 #include "core/SharedState.h"
+#include "core/Text.h"
 #include "platform/Platform.h"
 #include "project/PgnFiles.h"
 #include "project/PgnFilesDialogLogic.h"
@@ -135,15 +136,17 @@ void GameSelectionLogic::Copy(const std::vector<int>& ticked) {
     std::string text;
     // An unreadable file was reported; copying nothing would lose the games.
     if (!LoadTextFile(source_->FilePath(), text)) throw KdError("The pgn file could not be read.");
+    // The copy keeps the source's line ends.
+    const std::string eol = LineEndOf(text);
     std::string games;
     for (int k : ticked) {
         const size_t i = static_cast<size_t>(k - 1);
         Entry(source_->FromPos(), i);
         Entry(source_->ToPos(), i);
         // Each game whole, up to the line end of its last line, then one empty line.
-        games += source_->GameText(text, k) + "\r\n";
+        games += source_->GameText(text, k) + eol;
     }
-    SaveSelectedGames(games);
+    SaveSelectedGames(games, eol);
 
     WebPage& page = ActivePage();
     ::PgnFiles& sources = SourcesOf(page);
@@ -158,7 +161,7 @@ void GameSelectionLogic::Copy(const std::vector<int>& ticked) {
     page.SetMultiplePgn(false);
 }
 
-bool GameSelectionLogic::SaveSelectedGames(const std::string& text) {
+bool GameSelectionLogic::SaveSelectedGames(const std::string& text, const std::string& lineEnd) {
     FileDialogRequest request;
     request.title = "Save File As";
     request.filters = {{"Pgn files (*.pgn)", "*.pgn"}};
@@ -174,7 +177,7 @@ bool GameSelectionLogic::SaveSelectedGames(const std::string& text) {
             request.initDir = ReturnDir(path);
             continue;
         }
-        if (SaveFile(path, text, false, false) != SaveResult::Written) return false;
+        if (SaveFile(path, text, false, false, lineEnd) != SaveResult::Written) return false;
         SourcesOf(ActivePage()).Item(lActivePgn).SetFilePath(path);
         return true;
     }

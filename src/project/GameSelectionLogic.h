@@ -40,8 +40,8 @@ public:
 private:
     void Copy(const std::vector<int>& ticked);
     // Asks for the new file's name until it holds no blank; writes text there
-    // and makes it the active source's path. False when nothing was written.
-    bool SaveSelectedGames(const std::string& text);
+    // with lineEnd after it and makes it the active source's path. False when nothing was written.
+    bool SaveSelectedGames(const std::string& text, const std::string& lineEnd);
 
     Mode mode_ = Mode::Copy;
     size_t lineCount_ = 0;

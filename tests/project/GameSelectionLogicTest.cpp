@@ -128,17 +128,16 @@ TEST_F(GameSelectionLogicTest, CopyWritesTheTickedGamesAndMakesThemTheSource) {
     EXPECT_FALSE(ActivePage().MultiplePgn());
 }
 
-TEST_F(GameSelectionLogicTest, CopyTakesGamesWholeWhateverTheLineEnds) {
-    // LF line ends and no line end after the last game: no character of a game is lost.
-    const std::string text = "[White \"A\"]\n[Black \"B\"]\n[Result \"1-0\"]\n\n1. e4 1-0\n\n"
-                             "[White \"C\"]\n[Black \"D\"]\n[Result \"0-1\"]\n\n1. d4 0-1";
-    Project(text);
+TEST_F(GameSelectionLogicTest, CopyTakesGamesWholeAndKeepsTheirLineEnds) {
+    // LF line ends and no line end after the last game: no character of a
+    // game is lost and no CR LF comes in.
+    const std::string g1 = "[White \"A\"]\n[Black \"B\"]\n[Result \"1-0\"]\n\n1. e4 1-0\n";
+    const std::string g2 = "[White \"C\"]\n[Black \"D\"]\n[Result \"0-1\"]\n\n1. d4 0-1";
+    Project(g1 + "\n" + g2);
     ASSERT_TRUE(logic.Load());
     p.QueueSaveFile(dir / "two.pgn");
     EXPECT_TRUE(logic.Ok({1, 2}));
-    const std::string written = ReadBytes(dir / "two.pgn");
-    EXPECT_NE(std::string::npos, written.find("1. e4 1-0\n"));
-    EXPECT_NE(std::string::npos, written.find("1. d4 0-1"));
+    EXPECT_EQ(ReadBytes(dir / "two.pgn"), g1 + "\n" + g2 + "\n\n");
 }
 
 TEST_F(GameSelectionLogicTest, NoTickInCopyModeWritesNothing) {
