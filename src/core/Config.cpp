@@ -7,6 +7,7 @@
 #include "core/Text.h"
 #include "platform/Platform.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cmath>
@@ -159,8 +160,10 @@ bool ReadCfg(const std::string& path) {
         while (static_cast<size_t>(position) < text.size()) {
             int lineFeed = NextLineFeed(text, position);
             if (lineFeed == 0) break;
-            size_t equals = text.find('=', static_cast<size_t>(position - 1));
-            if (equals != std::string::npos && static_cast<int>(equals) + 1 < lineFeed) {
+            // Only this line is searched, so lines without "=" stay cheap.
+            const auto lineStart = text.begin() + (position - 1);
+            const size_t equals = std::find(lineStart, text.begin() + (lineFeed - 1), '=') - text.begin();
+            if (static_cast<int>(equals) + 1 < lineFeed) {
                 int eq = static_cast<int>(equals) + 1;
                 std::string key = ExtractCommand(position, eq, text);
                 // Values keep every character of a path or a signed number.

@@ -13,6 +13,7 @@
 #include "styles/Layouts.h"
 #include "styles/StyleFiles.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -135,8 +136,9 @@ void Layout::ReadIniValues(const std::string& sText) {
             }
             const size_t lineEnd = sText.find('\n', start);
             const size_t end = lineEnd == std::string::npos ? sText.size() : lineEnd;
-            const size_t eq = sText.find('=', cursor);
-            if (eq != std::string::npos && eq < end) {
+            // Only this line is searched, so lines without "=" stay cheap.
+            const size_t eq = std::find(sText.begin() + cursor, sText.begin() + end, '=') - sText.begin();
+            if (eq < end) {
                 std::string key = ExtractCommand(static_cast<int>(start) + 1,
                                                  static_cast<int>(eq) + 1, sText);
                 std::string raw = sText.substr(eq + 1, end - eq - 1);

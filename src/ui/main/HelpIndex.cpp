@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <unordered_set>
 
 namespace {
 
@@ -100,6 +101,7 @@ std::vector<HelpNode> HelpIndex::BuildTree() const {
     std::vector<HelpNode> nodes;
     try {
         int current[4] = {-1, -1, -1, -1};   // the latest node of levels 1 to 3
+        std::unordered_set<std::string> titles;
         for (size_t row = 0; row < topics_.size(); ++row) {
             const HelpTopic& topic = topics_[row];
             int level = row == 0 ? 1 : topic.level;
@@ -111,10 +113,8 @@ std::vector<HelpNode> HelpIndex::BuildTree() const {
             else if (level != 1)
                 parent = current[3];
             if (level != 1 && parent < 0) throw KdError("Element not found");
-            if (!topic.title.empty()) {
-                for (const HelpNode& n : nodes)
-                    if (n.title == topic.title) throw KdError("Key is not unique in collection");
-            }
+            if (!topic.title.empty() && !titles.insert(topic.title).second)
+                throw KdError("Key is not unique in collection");
             nodes.push_back({topic.title, parent});
             if (level >= 1 && level <= 3) current[level] = int(nodes.size()) - 1;
         }
