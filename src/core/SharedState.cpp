@@ -10,6 +10,15 @@ int NextClassID() {
     return ++lClassIDCount;
 }
 
+void EndSharedState() {
+    cWebPages.reset();
+    cLayouts.reset();
+    cStyles.reset();
+    colCrossCss.reset();
+    colIframeCss.reset();
+    oCommonDialog.reset();
+}
+
 void ResetSharedState() {
     cLayouts.reset();
     cWebPages.reset();

@@ -95,3 +95,10 @@ int NextClassID();
 
 // Puts every shared variable back to its value at program start (tests).
 void ResetSharedState();
+
+// Releases the shared collections when the program ends, in the order their
+// parts need one another: the projects (a magazine looks at its layout), the
+// open styles (a layout frees its catalogue record), the catalogue, then the
+// rest. Called while the platform and the windows still exist, so nothing is
+// left for the destruction of static objects to reach.
+void EndSharedState();

@@ -1,3 +1,4 @@
+#include "core/SharedState.h"
 #include "core/Startup.h"
 #include "main/MainProjectDialogs.h"
 #include "main/frmHtmPreview.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     int rc = 0;
     if (Main()) rc = app.exec();
     SetProjectDialogs(nullptr);
+    EndSharedState();
     SetPlatform(nullptr);
     return rc;
 }
