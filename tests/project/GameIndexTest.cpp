@@ -1,3 +1,4 @@
+#include "PgnReference.h"
 #include "PgnSample.h"
 #include "ScriptedPlatform.h"
 #include "TestAppFolder.h"
@@ -254,6 +255,45 @@ TEST(GameIndexFixtureTest, ClubFileIndexesTheSameWithEitherLineEnd) {
                                              "1. f3 e5 2. g4 Qh4# 0-1" + eol);
     }
     EXPECT_TRUE(p.boxes.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The index and its messages agree with a plainly written second reading, on
+// real files and on texts made of the pieces that once went wrong.
+TEST(GameIndexAgreementTest, IndexAgreesWithASecondReading) {
+    std::vector<std::string> texts = {MakePgnSample(60, "\n", 3).text, MakePgnSample(60, "\r\n", 4).text};
+    for (const char* name : {"club-lf.pgn", "club-crlf.pgn", "club-evening.pgn"})
+        texts.push_back(ReadBytes(FixturesDir() + "/pgn/" + name));
+    const std::string pieces[] = {"[Event \"a [b] {c\"]", "[White \"\\\"x\\\\\"]", "; [x] {y\n",
+                                  "\n% [z]\n", "{[q]}", "1. e4 *", "[Black \"open]\n", "{ no end",
+                                  "\n[Result \"1-0\"]\n", "[WhiteElo \"1\"]", "}", "[%clk 1]"};
+    for (size_t a = 0; a < std::size(pieces); ++a)
+        for (size_t b = 0; b < std::size(pieces); ++b)
+            texts.push_back("[Event \"E\"]\n" + pieces[a] + "\n1. d4 1-0\n\n" + pieces[b] + "[White \"W\"]\n");
+    for (const std::string& text : texts) {
+        ScriptedPlatform p;
+        for (int i = 0; i < 8; ++i) p.ExpectBox(MsgResult::OK);
+        GameIndex index = BuildGameIndex(text);
+        p.ClearQueues();
+        PgnReading reference = ReadPgnPlainly(text);
+        std::vector<std::string> boxes;
+        for (const auto& box : p.boxes) boxes.push_back(box.title + ": " + box.text);
+        std::sort(boxes.begin(), boxes.end());
+        std::sort(reference.messages.begin(), reference.messages.end());
+        SCOPED_TRACE(text.substr(0, 200));
+        EXPECT_EQ(boxes, reference.messages);
+        EXPECT_EQ(index.GameNumbers, reference.index.GameNumbers);
+        EXPECT_EQ(index.FromPos, reference.index.FromPos);
+        EXPECT_EQ(index.ToPos, reference.index.ToPos);
+        EXPECT_EQ(index.WhitePlayers, reference.index.WhitePlayers);
+        EXPECT_EQ(index.BlackPlayers, reference.index.BlackPlayers);
+        EXPECT_EQ(index.Results, reference.index.Results);
+        EXPECT_EQ(index.GameEvents, reference.index.GameEvents);
+        EXPECT_EQ(index.EventList, reference.index.EventList);
+    }
 }
 
 }  // namespace
