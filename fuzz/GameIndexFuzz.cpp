@@ -1,0 +1,55 @@
+// The game index of a PGN file agrees with a plain second reading of the same
+// rules, and the games cut from the text by the index are whole.
+#include "FuzzPlatform.h"
+#include "PgnReference.h"
+
+#include "core/SharedState.h"
+#include "project/Pgn.h"
+
+#include <algorithm>
+
+namespace {
+
+bool Blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzPlatform& fuzz = UseFuzzPlatform();
+    const std::string text = FuzzText(data, size);
+
+    const GameIndex index = BuildGameIndex(text);
+    std::vector<std::string> boxes = fuzz.TakeBoxes();
+    PgnReading reference = ReadPgnPlainly(text);
+    FUZZ_CHECK(index.GameNumbers == reference.index.GameNumbers);
+    FUZZ_CHECK(index.FromPos == reference.index.FromPos);
+    FUZZ_CHECK(index.ToPos == reference.index.ToPos);
+    FUZZ_CHECK(index.WhitePlayers == reference.index.WhitePlayers);
+    FUZZ_CHECK(index.BlackPlayers == reference.index.BlackPlayers);
+    FUZZ_CHECK(index.Results == reference.index.Results);
+    FUZZ_CHECK(index.GameEvents == reference.index.GameEvents);
+    FUZZ_CHECK(index.EventList == reference.index.EventList);
+    std::sort(boxes.begin(), boxes.end());
+    std::sort(reference.messages.begin(), reference.messages.end());
+    FUZZ_CHECK(boxes == reference.messages);
+
+    // The games as the game selection dialog copies them: each from its "["
+    // up to its end, less only blanks and line ends.
+    if (text.empty()) return 0;
+    const std::string path = fuzz.AppPath() + "/games.pgn";
+    WriteFuzzFile(path, text);
+    Pgn pgn;
+    pgn.SetFilePath(path);
+    FUZZ_CHECK(pgn.MakeGameList());
+    for (size_t g = 0; g < index.ToPos.size() && g < index.FromPos.size(); ++g) {
+        const std::string game = pgn.GameText(text, static_cast<int>(g) + 1);
+        const size_t from = static_cast<size_t>(index.FromPos[g]) - 1;
+        const size_t to = static_cast<size_t>(index.ToPos[g]);
+        FUZZ_CHECK(!game.empty() && game[0] == '[');
+        FUZZ_CHECK(text.compare(from, game.size(), game) == 0);
+        FUZZ_CHECK(from + game.size() <= to);
+        FUZZ_CHECK(std::all_of(text.begin() + from + game.size(), text.begin() + to, Blank));
+    }
+    bAbort = false;
+    return 0;
+}
