@@ -13,7 +13,7 @@ bool LetterOrDigit(char c) { return dhIsCharAlphanumeric(std::string(1, c)); }
 
 }  // namespace
 
-CatalogueText::CatalogueText(std::string text) : text_(std::move(text)) {
+CatalogueText::CatalogueText(std::string text) : text_(std::move(text)), kept_(text_.size()) {
     lastEquals_ = text_.rfind('=');
     const size_t n = text_.size();
     size_t p = BodyStart();
@@ -35,14 +35,18 @@ CatalogueText::CatalogueText(std::string text) : text_(std::move(text)) {
                 if (line.value.back() == '\r') line.value.pop_back();
             }
         }
-        if (line.name && *line.name + "=" == kRecordStart) {
+        if (!line.complete && !line.skipped) kept_ = p;
+        if (line.complete && line.name && *line.name + "=" == kRecordStart) {
             if (!records_.empty()) records_.back().end = p;
-            records_.push_back({p, n, line.value});
+            records_.push_back({p, kept_, line.value});
         }
         lines_.push_back(std::move(line));
         p = lines_.back().next;
     }
+    if (!records_.empty()) records_.back().end = kept_;
 }
+
+std::string CatalogueText::Kept() const { return text_.substr(0, kept_); }
 
 size_t CatalogueText::BodyStart() const { return text_.rfind(kByteOrderMark, 0) == 0 ? 3 : 0; }
 
@@ -55,11 +59,11 @@ std::optional<CatalogueText::Record> CatalogueText::Find(const std::string& name
 std::string CatalogueText::Replaced(const std::string& name, const std::string& record) const {
     if (std::optional<Record> old = Find(name)) {
         std::string result = text_.substr(0, old->begin) + record;
-        if (old->end < text_.size()) result += kCrLf + text_.substr(old->end);
+        if (old->end < kept_) result += kCrLf + Kept().substr(old->end);
         return result;
     }
     const size_t body = BodyStart();
-    std::string result = text_;
+    std::string result = Kept();
     if (result.size() > body && result.back() != '\n') result += kCrLf;
     result += record;
     if (result[body] != '%') result.insert(body, std::string("%") + kCrLf);
@@ -69,5 +73,5 @@ std::string CatalogueText::Replaced(const std::string& name, const std::string& 
 std::optional<std::string> CatalogueText::Without(const std::string& name) const {
     std::optional<Record> old = Find(name);
     if (!old) return std::nullopt;
-    return text_.substr(0, old->begin) + text_.substr(old->end);
+    return text_.substr(0, old->begin) + Kept().substr(old->end);
 }

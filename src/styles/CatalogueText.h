@@ -10,7 +10,10 @@
 //
 // A record begins at a line that begins "LayoutName=" and runs up to the next
 // such line or the end of the text; "%" lines separate records wherever they
-// stand. A byte order mark at the start is passed over and kept.
+// stand. A byte order mark at the start is passed over and kept. A last line
+// without its line end is not read; when it would be read once the file is
+// written with a line end (it begins with a letter or a digit), a save or a
+// delete leaves it out, so that it cannot change a record that stays.
 class CatalogueText {
 public:
     // One line as the reader takes it.
@@ -27,7 +30,8 @@ public:
         // begins with a letter, a digit or "/".
         std::string value;
     };
-    // One style's record: from its "LayoutName=" line up to the next record.
+    // One style's record: from its "LayoutName=" line up to the next record;
+    // only a line with its line end begins one.
     struct Record {
         size_t begin = 0;
         size_t end = 0;
@@ -54,9 +58,11 @@ public:
 
 private:
     size_t BodyStart() const;
+    std::string Kept() const;   // the text without a last line left out
 
     std::string text_;
     std::vector<Line> lines_;
     std::vector<Record> records_;
     size_t lastEquals_ = std::string::npos;
+    size_t kept_;   // where a last line that saving leaves out begins; else the size
 };

@@ -217,6 +217,19 @@ TEST_F(WriteNewLstTest, RecordReplacesExactlyItsOldRecord) {
     }
 }
 
+// The reader leaves a last line without its line end alone; the save must not
+// give it one, or a doubled record or a changed value would appear.
+TEST_F(WriteNewLstTest, UnreadLastLineStaysUnread) {
+    WriteList("%\r\n" + Record("abc") + Record("b") + "LayoutName=abc");
+    ASSERT_TRUE(Filled("abc").WriteNewLst("abc"));
+    EXPECT_EQ("%\r\n" + FilledRecord("abc") + "\r\n" + Record("b"), ReadBytes(ListPath()));
+    cLayouts->Clear();
+    cStyles = std::make_shared<Styles>();
+    cStyles->InitStyles();
+    EXPECT_EQ(2, cStyles->Count());
+    EXPECT_TRUE(p.boxes.empty());
+}
+
 TEST_F(WriteNewLstTest, DescriptionWithLineBreaksStaysOneLine) {
     Layout& l = Filled("club");
     l.SetDescription("First line\r\nLayoutName=evil");

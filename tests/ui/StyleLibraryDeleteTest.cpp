@@ -52,7 +52,7 @@ TEST_F(DeleteStyleTest, YesRemovesTheRecordAndTheStylesOwnFilesOnly) {
     for (const char* file : {"abcd.ini", "abcd.css", "other.ini"}) EXPECT_TRUE(fs::exists(Resource(file))) << file;
     EXPECT_TRUE(fs::exists(app / "CrossCss/abc.css"));
     EXPECT_EQ(ReadBytes(Resource("layouts.lst")),
-              "%\r\n" + Record("abcd", "keeps its name") + "\r\n" + Record("other", "stays"));
+              "%\r\n" + Record("abcd", "keeps its name") + Record("other", "stays"));
     EXPECT_FALSE(Writable(Resource("layouts.lst")));
     EXPECT_FALSE(cStyles->Contains("abc"));
     EXPECT_TRUE(cStyles->Contains("abcd"));
