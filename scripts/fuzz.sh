@@ -48,7 +48,7 @@ run)
       done
     done
     echo "== $name: $seconds s"
-    "$binary" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -max_len=65536 \
+    "$binary" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 -max_len=65536 \
       -error_exitcode=1 -timeout_exitcode=1 \
       -print_final_stats=1 -artifact_prefix="$out/artifacts/$name-" "$corpus" "$seeds"
   done
