@@ -52,7 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     for (size_t i = 0; i < before->size(); ++i) {
         const std::string name = (*before)[i][Style::kKey];
-        if (name.empty()) continue;   // a style without a name has no record to find
+        // A style without a name has no record to find; a name with a line
+        // break is saved on one line, so under another name.
+        if (name.empty() || OneLine(name) != name) continue;
 
         WriteFuzzFile(path, original);
         Layout layout;
@@ -62,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(layout.WriteNewLst(name));
         std::vector<Record> expected = *before;
         for (int field = 0; field < Style::kFieldCount; ++field)
-            expected[i][field] = AsRead(RecordValue(layout, field, name));
+            expected[i][field] = AsRead(OneLine(RecordValue(layout, field, name)));   // as written
         const std::optional<std::vector<Record>> saved = ReadCatalogue(fuzz);
         FUZZ_CHECK(saved && *saved == expected);
 
