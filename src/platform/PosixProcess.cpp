@@ -31,7 +31,7 @@ void ReapStragglers() {
 }  // namespace
 
 ProcessResult RunProcessAndWait(const std::string& program, const std::vector<std::string>& args,
-                                int timeoutMs) {
+                                int timeoutMs, const std::function<void()>& whileWaiting) {
     ReapStragglers();
     ProcessResult result;
     std::vector<char*> argv;
@@ -64,6 +64,7 @@ ProcessResult RunProcessAndWait(const std::string& program, const std::vector<st
             Stragglers().insert(pid);
             return result;
         }
+        if (whileWaiting) whileWaiting();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }

@@ -9,6 +9,8 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QApplication>
+#include <QCursor>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -80,4 +82,26 @@ TEST(ColorNames, EveryNameAndSpellingHasTheValueQtKnowsForIt) {
             grey = "lightgray";
         EXPECT_EQ(ColorImportConvert(grey), "#" + std::string(c.hex)) << grey;
     }
+}
+
+TEST(QtPlatform, TheConverterWaitKeepsTheWindowsAliveUnderTheBusyCursor) {
+    QtPlatform p;
+    bool ranDuringTheWait = false;
+    bool busyDuringTheWait = false;
+    QTimer::singleShot(30, [&] {
+        ranDuringTheWait = true;
+        busyDuringTheWait = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    });
+    ProcessResult run = p.RunAndWait("/bin/sh", {"-c", "sleep 0.3; exit 4"}, 5000);
+    EXPECT_TRUE(run.finished);
+    EXPECT_EQ(4, run.exitCode);
+    EXPECT_TRUE(ranDuringTheWait);
+    EXPECT_TRUE(busyDuringTheWait);
+    EXPECT_EQ(nullptr, QApplication::overrideCursor());
+
+    // The time-out still ends the wait.
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(p.RunAndWait("/bin/sleep", {"3"}, 100).finished);
+    EXPECT_LT(timer.elapsed(), 2000);
 }

@@ -172,9 +172,35 @@ std::vector<std::string> QtPlatform::FontFamilies() {
     return names;
 }
 
+namespace {
+
+// While the converter runs the windows repaint, but the user can neither type,
+// click nor close a window: input waits in the queue until the run is over.
+class ConverterWait : public QObject {
+public:
+    ConverterWait() { qApp->installEventFilter(this); }
+    ~ConverterWait() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close && event->spontaneous() && watched->isWidgetType()) {
+            event->ignore();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
 ProcessResult QtPlatform::RunAndWait(const std::string& program, const std::vector<std::string>& args,
                                      int timeoutMs) {
-    return RunProcessAndWait(program, args, timeoutMs);
+    SetBusyCursor(true);
+    ConverterWait wait;
+    ProcessResult result = RunProcessAndWait(program, args, timeoutMs, [] {
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    SetBusyCursor(false);
+    return result;
 }
 
 std::string QtPlatform::ReadSetting(const std::string& section, const std::string& name,
