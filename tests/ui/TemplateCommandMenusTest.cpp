@@ -3,13 +3,17 @@
 #include "core/Files.h"
 #include "main/frmHtmPreview.h"
 #include "project/PgnFiles.h"
+#include "project/ProjectRoad.h"
+#include "template/frmDiagram.h"
 #include "template/rules/TemplateCommands.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QListView>
 #include <QListWidget>
+#include <QLineEdit>
 #include <QMenu>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QTextCursor>
 
@@ -227,4 +231,64 @@ TEST_F(TemplateCommandsTest, DatetimeHelpKeepsTheChoiceMadeSoFar) {
     EXPECT_EQ(Run(editor, "mnuDatetime"), "<!-- vantrel datetime utc -->\n");
     EXPECT_EQ(pages, std::vector<std::string>{"/manual/v4magazine.htm#datetime"});
     SetHelpSubjectViewer({});
+}
+
+TEST_F(TemplateCommandsTest, ThePositionEditorAnswersInEachModeAndKeepsItsSquareSize) {
+    frmHtmText& editor = OpenWithGames({"Open"});
+    ActiveStyle().Ini1().SetMagDiagramSize(29);
+    frmDiagram::ForgetKeptValues();
+    auto click = [](QWidget* d, const char* name) { d->findChild<QAbstractButton*>(name)->click(); };
+    // Template mode from the menu: the empty board, the layout's size selected.
+    WhenModal([&](QWidget* d) {
+        EXPECT_TRUE(d->findChild<QRadioButton*>("optDiagSize_2")->isChecked());
+        click(d, "cmdOK");
+    });
+    EXPECT_EQ(Run(editor, "mnuDiagramsStatic"), "<!-- vantrel diagram 8/8/8/8/8/8/8/8 -->\n");
+    // A caption that would end the command is refused and the editor stays open.
+    WhenModal([&](QWidget* d) {
+        click(d, "cmdPos_1");
+        click(d, "optDiagSize_3");
+        d->findChild<QLineEdit*>("txtCaption")->setText("a --> b");
+        p.ExpectBox(MsgResult::OK, "Character Not Allowed");
+        click(d, "cmdOK");
+        EXPECT_TRUE(d->isVisible());
+        d->findChild<QLineEdit*>("txtCaption")->setText("Start");
+        click(d, "cmdOK");
+    });
+    EXPECT_EQ(Run(editor, "mnuDiagramsStatic"),
+              "<!-- vantrel diagram size=35 rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR:Start -->\n");
+    // Cancel inserts nothing; the size chosen before survives.
+    WhenModal([&](QWidget* d) {
+        EXPECT_TRUE(d->findChild<QRadioButton*>("optDiagSize_3")->isChecked());
+        click(d, "cmdCancel");
+    });
+    EXPECT_EQ(Run(editor, "mnuDiagramsStatic"), "");
+
+    // The PGN editor's two modes answer through the channel.
+    sDialogMode = "capdia";
+    WhenModal([&](QWidget* d) {
+        click(d, "cmdPos_1");
+        d->findChild<QLineEdit*>("txtCaption")->setText("Start");
+        click(d, "cmdOK");
+    });
+    ShowMainDialog("frmDiagram", nullptr);
+    EXPECT_EQ(sDialogResult, "{[%cap rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR,\"Start\"]}");
+    sDialogMode = "fen";
+    WhenModal([&](QWidget* d) {
+        EXPECT_FALSE(d->findChild<QWidget*>("cmdPos_2")->isVisible());
+        p.ExpectBox(MsgResult::OK, "Missing Move Number");
+        click(d, "cmdOK");
+        d->findChild<QLineEdit*>("txtEnPassant")->setText("e4");
+        click(d, "cmdPos_1");   // fills the move number
+        p.ExpectBox(MsgResult::OK, "Bad En Passant Square");
+        click(d, "cmdOK");
+        EXPECT_TRUE(d->isVisible());
+        d->findChild<QLineEdit*>("txtEnPassant")->clear();
+        click(d, "cmdOK");
+    });
+    ShowMainDialog("frmDiagram", nullptr);
+    EXPECT_EQ(sDialogResult, "[SetUp \"1\"]\n[FEN \"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\"]\n");
+    WhenModal([](QWidget* d) { d->close(); });
+    ShowMainDialog("frmDiagram", nullptr);
+    EXPECT_EQ(sDialogResult, "");
 }

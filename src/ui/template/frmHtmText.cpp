@@ -14,6 +14,7 @@
 #include "template/PlainTextSearch.h"
 #include "template/TemplateCommandMenus.h"
 #include "template/frmCommandPicker.h"
+#include "template/frmDiagram.h"
 #include "template/TemplateMenuTable.h"
 #include "template/frmImage.h"
 #include "template/frmInput.h"
@@ -404,5 +405,6 @@ void RegisterTemplateEditor() {
     RegisterLinkDialog();
     RegisterImageDialog();
     RegisterCommandPickers();
+    RegisterDiagramEditor();
     pgnTextServices().querySaveTemplate = [](const std::string& key) { return QuerySaveTemplates(key); };
 }
