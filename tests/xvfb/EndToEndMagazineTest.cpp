@@ -76,8 +76,12 @@ TEST_F(EndToEndRoad, MagazineWithItsGameViewer) {
         QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(text, &key);
     }
+    // A template command chosen from the editor's own Games menu goes in with the text.
+    auto* allGames = area.activeSubWindow()->widget()->findChild<QAction*>("mnuAllGamesInFile");
+    ASSERT_TRUE(allGames);
+    allGames->trigger();
     program.Press(QKeySequence("Ctrl+S"));
-    EXPECT_TRUE(Contains(ReadBytes(article), "</html>\r\n<p>Typed in the editor.</p>"));
+    EXPECT_TRUE(Contains(ReadBytes(article), "</html>\r\n<p>Typed in the editor.</p><!-- vantrel game 1,2,3 -->\r\n"));
     Layout& magazine = ActiveStyle();
     magazine.StyleSheet()->Item("BODY").SetProperty(CssProperty::FontSize, "13pt");
     SetPageTitle(program, "Club Magazine");
