@@ -51,19 +51,25 @@ void DrawPiece(QPainter& painter, const QRect& square, const std::string& letter
         painter.setBrush(QColor(0, 130, 0));
         painter.drawEllipse(r.adjusted(3, 3, -3, -3));
     } else {
-        // The solid chess figures, filled white or black and outlined.
-        static const QString kFigures = QString::fromUtf8("\u265A\u265B\u265C\u265D\u265E\u265F");
+        // A white piece: the solid figure filled white under the outlined
+        // figure in black; a black piece: the solid figure in black.
+        static const QString kSolid = QString::fromUtf8("\u265A\u265B\u265C\u265D\u265E\u265F");
+        static const QString kOutlined = QString::fromUtf8("\u2654\u2655\u2656\u2657\u2658\u2659");
         const int index = int(std::string("kqrbnp").find(char(std::tolower(c))));
         QFont font = painter.font();
         font.setPixelSize(square.height() - 2);
-        QPainterPath path;
-        path.addText(0, 0, font, kFigures.mid(index, 1));
-        const QRectF box = path.boundingRect();
-        path.translate(QRectF(square).center() - box.center());
-        const bool white = std::isupper(static_cast<unsigned char>(c));
-        painter.setPen(QPen(white ? Qt::black : Qt::white, white ? 1.2 : 0.6));
-        painter.setBrush(white ? Qt::white : Qt::black);
-        painter.drawPath(path);
+        QPainterPath solid, outlined;
+        solid.addText(0, 0, font, kSolid.mid(index, 1));
+        outlined.addText(0, 0, font, kOutlined.mid(index, 1));
+        const QPointF shift = QRectF(square).center() - solid.boundingRect().center();
+        solid.translate(shift);
+        outlined.translate(shift);
+        if (std::isupper(static_cast<unsigned char>(c))) {
+            painter.fillPath(solid, Qt::white);
+            painter.fillPath(outlined, Qt::black);
+        } else {
+            painter.fillPath(solid, Qt::black);
+        }
     }
     painter.restore();
 }
@@ -144,6 +150,8 @@ frmDiagram::frmDiagram(QWidget* owner) : QDialog(owner), mode_(sDialogMode) {
 
     txtFen_ = Named(new QLineEdit(this), "txtFen");
     txtFen_->setReadOnly(true);
+    txtFen_->setMinimumWidth(txtFen_->fontMetrics().horizontalAdvance(
+                                 "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR") + 16);
 
     board_ = new DiagramBoard(*this);
     auto* frPalette = Named(new QGroupBox(this), "frPalette");
