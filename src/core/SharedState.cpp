@@ -43,7 +43,8 @@ void ResetSharedState() {
         *b = false;
     for (int* v : {&CssBarPositionX, &CssBarPositionY, &CssBarWidth, &CssBarHeight,
                    &iHtmPreviewPosX, &iHtmPreviewPosY, &iHtmPreviewWidth, &iHtmPreviewHeight,
-                   &iHelpPosX, &iHelpPosY, &iHelpWidth, &iHelpHeight})
+                   &iHelpPosX, &iHelpPosY, &iHelpWidth, &iHelpHeight, &iColorRed, &iColorGreen,
+                   &iColorBlue})
         *v = 0;
     oMainForm = nullptr;
     oHtmTextForm = nullptr;

@@ -48,6 +48,11 @@ inline std::string sInputText;
 inline std::string sInputPrompt;
 inline std::string sInputDefault;
 inline std::string sColor;
+// The red, green and blue parts (0 to 255) of the colour the colour dialog
+// last reported in its "Select Text Color" mode.
+inline int iColorRed = 0;
+inline int iColorGreen = 0;
+inline int iColorBlue = 0;
 inline std::string sChosenPath;
 inline std::string sReplaceLater;
 inline bool bAbort = false;

@@ -11,12 +11,14 @@ TEST(SharedState, SerialNumbersStartAtOneAndResetPutsEverythingBack) {
     bAbort = true;
     sPathVantrel = "/opt/vantrel/vantrel";
     iHelpWidth = 4000;
+    iColorBlue = 255;
     sColorNames[0] = "AliceBlue";
     ResetSharedState();
     EXPECT_EQ(lal, 0);
     EXPECT_FALSE(bAbort);
     EXPECT_TRUE(sPathVantrel.empty());
     EXPECT_EQ(iHelpWidth, 0);
+    EXPECT_EQ(iColorBlue, 0);
     EXPECT_EQ(sColorNames.size(), 141u);
     EXPECT_TRUE(sColorNames[0].empty());
     EXPECT_FALSE(cLayouts);

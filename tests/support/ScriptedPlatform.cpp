@@ -88,7 +88,8 @@ FileDialogAnswer ScriptedPlatform::SaveFileDialog(const FileDialogRequest& reque
     return answer;
 }
 
-std::optional<RgbColor> ScriptedPlatform::ChooseColor(RgbColor, std::array<RgbColor, 16>&) {
+std::optional<RgbColor> ScriptedPlatform::ChooseColor(RgbColor start, std::array<RgbColor, 16>&) {
+    colorStarts.push_back(start);
     if (colorAnswers_.empty()) {
         ADD_FAILURE() << "unexpected colour dialog";
         return std::nullopt;

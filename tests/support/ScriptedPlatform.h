@@ -37,6 +37,7 @@ public:
     std::vector<FileDialogRequest> openRequests;
     std::vector<FileDialogRequest> saveRequests;
     std::vector<std::string> inputPrompts;
+    std::vector<RgbColor> colorStarts;   // the start colour of every colour dialog
     struct Run {
         std::string program;
         std::vector<std::string> args;

@@ -5,6 +5,7 @@
 #include "main/frmMain.h"
 #include "project/ProjectDialogs.h"
 #include "ui/project/ProjectSourceDialogs.h"
+#include "styleeditor/CssDialogs.h"
 #include "styleeditor/PgnTextServices.h"
 #include "main/MainDialogs.h"
 #include "pgneditor/frmPgnEdit.h"
@@ -65,6 +66,7 @@ void LinkWindows(frmMain& main, ProjectDialogs& base) {
     RegisterOptionDialogs();
     RegisterPgnEditor();
     RegisterTemplateEditor();
+    RegisterCssDialogs();
 
     PgnTextServices& s = pgnTextServices();
     s.loadHtmBar = [](QWidget* owner) {
