@@ -45,7 +45,7 @@ TEST_F(EndToEndRoad, CrosstablePage) {
 
     Layout& style = ActiveStyle();
     ASSERT_NE(nullptr, style.CrossStyle());
-    style.StyleSheet()->Item("BODY").SetColor("#204060");
+    DressRule("BODY", "12", "pt", "#204060");
     SetPageTitle(program, "Club Crosstable");
     {
         EndToEndDialogs dialogs;
@@ -65,7 +65,8 @@ TEST_F(EndToEndRoad, CrosstablePage) {
     auto calls = StandinCalls(work / "bin");
     ASSERT_EQ(1u, calls.size());
     EXPECT_EQ((std::vector<std::string>{pgn, app / "Resource/crosstable.ini", "-x"}), calls[0]);
-    EXPECT_TRUE(Contains(RuleText(ReadBytes(cssDir + "/crosstable.css"), "BODY"), "#204060"));
+    const std::string body = RuleText(ReadBytes(cssDir + "/crosstable.css"), "BODY");
+    EXPECT_TRUE(Contains(body, "#204060") && Contains(body, "12pt")) << body;
     EXPECT_TRUE(fs::exists(cssDir + "/classic.css")) << "the crosstable stylesheet";
     for (const char* page : {"club.htm", "g0.htm", "g1.htm", "g2.htm"})
         EXPECT_TRUE(fs::exists(htmlDir + "/" + page)) << page << ": the table and a page per linked game";

@@ -83,7 +83,7 @@ TEST_F(EndToEndRoad, MagazineWithItsGameViewer) {
     program.Press(QKeySequence("Ctrl+S"));
     EXPECT_TRUE(Contains(ReadBytes(article), "</html>\r\n<p>Typed in the editor.</p><!-- vantrel game 1,2,3 -->\r\n"));
     Layout& magazine = ActiveStyle();
-    magazine.StyleSheet()->Item("BODY").SetProperty(CssProperty::FontSize, "13pt");
+    DressRule("BODY", "13", "pt");
     SetPageTitle(program, "Club Magazine");
     {
         // Names and piece letters are shared with the game viewer; the game links are the magazine's.

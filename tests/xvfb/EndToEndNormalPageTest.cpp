@@ -118,12 +118,11 @@ TEST_F(EndToEndRoad, NormalPageFromFirstStartToSecondStart) {
     EXPECT_FALSE(Contains(games, "[Round \"2\"]")) << games;
     ASSERT_FALSE(HasFailure());
 
-    // Dress the page: font and colour as the CSS dialogs would, on the model;
-    // title, header, separate script and redirect page through the Page menu. Then F2.
+    // Dress the page: font and colour through the CSS dialogs; title, header,
+    // separate script and redirect page through the Page menu. Then F2.
     Layout& style = ActiveStyle();
-    CssBlock& body = style.StyleSheet()->Item("BODY");
-    body.SetProperty(CssProperty::FontSize, "14pt");
-    body.SetColor("#336699");
+    DressRule("BODY", "14", "pt", "#336699");
+    ASSERT_FALSE(HasFailure());
     SetPageTitle(program, "Club Evening at Riverside");
     WriteBytes(pgnDir + "/Head.txt", "<p>Riverside Chess Club</p>\r\n");
     const std::string redirect = work / "ns4/plain.htm";
@@ -268,7 +267,7 @@ TEST_F(EndToEndRoad, NormalPageFromFirstStartToSecondStart) {
     EXPECT_TRUE(Contains(ReadBytes(htmlDir + "/chosen.htm"), "Arden, Mira"));
 
     // Ctrl+S saves the page and, on Yes, the style.
-    body.SetProperty(CssProperty::FontSize, "15pt");
+    DressRule("BODY", "15", "pt");
     platform_->ExpectBox("Save normal?", MsgResult::Yes);
     program.Press(QKeySequence("Ctrl+S"));
     EXPECT_EQ("", platform_->Pending());

@@ -37,6 +37,12 @@ protected:
     // from the page itself; empty when it never got there.
     std::string PreviewTitle(const std::string& path);
 
+    // In the active project's stylesheet window: clicks the node of the page selector
+    // tree, sets the rule's font size in Css Format > Font and, when colour is
+    // given, its text colour in Css Format > Text through the colour dialog.
+    void DressRule(const std::string& node, const std::string& size, const std::string& unit,
+                   const std::string& colour = std::string());
+
     // A stylesheet's rule text from its selector up to "}", selector matched ignoring case.
     static std::string RuleText(const std::string& css, const std::string& selector);
 
