@@ -20,6 +20,9 @@ protected:
         StyleSheet& sheet = *ActiveLayout().StyleSheet();
         sheet.CreateDefaultSelectorsCol();
         sheet.AddDefaultClasses();
+        // The CSS property dialogs edit the selected rule: BODY, as the opened project window selects it.
+        page.SetActiveSheet("page");
+        lAS = lBodyIndex = sheet.IndexOf("BODY");
         std::string text;
         for (int i = 1; i <= 3; ++i) text += Game(i, "Club championship " + std::to_string(i)) + "\r\n";
         AddSource(page, WritePgn(dir.Path(), "club.pgn", text)).MakeGameList();
