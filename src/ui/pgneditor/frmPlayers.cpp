@@ -95,8 +95,7 @@ frmPlayers::frmPlayers(const std::string& pageKey, QWidget* owner)
     imgFlag = new QLabel(frame);
     imgFlag->setObjectName("imgFlag");
     imgFlag->setToolTip("Flag");
-    imgFlag->setFixedSize(24, 12);
-    imgFlag->setScaledContents(true);
+    imgFlag->setMinimumSize(QSize(2, 1) * imgFlag->fontMetrics().height());
     cboTitle = new QComboBox(frame);
     cboTitle->setObjectName("cboTitle");
     cboTitle->setToolTip("Title");
@@ -271,7 +270,9 @@ void frmPlayers::ChooseCountryRow(int row) {
         return;
     }
     const std::string flag = rules_.FlagPath(FromQt(cboCountryCode->currentText()));
-    if (!flag.empty()) imgFlag->setPixmap(QPixmap(ToQt(flag)));
+    if (!flag.empty())
+        imgFlag->setPixmap(QPixmap(ToQt(flag)).scaledToHeight(imgFlag->fontMetrics().height(),
+                                                              Qt::SmoothTransformation));
 }
 
 void frmPlayers::SyncButtons() {

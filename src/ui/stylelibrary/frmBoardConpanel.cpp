@@ -129,7 +129,7 @@ void frmBoardConpanel::ClearPreview() {
     lblImage_->clear();
     for (QLabel* box : picView_) {
         box->clear();
-        box->setFixedSize(0, 0);
+        box->hide();
     }
 }
 
@@ -151,7 +151,7 @@ void frmBoardConpanel::lboFiles_Click() {
     const QPixmap picture = QPixmap::fromImage(image);
     for (int i = 0; i < (preview.mosaic ? 16 : 1); ++i) {
         picView_[i]->setPixmap(picture);
-        picView_[i]->setFixedSize(picture.size());
+        picView_[i]->show();
     }
     lblImage_->setText(ToQt(preview.label));
     cmdSelect_->setEnabled(preview.selectEnabled);

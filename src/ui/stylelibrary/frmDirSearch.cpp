@@ -115,7 +115,7 @@ void frmDirSearch::ShowPieces() {
         QPixmap picture;
         if (!set.files[i].empty()) picture.load(ToQt(set.files[i]));
         picView_[i]->setPixmap(picture);
-        picView_[i]->setFixedSize(picture.isNull() ? QSize(0, 0) : picture.size());
+        picView_[i]->setVisible(!picture.isNull());
     }
     const QSize king = picView_[0]->pixmap().size();
     kingHeight_ = king.height();

@@ -99,8 +99,11 @@ class DiagramBoard : public QWidget {
 public:
     DiagramBoard(frmDiagram& dialog) : QWidget(&dialog), dialog_(dialog) {
         setObjectName("imgBoard");
-        setFixedSize(kMargin + 8 * kSquare + 1, 8 * kSquare + kMargin + 1);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
+
+    QSize sizeHint() const override { return {kMargin + 8 * kSquare + 1, 8 * kSquare + kMargin + 1}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent*) override {

@@ -74,10 +74,13 @@ frmImage::frmImage(QWidget* editor, QWidget* owner) : QDialog(owner), editor_(ed
     fraImage->setObjectName("fraImage");
     fraImage->setFrameShape(QFrame::Box);
     fraImage->setStyleSheet("#fraImage { background: #c0c0c0; }");
-    fraImage->setFixedSize(TwipsToPixels(kFieldWidth), TwipsToPixels(kFieldHeight));
+    // Room for the largest preview; the picture sits in its top left corner.
+    fraImage->setMinimumSize(kFieldWidth / kTwipsPerPixel, kFieldHeight / kTwipsPerPixel);
     imgImage = new QLabel(fraImage);
     imgImage->setObjectName("imgImage");
-    imgImage->setScaledContents(true);
+    auto* field = new QVBoxLayout(fraImage);
+    field->setContentsMargins(120 / kTwipsPerPixel, 140 / kTwipsPerPixel, 0, 0);
+    field->addWidget(imgImage, 0, Qt::AlignLeft | Qt::AlignTop);
     cmdView = new QToolButton(this);
     cmdView->setObjectName("cmdView");
     cmdView->setToolTip("View Full Size");
@@ -191,9 +194,8 @@ void frmImage::Browsed(const std::string& chosen) {
             if (picture.isNull()) throw KdError("Invalid picture: " + chosen);
             const int w = picture.width() * 15, h = picture.height() * 15;
             const ImageRules::Box b = ImageRules::PreviewBox(w, h);
-            imgImage->setPixmap(picture);
-            imgImage->setGeometry(TwipsToPixels(120), TwipsToPixels(140), TwipsToPixels(b.width),
-                                  TwipsToPixels(b.height));
+            imgImage->setPixmap(picture.scaled(b.width / kTwipsPerPixel, b.height / kTwipsPerPixel,
+                                               Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
             txtWidth->setText(QString::number(picture.width()));
             txtHeight->setText(QString::number(picture.height()));
             break;
@@ -251,13 +253,13 @@ frmImgDisplay::frmImgDisplay(QWidget* owner) : QDialog(owner) {
     picBox->setObjectName("picBox");
     picBox->setPixmap(QPixmap(ToQt(sChosenPath)));
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, TwipsToPixels(150));
+    layout->setContentsMargins(0, 0, 0, 10);
     layout->addWidget(picBox);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         adjustSize();
-        move(area.right() - width() - TwipsToPixels(100), area.top() + TwipsToPixels(100));
+        move(area.right() - width() - 7, area.top() + 7);
     }
 }
 
