@@ -1,7 +1,9 @@
 #include "pgneditor/frmPgnEdit.h"
 
+#include "common/MdiActivation.h"
 #include "common/PlainTextArea.h"
 #include "core/KdError.h"
+#include "main/MdiPlacement.h"
 #include "core/SharedState.h"
 #include "core/Text.h"
 #include "main/HelpAddress.h"
@@ -11,7 +13,6 @@
 #include "main/frmMain.h"
 #include "pgneditor/frmPlayers.h"
 #include "platform/QtPlatform.h"
-#include "main/WindowPlacement.h"
 #include "styleeditor/PgnTextServices.h"
 #include "template/PlainTextSearch.h"
 #include "template/frmInput.h"
@@ -26,7 +27,6 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -120,12 +120,11 @@ frmPgnEdit::frmPgnEdit() {
     auto* strip = new QHBoxLayout;
     strip->addStretch();
     strip->addWidget(cmdHelp);
-    strip->addSpacing(TwipsToPixels(750) - TwipsToPixels(255));
+    strip->addSpacing(33);
     strip->addWidget(cmdOK);
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(menuBar_);
-    const int margin = TwipsToPixels(100);
-    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->setContentsMargins(7, 7, 7, 7);
     layout->addWidget(rtbText, 1);
     layout->addLayout(strip);
     BuildMenus();
@@ -227,12 +226,11 @@ QMdiSubWindow* frmPgnEdit::SubWindow() const { return qobject_cast<QMdiSubWindow
 
 void frmPgnEdit::Open(QMdiArea* area) {
     QMdiSubWindow* sub = area->addSubWindow(this);
-    // Wide enough for the whole menu bar, which the designed width may not hold.
-    const int frame = sub->sizeHint().width() - sizeHint().width();
-    sub->resize(std::max(TwipsToPixels(8130), menuBar_->sizeHint().width() + frame), TwipsToPixels(4815));
-    connect(area, &QMdiArea::subWindowActivated, this, &frmPgnEdit::OnActivated);
+    new MdiActivation(this, area, [this] { Form_Activate(); }, [this] { Form_Deactivate(); });
     Form_Load();
     show();
+    // The designed size, widened so the whole menu bar shows, wholly inside the area.
+    FitIntoArea(sub, QSize(542, 321).expandedTo(QSize(menuBar_->sizeHint().width(), 0)));
 }
 
 void frmPgnEdit::Form_Load() {
@@ -257,20 +255,6 @@ void frmPgnEdit::Form_Load() {
             main->UpdateMenu();
         }
         bPgnEditActive = true;
-    });
-}
-
-void frmPgnEdit::OnActivated(QMdiSubWindow* window) {
-    const bool mine = window && window == SubWindow();
-    if (mine == active_) return;
-    active_ = mine;
-    if (!mine) {
-        // At once, so that the next window's activation always comes after.
-        Form_Deactivate();
-        return;
-    }
-    QTimer::singleShot(0, this, [this] {
-        if (active_) Form_Activate();
     });
 }
 

@@ -65,7 +65,6 @@ protected:
 private:
     void BuildMenus();
     void OnCommand(const std::string& name, std::function<void()> handler);
-    void OnActivated(QMdiSubWindow* window);
     void Form_Activate();
     void Form_Deactivate();
     void GiveWayToOwnKeys(bool mine);
@@ -78,7 +77,6 @@ private:
     QMenuBar* menuBar_;
     std::map<std::string, QAction*> items_;
     bool modified_ = false;
-    bool active_ = false;
     bool holdsKeys_ = false;
     bool closed_ = false;
 };

@@ -1,5 +1,6 @@
 #include "template/frmHtmText.h"
 
+#include "common/MdiActivation.h"
 #include "common/PlainTextArea.h"
 #include "core/KdError.h"
 #include "core/SharedState.h"
@@ -32,7 +33,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTextCharFormat>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -167,7 +167,7 @@ std::string frmHtmText::Caption() const { return FromQt(windowTitle()); }
 
 void frmHtmText::Open(QMdiArea* area) {
     QMdiSubWindow* sub = area->addSubWindow(this);
-    connect(area, &QMdiArea::subWindowActivated, this, &frmHtmText::OnActivated);
+    new MdiActivation(this, area, [this] { Form_Activate(); }, [this] { Form_Deactivate(); });
     Form_Load();
     show();
     // The designed size, widened so the whole menu bar shows on one line,
@@ -188,22 +188,6 @@ void frmHtmText::Form_Load() {
         rtbText->setFont(font);
         if (frmMain* main = MainForm()) main->ShowButtons(3, 22, true);
         bHtmTextActive = true;
-    });
-}
-
-void frmHtmText::OnActivated(QMdiSubWindow* window) {
-    const bool mine = window && window == SubWindow();
-    if (mine == active_) return;
-    active_ = mine;
-    if (!mine) {
-        // At once, so that the next editor's activation always comes after.
-        Form_Deactivate();
-        return;
-    }
-    // Once the code that activated it has finished, so the window already
-    // carries its caption.
-    QTimer::singleShot(0, this, [this] {
-        if (active_) Form_Activate();
     });
 }
 

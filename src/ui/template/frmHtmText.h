@@ -80,7 +80,6 @@ protected:
 private:
     void BuildMenus();
     void Form_Load();
-    void OnActivated(QMdiSubWindow* window);
     void Form_Activate();
     void Form_Deactivate();
     void rtbText_Change();
@@ -96,7 +95,6 @@ private:
     QMenuBar* menuBar_;
     std::map<std::string, QAction*> items_;
     std::vector<QAction*> windowList_;
-    bool active_ = false;
     bool unloading_ = false;
     bool holdsSaveKey_ = false;
 };
