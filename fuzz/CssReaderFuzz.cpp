@@ -3,8 +3,7 @@
 // and the second write is the text of the first.
 #include "FuzzPlatform.h"
 
-#include "../tests/css/CssHarness.h"
-
+#include "CssHarness.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzPlatform& platform = UseFuzzPlatform();
@@ -15,7 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     Iframe first;
     first.HandleCss(path);
-    if (first.ReadFailed()) return 0;
+    if (first.ReadFailed()) {
+        platform.TakeBoxes();
+        return 0;
+    }
     FUZZ_CHECK(first.WriteNewCss());
     const std::string written = first.NewCss();
 
@@ -26,6 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(SheetSnapshot(second) == SheetSnapshot(first));
     FUZZ_CHECK(second.WriteNewCss());
     FUZZ_CHECK(second.NewCss() == written);
-    platform.TakeBoxCount();
+    platform.TakeBoxes();
     return 0;
 }

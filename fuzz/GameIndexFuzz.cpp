@@ -35,12 +35,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // The games as the game selection dialog copies them: each from its "["
     // up to its end, less only blanks and line ends.
+    // A file without a single game is refused as an empty PGN file.
     if (text.empty()) return 0;
     const std::string path = fuzz.AppPath() + "/games.pgn";
     WriteFuzzFile(path, text);
     Pgn pgn;
     pgn.SetFilePath(path);
-    FUZZ_CHECK(pgn.MakeGameList());
+    const bool listed = pgn.MakeGameList();
+    fuzz.TakeBoxes();
+    FUZZ_CHECK(listed == !index.GameNumbers.empty());
+    if (!listed) {
+        bAbort = false;
+        return 0;
+    }
     for (size_t g = 0; g < index.ToPos.size() && g < index.FromPos.size(); ++g) {
         const std::string game = pgn.GameText(text, static_cast<int>(g) + 1);
         const size_t from = static_cast<size_t>(index.FromPos[g]) - 1;

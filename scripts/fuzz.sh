@@ -7,6 +7,8 @@
 # A run starts from the target's seeds (fuzz/targets.txt) and its corpus in
 # build-fuzz/corpus/TARGET, which keeps what earlier runs found; a finding is
 # saved in build-fuzz/artifacts/ and fails the run. Exit code 77: not built.
+# KORDANE_FUZZ_SEED fixes libFuzzer's seed (the short runs of the test command
+# use one, so that a test run does the same each time); unset, each run differs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$PWD
@@ -49,7 +51,7 @@ run)
     done
     echo "== $name: $seconds s"
     "$binary" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 -max_len=65536 \
-      -error_exitcode=1 -timeout_exitcode=1 \
+      -error_exitcode=1 -timeout_exitcode=1 -seed="${KORDANE_FUZZ_SEED:-0}" \
       -print_final_stats=1 -artifact_prefix="$out/artifacts/$name-" "$corpus" "$seeds"
   done
   ;;
