@@ -70,8 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
         const std::optional<std::string> rest = CatalogueText(original).Without(name);
         FUZZ_CHECK(rest.has_value());
-        std::string text = *rest;
-        while (!text.empty() && static_cast<unsigned char>(text.back()) <= 32) text.pop_back();
+        const std::string text = CatalogueText::WithoutTrailingBlankLines(*rest);
         FUZZ_CHECK(SaveFile(path, text, true, true) == SaveResult::Written);
         expected = *before;
         expected.erase(expected.begin() + static_cast<long>(i));

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <algorithm>
+
 namespace {
 
 const char* const kByteOrderMark = "\xEF\xBB\xBF";
@@ -44,6 +46,18 @@ CatalogueText::CatalogueText(std::string text) : text_(std::move(text)), kept_(t
         p = lines_.back().next;
     }
     if (!records_.empty()) records_.back().end = kept_;
+}
+
+std::string CatalogueText::WithoutTrailingBlankLines(std::string text) {
+    for (;;) {
+        while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.pop_back();
+        const size_t lineEnd = text.find_last_of("\r\n");
+        const size_t lineStart = lineEnd == std::string::npos ? 0 : lineEnd + 1;
+        const bool blank = std::all_of(text.begin() + static_cast<long>(lineStart), text.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) <= 32; });
+        if (!blank || lineStart == text.size()) return text;
+        text.erase(lineStart);
+    }
 }
 
 std::string CatalogueText::Kept() const { return text_.substr(0, kept_); }

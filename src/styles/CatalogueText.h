@@ -54,6 +54,12 @@ public:
     // The text without the record of name; nullopt when there is none.
     std::optional<std::string> Without(const std::string& name) const;
 
+    // text as the save and the delete write it: without the line ends and
+    // blank lines at its end (the file's last line end is added on writing).
+    // The last line that holds more than blanks stays whole, as a value may
+    // end in a blank.
+    static std::string WithoutTrailingBlankLines(std::string text);
+
     static constexpr const char* kRecordStart = "LayoutName=";
 
 private:

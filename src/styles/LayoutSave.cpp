@@ -68,7 +68,7 @@ bool Layout::WriteNewLst(const std::string& sStyleName) {
         } else {
             text = std::string("%") + kCrLf + record;
         }
-        while (!text.empty() && static_cast<unsigned char>(text.back()) <= 32) text.pop_back();
+        text = CatalogueText::WithoutTrailingBlankLines(std::move(text));
         if (SaveFile(path, text, true, true) != SaveResult::Written) return false;
         return true;
     } catch (const std::exception& e) {

@@ -90,3 +90,19 @@ TEST(CatalogueTextTest, SaveAndDeleteLeaveEveryOtherRecordWhole) {
         EXPECT_EQ(after, others) << c.what;
     }
 }
+
+// The save and the delete write the text without the blank lines at its end,
+// but a value on the last line keeps a blank it ends with.
+TEST(CatalogueTextTest, TrailingBlankLinesGoButTheLastValueStaysWhole) {
+    const struct {
+        std::string text, expected;
+    } cases[] = {
+        {"%\r\nLayoutName=b \r\n", "%\r\nLayoutName=b "},
+        {"%\r\nLayoutName=b\r\n%\r\n \r\n\t\r\n\r\n", "%\r\nLayoutName=b\r\n%"},
+        {"%\nLayoutName=b\n%\n  ", "%\nLayoutName=b\n%"},
+        {"\r\n \r\n", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CatalogueText::WithoutTrailingBlankLines(c.text), c.expected) << c.text;
+}

@@ -45,8 +45,7 @@ StyleDeleter::ListResult StyleDeleter::DeleteLayoutListEntry(const std::string& 
         }
         // The file ends with the line end after its last "%" line, which
         // SaveFile adds, so no blank lines gather at its end.
-        std::string& out = *rest;
-        while (!out.empty() && static_cast<unsigned char>(out.back()) <= 32) out.pop_back();
+        const std::string out = CatalogueText::WithoutTrailingBlankLines(std::move(*rest));
         return SaveFile(path, out, true, true) == SaveResult::Written ? ListResult::Removed
                                                                        : ListResult::Failed;
     } catch (const std::exception& e) {
