@@ -24,9 +24,9 @@ public:
     // Adds item under key (an empty key adds it without one); a key already
     // present in any letter case is refused.
     T& Add(std::unique_ptr<T> item, const std::string& key = std::string()) {
-        RefuseTakenKey(key);
+        if (!key.empty() && !index_.try_emplace(FoldedKey(key), entries_.size()).second)
+            throw KdError(kTakenKey);
         entries_.push_back({key, std::move(item)});
-        if (!key.empty()) index_.emplace(FoldedKey(key), entries_.size() - 1);
         return *entries_.back().item;
     }
 
@@ -85,9 +85,9 @@ private:
             if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
         return folded;
     }
+    static constexpr const char* kTakenKey = "This key is already associated with an element of this collection";
     void RefuseTakenKey(const std::string& key) const {
-        if (!key.empty() && IndexOf(key) != 0)
-            throw KdError("This key is already associated with an element of this collection");
+        if (!key.empty() && IndexOf(key) != 0) throw KdError(kTakenKey);
     }
     int KnownPosition(const std::string& key) const {
         int i = IndexOf(key);

@@ -7,14 +7,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <unordered_set>
 
 namespace {
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 // Shows the normal pointer again however the indexing ends.
 struct BusyPointer {
     BusyPointer() { platform().SetBusyCursor(true); }
@@ -57,11 +51,9 @@ void Pgn::MakePlayerList() {
     try {
         if (!hasGameList_ && !MakeGameList()) return;
         ::Players& players = Players();
-        std::unordered_set<std::string> known;
-        for (Player& p : players) known.insert(Lower(p.Key()));
         for (const auto* list : {&index_.WhitePlayers, &index_.BlackPlayers})
             for (const std::string& name : *list)
-                if (known.insert(Lower(name)).second) players.Add(name, name);
+                if (!players.Find(name)) players.Add(name, name);
     } catch (const std::exception& e) {
         platform().MsgBox(std::string(e.what()) + "\r\n" +
                               "Error creating players list from the pgn file. Procedure "
