@@ -2,10 +2,14 @@
 
 #include "ui/project/frmPgnHandler.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
+#include <QThread>
 
 using namespace projectdialogs;
 
@@ -101,6 +105,34 @@ TEST_F(ProjectGameSelectionDialogTest, ChoiceAnswersTickedLinesAndTheCloseBoxAns
     EXPECT_EQ("", sDialogResult);
     EXPECT_EQ("", sDialogMode);
     EXPECT_FALSE(again.isVisible());
+}
+
+// A tick repaints its row on the screen: the list skips its own relayout on a
+// tick, so nothing else would show the new tick.
+TEST_F(ProjectGameSelectionDialogTest, ATickShowsOnTheScreen) {
+    frmPgnHandler dialog;
+    dialog.Load();
+    dialog.show();
+    auto* games = Control<QListView>(dialog, "lboGames");
+    QApplication::processEvents();
+    const QRect row = games->visualRect(games->model()->index(1, 0));
+    ASSERT_FALSE(row.isEmpty());
+    auto screen = [&] {
+        QApplication::processEvents();
+        return dialog.screen()->grabWindow(games->viewport()->winId(), row.x(), row.y(), row.width(), row.height())
+            .toImage();
+    };
+    QImage unticked = screen();
+    for (int wait = 0; wait < 200 && unticked.isNull(); ++wait) {   // until the window is first painted
+        QThread::msleep(10);
+        unticked = screen();
+    }
+    ASSERT_FALSE(unticked.isNull());
+    Tick(games, 1, true);
+    const QImage ticked = screen();
+    EXPECT_NE(unticked, ticked);
+    Tick(games, 1, false);
+    EXPECT_EQ(unticked, screen());
 }
 
 }  // namespace

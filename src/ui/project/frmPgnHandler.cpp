@@ -1,6 +1,7 @@
 #include "ui/project/frmPgnHandler.h"
 
 #include "ui/project/GameListModel.h"
+#include "ui/project/GameListView.h"
 #include "platform/QtPlatform.h"
 #include "main/HelpAddress.h"
 #include "main/frmHtmPreview.h"
@@ -9,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -24,9 +24,8 @@ frmPgnHandler::frmPgnHandler(QWidget* owner) : QDialog(owner) {
     lblGames_->setObjectName("lblGames");
     lblGames_->setWordWrap(true);
     games_ = new GameListModel(logic_, this);
-    lboGames_ = new QListView(this);
+    lboGames_ = new GameListView(this);
     lboGames_->setObjectName("lboGames");
-    lboGames_->setUniformItemSizes(true);
     lboGames_->setModel(games_);
     lboGames_->setToolTip("Click to select a game");
     lboGames_->installEventFilter(this);
