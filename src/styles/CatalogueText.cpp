@@ -49,9 +49,14 @@ CatalogueText::CatalogueText(std::string text) : text_(std::move(text)), kept_(t
 }
 
 std::string CatalogueText::WithoutTrailingBlankLines(std::string text) {
+    // Lines end at a line feed, as the reader takes them; a carriage return
+    // elsewhere belongs to the value.
     for (;;) {
-        while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.pop_back();
-        const size_t lineEnd = text.find_last_of("\r\n");
+        while (!text.empty() && text.back() == '\n') {
+            text.pop_back();
+            if (!text.empty() && text.back() == '\r') text.pop_back();
+        }
+        const size_t lineEnd = text.rfind('\n');
         const size_t lineStart = lineEnd == std::string::npos ? 0 : lineEnd + 1;
         const bool blank = std::all_of(text.begin() + static_cast<long>(lineStart), text.end(),
                                        [](char c) { return static_cast<unsigned char>(c) <= 32; });

@@ -101,6 +101,9 @@ TEST(CatalogueTextTest, TrailingBlankLinesGoButTheLastValueStaysWhole) {
         {"%\r\nLayoutName=b\r\n%\r\n \r\n\t\r\n\r\n", "%\r\nLayoutName=b\r\n%"},
         {"%\nLayoutName=b\n%\n  ", "%\nLayoutName=b\n%"},
         {"\r\n \r\n", ""},
+        // A carriage return without its line feed is part of the value.
+        {"%\r\nDescription=50%\r\x0e\r\n", "%\r\nDescription=50%\r\x0e"},
+        {"%\r\nDescription=x\r\r\n\r\n", "%\r\nDescription=x\r"},
         {"", ""},
     };
     for (const auto& c : cases)
