@@ -13,7 +13,8 @@
 int main(int argc, char** argv) {
     // Chromium refuses to run its sandbox as root; the preview browser needs it off then.
     if (geteuid() == 0) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The OpenGL context the browser shares is made when its library loads
+    // (browser/BrowserLoader.cpp), not here: that would load OpenGL at every start.
     QApplication app(argc, argv);
     QtPlatform qtPlatform;
     SetPlatform(&qtPlatform);

@@ -40,6 +40,8 @@ std::string BuiltProgramShowsWindow(const TestAppFolder& app, const std::string&
     TempDir settings;
     std::string exe = app / "kordane";
     std::filesystem::copy_file(KD_KORDANE_PATH, exe, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(KD_BROWSER_PATH, app / std::filesystem::path(KD_BROWSER_PATH).filename().string(),
+                               std::filesystem::copy_options::overwrite_existing);
 
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)

@@ -5,11 +5,11 @@
 #include <functional>
 #include <string>
 
-// Starts the built program from a copy of it in app's folder, with per-user
-// settings of its own, waits up to seconds for a window with this title on
-// the display, runs whileShown (when given) and ends the program again. Gives
-// "" when the window came and whileShown found nothing wrong, otherwise what
-// happened instead.
+// Starts the built program from a copy of it and its browser library in app's
+// folder, with per-user settings of its own, waits up to seconds for a window
+// with this title on the display, runs whileShown (when given) and ends the
+// program again. Gives "" when the window came and whileShown found nothing
+// wrong, otherwise what happened instead.
 std::string BuiltProgramShowsWindow(const TestAppFolder& app, const std::string& title, int seconds,
                                     std::function<std::string()> whileShown = {});
 

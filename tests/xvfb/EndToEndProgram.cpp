@@ -62,7 +62,6 @@ void EnsureApplication() {
     }
     // As in the program: Chromium refuses its sandbox as root.
     if (geteuid() == 0) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     static int argc = 1;
     static char name[] = "xvfb_tests";
     static char* argv[] = {name, nullptr};

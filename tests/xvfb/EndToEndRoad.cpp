@@ -2,12 +2,11 @@
 
 #include "Standin.h"
 #include "core/SharedState.h"
+#include "browser/BrowserView.h"
 #include "main/frmHtmPreview.h"
 
 #include <QLineEdit>
 #include <QListWidget>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 #include <algorithm>
 #include <cctype>
@@ -89,12 +88,12 @@ void EndToEndRoad::AnswerPaths(EndToEndDialogs& dialogs, const std::string& html
 std::string EndToEndRoad::PreviewTitle(const std::string& path) {
     frmHtmPreview* preview = frmHtmPreview::PreviewLoaded();
     if (!preview) return "(no preview window)";
-    QWebEngineView* view = preview->brwPreview();
+    BrowserView* view = preview->brwPreview();
     const QString wanted = QString::fromStdString(path);
-    bool loaded = PumpUntil([&] { return view->url().toLocalFile() == wanted && !preview->Busy(); }, 60);
-    if (!loaded) return "(the preview shows " + view->url().toString().toStdString() + ")";
+    bool loaded = PumpUntil([&] { return view->Url().toLocalFile() == wanted && !preview->Busy(); }, 60);
+    if (!loaded) return "(the preview shows " + view->Url().toString().toStdString() + ")";
     std::optional<QString> title;
-    view->page()->runJavaScript("document.title", [&title](const QVariant& v) { title = v.toString(); });
+    view->RunJavaScript("document.title", [&title](const QVariant& v) { title = v.toString(); });
     if (!PumpUntil([&] { return title.has_value(); }, 30)) return "(no answer from the page)";
     return title->toStdString();
 }

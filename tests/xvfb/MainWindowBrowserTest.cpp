@@ -4,6 +4,7 @@
 #include "core/Startup.h"
 #include "main/MainProjectDialogs.h"
 #include "main/WindowLinks.h"
+#include "browser/BrowserView.h"
 #include "main/frmHtmPreview.h"
 #include "main/frmMain.h"
 #include "platform/PosixProcess.h"
@@ -13,8 +14,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QEventLoop>
+#include <QOpenGLContext>
 #include <QTimer>
-#include <QWebEngineView>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,7 +35,6 @@ void App() {
     // The main window's place goes to a folder of the test's own.
     if (mkdtemp(settings.data())) setenv("XDG_CONFIG_HOME", settings.c_str(), 1);
     if (geteuid() == 0) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     new QApplication(argc, argv);
 }
 
@@ -131,9 +131,12 @@ TEST(MainWindowOnDisplay, PreviewShowsAPageMadeByTheConverter) {
         ASSERT_NE(preview, nullptr);
         EXPECT_TRUE(preview->isVisible());
         ASSERT_TRUE(WaitFor([&] { return !preview->Busy() && !preview->History().empty(); }));
+        // Loaded after start, the browser has made the OpenGL context its views share.
+        ASSERT_NE(QOpenGLContext::globalShareContext(), nullptr);
+        EXPECT_TRUE(QOpenGLContext::globalShareContext()->isValid());
 
         QString answer;
-        preview->brwPreview()->page()->runJavaScript(
+        preview->brwPreview()->RunJavaScript(
             "document.readyState + '|' + document.title + '|' + document.getElementsByTagName('li').length",
             [&](const QVariant& v) { answer = v.toString(); });
         ASSERT_TRUE(WaitFor([&] { return !answer.isEmpty(); }));

@@ -1,5 +1,6 @@
 #include "main/frmHtmPreview.h"
 
+#include "browser/BrowserLoader.h"
 #include "core/SharedState.h"
 #include "main/BrowserRules.h"
 #include "main/HelpAddress.h"
@@ -18,8 +19,6 @@
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QWebEngineHistory>
-#include <QWebEngineView>
 
 namespace {
 
@@ -79,19 +78,20 @@ frmHtmPreview::frmHtmPreview(bool helpViewer, QWidget* parent) : QDialog(parent)
     timer_->setInterval(3);
     connect(timer_, &QTimer::timeout, this, [this] { timTimer_Timer(); });
 
-    browser_ = new QWebEngineView(this);
-    browser_->setObjectName("brwPreview");
-    connect(browser_, &QWebEngineView::loadStarted, this, [this] { busy_ = true; });
-    connect(browser_, &QWebEngineView::loadFinished, this, [this] {
+    BrowserView::Events events;
+    events.loadStarted = [this] { busy_ = true; };
+    events.loadFinished = [this](bool) {
         busy_ = false;
         DownloadComplete();
-    });
+    };
+    browser_ = MakeBrowserView(this, events);
+    browser_->Widget()->setObjectName("brwPreview");
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(toolBar_);
-    layout->addWidget(browser_, 1);
+    layout->addWidget(browser_->Widget(), 1);
 
     connect(address_, qOverload<int>(&QComboBox::activated), this, [this] { cboAddress_Click(); });
 
@@ -106,6 +106,8 @@ frmHtmPreview::frmHtmPreview(bool helpViewer, QWidget* parent) : QDialog(parent)
 
 frmHtmPreview::~frmHtmPreview() {
     if (previewWindow == this) previewWindow = nullptr;
+    // The view goes first, while what its events reach still exists.
+    delete browser_->Widget();
 }
 
 frmHtmPreview* frmHtmPreview::PreviewLoaded() { return previewWindow; }
@@ -131,8 +133,8 @@ void frmHtmPreview::StoreRect(int& x, int& y, int& w, int& h) const {
 }
 
 std::string frmHtmPreview::LocationName() const {
-    QString title = browser_->title();
-    if (title.isEmpty()) title = browser_->url().toString();
+    QString title = browser_->Title();
+    if (title.isEmpty()) title = browser_->Url().toString();
     return title.toStdString();
 }
 
@@ -159,7 +161,7 @@ void frmHtmPreview::timTimer_Timer() {
 
 void frmHtmPreview::Navigate(const std::string& address) {
     if (home_.empty()) home_ = address;
-    browser_->setUrl(AddressToUrl(address));
+    browser_->Load(AddressToUrl(address));
     busy_ = true;
 }
 
@@ -174,7 +176,7 @@ void frmHtmPreview::cboAddress_Click() {
 
 void frmHtmPreview::DownloadComplete() {
     setWindowTitle(QString::fromStdString(LocationName()));
-    std::string url = browser_->url().toString().toStdString();
+    std::string url = browser_->Url().toString().toStdString();
     bUpdatingAddresses_ = true;
     PushHistory(history_, url);
     address_->clear();
@@ -186,22 +188,22 @@ void frmHtmPreview::DownloadComplete() {
 void frmHtmPreview::tbToolBar_ButtonClick(const std::string& key) {
     timer_->start();
     if (key == "Back") {
-        browser_->back();
+        browser_->Back();
     } else if (key == "Forward") {
-        browser_->forward();
+        browser_->Forward();
     } else if (key == "Home") {
         // Home is the page this window was first opened on.
-        if (!home_.empty()) browser_->setUrl(AddressToUrl(home_));
+        if (!home_.empty()) browser_->Load(AddressToUrl(home_));
     } else if (key == "Stop") {
         timer_->stop();
-        browser_->stop();
+        browser_->Stop();
         busy_ = false;
         setWindowTitle(QString::fromStdString(LocationName()));
     } else if (key == "Refresh") {
         if (!helpViewer_) {
             if (frmMain* main = MainForm()) main->View().PreviewAgain();
         }
-        browser_->reload();
+        browser_->Reload();
     }
     bAbort = false;
     platform().SetBusyCursor(false);

@@ -11,7 +11,7 @@ class QComboBox;
 class QLabel;
 class QTimer;
 class QToolBar;
-class QWebEngineView;
+class BrowserView;
 
 // The built-in browser. The one preview window shows the pages of the last
 // converter run and only hides when closed; a help viewer is made for each
@@ -40,7 +40,7 @@ public:
     void cboAddress_Click();
     void tbToolBar_ButtonClick(const std::string& key);
 
-    QWebEngineView* brwPreview() const { return browser_; }
+    BrowserView* brwPreview() const { return browser_; }
     QComboBox* cboAddress() const { return address_; }
     QTimer* timTimer() const { return timer_; }
     bool IsHelpViewer() const { return helpViewer_; }
@@ -67,7 +67,7 @@ private:
     QToolBar* toolBar_;
     QComboBox* address_;
     QTimer* timer_;
-    QWebEngineView* browser_;
+    BrowserView* browser_;
 };
 
 // Shows a page of the help, or any address, in a new help viewer and returns

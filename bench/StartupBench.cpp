@@ -1,0 +1,156 @@
+// Times the built program from its start to its mapped main window, side by
+// side with an empty QMainWindow program, on the X display in DISPLAY. Run it
+// on a display without a window manager (bench/startup.sh makes one), so a
+// window's map event reaches the root window as the program maps it.
+//
+// Usage: startup_bench [runs]. Prints every run, the best of each program and
+// their ratio; exits 1 when the program takes more than twice the empty one.
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <memory>
+#include <poll.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr double kLimit = 2.0;
+constexpr auto kTimeout = std::chrono::seconds(30);
+
+struct Program {
+    const char* name;
+    std::string path;
+    std::string title;
+};
+
+std::string WindowName(xcb_connection_t* x, xcb_window_t window) {
+    xcb_get_property_cookie_t cookie =
+        xcb_get_property(x, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(xcb_get_property_reply(x, cookie, nullptr),
+                                                                     &free);
+    if (!reply) return std::string();
+    return std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                       xcb_get_property_value_length(reply.get()));
+}
+
+void DropPendingEvents(xcb_connection_t* x) {
+    while (xcb_generic_event_t* e = xcb_poll_for_event(x)) free(e);
+}
+
+// Waits for the map of a top-level window titled title; false on time-out.
+bool WaitForMappedWindow(xcb_connection_t* x, const std::string& title, Clock::time_point deadline) {
+    pollfd fd{xcb_get_file_descriptor(x), POLLIN, 0};
+    while (Clock::now() < deadline) {
+        while (xcb_generic_event_t* e = xcb_poll_for_event(x)) {
+            bool found = false;
+            if ((e->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+                auto* map = reinterpret_cast<xcb_map_notify_event_t*>(e);
+                found = !map->override_redirect && WindowName(x, map->window) == title;
+            }
+            free(e);
+            if (found) return true;
+        }
+        if (xcb_connection_has_error(x)) return false;
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        poll(&fd, 1, int(std::max<long long>(left, 1)));
+    }
+    return false;
+}
+
+// Milliseconds from the spawn of the program to its mapped main window, or -1.
+double TimeToMappedWindow(xcb_connection_t* x, const Program& program, char** envp) {
+    DropPendingEvents(x);
+    std::string path = program.path;
+    char* argv[] = {path.data(), nullptr};
+    // The programs' own chatter would only hide the table.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const Clock::time_point start = Clock::now();
+    const int spawned = posix_spawn(&pid, path.c_str(), &quiet, nullptr, argv, envp);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (spawned != 0) return -1;
+    const bool mapped = WaitForMappedWindow(x, program.title, start + kTimeout);
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return mapped ? ms : -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    std::vector<Program> programs = {{"kordane", KD_KORDANE_PATH, "Kordane"},
+                                     {"empty", KD_EMPTY_PATH, "Empty main window"}};
+
+    int screenNumber = 0;
+    xcb_connection_t* x = xcb_connect(nullptr, &screenNumber);
+    if (xcb_connection_has_error(x)) {
+        std::fprintf(stderr, "startup_bench: cannot open the X display in DISPLAY\n");
+        return 2;
+    }
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(x));
+    for (int i = 0; i < screenNumber; ++i) xcb_screen_next(&screens);
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(x, screens.data->root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(x);
+
+    // Both programs get the same fresh per-user settings folder.
+    const std::filesystem::path settings =
+        std::filesystem::temp_directory_path() / ("startup-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(settings);
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        if (std::string(*e).rfind("XDG_CONFIG_HOME=", 0) != 0) env.push_back(*e);
+    env.push_back("XDG_CONFIG_HOME=" + settings.string());
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    std::vector<double> best(programs.size(), 1e300);
+    std::printf("%-4s %12s %12s   (ms from start to mapped main window)\n", "run", programs[0].name,
+                programs[1].name);
+    int failures = 0;
+    for (int run = 1; run <= runs; ++run) {
+        std::vector<double> ms(programs.size());
+        // Alternate which program starts first, so neither always finds the caches warmer.
+        for (size_t k = 0; k < programs.size(); ++k) {
+            const size_t i = (run % 2 == 0) ? k : programs.size() - 1 - k;
+            ms[i] = TimeToMappedWindow(x, programs[i], envp.data());
+            if (ms[i] < 0) {
+                std::fprintf(stderr, "startup_bench: %s showed no window titled \"%s\"\n", programs[i].path.c_str(),
+                             programs[i].title.c_str());
+                ++failures;
+            } else {
+                best[i] = std::min(best[i], ms[i]);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        }
+        std::printf("%-4d %12.1f %12.1f\n", run, ms[0], ms[1]);
+    }
+    std::filesystem::remove_all(settings);
+    xcb_disconnect(x);
+    if (failures > 0) return 2;
+
+    const double ratio = best[0] / best[1];
+    std::printf("best of %d: %s %.1f ms, %s %.1f ms, ratio %.2f (limit %.1f): %s\n", runs, programs[0].name,
+                best[0], programs[1].name, best[1], ratio, kLimit, ratio <= kLimit ? "PASS" : "FAIL");
+    return ratio <= kLimit ? 0 : 1;
+}

@@ -1,0 +1,54 @@
+// The browser library: the built-in browser's view on the browser engine.
+// The program loads it when the first preview or help page opens, so the
+// engine costs nothing at start.
+
+#include "browser/BrowserView.h"
+
+#include <QOpenGLContext>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+// The engine's own set-up of the OpenGL context its views share with the
+// program's windows. It runs it by itself only when loaded before the
+// application object exists; loaded later, as here, it is left to us. The
+// engine's library exports it; its header is not among the public ones.
+namespace QtWebEngineCore {
+Q_DECL_IMPORT void initialize();
+}
+
+namespace {
+
+class WebEngineBrowserView final : public QWebEngineView, public BrowserView {
+public:
+    WebEngineBrowserView(QWidget* parent, const BrowserView::Events& events) : QWebEngineView(parent) {
+        connect(this, &QWebEngineView::loadStarted, this, [started = events.loadStarted] {
+            if (started) started();
+        });
+        connect(this, &QWebEngineView::loadFinished, this, [finished = events.loadFinished](bool ok) {
+            if (finished) finished(ok);
+        });
+    }
+
+    QWidget* Widget() override { return this; }
+    void Load(const QUrl& url) override { setUrl(url); }
+    QUrl Url() const override { return url(); }
+    QString Title() const override { return title(); }
+    void Back() override { back(); }
+    void Forward() override { forward(); }
+    void Stop() override { stop(); }
+    void Reload() override { reload(); }
+    void RunJavaScript(const QString& script, std::function<void(const QVariant&)> result) override {
+        page()->runJavaScript(script, [result = std::move(result)](const QVariant& value) {
+            if (result) result(value);
+        });
+    }
+};
+
+}  // namespace
+
+extern "C" Q_DECL_EXPORT BrowserView* KordaneMakeBrowserView(QWidget* parent, const BrowserView::Events& events) {
+    if (!QOpenGLContext::globalShareContext()) QtWebEngineCore::initialize();
+    return new WebEngineBrowserView(parent, events);
+}
+
+static_assert(std::is_same_v<decltype(KordaneMakeBrowserView), MakeBrowserViewFunction>);
