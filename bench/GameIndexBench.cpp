@@ -1,21 +1,88 @@
-// Throughput of the game index of a large PGN file, beside a plain scan of
-// the same bytes for "[" at line starts. The index must stay within three
-// times the scan's time; the program says so at the end and fails otherwise.
+// The game index of a large PGN file against plain work on the same bytes,
+// measured side by side in one run, best of many (other work on the machine
+// only ever slows a run down):
+// - index time: BuildGameIndex against a scan for "[" at line starts;
+// - load time: LoadTextFile against one plain read() of the file into a
+//   buffer of the file's size, allocated for the read as LoadTextFile's is;
+// - peak memory: the most heap that Pgn::MakeGameList (load and index) holds
+//   at once, counted by the global operator new and delete of this program,
+//   against the file's size (the text itself counts as 1.0).
+// Each ratio has a limit; the program prints the ratios and exits non-zero
+// when one is above its limit.
 
+#include "FuzzPlatform.h"
 #include "PgnSample.h"
 
+#include "core/Files.h"
 #include "project/Pgn.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <malloc.h>
+#include <memory>
+#include <new>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// Heap in use and its peak, kept by the operators below.
+namespace {
+std::atomic<size_t> heapInUse{0};
+std::atomic<size_t> heapPeak{0};
+
+void* Counted(void* p) {
+    if (!p) throw std::bad_alloc();
+    const size_t now = heapInUse.fetch_add(malloc_usable_size(p), std::memory_order_relaxed) + malloc_usable_size(p);
+    size_t peak = heapPeak.load(std::memory_order_relaxed);
+    while (now > peak && !heapPeak.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
+    }
+    return p;
+}
+
+void Uncounted(void* p) {
+    if (!p) return;
+    heapInUse.fetch_sub(malloc_usable_size(p), std::memory_order_relaxed);
+    std::free(p);
+}
+
+void* Aligned(size_t n, std::align_val_t a) {
+    const size_t align = static_cast<size_t>(a);
+    return Counted(std::aligned_alloc(align, (std::max<size_t>(n, 1) + align - 1) / align * align));
+}
+}  // namespace
+
+void* operator new(size_t n) { return Counted(std::malloc(std::max<size_t>(n, 1))); }
+void* operator new[](size_t n) { return Counted(std::malloc(std::max<size_t>(n, 1))); }
+void* operator new(size_t n, const std::nothrow_t&) noexcept {
+    void* p = std::malloc(std::max<size_t>(n, 1));
+    return p ? Counted(p) : nullptr;
+}
+void* operator new[](size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
+void* operator new(size_t n, std::align_val_t a) { return Aligned(n, a); }
+void* operator new[](size_t n, std::align_val_t a) { return Aligned(n, a); }
+void operator delete(void* p) noexcept { Uncounted(p); }
+void operator delete[](void* p) noexcept { Uncounted(p); }
+void operator delete(void* p, size_t) noexcept { Uncounted(p); }
+void operator delete[](void* p, size_t) noexcept { Uncounted(p); }
+void operator delete(void* p, std::align_val_t) noexcept { Uncounted(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { Uncounted(p); }
+void operator delete(void* p, size_t, std::align_val_t) noexcept { Uncounted(p); }
+void operator delete[](void* p, size_t, std::align_val_t) noexcept { Uncounted(p); }
 
 namespace {
 
+constexpr double kIndexLimit = 1.5;    // index time / line-start scan time
+constexpr double kLoadLimit = 1.5;     // LoadTextFile time / plain read time
+constexpr double kMemoryLimit = 1.3;   // peak heap while loading and indexing / file size
+
+// About 50 MB of games in blocks of 2,000 with LF and CR LF line ends in turn.
 const std::string& BigPgn() {
     static const std::string text = [] {
         std::string t;
@@ -25,6 +92,20 @@ const std::string& BigPgn() {
     }();
     return text;
 }
+
+// The text written to a file of its own in /tmp, removed at the end.
+struct BenchFile {
+    std::string path = "/tmp/kordane-index-bench-XXXXXX";
+    explicit BenchFile(const std::string& text) {
+        const int fd = mkstemp(path.data());
+        if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+            std::perror("cannot write the bench file");
+            std::exit(2);
+        }
+        ::close(fd);
+    }
+    ~BenchFile() { std::remove(path.c_str()); }
+};
 
 // Counts the lines that begin with "[".
 size_t ScanLineStarts(const std::string& text) {
@@ -39,6 +120,22 @@ size_t ScanLineStarts(const std::string& text) {
         if (p < end && *p == '[') ++count;
     }
     return count;
+}
+
+// The whole file by one read() into a buffer of the file's size; the buffer
+// is given (already in memory) or allocated here.
+size_t PlainRead(const std::string& path, char* given) {
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    struct stat st {};
+    ::fstat(fd, &st);
+    const size_t size = static_cast<size_t>(st.st_size);
+    std::unique_ptr<char[]> own(given ? nullptr : new char[size]);
+    char* buffer = given ? given : own.get();
+    size_t done = 0;
+    for (ssize_t n; done < size && (n = ::read(fd, buffer + done, size - done)) > 0;) done += static_cast<size_t>(n);
+    ::close(fd);
+    benchmark::DoNotOptimize(buffer);
+    return done;
 }
 
 void BM_LineStartScan(benchmark::State& state) {
@@ -61,16 +158,28 @@ void BM_GameIndex(benchmark::State& state) {
 }
 BENCHMARK(BM_GameIndex)->Unit(benchmark::kMillisecond);
 
-// The best of many runs: other work on the machine only ever slows a run down.
 template <class F>
-double BestSeconds(F f) {
-    double best = 1e9;
-    for (int i = 0; i < 20; ++i) {
-        auto start = std::chrono::steady_clock::now();
-        f();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+double Seconds(F f) {
+    auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The best times of a and b, run in turn runs times.
+template <class A, class B>
+std::pair<double, double> BestSideBySide(int runs, A a, B b) {
+    double bestA = 1e9, bestB = 1e9;
+    for (int i = 0; i < runs; ++i) {
+        bestA = std::min(bestA, Seconds(a));
+        bestB = std::min(bestB, Seconds(b));
     }
-    return best;
+    return {bestA, bestB};
+}
+
+bool Verdict(const char* what, double ratio, double limit) {
+    const bool ok = ratio <= limit;
+    std::printf("%-44s %5.2f (limit %.1f) %s\n", what, ratio, limit, ok ? "ok" : "ABOVE THE LIMIT");
+    return ok;
 }
 
 }  // namespace
@@ -78,15 +187,48 @@ double BestSeconds(F f) {
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    std::printf("PGN text: %.1f MB\n", BigPgn().size() / (1024.0 * 1024.0));
+    const std::string& text = BigPgn();
+    const double mb = text.size() / (1024.0 * 1024.0);
+    std::printf("PGN text: %.1f MB, %zu games\n", mb, BuildGameIndex(text).GameNumbers.size());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    UseFuzzPlatform();
+    BenchFile file(text);
+    bool ok = true;
 
-    const std::string& text = BigPgn();
-    double scan = BestSeconds([&] { benchmark::DoNotOptimize(ScanLineStarts(text)); });
-    double index = BestSeconds([&] { benchmark::DoNotOptimize(BuildGameIndex(text)); });
-    double mb = text.size() / (1024.0 * 1024.0);
-    std::printf("line-start scan: %.0f MB/s, game index: %.0f MB/s, index/scan time: %.2f (limit 3)\n",
-                mb / scan, mb / index, index / scan);
-    return index / scan <= 3.0 ? 0 : 1;
+    auto [scan, index] = BestSideBySide(
+        20, [&] { benchmark::DoNotOptimize(ScanLineStarts(text)); },
+        [&] { benchmark::DoNotOptimize(BuildGameIndex(text)); });
+    std::printf("line-start scan %.0f MB/s, game index %.0f MB/s\n", mb / scan, mb / index);
+    ok &= Verdict("index time / line-start scan time", index / scan, kIndexLimit);
+
+    auto [read, load] = BestSideBySide(
+        20, [&] { benchmark::DoNotOptimize(PlainRead(file.path, nullptr)); },
+        [&] {
+            std::string loaded;
+            LoadTextFile(file.path, loaded);
+            benchmark::DoNotOptimize(loaded);
+        });
+    std::unique_ptr<char[]> warm(new char[text.size()]);
+    std::memset(warm.get(), 0, text.size());
+    auto [warmRead, unused] = BestSideBySide(
+        20, [&] { benchmark::DoNotOptimize(PlainRead(file.path, warm.get())); }, [] {});
+    std::printf("plain read %.0f MB/s (into a buffer already in memory: %.0f MB/s), LoadTextFile %.0f MB/s\n",
+                mb / read, mb / warmRead, mb / load);
+    ok &= Verdict("load time / plain read time", load / read, kLoadLimit);
+
+    {
+        Pgn pgn;
+        pgn.SetFilePath(file.path);
+        const size_t before = heapInUse.load();
+        heapPeak.store(before);
+        pgn.MakeGameList();
+        const double peak = static_cast<double>(heapPeak.load() - before);
+        const double kept = static_cast<double>(heapInUse.load() - before);
+        std::printf("MakeGameList: peak heap %.1f MB, index kept %.1f MB (%zu games)\n", peak / (1 << 20),
+                    kept / (1 << 20), pgn.GameNumbers().size());
+        ok &= Verdict("peak memory while indexing / file size", peak / static_cast<double>(text.size()),
+                      kMemoryLimit);
+    }
+    return ok ? 0 : 1;
 }

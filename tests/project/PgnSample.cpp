@@ -22,14 +22,20 @@ PgnSample MakePgnSample(int count, const std::string& eol, unsigned seed) {
         std::string white = pick(kWhite), black = pick(kBlack), event = pick(kEvent);
         std::string result = pick(kResult);
         s.fromPos.push_back(static_cast<int>(s.text.size()) + 1);
-        s.text += "[Event \"" + event + "\"]" + eol + "[Site \"?\"]" + eol + "[Date \"2026.01.0" +
-                  std::to_string(g % 9 + 1) + "\"]" + eol + "[Round \"" + std::to_string(g + 1) +
-                  "\"]" + eol + "[White \"" + white + "\"]" + eol + "[Black \"" + black + "\"]" +
-                  eol + "[Result \"" + result + "\"]" + eol + "[WhiteElo \"2700\"]" + eol + eol;
-        s.white.push_back(white);
+        // Some games lack a tag pair, and some White tags are written badly,
+        // the name between doubled quotes: the value is then the empty string.
+        const bool noEvent = g % 11 == 5, noResult = g % 13 == 7, badWhite = g % 17 == 3;
+        if (!noEvent) s.text += "[Event \"" + event + "\"]" + eol;
+        s.text += "[Site \"?\"]" + eol + "[Date \"2026.01.0" + std::to_string(g % 9 + 1) + "\"]" + eol +
+                  "[Round \"" + std::to_string(g + 1) + "\"]" + eol;
+        s.text += badWhite ? "[White \"\"" + white + "\"\"]" + eol : "[White \"" + white + "\"]" + eol;
+        s.text += "[Black \"" + black + "\"]" + eol;
+        if (!noResult) s.text += "[Result \"" + result + "\"]" + eol;
+        s.text += "[WhiteElo \"2700\"]" + eol + eol;
+        s.white.push_back(badWhite ? "" : white);
         s.black.push_back(black);
-        s.event.push_back(event);
-        s.result.push_back(result == "*" ? "" : result);
+        s.event.push_back(noEvent ? "" : event);
+        s.result.push_back(result == "*" || noResult ? "" : result);
 
         std::string line;
         auto put = [&](const std::string& word) {

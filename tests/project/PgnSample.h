@@ -5,7 +5,8 @@
 
 // A PGN text made for the tests as a real file looks: tag pairs, wrapped
 // movetext with comments (clock commands in them), variations and NAGs,
-// with the tag values each game was given.
+// with the tag values each game was given. Some games lack their Event or
+// Result tag pair and some White tags are badly formed ([White ""Name""]).
 struct PgnSample {
     std::string text;
     std::vector<std::string> white, black, result, event;
