@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     for (size_t g = 0; g < index.ToPos.size() && g < index.FromPos.size(); ++g) {
-        const std::string game = pgn.GameText(text, static_cast<int>(g) + 1);
+        const std::string game = pgn.GameText(text, static_cast<int64_t>(g) + 1);
         const size_t from = static_cast<size_t>(index.FromPos[g]) - 1;
         const size_t to = static_cast<size_t>(index.ToPos[g]);
         FUZZ_CHECK(!game.empty() && game[0] == '[');

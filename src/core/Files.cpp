@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <limits>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,28 +64,60 @@ void ReplaceWhole(const std::string& path, const std::string& bytes, mode_t mode
     }
 }
 
+// Closes a file descriptor however the reading ends.
+struct OpenFile {
+    int fd;
+    ~OpenFile() { ::close(fd); }
+};
+
+// Reads up to size bytes, fewer only at the file's end.
+size_t ReadUpTo(int fd, char* buffer, size_t size, const std::string& path) {
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::read(fd, buffer + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw KdError(SystemError("Cannot read", path));
+        if (n == 0) break;
+        done += static_cast<size_t>(n);
+    }
+    return done;
+}
+
+// Asks for huge pages behind the whole 2 MiB pages of a large buffer before
+// it is first touched: a large PGN file then costs a few dozen page faults
+// instead of tens of thousands, which take longer than reading the file.
+void AdviseHugePages(char* buffer, size_t size) {
+#ifdef MADV_HUGEPAGE
+    constexpr uintptr_t kHugePage = uintptr_t(2) << 20;
+    const uintptr_t begin = (reinterpret_cast<uintptr_t>(buffer) + kHugePage - 1) & ~(kHugePage - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(buffer) + size) & ~(kHugePage - 1);
+    if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    (void)buffer;
+    (void)size;
+#endif
+}
+
 std::string ReadWhole(const std::string& path) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) throw KdError("Cannot read " + path + ": Is a directory");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw KdError(SystemError("Cannot read", path));
+    const OpenFile file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (file.fd < 0) throw KdError(SystemError("Cannot read", path));
+    struct stat st {};
+    if (::fstat(file.fd, &st) != 0) throw KdError(SystemError("Cannot read", path));
+    if (S_ISDIR(st.st_mode)) throw KdError("Cannot read " + path + ": Is a directory");
     // One read into a buffer of the file's size; whatever a growing or special
     // file holds beyond that size is appended in blocks.
     std::string bytes;
-    const std::uintmax_t size = fs::file_size(path, ec);
-    if (!ec && size > 0) {
-        if (size > bytes.max_size() || size > static_cast<std::uintmax_t>(std::numeric_limits<std::streamsize>::max()))
+    if (st.st_size > 0) {
+        if (static_cast<std::uintmax_t>(st.st_size) > bytes.max_size())
             throw KdError("Cannot read " + path + ": the file is too large");
-        bytes.resize(static_cast<size_t>(size));
-        in.read(bytes.data(), static_cast<std::streamsize>(size));
-        bytes.resize(static_cast<size_t>(in.gcount()));
+        const size_t size = static_cast<size_t>(st.st_size);
+        bytes.reserve(size);
+        AdviseHugePages(bytes.data(), size);
+        bytes.resize(size);
+        bytes.resize(ReadUpTo(file.fd, bytes.data(), size, path));
     }
     char block[1 << 16];
-    while (in) {
-        in.read(block, sizeof block);
-        bytes.append(block, static_cast<size_t>(in.gcount()));
-    }
-    if (in.bad()) throw KdError(SystemError("Cannot read", path));
+    for (size_t n; (n = ReadUpTo(file.fd, block, sizeof block, path)) > 0;) bytes.append(block, n);
     return bytes;
 }
 

@@ -3,10 +3,19 @@
 #include "core/Text.h"
 #include "platform/Platform.h"
 
+#include <algorithm>
 #include <array>
-#include <unordered_map>
+#include <bit>
+#include <cstring>
+#include <functional>
+#include <unordered_set>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
+
+constexpr size_t npos = std::string_view::npos;
 
 // Letters and digits by their single-byte code, accented letters of the
 // Western code page included; a table because the scan tests many characters.
@@ -24,27 +33,41 @@ const std::array<bool, 256>& alnumTable = AlnumTable();
 
 bool IsAlnum(char c) { return alnumTable[static_cast<unsigned char>(c)]; }
 
-// The double quote that closes the PGN string opened at open, passing over
-// the escapes \" and \\; npos when its line or the text ends first.
-size_t StringEnd(std::string_view text, size_t open) {
-    for (size_t i = open + 1; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == '"' || text[i + 1] == '\\'))
-            ++i;
-        else if (text[i] == '"')
-            return i;
-        else if (text[i] == '\n')
-            return std::string_view::npos;
+// The first of the bytes Bytes in [p, end), or end: sixteen bytes at a time
+// where the processor has SSE2, as every x86-64 one has, else one by one.
+// The scan spends most of its time here, passing over movetext and comments.
+template <char... Bytes>
+const char* FindFirstOf(const char* p, const char* end) {
+#if defined(__SSE2__)
+    for (; end - p >= 16; p += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        __m128i hits = _mm_setzero_si128();
+        ((hits = _mm_or_si128(hits, _mm_cmpeq_epi8(chunk, _mm_set1_epi8(Bytes)))), ...);
+        if (const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hits)))
+            return p + std::countr_zero(mask);
     }
-    return std::string_view::npos;
+#endif
+    for (; p < end; ++p)
+        if (((*p == Bytes) || ...)) return p;
+    return end;
 }
+
+// What the scan learns of a tag from its "[" on.
+struct Tag {
+    size_t open;
+    size_t close = npos;        // its "]"; npos when none closes it
+    size_t quote = npos;        // its first double quote
+    size_t stringEnd = npos;    // the quote that closes that string; npos when unclosed
+    bool escaped = false;       // that string holds an escape
+};
 
 // Reads the text once from left to right. Outside tags, a "{" opens a
 // comment that runs to the next "}", a ";" one that runs to the line's end,
 // and a line that begins with "%" is an escape line: brackets in any of them
 // are text. Inside a tag a double quote opens a PGN string, in which \" and
 // \\ stand for themselves, so brackets and braces in a tag value are text
-// too; a string that meets its line's end unclosed is left to ExtractTag to
-// report, and the tag then ends at the first "]" after the quote.
+// too; a string that meets its line's end unclosed is reported when its
+// value is taken, and the tag then ends at the first "]" after the quote.
 class IndexBuilder {
 public:
     explicit IndexBuilder(std::string_view text) : text_(text) {}
@@ -52,50 +75,51 @@ public:
     GameIndex Build() {
         const size_t n = text_.size();
         size_t pos = 0;
-        size_t prevClose = std::string_view::npos;
-        while (pos < n) {
-            const char c = text_[pos];
-            if (c == '%' && (pos == 0 || text_[pos - 1] == '\n')) {
-                pos = LineEnd(pos);
-            } else if (c == ';') {
-                pos = LineEnd(pos);
-            } else if (c == '{') {
+        size_t prevClose = npos;
+        while ((pos = Find<'[', '{', ';', '%'>(pos)) < n) {
+            if (text_[pos] == '{') {
                 pos = CommentEnd(pos);
-            } else if (c == '[') {
-                const size_t close = TagEnd(pos);
+            } else if (text_[pos] == '%' && pos > 0 && text_[pos - 1] != '\n') {
+                ++pos;   // "%" makes an escape line only at the line's start
+            } else if (text_[pos] == '[') {
+                const Tag tag = ReadTag(pos);
                 OpenTag(prevClose, pos);
-                if (close == std::string_view::npos) {
+                if (tag.close == npos) {
                     platform().MsgBox("Syntax error in Pgn file - missing \"]\"", MsgButtons::OK,
                                       MsgIcon::Critical, "Syntax error");
                     CloseGame();
                     return std::move(index_);
                 }
-                CheckTag(text_.substr(pos + 1, close - pos - 1));
-                prevClose = close;
-                pos = close + 1;
-            } else {
-                ++pos;
+                CheckTag(tag);
+                prevClose = tag.close;
+                pos = tag.close + 1;
+            } else {   // a ";" comment or an escape line
+                pos = LineEnd(pos);
             }
         }
         CloseGame();
-        index_.ToPos.push_back(static_cast<int>(n));
+        index_.ToPos.push_back(static_cast<int64_t>(n));
         return std::move(index_);
     }
 
 private:
-    // The position after the line feed that ends the line of at (or the end).
-    size_t LineEnd(size_t at) const {
-        const size_t lf = text_.find('\n', at);
-        return lf == std::string_view::npos ? text_.size() : lf + 1;
+    // The first of Bytes at or after from; the text's length when none.
+    template <char... Bytes>
+    size_t Find(size_t from) const {
+        const char* begin = text_.data();
+        return static_cast<size_t>(FindFirstOf<Bytes...>(begin + from, begin + text_.size()) - begin);
     }
+
+    // The position after the line feed that ends the line of at (or the end).
+    size_t LineEnd(size_t at) const { return std::min(Find<'\n'>(at) + 1, text_.size()); }
 
     // Where scanning goes on after the "{" at open: past its "}". A "{"
     // without a later "}" is reported once and, like every "{" after it,
     // is plain text.
     size_t CommentEnd(size_t open) {
         if (!unclosedComment_) {
-            const size_t close = text_.find('}', open + 1);
-            if (close != std::string_view::npos) return close + 1;
+            const size_t close = Find<'}'>(open + 1);
+            if (close < text_.size()) return close + 1;
             unclosedComment_ = true;
             platform().MsgBox("Error in pgn file. Missing \"}\"", MsgButtons::OK, MsgIcon::Critical,
                               "Error in pgn file");
@@ -103,16 +127,43 @@ private:
         return open + 1;
     }
 
-    // The "]" that closes the tag opened at open; npos when none does.
-    size_t TagEnd(size_t open) const {
-        for (size_t i = open + 1; i < text_.size(); ++i) {
-            if (text_[i] == ']') return i;
-            if (text_[i] != '"') continue;
-            const size_t end = StringEnd(text_, i);
-            if (end == std::string_view::npos) return text_.find(']', i + 1);
+    // The string that opens at quote: where it closes (npos when its line or
+    // the text ends first), and whether it holds an escape.
+    size_t StringEnd(size_t quote, bool& escaped) const {
+        for (size_t i = Find<'"', '\n', '\\'>(quote + 1); i < text_.size(); i = Find<'"', '\n', '\\'>(i + 1)) {
+            if (text_[i] == '"') return i;
+            if (text_[i] == '\n') return npos;
+            if (i + 1 < text_.size() && (text_[i + 1] == '"' || text_[i + 1] == '\\')) {
+                escaped = true;
+                ++i;
+            }
+        }
+        return npos;
+    }
+
+    // The tag opened at open: its "]" outside strings and its first string.
+    Tag ReadTag(size_t open) const {
+        Tag tag{open};
+        for (size_t i = Find<']', '"'>(open + 1); i < text_.size(); i = Find<']', '"'>(i + 1)) {
+            if (text_[i] == ']') {
+                tag.close = i;
+                return tag;
+            }
+            bool escaped = false;
+            const size_t end = StringEnd(i, escaped);
+            if (tag.quote == npos) {
+                tag.quote = i;
+                tag.stringEnd = end;
+                tag.escaped = escaped;
+            }
+            if (end == npos) {
+                const size_t close = Find<']'>(i + 1);
+                if (close < text_.size()) tag.close = close;
+                return tag;
+            }
             i = end;
         }
-        return std::string_view::npos;
+        return tag;
     }
 
     // A tag at open: the first opens game 1, a later one a new game when
@@ -121,10 +172,10 @@ private:
         if (!index_.GameNumbers.empty()) {
             if (!SeparatesGames(prevClose, open)) return;
             CloseGame();
-            index_.ToPos.push_back(static_cast<int>(open));   // 1-based: the character before "["
+            index_.ToPos.push_back(static_cast<int64_t>(open));   // 1-based: the character before "["
         }
-        index_.FromPos.push_back(static_cast<int>(open) + 1);
-        index_.GameNumbers.push_back(static_cast<int>(index_.GameNumbers.size()) + 1);
+        index_.FromPos.push_back(static_cast<int64_t>(open) + 1);
+        index_.GameNumbers.push_back(static_cast<int64_t>(index_.GameNumbers.size()) + 1);
     }
 
     // Movetext between two tag pairs holds a move number, a move or a result;
@@ -137,9 +188,8 @@ private:
 
     // Gives the game just ended an empty entry for each tag pair it lacked.
     void CloseGame() {
-        size_t games = index_.GameNumbers.size();
-        for (auto* list : {&index_.WhitePlayers, &index_.BlackPlayers, &index_.Results,
-                           &index_.GameEvents})
+        const size_t games = index_.GameNumbers.size();
+        for (TagValues* list : {&index_.WhitePlayers, &index_.BlackPlayers, &index_.Results, &index_.GameEvents})
             if (list->size() < games) list->resize(games);
     }
 
@@ -148,112 +198,117 @@ private:
     struct TagName {
         std::string_view name;
         bool whole;
-        std::vector<std::string> GameIndex::*list;
+        TagValues GameIndex::*list;
     };
     static constexpr TagName kTagNames[] = {{"White", true, &GameIndex::WhitePlayers},
                                             {"Black", true, &GameIndex::BlackPlayers},
                                             {"Result", false, &GameIndex::Results},
                                             {"Event", true, &GameIndex::GameEvents}};
 
-    // The tag's value goes to the list of the first name of kTagNames whose
-    // first occurrence in the tag stands before the tag's first double quote.
-    // The first double quote at or after from; tags are short, so a plain loop.
-    static size_t FindQuote(std::string_view tag, size_t from) {
-        for (size_t i = from; i < tag.size(); ++i)
-            if (tag[i] == '"') return i;
-        return std::string_view::npos;
-    }
-
-    void CheckTag(std::string_view tag) {
-        size_t quote = FindQuote(tag, 0);
-        if (quote == std::string_view::npos) return;
-        std::string_view head = tag.substr(0, quote);
-        size_t first[4] = {std::string_view::npos, std::string_view::npos, std::string_view::npos,
-                           std::string_view::npos};
-        for (size_t i = 0; i < head.size(); ++i) {
+    // The list of the first name of kTagNames whose first occurrence in the
+    // tag stands before the tag's first double quote; null when none.
+    TagValues* ListOf(const Tag& tag) {
+        size_t first[4] = {npos, npos, npos, npos};
+        for (size_t i = tag.open + 1; i < tag.quote; ++i) {
             int k;
-            switch (head[i]) {
+            switch (text_[i]) {
             case 'W': k = 0; break;
             case 'B': k = 1; break;
             case 'R': k = 2; break;
             case 'E': k = 3; break;
             default: continue;
             }
-            if (first[k] == std::string_view::npos && head.substr(i, kTagNames[k].name.size()) == kTagNames[k].name)
+            const std::string_view name = kTagNames[k].name;
+            if (first[k] == npos && i + name.size() <= tag.quote && text_.compare(i, name.size(), name) == 0)
                 first[k] = i;
         }
-        std::vector<std::string>* list = nullptr;
-        for (int k = 0; k < 4 && !list; ++k) {
-            if (first[k] == std::string_view::npos) continue;
-            size_t after = first[k] + kTagNames[k].name.size();
-            if (!kTagNames[k].whole || after >= tag.size() || !IsAlnum(tag[after])) list = &(index_.*kTagNames[k].list);
+        for (int k = 0; k < 4; ++k) {
+            if (first[k] == npos) continue;
+            if (!kTagNames[k].whole || !IsAlnum(text_[first[k] + kTagNames[k].name.size()]))
+                return &(index_.*kTagNames[k].list);
         }
-        if (!list) return;
+        return nullptr;
+    }
+
+    void CheckTag(const Tag& tag) {
+        if (tag.quote == npos) return;
+        TagValues* list = ListOf(tag);
         // One value per game: a second tag pair of the same name in a game is ignored.
-        if (list->size() >= index_.GameNumbers.size()) return;
-        std::string value = ExtractTag(tag, quote);
+        if (!list || list->size() >= index_.GameNumbers.size()) return;
+        const std::string_view value = ExtractTag(tag);
         if (list == &index_.GameEvents) NoteEvent(value);
-        list->push_back(std::move(value));
+        list->push_back(value);
+    }
+
+    // The value of the tag's first string, its escapes resolved, trimmed as
+    // StripChar(value, ".", ")") trims: edge characters that are neither
+    // letters, digits, "." nor ")" go (blanks among them). It lies in the
+    // text, or in unescaped_ when the string holds escapes.
+    std::string_view ExtractTag(const Tag& tag) {
+        std::string_view value;
+        if (tag.stringEnd == npos) {
+            platform().MsgBox("There's an error in game number " + std::to_string(index_.GameNumbers.size()) +
+                                  ". Missing quotation mark in pgn tag [" +
+                                  std::string(text_.substr(tag.open + 1, tag.close - tag.open - 1)) + "]",
+                              MsgButtons::OK, MsgIcon::Critical, "Syntax Error");
+            value = text_.substr(tag.quote + 1, tag.close - tag.quote - 1);
+            if (!value.empty()) value.remove_suffix(1);
+        } else if (!tag.escaped) {
+            value = text_.substr(tag.quote + 1, tag.stringEnd - tag.quote - 1);
+        } else {
+            unescaped_.clear();
+            for (size_t i = tag.quote + 1; i < tag.stringEnd; ++i) {
+                if (text_[i] == '\\' && (text_[i + 1] == '"' || text_[i + 1] == '\\')) ++i;
+                unescaped_ += text_[i];
+            }
+            value = unescaped_;
+        }
+        auto kept = [](char c) { return IsAlnum(c) || c == '.' || c == ')'; };
+        while (!value.empty() && !kept(value.front())) value.remove_prefix(1);
+        while (!value.empty() && !kept(value.back())) value.remove_suffix(1);
+        return value;
     }
 
     // Adds value to EventList unless an equal value is there. Games of one
     // event mostly follow each other, so the last event is tried first; a
-    // short list is searched as it is, a long one through a hash.
-    void NoteEvent(const std::string& value) {
-        std::vector<std::string>& events = index_.EventList;
+    // short list is searched as it is, a long one through a hash of its
+    // positions. The value is added first and taken back when found.
+    void NoteEvent(std::string_view value) {
+        TagValues& events = index_.EventList;
         if (lastEvent_ < events.size() && events[lastEvent_] == value) return;
-        size_t found = std::string::npos;
-        if (events.size() <= kShortEventList) {
-            for (size_t i = 0; i < events.size() && found == std::string::npos; ++i)
-                if (events[i] == value) found = i;
+        const size_t added = events.size();
+        events.push_back(value);
+        size_t found = added;
+        if (added <= kShortEventList) {
+            found = 0;
+            while (events[found] != value) ++found;
         } else {
             if (eventPositions_.empty())
-                for (size_t i = 0; i < events.size(); ++i) eventPositions_.emplace(events[i], i);
-            auto it = eventPositions_.find(value);
-            if (it != eventPositions_.end()) found = it->second;
+                for (size_t i = 0; i < added; ++i) eventPositions_.insert(i);
+            found = *eventPositions_.insert(added).first;
         }
-        if (found == std::string::npos) {
-            found = events.size();
-            events.push_back(value);
-            if (!eventPositions_.empty()) eventPositions_.emplace(value, found);
-        }
+        if (found != added) events.resize(added);
         lastEvent_ = found;
     }
 
-    // The value of the string that opens at quote, its escapes resolved.
-    std::string ExtractTag(std::string_view tag, size_t quote) const {
-        const size_t end = StringEnd(tag, quote);
-        std::string text;
-        if (end == std::string_view::npos) {
-            platform().MsgBox("There's an error in game number " +
-                                  std::to_string(index_.GameNumbers.size()) +
-                                  ". Missing quotation mark in pgn tag [" + std::string(tag) + "]",
-                              MsgButtons::OK, MsgIcon::Critical, "Syntax Error");
-            text = tag.substr(quote + 1);
-            if (!text.empty()) text.pop_back();
-        } else {
-            for (size_t i = quote + 1; i < end; ++i) {
-                if (tag[i] == '\\' && (tag[i + 1] == '"' || tag[i + 1] == '\\')) ++i;
-                text += tag[i];
-            }
-        }
-        std::string_view value = text;
-        // Blanks trimmed, then what StripChar(value, ".", ")") cuts: edge
-        // characters that are neither letters, digits, "." nor ")".
-        auto kept = [](char c) { return IsAlnum(c) || c == '.' || c == ')'; };
-        while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
-        while (!value.empty() && value.back() == ' ') value.remove_suffix(1);
-        while (!value.empty() && !kept(value.front())) value.remove_prefix(1);
-        while (!value.empty() && !kept(value.back())) value.remove_suffix(1);
-        return std::string(value);
-    }
+    // Positions in EventList, hashed and compared by their events.
+    struct EventHash {
+        const TagValues* events;
+        size_t operator()(size_t i) const { return std::hash<std::string_view>()((*events)[i]); }
+    };
+    struct EventEqual {
+        const TagValues* events;
+        bool operator()(size_t a, size_t b) const { return (*events)[a] == (*events)[b]; }
+    };
 
     std::string_view text_;
     GameIndex index_;
-    static constexpr size_t kShortEventList = 32;
-    std::unordered_map<std::string, size_t> eventPositions_;
-    size_t lastEvent_ = std::string::npos;
+    std::string unescaped_;
     bool unclosedComment_ = false;   // a "{" without a later "}" was met
+    static constexpr size_t kShortEventList = 32;
+    std::unordered_set<size_t, EventHash, EventEqual> eventPositions_{
+        0, EventHash{&index_.EventList}, EventEqual{&index_.EventList}};
+    size_t lastEvent_ = npos;
 };
 
 }  // namespace

@@ -21,7 +21,7 @@ struct BusyPointer {
 };
 
 template <class List>
-const typename List::value_type& Entry(const List& list, size_t i) {
+auto Entry(const List& list, size_t i) {
     if (i >= list.size()) throw KdError("Subscript out of range");
     return list[i];
 }
@@ -95,12 +95,17 @@ std::string GameSelectionLogic::Line(size_t row) const {
     if (!listed_ || row >= lineCount_) return {};
     const Pgn& s = *listed_;
     if (mode_ == Mode::Event)
-        return row < s.EventList().size() ? Indent(row + 1) + s.EventList()[row] : std::string();
+        return row < s.EventList().size() ? Indent(row + 1).append(s.EventList()[row]) : std::string();
     if (row >= s.GameNumbers().size() || row >= s.WhitePlayers().size() || row >= s.BlackPlayers().size() ||
         row >= s.Results().size())
         return {};
-    return Indent(row + 1) + std::to_string(s.GameNumbers()[row]) + ". " + s.WhitePlayers()[row] + "  -  " +
-           s.BlackPlayers()[row] + "  " + s.Results()[row];
+    return Indent(row + 1)
+        .append(std::to_string(s.GameNumbers()[row]) + ". ")
+        .append(s.WhitePlayers()[row])
+        .append("  -  ")
+        .append(s.BlackPlayers()[row])
+        .append("  ")
+        .append(s.Results()[row]);
 }
 
 bool GameSelectionLogic::Ok(const std::vector<int>& chosen) {

@@ -52,8 +52,10 @@ void Pgn::MakePlayerList() {
         if (!hasGameList_ && !MakeGameList()) return;
         ::Players& players = Players();
         for (const auto* list : {&index_.WhitePlayers, &index_.BlackPlayers})
-            for (const std::string& name : *list)
+            for (std::string_view value : *list) {
+                const std::string name(value);
                 if (!players.Find(name)) players.Add(name, name);
+            }
     } catch (const std::exception& e) {
         platform().MsgBox(std::string(e.what()) + "\r\n" +
                               "Error creating players list from the pgn file. Procedure "
@@ -62,9 +64,9 @@ void Pgn::MakePlayerList() {
     }
 }
 
-std::string Pgn::GameText(const std::string& text, int game) const {
-    if (game < 1 || game > static_cast<int>(index_.FromPos.size()) ||
-        game > static_cast<int>(index_.ToPos.size()))
+std::string Pgn::GameText(const std::string& text, int64_t game) const {
+    if (game < 1 || static_cast<uint64_t>(game) > index_.FromPos.size() ||
+        static_cast<uint64_t>(game) > index_.ToPos.size())
         return std::string();
     size_t from = static_cast<size_t>(index_.FromPos[game - 1]) - 1;
     size_t to = std::min(static_cast<size_t>(index_.ToPos[game - 1]), text.size());

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "project/Players.h"
+#include "project/TagValues.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,18 +14,22 @@ using NameList = std::vector<std::string>;
 // list between the page and its source.
 using NameListPtr = std::shared_ptr<NameList>;
 
+// Game numbers and positions in a PGN text: 64-bit, so that no file is too
+// large for them.
+using GamePositions = std::vector<int64_t>;
+
 // The game index of one PGN text: where each game begins and ends and the
 // values of its White, Black, Result and Event tag pairs, one entry per game
 // (empty when the game has no such tag pair).
 struct GameIndex {
-    std::vector<int> GameNumbers;
-    std::vector<int> FromPos;   // 1-based position of each game's first "["
-    std::vector<int> ToPos;     // last position before the next game's first "["
-    std::vector<std::string> WhitePlayers;
-    std::vector<std::string> BlackPlayers;
-    std::vector<std::string> Results;
-    std::vector<std::string> GameEvents;
-    std::vector<std::string> EventList;   // distinct Event values, first seen first
+    GamePositions GameNumbers;
+    GamePositions FromPos;   // 1-based position of each game's first "["
+    GamePositions ToPos;     // last position before the next game's first "["
+    TagValues WhitePlayers;
+    TagValues BlackPlayers;
+    TagValues Results;
+    TagValues GameEvents;
+    TagValues EventList;   // distinct Event values, first seen first
 };
 
 // Builds the index of text; syntax faults are reported in message boxes and
@@ -56,14 +62,14 @@ public:
 
     // False until the first MakeGameList.
     bool HasGameList() const { return hasGameList_; }
-    const std::vector<int>& GameNumbers() const { return index_.GameNumbers; }
-    const std::vector<int>& FromPos() const { return index_.FromPos; }
-    const std::vector<int>& ToPos() const { return index_.ToPos; }
-    const std::vector<std::string>& WhitePlayers() const { return index_.WhitePlayers; }
-    const std::vector<std::string>& BlackPlayers() const { return index_.BlackPlayers; }
-    const std::vector<std::string>& Results() const { return index_.Results; }
-    const std::vector<std::string>& GameEvents() const { return index_.GameEvents; }
-    const std::vector<std::string>& EventList() const { return index_.EventList; }
+    const GamePositions& GameNumbers() const { return index_.GameNumbers; }
+    const GamePositions& FromPos() const { return index_.FromPos; }
+    const GamePositions& ToPos() const { return index_.ToPos; }
+    const TagValues& WhitePlayers() const { return index_.WhitePlayers; }
+    const TagValues& BlackPlayers() const { return index_.BlackPlayers; }
+    const TagValues& Results() const { return index_.Results; }
+    const TagValues& GameEvents() const { return index_.GameEvents; }
+    const TagValues& EventList() const { return index_.EventList; }
 
     ::Players& Players();
 
@@ -76,7 +82,7 @@ public:
 
     // The text of game (1-based) in text, from its first "[" to the line end of
     // its last line, without the blank lines that follow it; "" for a bad number.
-    std::string GameText(const std::string& text, int game) const;
+    std::string GameText(const std::string& text, int64_t game) const;
 
 private:
     std::string key_, filePath_, pgnDir_, pgnBackup_, htmlFirstPage_;

@@ -106,8 +106,10 @@ TEST(LoadTextFile, ReadsEveryByteOrTellsItCouldNot) {
     EXPECT_EQ(text, "a\r\nb\nc\xE9");
     EXPECT_TRUE(LoadTextFile(dir / "empty.txt", text));
     EXPECT_EQ(text, "");
-    std::string large(300000, 'x');
+    // Large enough for whole huge pages inside its buffer.
+    std::string large(5 << 20, 'x');
     large[150000] = '\0';
+    large.back() = 'y';
     WriteBytes(dir / "large.txt", large);
     EXPECT_TRUE(LoadTextFile(dir / "large.txt", text));
     EXPECT_EQ(text, large);

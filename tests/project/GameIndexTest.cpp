@@ -10,7 +10,7 @@
 
 namespace {
 
-using Strings = std::vector<std::string>;
+using Strings = TagValues;
 
 class GameIndexTest : public ::testing::Test {
 protected:
@@ -21,7 +21,7 @@ protected:
 TEST_F(GameIndexTest, TextWithoutTagsHasNoGames) {
     GameIndex index = BuildGameIndex("1. e4 e5 1-0\r\n");
     EXPECT_TRUE(index.GameNumbers.empty());
-    EXPECT_EQ(index.ToPos, std::vector<int>{14});
+    EXPECT_EQ(index.ToPos, GamePositions{14});
 }
 
 TEST_F(GameIndexTest, GamesEndRightBeforeTheNextGamesFirstTag) {
@@ -29,10 +29,10 @@ TEST_F(GameIndexTest, GamesEndRightBeforeTheNextGamesFirstTag) {
         "[Event \"A\"]\r\n[White \"X\"]\r\n[Black \"Y\"]\r\n[Result \"1-0\"]\r\n\r\n1. e4 e5 1-0\r\n\r\n"
         "[Event \"B\"]\r\n[White \"Z\"]\r\n[Black \"W\"]\r\n[Result \"0-1\"]\r\n\r\n1. d4 d5 0-1\r\n";
     GameIndex index = BuildGameIndex(text);
-    int second = static_cast<int>(text.find("[Event \"B")) + 1;
-    EXPECT_EQ(index.GameNumbers, (std::vector<int>{1, 2}));
-    EXPECT_EQ(index.FromPos, (std::vector<int>{1, second}));
-    EXPECT_EQ(index.ToPos, (std::vector<int>{second - 1, static_cast<int>(text.size())}));
+    int second = static_cast<int64_t>(text.find("[Event \"B")) + 1;
+    EXPECT_EQ(index.GameNumbers, (GamePositions{1, 2}));
+    EXPECT_EQ(index.FromPos, (GamePositions{1, second}));
+    EXPECT_EQ(index.ToPos, (GamePositions{second - 1, static_cast<int64_t>(text.size())}));
     EXPECT_EQ(text[second - 2], '\n');
     EXPECT_EQ(index.WhitePlayers, (Strings{"X", "Z"}));
     EXPECT_EQ(index.BlackPlayers, (Strings{"Y", "W"}));
@@ -73,7 +73,7 @@ TEST_F(GameIndexTest, EventListHoldsEachEventOnceInOrderOfFirstAppearance) {
 TEST_F(GameIndexTest, GameOfOnlyAnAsteriskIsItsOwnGame) {
     std::string text = "[White \"A\"]\n[Result \"*\"]\n\n*\n\n[White \"B\"]\n[Result \"1-0\"]\n\n1. e4 1-0\n";
     GameIndex index = BuildGameIndex(text);
-    EXPECT_EQ(index.GameNumbers, (std::vector<int>{1, 2}));
+    EXPECT_EQ(index.GameNumbers, (GamePositions{1, 2}));
     EXPECT_EQ(index.WhitePlayers, (Strings{"A", "B"}));
     EXPECT_EQ(index.Results, (Strings{"", "1-0"}));
 }
@@ -83,7 +83,7 @@ TEST_F(GameIndexTest, BracketsInBraceCommentsAreNoTags) {
         "{Intro [not a tag] ]}\n[White \"A\"]\n\n1. e4 {[%clk 0:01:00]} e5 {only ] here} 1-0\n\n"
         "[White \"B\"]\n\n1. d4 {[%clk 0:02:00]} 0-1\n";
     GameIndex index = BuildGameIndex(text);
-    EXPECT_EQ(index.FromPos.front(), static_cast<int>(text.find("[White")) + 1);
+    EXPECT_EQ(index.FromPos.front(), static_cast<int64_t>(text.find("[White")) + 1);
     EXPECT_EQ(index.WhitePlayers, (Strings{"A", "B"}));
     EXPECT_EQ(index.ToPos.size(), 2u);
     EXPECT_TRUE(p.boxes.empty());
@@ -99,12 +99,12 @@ TEST_F(GameIndexTest, BracketsInStringsLineCommentsAndEscapeLinesAreNoTags) {
         "[Event \"B\"]\n[White \"W2\"]\n[Black \"B2\"]\n[Result \"0-1\"]\n\n1. d4 {a } here} 0-1\n\n"
         "[Event \"C\"]\n[White \"W3\"]\n[Black \"B3\"]\n[Result \"1/2-1/2\"]\n\n1. c4 1/2-1/2\n";
     GameIndex index = BuildGameIndex(text);
-    EXPECT_EQ(index.GameNumbers, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(index.GameNumbers, (GamePositions{1, 2, 3}));
     EXPECT_EQ(index.GameEvents, (Strings{"Club Open [Round 5] Rapid", "B", "C"}));
     EXPECT_EQ(index.WhitePlayers, (Strings{"Ed", "W2", "W3"}));
     EXPECT_EQ(index.BlackPlayers, (Strings{"Say \"Hi", "B2", "B3"}));
     EXPECT_EQ(index.Results, (Strings{"1-0", "0-1", "1/2-1/2"}));
-    EXPECT_EQ(index.FromPos.front(), static_cast<int>(text.find("[Event")) + 1);
+    EXPECT_EQ(index.FromPos.front(), static_cast<int64_t>(text.find("[Event")) + 1);
     EXPECT_TRUE(p.boxes.empty());
 }
 
@@ -182,7 +182,7 @@ TEST_F(GameIndexTest, FilesOfHundredsOfGamesIndexCorrectly) {
         EXPECT_EQ(index.FromPos, sample.fromPos);
         for (size_t i = 0; i + 1 < index.ToPos.size(); ++i)
             EXPECT_EQ(index.ToPos[i], index.FromPos[i + 1] - 1);
-        EXPECT_EQ(index.ToPos.back(), static_cast<int>(sample.text.size()));
+        EXPECT_EQ(index.ToPos.back(), static_cast<int64_t>(sample.text.size()));
         EXPECT_EQ(index.WhitePlayers, sample.white);
         EXPECT_EQ(index.BlackPlayers, sample.black);
         EXPECT_EQ(index.Results, sample.result);
@@ -236,7 +236,7 @@ TEST(GameIndexFixtureTest, ClubFileIndexesTheSameWithEitherLineEnd) {
         SCOPED_TRACE(name);
         std::string text = ReadBytes(FixturesDir() + "/pgn/" + name);
         GameIndex index = BuildGameIndex(text);
-        EXPECT_EQ(index.GameNumbers, (std::vector<int>{1, 2, 3, 4, 5}));
+        EXPECT_EQ(index.GameNumbers, (GamePositions{1, 2, 3, 4, 5}));
         EXPECT_EQ(index.WhitePlayers, (Strings{"Hansen, J.", "Berg, K.", "Olsen, P.", "Berg, K.", "Nielsen, L."}));
         EXPECT_EQ(index.BlackPlayers, (Strings{"Olsen, P.", "Unknown)", "Hansen, J.", "Nielsen, L.", "Hansen, J."}));
         EXPECT_EQ(index.Results, (Strings{"1-0", "", "1/2-1/2", "0-1", "1-0"}));

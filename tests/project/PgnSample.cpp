@@ -21,7 +21,7 @@ PgnSample MakePgnSample(int count, const std::string& eol, unsigned seed) {
     for (int g = 0; g < count; ++g) {
         std::string white = pick(kWhite), black = pick(kBlack), event = pick(kEvent);
         std::string result = pick(kResult);
-        s.fromPos.push_back(static_cast<int>(s.text.size()) + 1);
+        s.fromPos.push_back(static_cast<int64_t>(s.text.size()) + 1);
         // Some games lack a tag pair, and some White tags are written badly,
         // the name between doubled quotes: the value is then the empty string.
         const bool noEvent = g % 11 == 5, noResult = g % 13 == 7, badWhite = g % 17 == 3;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "project/TagValues.h"
+
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,8 +12,8 @@
 // Result tag pair and some White tags are badly formed ([White ""Name""]).
 struct PgnSample {
     std::string text;
-    std::vector<std::string> white, black, result, event;
-    std::vector<int> fromPos;   // 1-based position of each game's first "["
+    TagValues white, black, result, event;
+    std::vector<int64_t> fromPos;   // 1-based position of each game's first "["
 };
 
 // count games, lines ended by eol ("\n" or "\r\n"); the same seed gives the same text.

@@ -87,12 +87,12 @@ std::vector<Tag> FindTags(const std::string& text, std::vector<std::string>& mes
 }
 
 // The list a tag's value goes to, by the names before its first quote.
-std::vector<std::string>* ListOf(GameIndex& index, const std::string& head, const std::string& tag,
+TagValues* ListOf(GameIndex& index, const std::string& head, const std::string& tag,
                                  size_t headStart) {
     struct Name {
         const char* name;
         bool whole;
-        std::vector<std::string> GameIndex::*list;
+        TagValues GameIndex::*list;
     };
     const Name names[] = {{"White", true, &GameIndex::WhitePlayers},
                           {"Black", true, &GameIndex::BlackPlayers},
@@ -111,7 +111,7 @@ std::vector<std::string>* ListOf(GameIndex& index, const std::string& head, cons
 void FileTag(GameIndex& index, const std::string& tag, std::vector<std::string>& messages) {
     size_t quote = tag.find('"');
     if (quote == npos) return;
-    std::vector<std::string>* list = ListOf(index, tag.substr(0, quote), tag, 0);
+    TagValues* list = ListOf(index, tag.substr(0, quote), tag, 0);
     if (!list || list->size() >= index.GameNumbers.size()) return;
     std::string value;
     if (ReadString(tag, quote, &value) == npos) {
@@ -148,12 +148,12 @@ PgnReading ReadPgnPlainly(const std::string& text) {
                 newGame = IsLetterOrDigit(text[i]) || text[i] == '*';
             if (newGame) {
                 PadLists(index);
-                index.ToPos.push_back(static_cast<int>(tag.open));
+                index.ToPos.push_back(static_cast<int64_t>(tag.open));
             }
         }
         if (newGame) {
-            index.FromPos.push_back(static_cast<int>(tag.open) + 1);
-            index.GameNumbers.push_back(static_cast<int>(index.GameNumbers.size()) + 1);
+            index.FromPos.push_back(static_cast<int64_t>(tag.open) + 1);
+            index.GameNumbers.push_back(static_cast<int64_t>(index.GameNumbers.size()) + 1);
         }
         if (tag.close == npos) {
             reading.messages.push_back("Syntax error: Syntax error in Pgn file - missing \"]\"");
@@ -163,6 +163,6 @@ PgnReading ReadPgnPlainly(const std::string& text) {
         FileTag(index, text.substr(tag.open + 1, tag.close - tag.open - 1), reading.messages);
     }
     PadLists(index);
-    index.ToPos.push_back(static_cast<int>(text.size()));
+    index.ToPos.push_back(static_cast<int64_t>(text.size()));
     return reading;
 }

@@ -74,7 +74,7 @@ TEST_F(PgnEditorWindowTest, OpensTheFirstSourceAndSavesItIntoTheProject) {
     EXPECT_TRUE(own.Changed());
     EXPECT_EQ(lActivePage, 1);
     EXPECT_EQ(lal, 1);
-    EXPECT_EQ(SourceOf(own, 1).EventList(), (std::vector<std::string>{"Club", "Open", "New"}));
+    EXPECT_EQ(SourceOf(own, 1).EventList(), (TagValues{"Club", "Open", "New"}));
     EXPECT_NE(SourceOf(own, 1).Players().Find("Nakamura"), nullptr);
     EXPECT_EQ(ReadBytes(SourceOf(own, 2).FilePath()), kSecondSource);
     EXPECT_FALSE(editor.Modified());

@@ -89,7 +89,7 @@ TEST(TemplateCommandRulesTest, ValuesThatWouldEndTheCommandEarlyAreRefused) {
 }
 
 TEST(TemplateCommandRulesTest, GamesOfOneEventMatchEachGamesOwnEventExactly) {
-    const std::vector<std::string> events = {"Open", "open", "Open", "Blitz"};
+    const TagValues events = {"Open", "open", "Open", "Blitz"};
     EXPECT_EQ(GamesOfEvent(events, 4, "Open"), (std::vector<int>{1, 3}));
     EXPECT_THROW(GamesOfEvent(events, 5, "Open"), std::out_of_range);
     EXPECT_THROW(GamesOfEvent(events, 4, "Rapid"), std::invalid_argument);

@@ -93,9 +93,9 @@ public:
     // The event of a command, as the PGN file holds it; nullopt when cancelled.
     // A single event (an empty text too) is taken without asking.
     std::optional<std::string> ChooseEvent() {
-        const std::vector<std::string>& events = ActivePgn().EventList();
+        const TagValues& events = ActivePgn().EventList();
         if (events.empty()) throw std::runtime_error("The PGN file has no Event tag");
-        if (events.size() < 2) return events.front();
+        if (events.size() < 2) return std::string(events.front());
         std::string chosen = AskSelector("Event");
         if (chosen.empty()) return std::nullopt;
         return chosen;

@@ -215,7 +215,7 @@ CommandAnswer EventCommand(const std::string& keyword, const std::string& eventN
     return answer;
 }
 
-std::vector<int> GamesOfEvent(const std::vector<std::string>& gameEvents, size_t gameCount,
+std::vector<int> GamesOfEvent(const TagValues& gameEvents, size_t gameCount,
                               const std::string& event) {
     if (gameEvents.size() < gameCount) throw std::out_of_range("Subscript out of range");
     std::vector<int> games;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "project/TagValues.h"
 
 #include <optional>
 #include <string>
@@ -63,7 +64,7 @@ std::optional<Refusal> CheckCommandValue(const std::string& value, CommandField 
 CommandAnswer EventCommand(const std::string& keyword, const std::string& eventName);
 // The positions (from 1) of the games whose own event equals event exactly.
 // Throws when the index is shorter than the game count or no game matches.
-std::vector<int> GamesOfEvent(const std::vector<std::string>& gameEvents, size_t gameCount,
+std::vector<int> GamesOfEvent(const TagValues& gameEvents, size_t gameCount,
                               const std::string& event);
 // The crosstable characters as typed into the input box.
 CommandAnswer CrossCharactersCommand(const std::string& typed);

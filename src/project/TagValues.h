@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A list of texts kept end to end in one string, each found through where it
+// ends: two allocations for the whole list however many values it holds,
+// which keeps the tag lists of a large PGN file small.
+class TagValues {
+public:
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = std::string_view;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = std::string_view;
+
+        const_iterator() = default;
+        const_iterator(const TagValues* values, size_t i) : values_(values), i_(i) {}
+        std::string_view operator*() const { return (*values_)[i_]; }
+        const_iterator& operator++() {
+            ++i_;
+            return *this;
+        }
+        const_iterator operator++(int) {
+            const_iterator before = *this;
+            ++i_;
+            return before;
+        }
+        bool operator==(const const_iterator&) const = default;
+
+    private:
+        const TagValues* values_ = nullptr;
+        size_t i_ = 0;
+    };
+    using iterator = const_iterator;
+    using value_type = std::string_view;
+
+    TagValues() = default;
+    TagValues(std::initializer_list<std::string_view> values) {
+        for (std::string_view v : values) push_back(v);
+    }
+
+    size_t size() const { return ends_.size(); }
+    bool empty() const { return ends_.empty(); }
+    std::string_view operator[](size_t i) const {
+        const size_t start = i == 0 ? 0 : ends_[i - 1];
+        return std::string_view(text_.data() + start, ends_[i] - start);
+    }
+    std::string_view front() const { return (*this)[0]; }
+    std::string_view back() const { return (*this)[size() - 1]; }
+    const_iterator begin() const { return const_iterator(this, 0); }
+    const_iterator end() const { return const_iterator(this, size()); }
+
+    // Throws when the values together pass 4 GiB, which their 32-bit ends
+    // cannot hold.
+    void push_back(std::string_view value);
+    // Cuts the list to n values or pads it with empty ones.
+    void resize(size_t n);
+
+    bool operator==(const TagValues&) const = default;
+
+private:
+    std::string text_;
+    std::vector<uint32_t> ends_;
+};
