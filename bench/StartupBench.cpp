@@ -3,8 +3,10 @@
 // on a display without a window manager (bench/startup.sh makes one), so a
 // window's map event reaches the root window as the program maps it.
 //
-// Usage: startup_bench [runs]. Prints every run, the best of each program and
-// their ratio; exits 1 when the program takes more than twice the empty one.
+// Usage: startup_bench [runs] [program]. Prints every run, the best of each
+// program and their ratio; exits 1 when the program (by default the one built
+// beside this benchmark; another build's, to compare) takes more than twice
+// the empty one.
 
 #include <xcb/xcb.h>
 
@@ -97,7 +99,7 @@ double TimeToMappedWindow(xcb_connection_t* x, const Program& program, char** en
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
-    std::vector<Program> programs = {{"kordane", KD_KORDANE_PATH, "Kordane"},
+    std::vector<Program> programs = {{"kordane", argc > 2 ? argv[2] : KD_KORDANE_PATH, "Kordane"},
                                      {"empty", KD_EMPTY_PATH, "Empty main window"}};
 
     int screenNumber = 0;
