@@ -1,17 +1,14 @@
 #include "project/Pgn.h"
 
 #include "core/Text.h"
+#include "project/ByteScan.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstring>
 #include <functional>
 #include <unordered_set>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -33,25 +30,6 @@ const std::array<bool, 256>& alnumTable = AlnumTable();
 
 bool IsAlnum(char c) { return alnumTable[static_cast<unsigned char>(c)]; }
 
-// The first of the bytes Bytes in [p, end), or end: sixteen bytes at a time
-// where the processor has SSE2, as every x86-64 one has, else one by one.
-// The scan spends most of its time here, passing over movetext and comments.
-template <char... Bytes>
-const char* FindFirstOf(const char* p, const char* end) {
-#if defined(__SSE2__)
-    for (; end - p >= 16; p += 16) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        __m128i hits = _mm_setzero_si128();
-        ((hits = _mm_or_si128(hits, _mm_cmpeq_epi8(chunk, _mm_set1_epi8(Bytes)))), ...);
-        if (const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hits)))
-            return p + std::countr_zero(mask);
-    }
-#endif
-    for (; p < end; ++p)
-        if (((*p == Bytes) || ...)) return p;
-    return end;
-}
-
 // What the scan learns of a tag from its "[" on.
 struct Tag {
     size_t open;
@@ -70,13 +48,16 @@ struct Tag {
 // value is taken, and the tag then ends at the first "]" after the quote.
 class IndexBuilder {
 public:
-    explicit IndexBuilder(std::string_view text) : text_(text) {}
+    explicit IndexBuilder(std::string_view text) : text_(text) {
+        const size_t lastClose = text.rfind('}');
+        closedUpTo_ = lastClose == npos ? 0 : lastClose + 1;
+    }
 
     GameIndex Build() {
         const size_t n = text_.size();
         size_t pos = 0;
         size_t prevClose = npos;
-        while ((pos = Find<'[', '{', ';', '%'>(pos)) < n) {
+        while ((pos = NextEvent(pos)) < n) {
             if (text_[pos] == '{') {
                 pos = CommentEnd(pos);
             } else if (text_[pos] == '%' && pos > 0 && text_[pos - 1] != '\n') {
@@ -103,6 +84,29 @@ public:
     }
 
 private:
+    // From pos, outside comments, the next "[", ";" or "%" outside brace
+    // comments, or a "{" that no "}" closes; the text's length when none.
+    size_t NextEvent(size_t pos) const {
+        const size_t n = text_.size();
+        // Tag pairs mostly follow each other line by line.
+        if (pos + 2 < n && text_[pos] == '\n' && text_[pos + 1] == '[') return pos + 1;
+        if (pos + 3 < n && text_[pos] == '\r' && text_[pos + 1] == '\n' && text_[pos + 2] == '[') return pos + 2;
+        // Movetext and its comments 64 bytes at a time, as far as a "}" closes them.
+        bool inComment = false;
+        while (pos < closedUpTo_ && pos + 64 <= n) {
+            const char* block = text_.data() + pos;
+            const size_t length = std::min<size_t>(64, closedUpTo_ - pos);
+            const uint64_t within = length == 64 ? ~uint64_t(0) : (uint64_t(1) << length) - 1;
+            const uint64_t inside = InsideComments(BytesMask<'{'>(block), BytesMask<'}'>(block), inComment);
+            const uint64_t events = BytesMask<'[', ';', '%'>(block) & ~inside & within;
+            if (events) return pos + static_cast<size_t>(std::countr_zero(events));
+            inComment = length == 64 && (inside >> 63) != 0;
+            pos += length;
+        }
+        if (inComment) pos = Find<'}'>(pos) + 1;
+        return Find<'[', '{', ';', '%'>(pos);
+    }
+
     // The first of Bytes at or after from; the text's length when none.
     template <char... Bytes>
     size_t Find(size_t from) const {
@@ -304,6 +308,7 @@ private:
     std::string_view text_;
     GameIndex index_;
     std::string unescaped_;
+    size_t closedUpTo_;              // just past the text's last "}"
     bool unclosedComment_ = false;   // a "{" without a later "}" was met
     static constexpr size_t kShortEventList = 32;
     std::unordered_set<size_t, EventHash, EventEqual> eventPositions_{

@@ -1,0 +1,61 @@
+#pragma once
+
+// The byte searches the game index spends its time in: sixteen bytes at a
+// time where the processor has SSE2, as every x86-64 one has, else one by one.
+
+#include <bit>
+#include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+// The first of Bytes in [p, end), or end.
+template <char... Bytes>
+const char* FindFirstOf(const char* p, const char* end) {
+#if defined(__SSE2__)
+    for (; end - p >= 16; p += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        __m128i hits = _mm_setzero_si128();
+        ((hits = _mm_or_si128(hits, _mm_cmpeq_epi8(chunk, _mm_set1_epi8(Bytes)))), ...);
+        if (const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hits)))
+            return p + std::countr_zero(mask);
+    }
+#endif
+    for (; p < end; ++p)
+        if (((*p == Bytes) || ...)) return p;
+    return end;
+}
+
+// The 64 bytes from p as a mask: bit i is set when p[i] is one of Bytes.
+template <char... Bytes>
+uint64_t BytesMask(const char* p) {
+    uint64_t mask = 0;
+#if defined(__SSE2__)
+    for (int part = 0; part < 4; ++part) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
+        __m128i hits = _mm_setzero_si128();
+        ((hits = _mm_or_si128(hits, _mm_cmpeq_epi8(chunk, _mm_set1_epi8(Bytes)))), ...);
+        mask |= static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(hits))) << (16 * part);
+    }
+#else
+    for (int i = 0; i < 64; ++i)
+        if (((p[i] == Bytes) || ...)) mask |= uint64_t(1) << i;
+#endif
+    return mask;
+}
+
+// Which of 64 bytes lie in brace comments, given the masks of their "{" and
+// "}" and whether a comment is open before the first: bit i is set when the
+// last brace at or before byte i is a "{". A "{" in a comment and a "}"
+// outside one are text, so these are the comments with their "{" and
+// without their "}". Within each stretch between two "}", the bytes from
+// its first "{" on are inside; adding the stretches' first bits to their
+// bytes before that "{" carries through exactly those bytes.
+inline uint64_t InsideComments(uint64_t opens, uint64_t closes, bool openBefore) {
+    const uint64_t stretch = ~closes;
+    const uint64_t starts = stretch & ~(stretch << 1);
+    const uint64_t open = opens | (openBefore ? stretch & 1 : 0);
+    const uint64_t notOpen = stretch & ~open;
+    const uint64_t beforeOpen = notOpen & ~(starts + notOpen);
+    return stretch & ~beforeOpen;
+}

@@ -1,0 +1,47 @@
+#include "project/ByteScan.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+namespace {
+
+// Read brace by brace: a "{" outside a comment opens one, the next "}" closes it.
+uint64_t InsideCommentsPlainly(uint64_t opens, uint64_t closes, bool open) {
+    uint64_t inside = 0;
+    for (int i = 0; i < 64; ++i) {
+        const uint64_t bit = uint64_t(1) << i;
+        if (opens & bit) open = true;
+        if (closes & bit) open = false;
+        if (open) inside |= bit;
+    }
+    return inside;
+}
+
+TEST(ByteScanTest, CommentsOfABlockAgreeWithAPlainReading) {
+    std::mt19937_64 rng(7);
+    for (int round = 0; round < 20000; ++round) {
+        // Sparse and dense braces, and none at all.
+        const uint64_t a = rng() & rng() & (round % 3 ? rng() : ~uint64_t(0));
+        const uint64_t b = rng() & rng() & (round % 5 ? rng() : 0);
+        const uint64_t opens = a & ~b, closes = b & ~a;
+        const bool open = round % 2;
+        ASSERT_EQ(InsideComments(opens, closes, open), InsideCommentsPlainly(opens, closes, open))
+            << std::hex << opens << " " << closes << " " << open;
+    }
+}
+
+TEST(ByteScanTest, FindsTheFirstOfSeveralBytesAndMasksABlock) {
+    std::string text(100, 'x');
+    text[70] = ';';
+    text[40] = '[';
+    text[90] = '[';
+    EXPECT_EQ((FindFirstOf<'[', ';'>(text.data(), text.data() + text.size()) - text.data()), 40);
+    EXPECT_EQ(FindFirstOf<';'>(text.data() + 41, text.data() + text.size()) - text.data(), 70);
+    EXPECT_EQ(FindFirstOf<'{'>(text.data(), text.data() + text.size()) - text.data(), 100);
+    EXPECT_EQ(FindFirstOf<'['>(text.data() + 85, text.data() + 95) - text.data(), 90);
+    EXPECT_EQ((BytesMask<'[', ';'>(text.data() + 30)), (uint64_t(1) << 10) | (uint64_t(1) << 40) | (uint64_t(1) << 60));
+}
+
+}  // namespace
