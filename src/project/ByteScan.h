@@ -4,6 +4,7 @@
 // time where the processor has SSE2, as every x86-64 one has, else one by one.
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -26,22 +27,52 @@ const char* FindFirstOf(const char* p, const char* end) {
     return end;
 }
 
-// The 64 bytes from p as a mask: bit i is set when p[i] is one of Bytes.
-template <char... Bytes>
-uint64_t BytesMask(const char* p) {
-    uint64_t mask = 0;
+// Up to 16 bytes from p as a mask: bit i is set when p[i] is Byte; count
+// bytes are looked at, and 16 are read when count is 16.
+template <char Byte>
+uint32_t BytesMask16(const char* p, size_t count) {
 #if defined(__SSE2__)
+    if (count == 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        return static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(Byte))));
+    }
+#endif
+    uint32_t mask = 0;
+    for (size_t i = 0; i < count; ++i)
+        if (p[i] == Byte) mask |= uint32_t(1) << i;
+    return mask;
+}
+
+// The bytes of the 64 from p that the movetext scan looks for, one bit per
+// byte: its "{", its "}", and its "[", ";" and "%".
+struct MovetextMasks {
+    uint64_t opens = 0, closes = 0, marks = 0;
+};
+
+inline MovetextMasks MovetextBlock(const char* p) {
+    MovetextMasks masks;
+#if defined(__SSE2__)
+    auto bits = [](__m128i hits, int part) {
+        return static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(hits))) << (16 * part);
+    };
     for (int part = 0; part < 4; ++part) {
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
-        __m128i hits = _mm_setzero_si128();
-        ((hits = _mm_or_si128(hits, _mm_cmpeq_epi8(chunk, _mm_set1_epi8(Bytes)))), ...);
-        mask |= static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(hits))) << (16 * part);
+        masks.opens |= bits(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('{')), part);
+        masks.closes |= bits(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('}')), part);
+        masks.marks |= bits(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('[')),
+                                                      _mm_cmpeq_epi8(chunk, _mm_set1_epi8(';'))),
+                                         _mm_cmpeq_epi8(chunk, _mm_set1_epi8('%'))),
+                            part);
     }
 #else
-    for (int i = 0; i < 64; ++i)
-        if (((p[i] == Bytes) || ...)) mask |= uint64_t(1) << i;
+    for (int i = 0; i < 64; ++i) {
+        const uint64_t bit = uint64_t(1) << i;
+        if (p[i] == '{') masks.opens |= bit;
+        if (p[i] == '}') masks.closes |= bit;
+        if (p[i] == '[' || p[i] == ';' || p[i] == '%') masks.marks |= bit;
+    }
 #endif
-    return mask;
+    return masks;
 }
 
 // Which of 64 bytes lie in brace comments, given the masks of their "{" and

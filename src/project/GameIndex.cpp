@@ -97,8 +97,9 @@ private:
             const char* block = text_.data() + pos;
             const size_t length = std::min<size_t>(64, closedUpTo_ - pos);
             const uint64_t within = length == 64 ? ~uint64_t(0) : (uint64_t(1) << length) - 1;
-            const uint64_t inside = InsideComments(BytesMask<'{'>(block), BytesMask<'}'>(block), inComment);
-            const uint64_t events = BytesMask<'[', ';', '%'>(block) & ~inside & within;
+            const MovetextMasks masks = MovetextBlock(block);
+            const uint64_t inside = InsideComments(masks.opens, masks.closes, inComment);
+            const uint64_t events = masks.marks & ~inside & within;
             if (events) return pos + static_cast<size_t>(std::countr_zero(events));
             inComment = length == 64 && (inside >> 63) != 0;
             pos += length;
@@ -165,6 +166,11 @@ private:
                 if (close < text_.size()) tag.close = close;
                 return tag;
             }
+            // Mostly the tag ends right after its value.
+            if (end + 1 < text_.size() && text_[end + 1] == ']') {
+                tag.close = end + 1;
+                return tag;
+            }
             i = end;
         }
         return tag;
@@ -213,18 +219,21 @@ private:
     // tag stands before the tag's first double quote; null when none.
     TagValues* ListOf(const Tag& tag) {
         size_t first[4] = {npos, npos, npos, npos};
-        for (size_t i = tag.open + 1; i < tag.quote; ++i) {
-            int k;
-            switch (text_[i]) {
-            case 'W': k = 0; break;
-            case 'B': k = 1; break;
-            case 'R': k = 2; break;
-            case 'E': k = 3; break;
-            default: continue;
+        // The names' first letters, sixteen bytes of the tag at a time.
+        for (size_t from = tag.open + 1; from < tag.quote; from += 16) {
+            const char* bytes = text_.data() + from;
+            const size_t count = std::min<size_t>(16, text_.size() - from);
+            const uint32_t within = (uint32_t(1) << std::min<size_t>(16, tag.quote - from)) - 1;
+            const uint32_t letters[4] = {BytesMask16<'W'>(bytes, count), BytesMask16<'B'>(bytes, count),
+                                         BytesMask16<'R'>(bytes, count), BytesMask16<'E'>(bytes, count)};
+            for (int k = 0; k < 4; ++k) {
+                const std::string_view name = kTagNames[k].name;
+                for (uint32_t m = letters[k] & within; m != 0 && first[k] == npos; m &= m - 1) {
+                    const size_t at = from + static_cast<size_t>(std::countr_zero(m));
+                    if (at + name.size() <= tag.quote && std::equal(name.begin(), name.end(), text_.begin() + at))
+                        first[k] = at;
+                }
             }
-            const std::string_view name = kTagNames[k].name;
-            if (first[k] == npos && i + name.size() <= tag.quote && text_.compare(i, name.size(), name) == 0)
-                first[k] = i;
         }
         for (int k = 0; k < 4; ++k) {
             if (first[k] == npos) continue;

@@ -60,13 +60,20 @@ public:
 
     // Throws when the values together pass 4 GiB, which their 32-bit ends
     // cannot hold.
-    void push_back(std::string_view value);
+    void push_back(std::string_view value) {
+        if (value.size() > kMaxText - text_.size()) TooLarge();
+        text_.append(value);
+        ends_.push_back(static_cast<uint32_t>(text_.size()));
+    }
     // Cuts the list to n values or pads it with empty ones.
     void resize(size_t n);
 
     bool operator==(const TagValues&) const = default;
 
 private:
+    static constexpr size_t kMaxText = UINT32_MAX;
+    [[noreturn]] static void TooLarge();
+
     std::string text_;
     std::vector<uint32_t> ends_;
 };

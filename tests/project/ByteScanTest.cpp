@@ -32,7 +32,7 @@ TEST(ByteScanTest, CommentsOfABlockAgreeWithAPlainReading) {
     }
 }
 
-TEST(ByteScanTest, FindsTheFirstOfSeveralBytesAndMasksABlock) {
+TEST(ByteScanTest, FindsTheFirstOfSeveralBytesAndMasksAMovetextBlock) {
     std::string text(100, 'x');
     text[70] = ';';
     text[40] = '[';
@@ -41,7 +41,12 @@ TEST(ByteScanTest, FindsTheFirstOfSeveralBytesAndMasksABlock) {
     EXPECT_EQ(FindFirstOf<';'>(text.data() + 41, text.data() + text.size()) - text.data(), 70);
     EXPECT_EQ(FindFirstOf<'{'>(text.data(), text.data() + text.size()) - text.data(), 100);
     EXPECT_EQ(FindFirstOf<'['>(text.data() + 85, text.data() + 95) - text.data(), 90);
-    EXPECT_EQ((BytesMask<'[', ';'>(text.data() + 30)), (uint64_t(1) << 10) | (uint64_t(1) << 40) | (uint64_t(1) << 60));
+    text[31] = '{';
+    text[93] = '}';
+    const MovetextMasks masks = MovetextBlock(text.data() + 30);
+    EXPECT_EQ(masks.marks, (uint64_t(1) << 10) | (uint64_t(1) << 40) | (uint64_t(1) << 60));
+    EXPECT_EQ(masks.opens, uint64_t(1) << 1);
+    EXPECT_EQ(masks.closes, uint64_t(1) << 63);
 }
 
 }  // namespace
