@@ -75,6 +75,38 @@ inline MovetextMasks MovetextBlock(const char* p) {
     return masks;
 }
 
+// The bytes of the 32 from p that matter in a tag, one bit per byte: its
+// double quotes, its "]", its line feeds and its backslashes.
+struct TagMasks {
+    uint64_t quotes = 0, closes = 0, lineFeeds = 0, backslashes = 0;
+};
+
+inline TagMasks TagBlock(const char* p) {
+    TagMasks masks;
+#if defined(__SSE2__)
+    auto bits = [](__m128i chunk, char byte, int part) {
+        const int hits = _mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(byte)));
+        return static_cast<uint64_t>(static_cast<uint16_t>(hits)) << (16 * part);
+    };
+    for (int part = 0; part < 2; ++part) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
+        masks.quotes |= bits(chunk, '"', part);
+        masks.closes |= bits(chunk, ']', part);
+        masks.lineFeeds |= bits(chunk, '\n', part);
+        masks.backslashes |= bits(chunk, '\\', part);
+    }
+#else
+    for (int i = 0; i < 32; ++i) {
+        const uint64_t bit = uint64_t(1) << i;
+        if (p[i] == '"') masks.quotes |= bit;
+        if (p[i] == ']') masks.closes |= bit;
+        if (p[i] == '\n') masks.lineFeeds |= bit;
+        if (p[i] == '\\') masks.backslashes |= bit;
+    }
+#endif
+    return masks;
+}
+
 // Which of 64 bytes lie in brace comments, given the masks of their "{" and
 // "}" and whether a comment is open before the first: bit i is set when the
 // last brace at or before byte i is a "{". A "{" in a comment and a "}"

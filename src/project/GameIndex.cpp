@@ -149,6 +149,7 @@ private:
     // The tag opened at open: its "]" outside strings and its first string.
     Tag ReadTag(size_t open) const {
         Tag tag{open};
+        if (ReadPlainTag(tag)) return tag;
         for (size_t i = Find<']', '"'>(open + 1); i < text_.size(); i = Find<']', '"'>(i + 1)) {
             if (text_[i] == ']') {
                 tag.close = i;
@@ -174,6 +175,28 @@ private:
             i = end;
         }
         return tag;
+    }
+
+    // Most tags are read from one look at their first 32 bytes: a name, a
+    // value without backslashes on the tag's line, and the "]" right after
+    // it. False, with tag untouched, for any other tag.
+    bool ReadPlainTag(Tag& tag) const {
+        const size_t start = tag.open + 1;
+        if (start + 32 > text_.size()) return false;
+        const TagMasks m = TagBlock(text_.data() + start);
+        const uint64_t marks = m.quotes | m.closes;
+        if ((marks & m.quotes & (~marks + 1)) == 0) return false;   // the first mark is no quote
+        const int quote = std::countr_zero(m.quotes);
+        const uint64_t later = m.quotes & ~((uint64_t(2) << quote) - 1);
+        if (later == 0) return false;
+        const int end = std::countr_zero(later);
+        const uint64_t value = ((uint64_t(1) << end) - 1) & ~((uint64_t(2) << quote) - 1);
+        if ((m.lineFeeds | m.backslashes) & value) return false;
+        if (((m.closes >> (end + 1)) & 1) == 0) return false;
+        tag.quote = start + static_cast<size_t>(quote);
+        tag.stringEnd = start + static_cast<size_t>(end);
+        tag.close = tag.stringEnd + 1;
+        return true;
     }
 
     // A tag at open: the first opens game 1, a later one a new game when
@@ -215,6 +238,13 @@ private:
                                             {"Result", false, &GameIndex::Results},
                                             {"Event", true, &GameIndex::GameEvents}};
 
+    // Whether name stands at at; names are short, so byte by byte.
+    bool NameAt(size_t at, std::string_view name) const {
+        for (size_t i = 0; i < name.size(); ++i)
+            if (text_[at + i] != name[i]) return false;
+        return true;
+    }
+
     // The list of the first name of kTagNames whose first occurrence in the
     // tag stands before the tag's first double quote; null when none.
     TagValues* ListOf(const Tag& tag) {
@@ -230,8 +260,7 @@ private:
                 const std::string_view name = kTagNames[k].name;
                 for (uint32_t m = letters[k] & within; m != 0 && first[k] == npos; m &= m - 1) {
                     const size_t at = from + static_cast<size_t>(std::countr_zero(m));
-                    if (at + name.size() <= tag.quote && std::equal(name.begin(), name.end(), text_.begin() + at))
-                        first[k] = at;
+                    if (at + name.size() <= tag.quote && NameAt(at, name)) first[k] = at;
                 }
             }
         }
