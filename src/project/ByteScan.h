@@ -27,6 +27,22 @@ const char* FindFirstOf(const char* p, const char* end) {
     return end;
 }
 
+// The last Byte in [begin, end), or end when there is none.
+template <char Byte>
+const char* FindLast(const char* begin, const char* end) {
+    const char* p = end;
+#if defined(__SSE2__)
+    for (; p - begin >= 16; p -= 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p - 16));
+        if (const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(Byte)))))
+            return p - 16 + (31 - std::countl_zero(mask));
+    }
+#endif
+    while (p > begin)
+        if (*--p == Byte) return p;
+    return end;
+}
+
 // Up to 16 bytes from p as a mask: bit i is set when p[i] is Byte; count
 // bytes are looked at, and 16 are read when count is 16.
 template <char Byte>

@@ -49,8 +49,8 @@ struct Tag {
 class IndexBuilder {
 public:
     explicit IndexBuilder(std::string_view text) : text_(text) {
-        const size_t lastClose = text.rfind('}');
-        closedUpTo_ = lastClose == npos ? 0 : lastClose + 1;
+        const char* lastClose = FindLast<'}'>(text.data(), text.data() + text.size());
+        closedUpTo_ = lastClose == text.data() + text.size() ? 0 : static_cast<size_t>(lastClose - text.data()) + 1;
     }
 
     GameIndex Build() {

@@ -41,6 +41,10 @@ TEST(ByteScanTest, FindsTheFirstOfSeveralBytesAndMasksAMovetextBlock) {
     EXPECT_EQ(FindFirstOf<';'>(text.data() + 41, text.data() + text.size()) - text.data(), 70);
     EXPECT_EQ(FindFirstOf<'{'>(text.data(), text.data() + text.size()) - text.data(), 100);
     EXPECT_EQ(FindFirstOf<'['>(text.data() + 85, text.data() + 95) - text.data(), 90);
+    EXPECT_EQ(FindLast<'['>(text.data(), text.data() + text.size()) - text.data(), 90);
+    EXPECT_EQ(FindLast<'['>(text.data(), text.data() + 90) - text.data(), 40);
+    EXPECT_EQ(FindLast<'['>(text.data() + 41, text.data() + 50) - text.data(), 50);
+    EXPECT_EQ(FindLast<'x'>(text.data(), text.data() + 3) - text.data(), 2);
     text[31] = '{';
     text[93] = '}';
     const MovetextMasks masks = MovetextBlock(text.data() + 30);
