@@ -43,19 +43,18 @@ const char* FindLast(const char* begin, const char* end) {
     return end;
 }
 
-// Up to 16 bytes from p as a mask: bit i is set when p[i] is Byte; count
+// Up to 16 bytes from p as a mask: bit i is set when p[i] is byte; count
 // bytes are looked at, and 16 are read when count is 16.
-template <char Byte>
-uint32_t BytesMask16(const char* p, size_t count) {
+inline uint32_t ByteMask16(const char* p, size_t count, char byte) {
 #if defined(__SSE2__)
     if (count == 16) {
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        return static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(Byte))));
+        return static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(byte))));
     }
 #endif
     uint32_t mask = 0;
     for (size_t i = 0; i < count; ++i)
-        if (p[i] == Byte) mask |= uint32_t(1) << i;
+        if (p[i] == byte) mask |= uint32_t(1) << i;
     return mask;
 }
 

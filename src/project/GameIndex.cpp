@@ -245,29 +245,26 @@ private:
         return true;
     }
 
+    // Where name first stands in the tag before its first double quote;
+    // npos when nowhere. Its first letter is looked for 16 bytes at a time.
+    size_t FirstName(const Tag& tag, std::string_view name) const {
+        for (size_t from = tag.open + 1; from < tag.quote; from += 16) {
+            const size_t count = std::min<size_t>(16, text_.size() - from);
+            const uint32_t within = (uint32_t(1) << std::min<size_t>(16, tag.quote - from)) - 1;
+            for (uint32_t m = ByteMask16(text_.data() + from, count, name[0]) & within; m != 0; m &= m - 1) {
+                const size_t at = from + static_cast<size_t>(std::countr_zero(m));
+                if (at + name.size() <= tag.quote && NameAt(at, name)) return at;
+            }
+        }
+        return npos;
+    }
+
     // The list of the first name of kTagNames whose first occurrence in the
     // tag stands before the tag's first double quote; null when none.
     TagValues* ListOf(const Tag& tag) {
-        size_t first[4] = {npos, npos, npos, npos};
-        // The names' first letters, sixteen bytes of the tag at a time.
-        for (size_t from = tag.open + 1; from < tag.quote; from += 16) {
-            const char* bytes = text_.data() + from;
-            const size_t count = std::min<size_t>(16, text_.size() - from);
-            const uint32_t within = (uint32_t(1) << std::min<size_t>(16, tag.quote - from)) - 1;
-            const uint32_t letters[4] = {BytesMask16<'W'>(bytes, count), BytesMask16<'B'>(bytes, count),
-                                         BytesMask16<'R'>(bytes, count), BytesMask16<'E'>(bytes, count)};
-            for (int k = 0; k < 4; ++k) {
-                const std::string_view name = kTagNames[k].name;
-                for (uint32_t m = letters[k] & within; m != 0 && first[k] == npos; m &= m - 1) {
-                    const size_t at = from + static_cast<size_t>(std::countr_zero(m));
-                    if (at + name.size() <= tag.quote && NameAt(at, name)) first[k] = at;
-                }
-            }
-        }
-        for (int k = 0; k < 4; ++k) {
-            if (first[k] == npos) continue;
-            if (!kTagNames[k].whole || !IsAlnum(text_[first[k] + kTagNames[k].name.size()]))
-                return &(index_.*kTagNames[k].list);
+        for (const TagName& t : kTagNames) {
+            const size_t at = FirstName(tag, t.name);
+            if (at != npos && (!t.whole || !IsAlnum(text_[at + t.name.size()]))) return &(index_.*t.list);
         }
         return nullptr;
     }

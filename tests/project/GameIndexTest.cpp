@@ -127,6 +127,10 @@ TEST_F(GameIndexTest, TagValuesAreCleanedAndOnlyTheFourTagsCount) {
         {"[EventDate \"2026\"]", {""}, {""}, {""}},
         {"[SubResult \"1-0\"]", {""}, {"1-0"}, {""}},
         {"[White Smith]", {""}, {""}, {""}},
+        // names found past the first 16 bytes of a tag, and across them
+        {"[AnnotatorAndSubWhite \"Ann\"]", {"Ann"}, {""}, {""}},
+        {"[AnnotatorsWhite \"Bo\"]", {"Bo"}, {""}, {""}},
+        {"[WhiteAnnotatorAndSubEvent \"Cy\"]", {""}, {""}, {"Cy"}},
     };
     for (const Case& c : cases) {
         GameIndex index = BuildGameIndex(c.tag + "\n\n1. e4 1-0\n");
