@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
 
     const double small = BestSecondsPerRule(1000, 20);
-    const double large = BestSecondsPerRule(100000, 3);
+    const double large = BestSecondsPerRule(100000, 6);
     std::printf("per rule: %.2f us at 1,000 rules, %.2f us at 100,000 rules, ratio %.2f (limit 2)\n",
                 small * 1e6, large * 1e6, large / small);
     return large / small <= 2.0 ? 0 : 1;
