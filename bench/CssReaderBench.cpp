@@ -3,8 +3,8 @@
 // fails when a rule of the large sheet takes more than twice as long as a
 // rule of the small one.
 
-#include "../tests/css/CssHarness.h"
-#include "platform/Platform.h"
+#include "CssHarness.h"
+#include "FuzzPlatform.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,29 +17,6 @@
 #include <string>
 
 namespace {
-
-// Answers every box with OK and offers nothing else.
-class BenchPlatform : public Platform {
-public:
-    MsgResult MsgBox(const std::string&, MsgButtons, MsgIcon, const std::string&, int) override {
-        return MsgResult::OK;
-    }
-    std::string InputBox(const std::string&, const std::string&, const std::string& d) override { return d; }
-    FileDialogAnswer OpenFileDialog(const FileDialogRequest&) override { return {}; }
-    FileDialogAnswer SaveFileDialog(const FileDialogRequest&) override { return {}; }
-    std::optional<RgbColor> ChooseColor(RgbColor, std::array<RgbColor, 16>&) override { return {}; }
-    std::vector<std::string> FontFamilies() override { return {}; }
-    ProcessResult RunAndWait(const std::string&, const std::vector<std::string>&, int) override { return {}; }
-    std::string ReadSetting(const std::string&, const std::string&, const std::string& d) override { return d; }
-    void WriteSetting(const std::string&, const std::string&, const std::string&) override {}
-    std::vector<AppWindow*> OpenWindows() override { return {}; }
-    void SetBusyCursor(bool) override {}
-    void ProcessEvents() override {}
-    void SetCommandEnabled(const std::string&, bool) override {}
-    bool CommandEnabled(const std::string&) override { return true; }
-    void ShowMainWindow() override {}
-    std::string AppPath() override { return std::filesystem::temp_directory_path().string(); }
-};
 
 // A sheet of `rules` rules as large sites write them: known and unknown
 // properties, font lists, a comment now and then and a media block every
@@ -105,8 +82,8 @@ double BestSecondsPerRule(int rules, int runs) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    BenchPlatform platform;
-    SetPlatform(&platform);
+    // Every box answered with its default, as the fuzz targets run.
+    UseFuzzPlatform();
     OpenStyleForReading("Bench");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

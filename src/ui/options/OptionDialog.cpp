@@ -1,5 +1,6 @@
 #include "options/OptionDialog.h"
 
+#include "common/OkCancelButtons.h"
 #include "core/KdError.h"
 #include "main/HelpAddress.h"
 #include "main/frmHtmPreview.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QValidator>
 
 namespace {
@@ -70,11 +72,9 @@ OptionDialog::OptionDialog(const char* formName, const char* caption, QWidget* o
 }
 
 QHBoxLayout* OptionDialog::MakeButtons(bool okDefault, QWidget* before) {
-    cmdOK_ = Named(new QPushButton("OK", this), "cmdOK");
-    cmdCancel_ = Named(new QPushButton("Cancel", this), "cmdCancel");
+    MakeOkCancel(this, cmdOK_, cmdCancel_);
     cmdOK_->setDefault(okDefault);
     cmdOK_->setAutoDefault(okDefault);
-    cmdCancel_->setAutoDefault(false);
     connect(cmdOK_, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     auto* row = new QHBoxLayout;
@@ -83,6 +83,16 @@ QHBoxLayout* OptionDialog::MakeButtons(bool okDefault, QWidget* before) {
     row->addWidget(cmdOK_);
     row->addWidget(cmdCancel_);
     return row;
+}
+
+void OptionDialog::LayOutInColumns(QLayout* left, QLayout* right, QLayout* buttons, int widthInChars) {
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns);
+    layout->addLayout(buttons);
+    setMinimumWidth(fontMetrics().averageCharWidth() * widthInChars);
 }
 
 void OptionDialog::SetManualKey(QWidget* control, const char* key) { control->setProperty(kManualKey, key); }

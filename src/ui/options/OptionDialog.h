@@ -9,6 +9,7 @@
 
 class QHBoxLayout;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -32,6 +33,9 @@ protected:
     // OK and Cancel (named cmdOK and cmdCancel) at the right of a row, after
     // the given extra widget (a help button). okDefault: Enter presses OK.
     QHBoxLayout* MakeButtons(bool okDefault = true, QWidget* before = nullptr);
+    // Lays the dialog out in two equal columns above the button row, at
+    // least widthInChars average characters wide.
+    void LayOutInColumns(QLayout* left, QLayout* right, QLayout* buttons, int widthInChars);
     virtual void cmdOK_Click() = 0;
     // Cancel, Esc and the close box end here; by default they close the dialog.
     virtual void cmdCancel_Click() { QDialog::reject(); }

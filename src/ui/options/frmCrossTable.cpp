@@ -107,13 +107,7 @@ frmCrossTable::frmCrossTable(QWidget* owner) : OptionDialog("frmCrossTable", "Cr
     right->addWidget(frToolTip);
     right->addWidget(frGamelinks_);
     right->addStretch();
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(left, 1);
-    columns->addLayout(right, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns);
-    layout->addLayout(MakeButtons(true, help));
-    setMinimumWidth(fontMetrics().averageCharWidth() * 80);
+    LayOutInColumns(left, right, MakeButtons(true, help), 80);
 }
 
 void frmCrossTable::Load() {

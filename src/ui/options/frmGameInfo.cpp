@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -155,13 +154,7 @@ frmGameInfo::frmGameInfo(QWidget* owner) : OptionDialog("frmGameInfo", "Game Inf
     right->addWidget(frFlags);
     right->addWidget(frDbNamePattern_);
     right->addWidget(lblHelp_, 1);
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(left, 1);
-    columns->addLayout(right, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns);
-    layout->addLayout(MakeButtons());
-    setMinimumWidth(fontMetrics().averageCharWidth() * 100);
+    LayOutInColumns(left, right, MakeButtons(), 100);
 }
 
 void frmGameInfo::Load() {

@@ -155,13 +155,7 @@ frmTextAndSymbols::frmTextAndSymbols(QWidget* owner) : OptionDialog("frmTextAndS
     right->addWidget(frLetters);
     right->addWidget(frSymbols);
     right->addStretch();
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(left, 1);
-    columns->addLayout(right, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns);
-    layout->addLayout(MakeButtons());
-    setMinimumWidth(fontMetrics().averageCharWidth() * 90);
+    LayOutInColumns(left, right, MakeButtons(), 90);
 }
 
 void frmTextAndSymbols::Load() {

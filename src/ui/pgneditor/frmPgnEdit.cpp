@@ -1,5 +1,6 @@
 #include "pgneditor/frmPgnEdit.h"
 
+#include "common/EditorMenus.h"
 #include "common/MdiActivation.h"
 #include "common/PlainTextArea.h"
 #include "core/KdError.h"
@@ -34,17 +35,7 @@
 
 namespace {
 
-// One entry of the editor's menu bar: a menu (no parent: on the bar), an
-// item or a separator (caption "-"), in menu order.
-struct PgnMenuEntry {
-    const char* name;
-    const char* caption;
-    const char* parent;
-    const char* shortcut;
-    bool menu = false;
-};
-
-const PgnMenuEntry kMenus[] = {
+const EditorMenuEntry kMenus[] = {
     {"mnuFiles", "&File", nullptr, "", true},
     {"mnuFilesSave", "&Save Pgn", "mnuFiles", "Ctrl+S"},
     {"mnuFileRevert", "Revert &To Saved Pgn", "mnuFiles", ""},
@@ -146,31 +137,7 @@ frmPgnEdit::~frmPgnEdit() {
 }
 
 void frmPgnEdit::BuildMenus() {
-    std::map<std::string, QMenu*> menus;
-    for (const PgnMenuEntry& e : kMenus) {
-        QMenu* parent = e.parent ? menus.at(e.parent) : nullptr;
-        if (std::string(e.caption) == "-") {
-            parent->addSeparator()->setObjectName(e.name);
-            continue;
-        }
-        QAction* action = nullptr;
-        if (e.menu) {
-            QMenu* menu = menuBar_->addMenu(e.caption);
-            menu->setObjectName(e.name);
-            menus[e.name] = menu;
-            action = menu->menuAction();
-        } else {
-            action = parent ? parent->addAction(e.caption) : menuBar_->addAction(e.caption);
-            if (*e.shortcut) {
-                action->setShortcut(QKeySequence(e.shortcut));
-                // Only the editor that has the focus answers its keys.
-                action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-                addAction(action);
-            }
-        }
-        action->setObjectName(e.name);
-        items_[e.name] = action;
-    }
+    items_ = BuildEditorMenus(menuBar_, this, kMenus).items;
 
     auto markup = [this](const char* name, std::function<std::string(PgnMarkupCommands&)> command) {
         OnCommand(name, [this, command] {

@@ -1,5 +1,6 @@
 #include "ui/project/frmPgnFiles.h"
 
+#include "common/OkCancelButtons.h"
 #include "core/KdError.h"
 #include "core/SharedState.h"
 #include "main/HelpAddress.h"
@@ -38,12 +39,7 @@ frmPgnFiles::frmPgnFiles(QWidget* owner) : QDialog(owner) {
     // The first option has the focus when the dialog first opens, and is thereby chosen.
     optPgn_[0]->setChecked(true);
 
-    cmdOK_ = new QPushButton("OK", this);
-    cmdOK_->setObjectName("cmdOK");
-    cmdOK_->setDefault(true);
-    cmdCancel_ = new QPushButton("Cancel", this);
-    cmdCancel_->setObjectName("cmdCancel");
-    cmdCancel_->setAutoDefault(false);
+    MakeOkCancel(this, cmdOK_, cmdCancel_);
     cmdHelp_ = new QToolButton(this);
     cmdHelp_->setObjectName("cmdHelp");
     cmdHelp_->setToolTip("Left click for Kordane help. Right for Vantrel help.");

@@ -1,5 +1,6 @@
 #include "ui/project/frmPgnHandler.h"
 
+#include "common/OkCancelButtons.h"
 #include "ui/project/GameListModel.h"
 #include "ui/project/GameListView.h"
 #include "platform/QtPlatform.h"
@@ -33,12 +34,7 @@ frmPgnHandler::frmPgnHandler(QWidget* owner) : QDialog(owner) {
     lboEvents_->setObjectName("lboEvents");
     lboEvents_->setToolTip("Click to select an event");
     lboEvents_->setSelectionMode(QAbstractItemView::SingleSelection);
-    cmdOK_ = new QPushButton("OK", this);
-    cmdOK_->setObjectName("cmdOK");
-    cmdOK_->setDefault(true);
-    cmdCancel_ = new QPushButton("Cancel", this);
-    cmdCancel_->setObjectName("cmdCancel");
-    cmdCancel_->setAutoDefault(false);
+    MakeOkCancel(this, cmdOK_, cmdCancel_);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

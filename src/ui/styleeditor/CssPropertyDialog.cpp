@@ -1,5 +1,6 @@
 #include "styleeditor/CssPropertyDialog.h"
 
+#include "common/OkCancelButtons.h"
 #include "core/KdError.h"
 #include "main/HelpAddress.h"
 #include "main/frmHtmPreview.h"
@@ -36,12 +37,7 @@ CssPropertyDialog::CssPropertyDialog(const char* formName, const char* caption, 
     setObjectName(formName);
     setWindowTitle(caption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    cmdOK_ = new QPushButton("OK", this);
-    cmdOK_->setObjectName("cmdOK");
-    cmdOK_->setDefault(true);
-    cmdCancel_ = new QPushButton("Cancel", this);
-    cmdCancel_->setObjectName("cmdCancel");
-    cmdCancel_->setAutoDefault(false);
+    MakeOkCancel(this, cmdOK_, cmdCancel_);
     cmdHelp_ = PictureButton("cmdHelp", "Help");
     cmdHelp_->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
     connect(cmdOK_, &QPushButton::clicked, this, [this] {

@@ -1,5 +1,6 @@
 #include "styleeditor/frmColor.h"
 
+#include "common/OkCancelButtons.h"
 #include "platform/QtPlatform.h"
 
 #include <QComboBox>
@@ -47,12 +48,7 @@ frmColor::frmColor(QWidget* owner) : QDialog(owner) {
     cmdPalette_->setObjectName("cmdPalette");
     cmdPalette_->setToolTip("Show Palette");
     cmdPalette_->setAutoDefault(false);
-    cmdOK_ = new QPushButton("OK", this);
-    cmdOK_->setObjectName("cmdOK");
-    cmdOK_->setDefault(true);
-    cmdCancel_ = new QPushButton("Cancel", this);
-    cmdCancel_->setObjectName("cmdCancel");
-    cmdCancel_->setAutoDefault(false);
+    MakeOkCancel(this, cmdOK_, cmdCancel_);
 
     auto* grid = new QGridLayout;
     grid->addWidget(lblColor_, 0, 0, 1, 2);

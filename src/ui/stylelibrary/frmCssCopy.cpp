@@ -1,5 +1,6 @@
 #include "frmCssCopy.h"
 
+#include "common/OkCancelButtons.h"
 #include "platform/QtPlatform.h"
 #include "NameKeyFilter.h"
 #include "core/KdError.h"
@@ -23,12 +24,7 @@ frmCssCopy::frmCssCopy(QWidget* owner) : QDialog(owner) {
     lblPrompt_->setWordWrap(true);
     txtFileName_ = new QLineEdit;
     txtFileName_->setObjectName("txtFileName");
-    cmdOK_ = new QPushButton("OK");
-    cmdOK_->setObjectName("cmdOK");
-    cmdOK_->setDefault(true);
-    cmdCancel_ = new QPushButton("Cancel");
-    cmdCancel_->setObjectName("cmdCancel");
-    cmdCancel_->setAutoDefault(false);
+    MakeOkCancel(nullptr, cmdOK_, cmdCancel_);
 
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(txtFileName_, 1);

@@ -1,5 +1,5 @@
 #include "stylelibrary/frmDirSearch.h"
-#include "stylelibrary/OkCancelButtons.h"
+#include "common/OkCancelButtons.h"
 
 #include "core/SharedState.h"
 #include "platform/QtPlatform.h"

@@ -1,5 +1,6 @@
 #include "frmLayouts.h"
 
+#include "common/OkCancelButtons.h"
 #include "platform/QtPlatform.h"
 #include "core/SharedState.h"
 #include "core/KdError.h"
@@ -46,13 +47,7 @@ frmLayouts::frmLayouts(QWidget* owner) : QDialog(owner) {
     cmdHelp_->setToolTip("Help");
     cmdHelp_->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
 
-    cmdOK_ = new QPushButton("OK");
-    cmdOK_->setObjectName("cmdOK");
-    cmdOK_->setDefault(true);
-
-    cmdCancel_ = new QPushButton("Cancel");
-    cmdCancel_->setObjectName("cmdCancel");
-    cmdCancel_->setAutoDefault(false);
+    MakeOkCancel(nullptr, cmdOK_, cmdCancel_);
 
     auto* descriptionHead = new QHBoxLayout;
     descriptionHead->addWidget(Label1_[1]);

@@ -1,5 +1,6 @@
 #include "frmNewStyle.h"
 
+#include "common/OkCancelButtons.h"
 #include "platform/QtPlatform.h"
 #include "NameKeyFilter.h"
 #include "core/KdError.h"
@@ -30,12 +31,7 @@ frmNewStyle::frmNewStyle(QWidget* owner) : QDialog(owner) {
     txtStyleName_ = new QLineEdit;
     txtStyleName_->setObjectName("txtStyleName");
     txtStyleName_->setToolTip("Style Name");
-    cmdOK_ = new QPushButton("OK");
-    cmdOK_->setObjectName("cmdOK");
-    cmdOK_->setDefault(true);
-    cmdCancel_ = new QPushButton("Cancel");
-    cmdCancel_->setObjectName("cmdCancel");
-    cmdCancel_->setAutoDefault(false);
+    MakeOkCancel(nullptr, cmdOK_, cmdCancel_);
 
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(txtStyleName_, 1);

@@ -1,5 +1,5 @@
 #include "stylelibrary/frmPageStyle.h"
-#include "stylelibrary/OkCancelButtons.h"
+#include "common/OkCancelButtons.h"
 
 #include "core/KdError.h"
 #include "main/frmHtmPreview.h"

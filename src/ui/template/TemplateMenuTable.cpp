@@ -1,7 +1,7 @@
 #include "template/TemplateMenuTable.h"
 
-const std::vector<TemplateMenuEntry>& TemplateMenuTable() {
-    static const std::vector<TemplateMenuEntry> table = {
+const std::vector<EditorMenuEntry>& TemplateMenuTable() {
+    static const std::vector<EditorMenuEntry> table = {
         {"mnuFiles", "&File", nullptr, "", true},
         {"mnuFilesSave", "&Save Html Template", "mnuFiles", "Ctrl+S"},
         {"mnuFileRevert", "&Revert To Saved", "mnuFiles", ""},

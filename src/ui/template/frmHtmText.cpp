@@ -1,5 +1,6 @@
 #include "template/frmHtmText.h"
 
+#include "common/EditorMenus.h"
 #include "common/MdiActivation.h"
 #include "common/PlainTextArea.h"
 #include "core/KdError.h"
@@ -94,35 +95,14 @@ frmHtmText::~frmHtmText() {
 }
 
 void frmHtmText::BuildMenus() {
-    std::map<std::string, QMenu*> menus;
-    for (const TemplateMenuEntry& e : TemplateMenuTable()) {
-        QMenu* parent = e.parent ? menus.at(e.parent) : nullptr;
-        if (std::string(e.caption) == "-") {
-            parent->addSeparator()->setObjectName(e.name);
-            continue;
-        }
-        QAction* action = nullptr;
-        if (e.submenu) {
-            QMenu* menu = parent ? parent->addMenu(e.caption) : menuBar_->addMenu(e.caption);
-            menu->setObjectName(e.name);
-            menus[e.name] = menu;
-            action = menu->menuAction();
-        } else {
-            action = parent ? parent->addAction(e.caption) : menuBar_->addAction(e.caption);
-            // Until its command is connected an item does nothing.
-            action->setEnabled(false);
-            if (*e.shortcut) {
-                action->setShortcut(QKeySequence(e.shortcut));
-                // Only the editor that has the focus answers its keys.
-                action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-                addAction(action);
-            }
-        }
-        action->setObjectName(e.name);
-        items_[e.name] = action;
-    }
+    EditorMenus built = BuildEditorMenus(menuBar_, this, TemplateMenuTable());
+    items_ = std::move(built.items);
+    // Until its command is connected an item does nothing.
+    for (auto& [name, action] : items_)
+        if (!action->menu()) action->setEnabled(false);
     // Like the main window's, the Window menu lists the open document windows.
-    connect(menus.at("mnuWindow"), &QMenu::aboutToShow, this, [this, menu = menus.at("mnuWindow")] {
+    QMenu* windowMenu = built.menus.at("mnuWindow");
+    connect(windowMenu, &QMenu::aboutToShow, this, [this, menu = windowMenu] {
         if (frmMain* main = MainForm()) main->FillWindowList(menu, windowList_);
     });
     // The popup menu of the text area; the template commands fill it.
@@ -140,7 +120,7 @@ void frmHtmText::BuildMenus() {
     OnCommand("mnuWindowTileHorizontal", [] { MainForm()->mnuWindowTileHorizontal_Click(); });
     OnCommand("mnuWindowTileVertical", [] { MainForm()->mnuWindowTileVertical_Click(); });
     OnCommand("mnuWindowArrangeIcons", [] { MainForm()->mnuWindowArrangeIcons_Click(); });
-    for (const TemplateMenuEntry& e : TemplateMenuTable())
+    for (const EditorMenuEntry& e : TemplateMenuTable())
         if (FindHtmlWrap(e.name)) OnCommand(e.name, [this, name = std::string(e.name)] { RunWrap(name); });
     OnCommand("mnuInsertAnchor", [this] { mnuInsertAnchor_Click(); });
     OnCommand("mnuInsertLink", [this] { mnuInsertLink_Click(); });

@@ -1,5 +1,6 @@
 #include "template/frmImage.h"
 
+#include "common/OkCancelButtons.h"
 #include "core/FileDialogs.h"
 #include "core/KdError.h"
 #include "core/SharedState.h"
@@ -91,12 +92,7 @@ frmImage::frmImage(QWidget* editor, QWidget* owner) : QDialog(owner), editor_(ed
     lblHelp->setWordWrap(true);
     lblHelp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblHelp->setMinimumHeight(lblHelp->fontMetrics().lineSpacing() * 3);
-    cmdOK = new QPushButton("&OK", this);
-    cmdOK->setObjectName("cmdOK");
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton("Cancel", this);
-    cmdCancel->setObjectName("cmdCancel");
-    cmdCancel->setAutoDefault(false);
+    MakeOkCancel(this, cmdOK, cmdCancel, "&OK");
 
     // Whole numbers only in the number boxes.
     auto* digits = new QRegularExpressionValidator(QRegularExpression("[0-9]*"), this);

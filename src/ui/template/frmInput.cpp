@@ -1,5 +1,6 @@
 #include "template/frmInput.h"
 
+#include "common/OkCancelButtons.h"
 #include "core/KdError.h"
 #include "core/SharedState.h"
 #include "main/MainDialogs.h"
@@ -24,12 +25,7 @@ frmInput::frmInput(SearchedEditor* editor, QWidget* owner) : QDialog(owner) {
     lblPrompt_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     txtInput_ = new QLineEdit(this);
     txtInput_->setObjectName("txtInput");
-    cmdOK_ = new QPushButton("OK", this);
-    cmdOK_->setObjectName("cmdOK");
-    cmdOK_->setDefault(true);
-    cmdCancel_ = new QPushButton("Cancel", this);
-    cmdCancel_->setObjectName("cmdCancel");
-    cmdCancel_->setAutoDefault(false);
+    MakeOkCancel(this, cmdOK_, cmdCancel_);
     chkFlip_ = new QCheckBox("Flip Diagram", this);
     chkFlip_->setObjectName("chkFlip");
     const char* annoCaptions[3] = {"Country", "Title", "ELO"};

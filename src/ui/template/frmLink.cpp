@@ -1,5 +1,6 @@
 #include "template/frmLink.h"
 
+#include "common/OkCancelButtons.h"
 #include "common/PlainTextArea.h"
 #include "core/FileDialogs.h"
 #include "core/KdError.h"
@@ -46,12 +47,7 @@ frmLink::frmLink(PlainTextArea* target, QWidget* owner) : QDialog(owner), target
     // Room for three lines of help.
     lblLabel[3]->setMinimumHeight(lblLabel[3]->fontMetrics().lineSpacing() * 3);
     lblLabel[3]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    cmdOK = new QPushButton("&OK", this);
-    cmdOK->setObjectName("cmdOK");
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton("Cancel", this);
-    cmdCancel->setObjectName("cmdCancel");
-    cmdCancel->setAutoDefault(false);
+    MakeOkCancel(this, cmdOK, cmdCancel, "&OK");
 
     auto* fields = new QGridLayout;
     fields->addWidget(lblLabel[0], 0, 0);
