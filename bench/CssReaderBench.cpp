@@ -5,6 +5,7 @@
 
 #include "CssHarness.h"
 #include "FuzzPlatform.h"
+#include "platform/HeapPolicy.h"
 
 #include <benchmark/benchmark.h>
 
@@ -82,6 +83,7 @@ double BestSecondsPerRule(int rules, int runs) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    KeepFreedMemoryForReuse();   // the program's own memory policy
     // Every box answered with its default, as the fuzz targets run.
     UseFuzzPlatform();
     OpenStyleForReading("Bench");

@@ -9,6 +9,7 @@
 #include "PgnSample.h"
 #include "ProjectDialogTestSupport.h"
 
+#include "platform/HeapPolicy.h"
 #include "project/Pgn.h"
 #include "ui/project/frmPgnHandler.h"
 
@@ -112,6 +113,7 @@ QListView* Games(frmPgnHandler& dialog) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    KeepFreedMemoryForReuse();   // the program's own memory policy
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 

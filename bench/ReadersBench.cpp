@@ -9,6 +9,7 @@
 #include "core/Config.h"
 #include "core/SharedState.h"
 #include "main/HelpIndex.h"
+#include "platform/HeapPolicy.h"
 #include "project/Pgn.h"
 #include "styles/Layout.h"
 #include "styles/StyleFiles.h"
@@ -114,6 +115,8 @@ double BestSecondsPerItem(const Reader& reader, int n, int runs) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The program's own memory policy, so the readings measure what it does.
+    KeepFreedMemoryForReuse();
     UseFuzzPlatform();
     for (const Reader& reader : kReaders)
         for (int n : {1000, 10000, 100000})

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "core/CaseBlindIndex.h"
 #include "core/KdError.h"
-#include "core/Text.h"
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 // An ordered collection that owns its items, found by 1-based position or by
@@ -24,7 +23,7 @@ public:
     // Adds item under key (an empty key adds it without one); a key already
     // present in any letter case is refused.
     T& Add(std::unique_ptr<T> item, const std::string& key = std::string()) {
-        if (!key.empty() && !index_.try_emplace(FoldedKey(key), entries_.size()).second)
+        if (!key.empty() && !index_.Add(key, entries_.size(), KeyAtPosition()))
             throw KdError(kTakenKey);
         entries_.push_back({key, std::move(item)});
         return *entries_.back().item;
@@ -35,8 +34,13 @@ public:
     T& Insert(int position, std::unique_ptr<T> item, const std::string& key = std::string()) {
         if (position < 1 || position > Count() + 1) throw KdError("Subscript out of range");
         RefuseTakenKey(key);
-        auto it = entries_.insert(entries_.begin() + (position - 1), Entry{key, std::move(item)});
-        Reindex(position - 1);
+        const size_t at = static_cast<size_t>(position - 1);
+        auto it = entries_.insert(entries_.begin() + at, Entry{key, std::move(item)});
+        // The later entries moved one up: renumber from the last, so each
+        // goes to a position the one before it has just left.
+        for (size_t i = entries_.size() - 1; i > at; --i)
+            if (!entries_[i].key.empty()) index_.Move(entries_[i].key, i - 1, i);
+        if (!key.empty()) index_.Add(key, at, KeyAtPosition());
         return *it->item;
     }
 
@@ -49,7 +53,7 @@ public:
     void Remove(const std::string& key) { EraseAt(KnownPosition(key) - 1); }
     void Clear() {
         entries_.clear();
-        index_.clear();
+        index_.Clear();
     }
 
     bool Contains(const std::string& key) const { return IndexOf(key) != 0; }
@@ -57,8 +61,8 @@ public:
     // 1-based position of the item with this key, 0 when none has it.
     int IndexOf(const std::string& key) const {
         if (key.empty()) return 0;
-        auto found = index_.find(FoldedKey(key));
-        return found == index_.end() ? 0 : static_cast<int>(found->second) + 1;
+        const size_t found = index_.Find(key, KeyAtPosition());
+        return found == CaseBlindIndex::npos ? 0 : static_cast<int>(found) + 1;
     }
     const std::string& KeyAt(int index) const { return entries_.at(CheckedPosition(index) - 1).key; }
 
@@ -78,12 +82,8 @@ public:
 
 
 private:
-    // Keys compare as SameText does: byte by byte, ASCII letters case-blind.
-    static std::string FoldedKey(const std::string& key) {
-        std::string folded = key;
-        for (char& c : folded)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        return folded;
+    auto KeyAtPosition() const {
+        return [this](size_t at) -> const std::string& { return entries_[at].key; };
     }
     static constexpr const char* kTakenKey = "This key is already associated with an element of this collection";
     void RefuseTakenKey(const std::string& key) const {
@@ -99,16 +99,13 @@ private:
         return index;
     }
     void EraseAt(size_t at) {
-        if (!entries_[at].key.empty()) index_.erase(FoldedKey(entries_[at].key));
+        if (!entries_[at].key.empty()) index_.Remove(entries_[at].key, at);
         entries_.erase(entries_.begin() + at);
-        Reindex(at);
-    }
-    // Positions from `from` on have moved: record each keyed entry's new place.
-    void Reindex(size_t from) {
-        for (size_t i = from; i < entries_.size(); ++i)
-            if (!entries_[i].key.empty()) index_[FoldedKey(entries_[i].key)] = i;
+        // The later entries moved one down, each into the place just left.
+        for (size_t i = at; i < entries_.size(); ++i)
+            if (!entries_[i].key.empty()) index_.Move(entries_[i].key, i + 1, i);
     }
 
     std::vector<Entry> entries_;
-    std::unordered_map<std::string, size_t> index_;
+    CaseBlindIndex index_;
 };

@@ -4,6 +4,7 @@
 #include "core/Files.h"
 #include "core/KdError.h"
 #include "core/SharedState.h"
+#include "core/Text.h"
 #include "platform/Platform.h"
 #include "project/PgnFiles.h"
 #include "project/WebPages.h"

@@ -3,6 +3,7 @@
 #include "main/MainProjectDialogs.h"
 #include "main/frmHtmPreview.h"
 #include "main/frmMain.h"
+#include "platform/HeapPolicy.h"
 #include "platform/QtPlatform.h"
 #include "project/ProjectDialogs.h"
 #include "main/WindowLinks.h"
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 int main(int argc, char** argv) {
+    KeepFreedMemoryForReuse();
     // Chromium refuses to run its sandbox as root; the preview browser needs it off then.
     if (geteuid() == 0) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
     // The OpenGL context the browser shares is made when its library loads

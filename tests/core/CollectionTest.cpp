@@ -1,4 +1,5 @@
 #include "core/Collection.h"
+#include "core/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -44,4 +45,42 @@ TEST(CollectionTest, KeysFollowTheirItemsWhenPositionsMove) {
     EXPECT_EQ(c.IndexOf("x"), 0);
     c.Add(std::make_unique<int>(12), "X");
     EXPECT_EQ(c.IndexOf("x"), 1);
+}
+
+// Many keys, some differing only in letter case or a last digit, added,
+// inserted and removed at random places: every key must still be found at
+// the place a plain list says, and removed keys nowhere.
+TEST(CollectionTest, AgreesWithAPlainListThroughManyMoves) {
+    Collection<int> c;
+    std::vector<std::string> plain;   // the keys in order, as written
+    auto placeOf = [&](const std::string& key) {
+        for (size_t i = 0; i < plain.size(); ++i)
+            if (SameText(plain[i], key)) return static_cast<int>(i) + 1;
+        return 0;
+    };
+    unsigned seed = 7;
+    auto next = [&seed](unsigned n) { seed = seed * 1103515245u + 12345u; return (seed >> 8) % n; };
+    for (int step = 0; step < 4000; ++step) {
+        std::string key = (next(2) ? "Player " : "PLAYER ") + std::to_string(next(300));
+        const unsigned op = next(4);
+        if (op == 0 && !plain.empty()) {
+            const int at = static_cast<int>(next(static_cast<unsigned>(plain.size()))) + 1;
+            c.Remove(at);
+            plain.erase(plain.begin() + (at - 1));
+        } else if (placeOf(key) != 0) {
+            EXPECT_THROW(c.Add(std::make_unique<int>(step), key), KdError);
+        } else if (op == 1) {
+            const int at = static_cast<int>(next(static_cast<unsigned>(plain.size()) + 1)) + 1;
+            c.Insert(at, std::make_unique<int>(step), key);
+            plain.insert(plain.begin() + (at - 1), key);
+        } else {
+            c.Add(std::make_unique<int>(step), key);
+            plain.push_back(key);
+        }
+    }
+    ASSERT_EQ(c.Count(), static_cast<int>(plain.size()));
+    for (int n = 0; n < 300; ++n) {
+        const std::string key = "player " + std::to_string(n);
+        EXPECT_EQ(c.IndexOf(key), placeOf(key)) << key;
+    }
 }

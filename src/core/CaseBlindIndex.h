@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+// Positions of keys, found without regard to ASCII letter case (as SameText
+// compares). The keys stay with the owner: Find and Add take `keyAt`, which
+// gives the key stored at a position. The slots lie in one flat array probed
+// linearly and hold each key's hash, so a lookup reads one or two cache lines
+// and growing never reads a key; this keeps an index of a few hundred
+// thousand players about as fast per key as one of a thousand.
+class CaseBlindIndex {
+public:
+    static constexpr size_t npos = static_cast<size_t>(-1);
+
+    // The position recorded for key, npos when none.
+    template <class KeyAt>
+    size_t Find(std::string_view key, const KeyAt& keyAt) const {
+        if (slots_.empty()) return npos;
+        const uint32_t hash = Hash(key);
+        for (size_t i = Home(hash);; i = Next(i)) {
+            const Slot& slot = slots_[i];
+            if (slot.position == 0) return npos;
+            if (slot.hash == hash && SameKey(keyAt(slot.position - 1), key)) return slot.position - 1;
+        }
+    }
+
+    // Records key at position; false, recording nothing, when the key is
+    // there already in any letter case.
+    template <class KeyAt>
+    bool Add(std::string_view key, size_t position, const KeyAt& keyAt) {
+        if (Find(key, keyAt) != npos) return false;
+        if ((used_ + 1) * 2 > slots_.size()) Grow();
+        size_t i = Home(Hash(key));
+        while (slots_[i].position != 0) i = Next(i);
+        slots_[i] = {Hash(key), StoredPosition(position)};
+        ++used_;
+        return true;
+    }
+
+    // Forgets key, recorded at position.
+    void Remove(std::string_view key, size_t position);
+    // The key recorded at `from` now stands at `to`, which no key holds.
+    void Move(std::string_view key, size_t from, size_t to);
+    void Clear();
+
+private:
+    struct Slot {
+        uint32_t hash;
+        uint32_t position;   // the position plus one; 0 marks a free slot
+    };
+
+    static uint32_t Hash(std::string_view key);
+    static bool SameKey(std::string_view a, std::string_view b);
+    static uint32_t StoredPosition(size_t position);
+    size_t Home(uint32_t hash) const { return hash & (slots_.size() - 1); }
+    size_t Next(size_t i) const { return (i + 1) & (slots_.size() - 1); }
+    size_t SlotOf(std::string_view key, size_t position) const;
+    void Grow();
+
+    std::vector<Slot> slots_;   // a power of two long, at most half used
+    size_t used_ = 0;
+};
