@@ -43,18 +43,29 @@ const char* FindLast(const char* begin, const char* end) {
     return end;
 }
 
-// Up to 16 bytes from p as a mask: bit i is set when p[i] is byte; count
-// bytes are looked at, and 16 are read when count is 16.
-inline uint32_t ByteMask16(const char* p, size_t count, char byte) {
 #if defined(__SSE2__)
-    if (count == 16) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        return static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(byte))));
-    }
+// The 16 bytes from p as a mask: bit i is set when p[i] is one of Bytes.
+template <char... Bytes>
+uint64_t ByteMask16(const char* p) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    __m128i hits = _mm_setzero_si128();
+    ((hits = _mm_or_si128(hits, _mm_cmpeq_epi8(chunk, _mm_set1_epi8(Bytes)))), ...);
+    return static_cast<uint16_t>(_mm_movemask_epi8(hits));
+}
 #endif
-    uint32_t mask = 0;
+
+// Up to 64 bytes from p as a mask: bit i is set when p[i] is one of Bytes;
+// count bytes are looked at, and 64 are read when count is 64.
+template <char... Bytes>
+uint64_t ByteMask64(const char* p, size_t count = 64) {
+#if defined(__SSE2__)
+    if (count == 64)
+        return ByteMask16<Bytes...>(p) | ByteMask16<Bytes...>(p + 16) << 16 | ByteMask16<Bytes...>(p + 32) << 32 |
+               ByteMask16<Bytes...>(p + 48) << 48;
+#endif
+    uint64_t mask = 0;
     for (size_t i = 0; i < count; ++i)
-        if (p[i] == byte) mask |= uint32_t(1) << i;
+        if (((p[i] == Bytes) || ...)) mask |= uint64_t(1) << i;
     return mask;
 }
 
@@ -65,61 +76,7 @@ struct MovetextMasks {
 };
 
 inline MovetextMasks MovetextBlock(const char* p) {
-    MovetextMasks masks;
-#if defined(__SSE2__)
-    auto bits = [](__m128i hits, int part) {
-        return static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(hits))) << (16 * part);
-    };
-    for (int part = 0; part < 4; ++part) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
-        masks.opens |= bits(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('{')), part);
-        masks.closes |= bits(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('}')), part);
-        masks.marks |= bits(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('[')),
-                                                      _mm_cmpeq_epi8(chunk, _mm_set1_epi8(';'))),
-                                         _mm_cmpeq_epi8(chunk, _mm_set1_epi8('%'))),
-                            part);
-    }
-#else
-    for (int i = 0; i < 64; ++i) {
-        const uint64_t bit = uint64_t(1) << i;
-        if (p[i] == '{') masks.opens |= bit;
-        if (p[i] == '}') masks.closes |= bit;
-        if (p[i] == '[' || p[i] == ';' || p[i] == '%') masks.marks |= bit;
-    }
-#endif
-    return masks;
-}
-
-// The bytes of the 32 from p that matter in a tag, one bit per byte: its
-// double quotes, its "]", its line feeds and its backslashes.
-struct TagMasks {
-    uint64_t quotes = 0, closes = 0, lineFeeds = 0, backslashes = 0;
-};
-
-inline TagMasks TagBlock(const char* p) {
-    TagMasks masks;
-#if defined(__SSE2__)
-    auto bits = [](__m128i chunk, char byte, int part) {
-        const int hits = _mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(byte)));
-        return static_cast<uint64_t>(static_cast<uint16_t>(hits)) << (16 * part);
-    };
-    for (int part = 0; part < 2; ++part) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
-        masks.quotes |= bits(chunk, '"', part);
-        masks.closes |= bits(chunk, ']', part);
-        masks.lineFeeds |= bits(chunk, '\n', part);
-        masks.backslashes |= bits(chunk, '\\', part);
-    }
-#else
-    for (int i = 0; i < 32; ++i) {
-        const uint64_t bit = uint64_t(1) << i;
-        if (p[i] == '"') masks.quotes |= bit;
-        if (p[i] == ']') masks.closes |= bit;
-        if (p[i] == '\n') masks.lineFeeds |= bit;
-        if (p[i] == '\\') masks.backslashes |= bit;
-    }
-#endif
-    return masks;
+    return {ByteMask64<'{'>(p), ByteMask64<'}'>(p), ByteMask64<'[', ';', '%'>(p)};
 }
 
 // Which of 64 bytes lie in brace comments, given the masks of their "{" and

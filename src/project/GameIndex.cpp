@@ -37,6 +37,17 @@ struct Tag {
     size_t quote = npos;        // its first double quote
     size_t stringEnd = npos;    // the quote that closes that string; npos when unclosed
     bool escaped = false;       // that string holds an escape
+    uint64_t initials = 0;      // the kept names' initials among its first 64 bytes after "[", before quote
+};
+
+// Where the parts of tags lie in the 64 bytes of the text from start, one
+// bit per byte: tag pairs mostly follow each other line by line, so one
+// look mostly serves the next tags too.
+struct TagWindow {
+    size_t start = 0;
+    uint64_t quotes = 0, closes = 0;
+    uint64_t stops = 0;      // line feeds and backslashes, which end a plain value
+    uint64_t initials = 0;   // the kept tag names' first letters
 };
 
 // Reads the text once from left to right. Outside tags, a "{" opens a
@@ -147,13 +158,20 @@ private:
     }
 
     // The tag opened at open: its "]" outside strings and its first string.
-    Tag ReadTag(size_t open) const {
+    Tag ReadTag(size_t open) {
         Tag tag{open};
-        if (ReadPlainTag(tag)) return tag;
-        for (size_t i = Find<']', '"'>(open + 1); i < text_.size(); i = Find<']', '"'>(i + 1)) {
+        if (!ReadPlainTag(tag)) {
+            ReadAnyTag(tag);
+            if (tag.quote != npos) tag.initials = NameInitials(open + 1, tag.quote);
+        }
+        return tag;
+    }
+
+    void ReadAnyTag(Tag& tag) const {
+        for (size_t i = Find<']', '"'>(tag.open + 1); i < text_.size(); i = Find<']', '"'>(i + 1)) {
             if (text_[i] == ']') {
                 tag.close = i;
-                return tag;
+                return;
             }
             bool escaped = false;
             const size_t end = StringEnd(i, escaped);
@@ -165,37 +183,48 @@ private:
             if (end == npos) {
                 const size_t close = Find<']'>(i + 1);
                 if (close < text_.size()) tag.close = close;
-                return tag;
+                return;
             }
             // Mostly the tag ends right after its value.
             if (end + 1 < text_.size() && text_[end + 1] == ']') {
                 tag.close = end + 1;
-                return tag;
+                return;
             }
             i = end;
         }
-        return tag;
     }
 
-    // Most tags are read from one look at their first 32 bytes: a name, a
-    // value without backslashes on the tag's line, and the "]" right after
-    // it. False, with tag untouched, for any other tag.
-    bool ReadPlainTag(Tag& tag) const {
+    // Most tags are read from the window: a name, a value without
+    // backslashes on the tag's line, and the "]" right after it, all within
+    // 64 bytes. False, with tag untouched, for any other tag.
+    bool ReadPlainTag(Tag& tag) {
+        if (PlainTagInWindow(tag)) return true;
         const size_t start = tag.open + 1;
-        if (start + 32 > text_.size()) return false;
-        const TagMasks m = TagBlock(text_.data() + start);
-        const uint64_t marks = m.quotes | m.closes;
-        if ((marks & m.quotes & (~marks + 1)) == 0) return false;   // the first mark is no quote
-        const int quote = std::countr_zero(m.quotes);
-        const uint64_t later = m.quotes & ~((uint64_t(2) << quote) - 1);
+        if (start == window_.start || start + 64 > text_.size()) return false;
+        const char* p = text_.data() + start;
+        window_ = {start, ByteMask64<'"'>(p, 64), ByteMask64<']'>(p, 64), ByteMask64<'\n', '\\'>(p, 64),
+                   NameInitials(p, 64)};
+        return PlainTagInWindow(tag);
+    }
+
+    bool PlainTagInWindow(Tag& tag) const {
+        const size_t start = tag.open + 1;
+        if (start < window_.start || start - window_.start >= 64) return false;
+        const size_t shift = start - window_.start;
+        const uint64_t quotes = window_.quotes >> shift, closes = window_.closes >> shift;
+        const uint64_t marks = quotes | closes;
+        if ((marks & quotes & (~marks + 1)) == 0) return false;   // the first mark is no quote
+        const int quote = std::countr_zero(quotes);
+        const uint64_t later = quotes & ~((uint64_t(2) << quote) - 1);
         if (later == 0) return false;
         const int end = std::countr_zero(later);
         const uint64_t value = ((uint64_t(1) << end) - 1) & ~((uint64_t(2) << quote) - 1);
-        if ((m.lineFeeds | m.backslashes) & value) return false;
-        if (((m.closes >> (end + 1)) & 1) == 0) return false;
+        if ((window_.stops >> shift) & value) return false;
+        if (end == 63 || ((closes >> (end + 1)) & 1) == 0) return false;
         tag.quote = start + static_cast<size_t>(quote);
         tag.stringEnd = start + static_cast<size_t>(end);
         tag.close = tag.stringEnd + 1;
+        tag.initials = (window_.initials >> shift) & ((uint64_t(1) << quote) - 1);
         return true;
     }
 
@@ -238,6 +267,13 @@ private:
                                             {"Result", false, &GameIndex::Results},
                                             {"Event", true, &GameIndex::GameEvents}};
 
+    // Which of kTagNames begins with c; -1 for none. The initials differ.
+    static int NameOfInitial(char c) {
+        for (size_t k = 0; k < std::size(kTagNames); ++k)
+            if (kTagNames[k].name[0] == c) return static_cast<int>(k);
+        return -1;
+    }
+
     // Whether name stands at at; names are short, so byte by byte.
     bool NameAt(size_t at, std::string_view name) const {
         for (size_t i = 0; i < name.size(); ++i)
@@ -245,28 +281,40 @@ private:
         return true;
     }
 
-    // Where name first stands in the tag before its first double quote;
-    // npos when nowhere. Its first letter is looked for 16 bytes at a time.
-    size_t FirstName(const Tag& tag, std::string_view name) const {
-        for (size_t from = tag.open + 1; from < tag.quote; from += 16) {
-            const size_t count = std::min<size_t>(16, text_.size() - from);
-            const uint32_t within = (uint32_t(1) << std::min<size_t>(16, tag.quote - from)) - 1;
-            for (uint32_t m = ByteMask16(text_.data() + from, count, name[0]) & within; m != 0; m &= m - 1) {
-                const size_t at = from + static_cast<size_t>(std::countr_zero(m));
-                if (at + name.size() <= tag.quote && NameAt(at, name)) return at;
-            }
-        }
-        return npos;
-    }
-
     // The list of the first name of kTagNames whose first occurrence in the
-    // tag stands before the tag's first double quote; null when none.
+    // tag stands before the tag's first double quote; null when none. A name
+    // is tried where its initial stands until it is found.
     TagValues* ListOf(const Tag& tag) {
-        for (const TagName& t : kTagNames) {
-            const size_t at = FirstName(tag, t.name);
-            if (at != npos && (!t.whole || !IsAlnum(text_[at + t.name.size()]))) return &(index_.*t.list);
+        std::array<size_t, std::size(kTagNames)> first;
+        first.fill(npos);
+        uint64_t initials = tag.initials;
+        for (size_t from = tag.open + 1;;) {
+            for (; initials != 0; initials &= initials - 1) {
+                const size_t at = from + static_cast<size_t>(std::countr_zero(initials));
+                const int k = NameOfInitial(text_[at]);
+                const std::string_view name = kTagNames[k].name;
+                if (first[k] == npos && at + name.size() <= tag.quote && NameAt(at, name)) first[k] = at;
+            }
+            if ((from += 64) >= tag.quote) break;
+            initials = NameInitials(from, tag.quote);
+        }
+        for (size_t k = 0; k < std::size(kTagNames); ++k) {
+            const TagName& t = kTagNames[k];
+            if (first[k] != npos && (!t.whole || !IsAlnum(text_[first[k] + t.name.size()]))) return &(index_.*t.list);
         }
         return nullptr;
+    }
+
+    // The kept names' initials among the 64 bytes from p (count of them read).
+    static uint64_t NameInitials(const char* p, size_t count) {
+        return ByteMask64<kTagNames[0].name[0], kTagNames[1].name[0], kTagNames[2].name[0], kTagNames[3].name[0]>(
+            p, count);
+    }
+
+    // The same for the 64 bytes from from, those from end on left out.
+    uint64_t NameInitials(size_t from, size_t end) const {
+        const size_t count = std::min<size_t>(64, end - from);
+        return NameInitials(text_.data() + from, count);
     }
 
     void CheckTag(const Tag& tag) {
@@ -343,6 +391,7 @@ private:
     std::string_view text_;
     GameIndex index_;
     std::string unescaped_;
+    TagWindow window_;
     size_t closedUpTo_;              // just past the text's last "}"
     bool unclosedComment_ = false;   // a "{" without a later "}" was met
     static constexpr size_t kShortEventList = 32;

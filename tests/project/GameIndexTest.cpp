@@ -127,16 +127,24 @@ TEST_F(GameIndexTest, TagValuesAreCleanedAndOnlyTheFourTagsCount) {
         {"[EventDate \"2026\"]", {""}, {""}, {""}},
         {"[SubResult \"1-0\"]", {""}, {"1-0"}, {""}},
         {"[White Smith]", {""}, {""}, {""}},
-        // names found past the first 16 bytes of a tag, and across them
+        // names found past the start of a tag, past its first 64 bytes and across them
         {"[AnnotatorAndSubWhite \"Ann\"]", {"Ann"}, {""}, {""}},
         {"[AnnotatorsWhite \"Bo\"]", {"Bo"}, {""}, {""}},
         {"[WhiteAnnotatorAndSubEvent \"Cy\"]", {""}, {""}, {"Cy"}},
+        {"[Event White \"Dee\"]", {"Dee"}, {""}, {""}},
+        {"[" + std::string(70, 'x') + "Result \"0-1\"]", {""}, {"0-1"}, {""}},
+        {"[" + std::string(61, 'x') + "Event \"Fy\"]", {""}, {""}, {"Fy"}},
+        {"[" + std::string(61, 'x') + "Whites Event \"Gu\"]", {""}, {""}, {"Gu"}},
     };
+    // Each tag alone, and followed by more than 64 bytes of movetext.
+    const std::string moves = "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. O-O Be7 6. Re1 b5 7. Bb3 d6 1-0\n";
     for (const Case& c : cases) {
-        GameIndex index = BuildGameIndex(c.tag + "\n\n1. e4 1-0\n");
-        EXPECT_EQ(index.WhitePlayers, c.white) << c.tag;
-        EXPECT_EQ(index.Results, c.result) << c.tag;
-        EXPECT_EQ(index.GameEvents, c.event) << c.tag;
+        for (const std::string& text : {c.tag + "\n\n1. e4 1-0\n", c.tag + "\n\n" + moves}) {
+            GameIndex index = BuildGameIndex(text);
+            EXPECT_EQ(index.WhitePlayers, c.white) << text;
+            EXPECT_EQ(index.Results, c.result) << text;
+            EXPECT_EQ(index.GameEvents, c.event) << text;
+        }
     }
 }
 
