@@ -54,19 +54,24 @@ uint64_t ByteMask16(const char* p) {
 }
 #endif
 
-// Up to 64 bytes from p as a mask: bit i is set when p[i] is one of Bytes;
-// count bytes are looked at, and 64 are read when count is 64.
+// The first count bytes from p (at most 64) as a mask, looked at one by one.
 template <char... Bytes>
-uint64_t ByteMask64(const char* p, size_t count = 64) {
-#if defined(__SSE2__)
-    if (count == 64)
-        return ByteMask16<Bytes...>(p) | ByteMask16<Bytes...>(p + 16) << 16 | ByteMask16<Bytes...>(p + 32) << 32 |
-               ByteMask16<Bytes...>(p + 48) << 48;
-#endif
+uint64_t ByteMaskOf(const char* p, size_t count) {
     uint64_t mask = 0;
     for (size_t i = 0; i < count; ++i)
         if (((p[i] == Bytes) || ...)) mask |= uint64_t(1) << i;
     return mask;
+}
+
+// The 64 bytes from p as a mask: bit i is set when p[i] is one of Bytes.
+template <char... Bytes>
+uint64_t ByteMask64(const char* p) {
+#if defined(__SSE2__)
+    return ByteMask16<Bytes...>(p) | ByteMask16<Bytes...>(p + 16) << 16 | ByteMask16<Bytes...>(p + 32) << 32 |
+           ByteMask16<Bytes...>(p + 48) << 48;
+#else
+    return ByteMaskOf<Bytes...>(p, 64);
+#endif
 }
 
 // The bytes of the 64 from p that the movetext scan looks for, one bit per

@@ -202,8 +202,7 @@ private:
         const size_t start = tag.open + 1;
         if (start == window_.start || start + 64 > text_.size()) return false;
         const char* p = text_.data() + start;
-        window_ = {start, ByteMask64<'"'>(p, 64), ByteMask64<']'>(p, 64), ByteMask64<'\n', '\\'>(p, 64),
-                   NameInitials(p, 64)};
+        window_ = {start, ByteMask64<'"'>(p), ByteMask64<']'>(p), ByteMask64<'\n', '\\'>(p), NameInitials(p)};
         return PlainTagInWindow(tag);
     }
 
@@ -267,11 +266,12 @@ private:
                                             {"Result", false, &GameIndex::Results},
                                             {"Event", true, &GameIndex::GameEvents}};
 
-    // Which of kTagNames begins with c; -1 for none. The initials differ.
-    static int NameOfInitial(char c) {
-        for (size_t k = 0; k < std::size(kTagNames); ++k)
-            if (kTagNames[k].name[0] == c) return static_cast<int>(k);
-        return -1;
+    // Which of kTagNames begins with c, which is one of their initials
+    // (they differ).
+    static size_t NameOfInitial(char c) {
+        size_t k = 0;
+        while (kTagNames[k].name[0] != c) ++k;
+        return k;
     }
 
     // Whether name stands at at; names are short, so byte by byte.
@@ -285,36 +285,35 @@ private:
     // tag stands before the tag's first double quote; null when none. A name
     // is tried where its initial stands until it is found.
     TagValues* ListOf(const Tag& tag) {
-        std::array<size_t, std::size(kTagNames)> first;
-        first.fill(npos);
+        constexpr size_t none = std::size(kTagNames);
+        size_t best = none;     // the first name found so far
+        unsigned found = 0;     // a bit for each name whose first occurrence was met
         uint64_t initials = tag.initials;
         for (size_t from = tag.open + 1;;) {
-            for (; initials != 0; initials &= initials - 1) {
+            for (; initials != 0 && best != 0; initials &= initials - 1) {
                 const size_t at = from + static_cast<size_t>(std::countr_zero(initials));
-                const int k = NameOfInitial(text_[at]);
-                const std::string_view name = kTagNames[k].name;
-                if (first[k] == npos && at + name.size() <= tag.quote && NameAt(at, name)) first[k] = at;
+                const size_t k = NameOfInitial(text_[at]);
+                const TagName& t = kTagNames[k];
+                if ((found >> k & 1) || at + t.name.size() > tag.quote || !NameAt(at, t.name)) continue;
+                found |= 1u << k;
+                if (k < best && (!t.whole || !IsAlnum(text_[at + t.name.size()]))) best = k;
             }
-            if ((from += 64) >= tag.quote) break;
+            if ((from += 64) >= tag.quote || best == 0) break;
             initials = NameInitials(from, tag.quote);
         }
-        for (size_t k = 0; k < std::size(kTagNames); ++k) {
-            const TagName& t = kTagNames[k];
-            if (first[k] != npos && (!t.whole || !IsAlnum(text_[first[k] + t.name.size()]))) return &(index_.*t.list);
-        }
-        return nullptr;
+        return best == none ? nullptr : &(index_.*kTagNames[best].list);
     }
 
-    // The kept names' initials among the 64 bytes from p (count of them read).
-    static uint64_t NameInitials(const char* p, size_t count) {
-        return ByteMask64<kTagNames[0].name[0], kTagNames[1].name[0], kTagNames[2].name[0], kTagNames[3].name[0]>(
-            p, count);
+    // The kept names' initials among the 64 bytes from p.
+    static uint64_t NameInitials(const char* p) {
+        return ByteMask64<kTagNames[0].name[0], kTagNames[1].name[0], kTagNames[2].name[0], kTagNames[3].name[0]>(p);
     }
 
-    // The same for the 64 bytes from from, those from end on left out.
+    // The same among the bytes from from to end, at most 64; for the rare
+    // tag that is not read from a window.
     uint64_t NameInitials(size_t from, size_t end) const {
-        const size_t count = std::min<size_t>(64, end - from);
-        return NameInitials(text_.data() + from, count);
+        return ByteMaskOf<kTagNames[0].name[0], kTagNames[1].name[0], kTagNames[2].name[0], kTagNames[3].name[0]>(
+            text_.data() + from, std::min<size_t>(64, end - from));
     }
 
     void CheckTag(const Tag& tag) {
@@ -359,22 +358,22 @@ private:
     // Adds value to EventList unless an equal value is there. Games of one
     // event mostly follow each other, so the last event is tried first; a
     // short list is searched as it is, a long one through a hash of its
-    // positions. The value is added first and taken back when found.
+    // positions, to which the value is added first and taken back when found.
     void NoteEvent(std::string_view value) {
         TagValues& events = index_.EventList;
         if (lastEvent_ < events.size() && events[lastEvent_] == value) return;
         const size_t added = events.size();
-        events.push_back(value);
-        size_t found = added;
+        size_t found = 0;
         if (added <= kShortEventList) {
-            found = 0;
-            while (events[found] != value) ++found;
+            while (found < added && events[found] != value) ++found;
+            if (found == added) events.push_back(value);
         } else {
+            events.push_back(value);
             if (eventPositions_.empty())
                 for (size_t i = 0; i < added; ++i) eventPositions_.insert(i);
             found = *eventPositions_.insert(added).first;
+            if (found != added) events.resize(added);
         }
-        if (found != added) events.resize(added);
         lastEvent_ = found;
     }
 
