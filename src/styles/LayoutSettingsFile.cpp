@@ -143,10 +143,13 @@ void Layout::ReadIniValues(const std::string& sText) {
                                                  static_cast<int>(eq) + 1, sText);
                 std::string raw = sText.substr(eq + 1, end - eq - 1);
                 if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-                // A value between double quotes is taken exactly as written;
-                // any other value is cleaned at both ends.
+                // A text setting or player line between double quotes is taken
+                // exactly as written, as the writer puts it there; any other
+                // value is cleaned at both ends (a keyword is written without
+                // quotes, so edges kept here would be lost at the next reading).
                 const std::string trimmed = StripAsc0To32(raw);
-                const bool quoted = trimmed.size() >= 2 && trimmed.front() == '"' && trimmed.back() == '"';
+                const bool quoted = (::Ini3::FindKey(key) >= 0 || SameText(key, "player")) &&
+                                    trimmed.size() >= 2 && trimmed.front() == '"' && trimmed.back() == '"';
                 std::string value = quoted ? trimmed.substr(1, trimmed.size() - 2)
                                   : raw.empty() ? std::string()
                                                 : ExtractComVal(1, static_cast<int>(raw.size()) + 1, raw);

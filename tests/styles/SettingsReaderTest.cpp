@@ -67,6 +67,8 @@ TEST_F(SettingsReaderTest, ValuesAreCleanedAsTheirFormSays) {
         "ns4redirect = \"say \"hi\"\"",
         "mailtotext = b>Mail</b",                  // an element that lost its brackets
         "mailtoaddress = \"<b>plain>\"",
+        "flags = \" \"",                          // a keyword is written without quotes,
+        "htmltype = \"iframe \"",                 // ... so quotes do not keep its edges
     });
     EXPECT_EQ("Round 1 (blitz)", l.Ini3().TitleText());
     EXPECT_EQ(" spaced ", l.Ini3().HelpToolTip());
@@ -77,6 +79,8 @@ TEST_F(SettingsReaderTest, ValuesAreCleanedAsTheirFormSays) {
     EXPECT_EQ("say \"hi\"", l.Ini3().ns4redirect());
     EXPECT_EQ("<b>Mail</b>", l.Ini3().MailToText());
     EXPECT_EQ("<b>plain>", l.Ini3().MailToAddress());
+    EXPECT_EQ("", l.Ini2().Flags());
+    EXPECT_EQ("iframe", l.Ini2().HtmlType());
 }
 
 TEST_F(SettingsReaderTest, LinesThatAreNoSettingsArePassedOver) {
