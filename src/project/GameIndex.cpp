@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <functional>
 #include <unordered_set>
 
@@ -29,6 +30,20 @@ const std::array<bool, 256>& AlnumTable() {
 const std::array<bool, 256>& alnumTable = AlnumTable();
 
 bool IsAlnum(char c) { return alnumTable[static_cast<unsigned char>(c)]; }
+
+// Whether a and b hold the same text; those of 8 to 16 bytes, as tag values
+// mostly are, compared as two words each.
+bool SameText(std::string_view a, std::string_view b) {
+    const size_t n = a.size();
+    if (n != b.size()) return false;
+    if (n < 8 || n > 16) return a == b;
+    uint64_t a0, a1, b0, b1;
+    std::memcpy(&a0, a.data(), 8);
+    std::memcpy(&a1, a.data() + n - 8, 8);
+    std::memcpy(&b0, b.data(), 8);
+    std::memcpy(&b1, b.data() + n - 8, 8);
+    return a0 == b0 && a1 == b1;
+}
 
 // What the scan learns of a tag from its "[" on.
 struct Tag {
@@ -265,6 +280,9 @@ private:
                                             {"Black", true, &GameIndex::BlackPlayers},
                                             {"Result", false, &GameIndex::Results},
                                             {"Event", true, &GameIndex::GameEvents}};
+    static_assert(std::all_of(std::begin(kTagNames), std::end(kTagNames),
+                              [](const TagName& t) { return t.name.size() <= 8; }),
+                  "a name is compared as one word of 8 bytes");
 
     // Which of kTagNames begins with c, which is one of their initials
     // (they differ).
@@ -274,11 +292,35 @@ private:
         return k;
     }
 
-    // Whether name stands at at; names are short, so byte by byte.
-    bool NameAt(size_t at, std::string_view name) const {
+    // Whether the name k of kTagNames stands at at: one comparison of
+    // words where 8 bytes are left, else byte by byte.
+    bool NameAt(size_t at, size_t k) const {
+        if (at + 8 <= text_.size()) {
+            uint64_t word;
+            std::memcpy(&word, text_.data() + at, 8);
+            return (word & nameWords_[k].mask) == nameWords_[k].word;
+        }
+        const std::string_view name = kTagNames[k].name;
         for (size_t i = 0; i < name.size(); ++i)
             if (text_[at + i] != name[i]) return false;
         return true;
+    }
+
+    // Each name of kTagNames as the word its bytes make when they begin 8
+    // bytes of the text, and the mask that keeps its bytes of such a word.
+    struct NameWord {
+        uint64_t word = 0, mask = 0;
+    };
+    static std::array<NameWord, std::size(kTagNames)> MakeNameWords() {
+        std::array<NameWord, std::size(kTagNames)> words;
+        for (size_t k = 0; k < words.size(); ++k) {
+            char bytes[8] = {}, mask[8] = {};
+            kTagNames[k].name.copy(bytes, 8);
+            std::memset(mask, 0xff, kTagNames[k].name.size());
+            std::memcpy(&words[k].word, bytes, 8);
+            std::memcpy(&words[k].mask, mask, 8);
+        }
+        return words;
     }
 
     // The list of the first name of kTagNames whose first occurrence in the
@@ -294,7 +336,7 @@ private:
                 const size_t at = from + static_cast<size_t>(std::countr_zero(initials));
                 const size_t k = NameOfInitial(text_[at]);
                 const TagName& t = kTagNames[k];
-                if ((found >> k & 1) || at + t.name.size() > tag.quote || !NameAt(at, t.name)) continue;
+                if ((found >> k & 1) || at + t.name.size() > tag.quote || !NameAt(at, k)) continue;
                 found |= 1u << k;
                 if (k < best && (!t.whole || !IsAlnum(text_[at + t.name.size()]))) best = k;
             }
@@ -355,13 +397,16 @@ private:
         return value;
     }
 
-    // Adds value to EventList unless an equal value is there. Games of one
-    // event mostly follow each other, so the last event is tried first; a
-    // short list is searched as it is, a long one through a hash of its
-    // positions, to which the value is added first and taken back when found.
+    // Adds value to EventList unless an equal value is there. The events
+    // met lately are found again through a small table keyed by their
+    // length and edge letters, so an event met again mostly costs one
+    // comparison; else a short list is searched as it is, a long one through
+    // a hash of its positions, to which the value is added first and taken
+    // back when found.
     void NoteEvent(std::string_view value) {
         TagValues& events = index_.EventList;
-        if (lastEvent_ < events.size() && events[lastEvent_] == value) return;
+        size_t& recent = recentEvents_[RecentSlot(value)];
+        if (recent < events.size() && SameText(events[recent], value)) return;
         const size_t added = events.size();
         size_t found = 0;
         if (added <= kShortEventList) {
@@ -374,7 +419,14 @@ private:
             found = *eventPositions_.insert(added).first;
             if (found != added) events.resize(added);
         }
-        lastEvent_ = found;
+        recent = found;
+    }
+
+    static size_t RecentSlot(std::string_view value) {
+        if (value.empty()) return 0;
+        const size_t key = value.size() * 31 + static_cast<unsigned char>(value.front()) * 7 +
+                           static_cast<unsigned char>(value.back());
+        return key % kRecentEvents;
     }
 
     // Positions in EventList, hashed and compared by their events.
@@ -391,12 +443,18 @@ private:
     GameIndex index_;
     std::string unescaped_;
     TagWindow window_;
+    const std::array<NameWord, std::size(kTagNames)> nameWords_ = MakeNameWords();
     size_t closedUpTo_;              // just past the text's last "}"
     bool unclosedComment_ = false;   // a "{" without a later "}" was met
     static constexpr size_t kShortEventList = 32;
     std::unordered_set<size_t, EventHash, EventEqual> eventPositions_{
         0, EventHash{&index_.EventList}, EventEqual{&index_.EventList}};
-    size_t lastEvent_ = npos;
+    static constexpr size_t kRecentEvents = 64;
+    std::array<size_t, kRecentEvents> recentEvents_ = [] {
+        std::array<size_t, kRecentEvents> none;
+        none.fill(npos);
+        return none;
+    }();
 };
 
 }  // namespace

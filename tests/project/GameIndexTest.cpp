@@ -280,14 +280,16 @@ TEST(GameIndexAgreementTest, IndexAgreesWithASecondReading) {
     for (const char* name : {"club-lf.pgn", "club-crlf.pgn", "club-evening.pgn"})
         texts.push_back(ReadBytes(FixturesDir() + "/pgn/" + name));
     const std::string pieces[] = {"[Event \"a [b] {c\"]", "[White \"\\\"x\\\\\"]", "; [x] {y\n",
-                                  "\n% [z]\n", "{[q]}", "1. e4 *", "[Black \"open]\n", "{ no end",
+                                  "\n% [z]\n", "{[q]}", "1. e4 *", "[Black \"open]\n", "[Black\"]", "{ no end",
                                   "\n[Result \"1-0\"]\n", "[WhiteElo \"1\"]", "}", "[%clk 1]",
                                   // longer than the 64-byte blocks the scan reads movetext in
                                   "{a comment that runs past one block of sixty-four bytes [%clk 0:01:00] and on}",
                                   "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. O-O Be7 6. Re1 b5 7. Bb3 d6 ; [z] {\n"};
-    for (size_t a = 0; a < std::size(pieces); ++a)
+    for (size_t a = 0; a < std::size(pieces); ++a) {
+        texts.push_back(pieces[a]);   // at the text's end
         for (size_t b = 0; b < std::size(pieces); ++b)
             texts.push_back("[Event \"E\"]\n" + pieces[a] + "\n1. d4 1-0\n\n" + pieces[b] + "[White \"W\"]\n");
+    }
     for (const std::string& text : texts) {
         ScriptedPlatform p;
         for (int i = 0; i < 8; ++i) p.ExpectBox(MsgResult::OK);
