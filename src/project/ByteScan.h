@@ -50,7 +50,7 @@ uint64_t ByteMask16(const char* p) {
     const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     __m128i hits = _mm_setzero_si128();
     ((hits = _mm_or_si128(hits, _mm_cmpeq_epi8(chunk, _mm_set1_epi8(Bytes)))), ...);
-    return static_cast<uint16_t>(_mm_movemask_epi8(hits));
+    return static_cast<uint32_t>(_mm_movemask_epi8(hits));   // 16 bits, the rest clear
 }
 #endif
 
