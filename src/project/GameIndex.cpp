@@ -60,8 +60,8 @@ struct Tag {
 // look mostly serves the next tags too.
 struct TagWindow {
     size_t start = 0;
-    uint64_t quotes = 0, closes = 0;
-    uint64_t stops = 0;      // line feeds and backslashes, which end a plain value
+    uint64_t quotes = 0;
+    uint64_t stops = 0;      // "]", line feeds and backslashes, none of which a plain tag holds before its "]"
     uint64_t initials = 0;   // the kept tag names' first letters
 };
 
@@ -209,15 +209,15 @@ private:
         }
     }
 
-    // Most tags are read from the window: a name, a value without
-    // backslashes on the tag's line, and the "]" right after it, all within
-    // 64 bytes. False, with tag untouched, for any other tag.
+    // Most tags are read from the window: a name and a value without "]",
+    // line feeds or backslashes, and the "]" right after the value, all
+    // within 64 bytes. False, with tag untouched, for any other tag.
     bool ReadPlainTag(Tag& tag) {
         if (PlainTagInWindow(tag)) return true;
         const size_t start = tag.open + 1;
         if (start == window_.start || start + 64 > text_.size()) return false;
         const char* p = text_.data() + start;
-        window_ = {start, ByteMask64<'"'>(p), ByteMask64<']'>(p), ByteMask64<'\n', '\\'>(p), NameInitials(p)};
+        window_ = {start, ByteMask64<'"'>(p), ByteMask64<']', '\n', '\\'>(p), NameInitials(p)};
         return PlainTagInWindow(tag);
     }
 
@@ -225,18 +225,16 @@ private:
         const size_t start = tag.open + 1;
         if (start < window_.start || start - window_.start >= 64) return false;
         const size_t shift = start - window_.start;
-        const uint64_t quotes = window_.quotes >> shift, closes = window_.closes >> shift;
-        const uint64_t marks = quotes | closes;
-        if ((marks & quotes & (~marks + 1)) == 0) return false;   // the first mark is no quote
+        const uint64_t quotes = window_.quotes >> shift;
+        if (quotes == 0) return false;
         const int quote = std::countr_zero(quotes);
         const uint64_t later = quotes & ~((uint64_t(2) << quote) - 1);
         if (later == 0) return false;
-        const int end = std::countr_zero(later);
-        const uint64_t value = ((uint64_t(1) << end) - 1) & ~((uint64_t(2) << quote) - 1);
-        if ((window_.stops >> shift) & value) return false;
-        if (end == 63 || ((closes >> (end + 1)) & 1) == 0) return false;
+        const size_t end = static_cast<size_t>(std::countr_zero(later));
+        if ((window_.stops >> shift) & ((uint64_t(1) << end) - 1)) return false;
+        if (shift + end + 1 >= 64 || text_[start + end + 1] != ']') return false;
         tag.quote = start + static_cast<size_t>(quote);
-        tag.stringEnd = start + static_cast<size_t>(end);
+        tag.stringEnd = start + end;
         tag.close = tag.stringEnd + 1;
         tag.initials = (window_.initials >> shift) & ((uint64_t(1) << quote) - 1);
         return true;
