@@ -117,18 +117,25 @@ private:
         // Tag pairs mostly follow each other line by line.
         if (pos + 2 < n && text_[pos] == '\n' && text_[pos + 1] == '[') return pos + 1;
         if (pos + 3 < n && text_[pos] == '\r' && text_[pos + 1] == '\n' && text_[pos + 2] == '[') return pos + 2;
-        // Movetext and its comments 64 bytes at a time, as far as a "}" closes them.
+        // Movetext and its comments 64 bytes at a time, in blocks that begin
+        // before the text's last "}" and lie wholly in the text; a block
+        // reaching past that "}" is read only up to it, as a "{" after it is
+        // left to the byte search below.
         bool inComment = false;
-        while (pos < closedUpTo_ && pos + 64 <= n) {
-            const char* block = text_.data() + pos;
-            const size_t length = std::min<size_t>(64, closedUpTo_ - pos);
-            const uint64_t within = length == 64 ? ~uint64_t(0) : (uint64_t(1) << length) - 1;
-            const MovetextMasks masks = MovetextBlock(block);
+        const size_t blocksEnd = std::min(closedUpTo_, n - std::min<size_t>(n, 63));
+        for (; pos < blocksEnd; pos += 64) {
+            const MovetextMasks masks = MovetextBlock(text_.data() + pos);
             const uint64_t inside = InsideComments(masks.opens, masks.closes, inComment);
-            const uint64_t events = masks.marks & ~inside & within;
+            uint64_t events = masks.marks & ~inside;
+            if (closedUpTo_ - pos < 64) {   // the block of the last "}"
+                events &= (uint64_t(1) << (closedUpTo_ - pos)) - 1;
+                if (events) return pos + static_cast<size_t>(std::countr_zero(events));
+                pos = closedUpTo_;
+                inComment = false;
+                break;
+            }
             if (events) return pos + static_cast<size_t>(std::countr_zero(events));
-            inComment = length == 64 && (inside >> 63) != 0;
-            pos += length;
+            inComment = (inside >> 63) != 0;
         }
         if (inComment) pos = Find<'}'>(pos) + 1;
         return Find<'[', '{', ';', '%'>(pos);
