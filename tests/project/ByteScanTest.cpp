@@ -32,6 +32,23 @@ TEST(ByteScanTest, CommentsOfABlockAgreeWithAPlainReading) {
     }
 }
 
+TEST(ByteScanTest, BlockMasksAgreeWithAByteByByteReading) {
+    std::mt19937 rng(11);
+    const char common[] = {'"', ']', '\n', '\\', 'W', 'E', '{', '}', '[', ';', '%', '\x80', '\xff'};
+    for (int round = 0; round < 2000; ++round) {
+        std::string block(64, ' ');
+        for (char& c : block) c = rng() % 2 ? common[rng() % std::size(common)] : static_cast<char>(rng());
+        const char* p = block.data();
+        ASSERT_EQ((ByteMask64<'"'>(p)), (ByteMaskOf<'"'>(p, 64)));
+        ASSERT_EQ((ByteMask64<']', '\n', '\\'>(p)), (ByteMaskOf<']', '\n', '\\'>(p, 64)));
+        ASSERT_EQ((ByteMask64<'W', 'B', 'R', 'E', '\xff'>(p)), (ByteMaskOf<'W', 'B', 'R', 'E', '\xff'>(p, 64)));
+        const MovetextMasks masks = MovetextBlock(p);
+        ASSERT_EQ(masks.opens, (ByteMaskOf<'{'>(p, 64)));
+        ASSERT_EQ(masks.closes, (ByteMaskOf<'}'>(p, 64)));
+        ASSERT_EQ(masks.marks, (ByteMaskOf<'[', ';', '%'>(p, 64)));
+    }
+}
+
 TEST(ByteScanTest, FindsTheFirstOfSeveralBytesAndMasksAMovetextBlock) {
     std::string text(100, 'x');
     text[70] = ';';
