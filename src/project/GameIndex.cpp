@@ -290,11 +290,15 @@ private:
                   "a name is compared as one word of 8 bytes");
 
     // Which of kTagNames begins with c, which is one of their initials
-    // (they differ).
+    // (they differ); a table, as every tag asks.
     static size_t NameOfInitial(char c) {
-        size_t k = 0;
-        while (kTagNames[k].name[0] != c) ++k;
-        return k;
+        static constexpr std::array<uint8_t, 256> table = [] {
+            std::array<uint8_t, 256> t{};
+            for (size_t k = 0; k < std::size(kTagNames); ++k)
+                t[static_cast<unsigned char>(kTagNames[k].name[0])] = static_cast<uint8_t>(k);
+            return t;
+        }();
+        return table[static_cast<unsigned char>(c)];
     }
 
     // Whether the name k of kTagNames stands at at: one comparison of
