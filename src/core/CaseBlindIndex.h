@@ -18,24 +18,22 @@ public:
     // The position recorded for key, npos when none.
     template <class KeyAt>
     size_t Find(std::string_view key, const KeyAt& keyAt) const {
-        if (slots_.empty()) return npos;
-        const uint32_t hash = Hash(key);
-        for (size_t i = Home(hash);; i = Next(i)) {
-            const Slot& slot = slots_[i];
-            if (slot.position == 0) return npos;
-            if (slot.hash == hash && SameKey(keyAt(slot.position - 1), key)) return slot.position - 1;
-        }
+        return slots_.empty() ? npos : Probe(key, Hash(key), keyAt).position;
     }
 
     // Records key at position; false, recording nothing, when the key is
     // there already in any letter case.
     template <class KeyAt>
     bool Add(std::string_view key, size_t position, const KeyAt& keyAt) {
-        if (Find(key, keyAt) != npos) return false;
-        if ((used_ + 1) * 2 > slots_.size()) Grow();
-        size_t i = Home(Hash(key));
-        while (slots_[i].position != 0) i = Next(i);
-        slots_[i] = {Hash(key), StoredPosition(position)};
+        const uint32_t hash = Hash(key);
+        ProbeEnd end{0, npos};
+        if (!slots_.empty()) end = Probe(key, hash, keyAt);
+        if (end.position != npos) return false;
+        if ((used_ + 1) * 2 > slots_.size()) {
+            Grow();
+            end = Probe(key, hash, keyAt);
+        }
+        slots_[end.slot] = {hash, StoredPosition(position)};
         ++used_;
         return true;
     }
@@ -51,6 +49,21 @@ private:
         uint32_t hash;
         uint32_t position;   // the position plus one; 0 marks a free slot
     };
+
+    // Where a probe for key ends: its slot and position when recorded, else
+    // the free slot that stopped the probe and npos.
+    struct ProbeEnd {
+        size_t slot;
+        size_t position;
+    };
+    template <class KeyAt>
+    ProbeEnd Probe(std::string_view key, uint32_t hash, const KeyAt& keyAt) const {
+        for (size_t i = Home(hash);; i = Next(i)) {
+            const Slot& slot = slots_[i];
+            if (slot.position == 0) return {i, npos};
+            if (slot.hash == hash && SameKey(keyAt(slot.position - 1), key)) return {i, slot.position - 1};
+        }
+    }
 
     static uint32_t Hash(std::string_view key);
     static bool SameKey(std::string_view a, std::string_view b);

@@ -215,7 +215,9 @@ TEST_F(ProjectPathsLogicTest, BlanksInTheFoldersDecideTheCopyOfThePgnFiles) {
         const std::string copy = root / (c.html + "/games.pgn");
         EXPECT_EQ(c.copied ? copy : root / (c.pgn + "/games.pgn"), source.FilePath());
         EXPECT_EQ(c.copied, std::filesystem::exists(copy) && c.pgn != c.html);
-        if (c.copied) EXPECT_EQ(root / c.html + "/", source.PgnDir());
+        if (c.copied) {
+            EXPECT_EQ(root / c.html + "/", source.PgnDir());
+        }
     }
 }
 

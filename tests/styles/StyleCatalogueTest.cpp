@@ -82,7 +82,7 @@ TEST_F(StyleCatalogueTest, LastLineWithoutLineEndIsNotRead) {
 }
 
 TEST_F(StyleCatalogueTest, UnknownLineNameStopsTheReadingAndKeepsEarlierRecords) {
-    for (const std::string& bad : {"layoutname=b", "LayoutName =b", "sPathCSS=x"}) {
+    for (const char* bad : {"layoutname=b", "LayoutName =b", "sPathCSS=x"}) {
         TearDown();
         SetUp();
         WriteList("%\r\n" + Record("a") + bad + "\r\n" + Record("c"));
