@@ -196,8 +196,10 @@ int main(int argc, char** argv) {
     BenchFile file(text);
     bool ok = true;
 
+    // A hundred pairs spread over a few seconds: on a virtual machine the host
+    // now and then slows the index (not the scan) for a second or two.
     auto [scan, index] = BestSideBySide(
-        20, [&] { benchmark::DoNotOptimize(ScanLineStarts(text)); },
+        100, [&] { benchmark::DoNotOptimize(ScanLineStarts(text)); },
         [&] { benchmark::DoNotOptimize(BuildGameIndex(text)); });
     std::printf("line-start scan %.0f MB/s, game index %.0f MB/s\n", mb / scan, mb / index);
     ok &= Verdict("index time / line-start scan time", index / scan, kIndexLimit);
