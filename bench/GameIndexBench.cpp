@@ -39,7 +39,8 @@ std::atomic<size_t> heapPeak{0};
 
 void* Counted(void* p) {
     if (!p) throw std::bad_alloc();
-    const size_t now = heapInUse.fetch_add(malloc_usable_size(p), std::memory_order_relaxed) + malloc_usable_size(p);
+    const size_t size = malloc_usable_size(p);
+    const size_t now = heapInUse.fetch_add(size, std::memory_order_relaxed) + size;
     size_t peak = heapPeak.load(std::memory_order_relaxed);
     while (now > peak && !heapPeak.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
     }
@@ -166,6 +167,13 @@ double Seconds(F f) {
 }
 
 // The best times of a and b, run in turn runs times.
+template <class F>
+double BestSeconds(int runs, F f) {
+    double best = 1e9;
+    for (int i = 0; i < runs; ++i) best = std::min(best, Seconds(f));
+    return best;
+}
+
 template <class A, class B>
 std::pair<double, double> BestSideBySide(int runs, A a, B b) {
     double bestA = 1e9, bestB = 1e9;
@@ -213,8 +221,7 @@ int main(int argc, char** argv) {
         });
     std::unique_ptr<char[]> warm(new char[text.size()]);
     std::memset(warm.get(), 0, text.size());
-    auto [warmRead, unused] = BestSideBySide(
-        20, [&] { benchmark::DoNotOptimize(PlainRead(file.path, warm.get())); }, [] {});
+    const double warmRead = BestSeconds(20, [&] { benchmark::DoNotOptimize(PlainRead(file.path, warm.get())); });
     std::printf("plain read %.0f MB/s (into a buffer already in memory: %.0f MB/s), LoadTextFile %.0f MB/s\n",
                 mb / read, mb / warmRead, mb / load);
     ok &= Verdict("load time / plain read time", load / read, kLoadLimit);

@@ -74,7 +74,7 @@ bool WaitForMappedWindow(xcb_connection_t* x, const std::string& title, Clock::t
 }
 
 // Milliseconds from the spawn of the program to its mapped main window, or -1.
-double TimeToMappedWindow(xcb_connection_t* x, const Program& program, char** envp) {
+double TimeToMappedWindow(xcb_connection_t* x, const Program& program) {
     DropPendingEvents(x);
     std::string path = program.path;
     char* argv[] = {path.data(), nullptr};
@@ -85,7 +85,7 @@ double TimeToMappedWindow(xcb_connection_t* x, const Program& program, char** en
     posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
     const Clock::time_point start = Clock::now();
-    const int spawned = posix_spawn(&pid, path.c_str(), &quiet, nullptr, argv, envp);
+    const int spawned = posix_spawn(&pid, path.c_str(), &quiet, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&quiet);
     if (spawned != 0) return -1;
     const bool mapped = WaitForMappedWindow(x, program.title, start + kTimeout);
@@ -118,13 +118,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path settings =
         std::filesystem::temp_directory_path() / ("startup-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(settings);
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-        if (std::string(*e).rfind("XDG_CONFIG_HOME=", 0) != 0) env.push_back(*e);
-    env.push_back("XDG_CONFIG_HOME=" + settings.string());
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
+    setenv("XDG_CONFIG_HOME", settings.c_str(), 1);
 
     std::vector<double> best(programs.size(), 1e300);
     std::printf("%-4s %12s %12s   (ms from start to mapped main window)\n", "run", programs[0].name,
@@ -135,7 +129,7 @@ int main(int argc, char** argv) {
         // Alternate which program starts first, so neither always finds the caches warmer.
         for (size_t k = 0; k < programs.size(); ++k) {
             const size_t i = (run % 2 == 0) ? k : programs.size() - 1 - k;
-            ms[i] = TimeToMappedWindow(x, programs[i], envp.data());
+            ms[i] = TimeToMappedWindow(x, programs[i]);
             if (ms[i] < 0) {
                 std::fprintf(stderr, "startup_bench: %s showed no window titled \"%s\"\n", programs[i].path.c_str(),
                              programs[i].title.c_str());

@@ -35,7 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // The games as the game selection dialog copies them: each from its "["
     // up to its end, less only blanks and line ends.
-    // A file without a single game is refused as an empty PGN file.
     if (text.empty()) return 0;
     const std::string path = fuzz.AppPath() + "/games.pgn";
     WriteFuzzFile(path, text);
@@ -43,6 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     pgn.SetFilePath(path);
     const bool listed = pgn.MakeGameList();
     fuzz.TakeBoxes();
+    // A file without a single game is refused as an empty PGN file.
     FUZZ_CHECK(listed == !index.GameNumbers.empty());
     if (!listed) {
         bAbort = false;

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-// Positions of keys, found without regard to ASCII letter case (as SameText
-// compares). The keys stay with the owner: Find and Add take `keyAt`, which
+// Positions of keys, found without regard to ASCII letter case (only ASCII,
+// whatever the locale, so a key's hash never changes). The keys stay with the owner: Find and Add take `keyAt`, which
 // gives the key stored at a position. The slots lie in one flat array probed
 // linearly and hold each key's hash, so a lookup reads one or two cache lines
 // and growing never reads a key; this keeps an index of a few hundred

@@ -8,19 +8,23 @@
 #include <cstdint>
 #if defined(__SSE2__)
 #include <emmintrin.h>
+
+// The 16 bytes from p as a mask: bit i is set when p[i] is one of Bytes.
+template <char... Bytes>
+uint64_t ByteMask16(const char* p) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    __m128i hits = _mm_setzero_si128();
+    ((hits = _mm_or_si128(hits, _mm_cmpeq_epi8(chunk, _mm_set1_epi8(Bytes)))), ...);
+    return static_cast<uint32_t>(_mm_movemask_epi8(hits));   // 16 bits, the rest clear
+}
 #endif
 
 // The first of Bytes in [p, end), or end.
 template <char... Bytes>
 const char* FindFirstOf(const char* p, const char* end) {
 #if defined(__SSE2__)
-    for (; end - p >= 16; p += 16) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        __m128i hits = _mm_setzero_si128();
-        ((hits = _mm_or_si128(hits, _mm_cmpeq_epi8(chunk, _mm_set1_epi8(Bytes)))), ...);
-        if (const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hits)))
-            return p + std::countr_zero(mask);
-    }
+    for (; end - p >= 16; p += 16)
+        if (const uint64_t mask = ByteMask16<Bytes...>(p)) return p + std::countr_zero(mask);
 #endif
     for (; p < end; ++p)
         if (((*p == Bytes) || ...)) return p;
@@ -32,27 +36,13 @@ template <char Byte>
 const char* FindLast(const char* begin, const char* end) {
     const char* p = end;
 #if defined(__SSE2__)
-    for (; p - begin >= 16; p -= 16) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p - 16));
-        if (const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(Byte)))))
-            return p - 16 + (31 - std::countl_zero(mask));
-    }
+    for (; p - begin >= 16; p -= 16)
+        if (const uint64_t mask = ByteMask16<Byte>(p - 16)) return p - 16 + (63 - std::countl_zero(mask));
 #endif
     while (p > begin)
         if (*--p == Byte) return p;
     return end;
 }
-
-#if defined(__SSE2__)
-// The 16 bytes from p as a mask: bit i is set when p[i] is one of Bytes.
-template <char... Bytes>
-uint64_t ByteMask16(const char* p) {
-    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    __m128i hits = _mm_setzero_si128();
-    ((hits = _mm_or_si128(hits, _mm_cmpeq_epi8(chunk, _mm_set1_epi8(Bytes)))), ...);
-    return static_cast<uint32_t>(_mm_movemask_epi8(hits));   // 16 bits, the rest clear
-}
-#endif
 
 // The first count bytes from p (at most 64) as a mask, looked at one by one.
 template <char... Bytes>

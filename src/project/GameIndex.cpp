@@ -33,7 +33,7 @@ bool IsAlnum(char c) { return alnumTable[static_cast<unsigned char>(c)]; }
 
 // Whether a and b hold the same text; those of 8 to 16 bytes, as tag values
 // mostly are, compared as two words each.
-bool SameText(std::string_view a, std::string_view b) {
+bool SameBytes(std::string_view a, std::string_view b) {
     const size_t n = a.size();
     if (n != b.size()) return false;
     if (n < 8 || n > 16) return a == b;
@@ -110,8 +110,9 @@ public:
     }
 
 private:
-    // From pos, outside comments, the next "[", ";" or "%" outside brace
-    // comments, or a "{" that no "}" closes; the text's length when none.
+    // From pos, the next "[", ";" or "%" outside brace comments, or a "{"
+    // that the block scan left to the byte search (one in the text's last 63
+    // bytes or after its last "}"); the text's length when none.
     size_t NextEvent(size_t pos) const {
         const size_t n = text_.size();
         // Tag pairs mostly follow each other line by line.
@@ -205,11 +206,6 @@ private:
             if (end == npos) {
                 const size_t close = Find<']'>(i + 1);
                 if (close < text_.size()) tag.close = close;
-                return;
-            }
-            // Mostly the tag ends right after its value.
-            if (end + 1 < text_.size() && text_[end + 1] == ']') {
-                tag.close = end + 1;
                 return;
             }
             i = end;
@@ -415,7 +411,7 @@ private:
     void NoteEvent(std::string_view value) {
         TagValues& events = index_.EventList;
         size_t& recent = recentEvents_[RecentSlot(value)];
-        if (recent < events.size() && SameText(events[recent], value)) return;
+        if (recent < events.size() && SameBytes(events[recent], value)) return;
         const size_t added = events.size();
         size_t found = 0;
         if (added <= kShortEventList) {

@@ -100,7 +100,8 @@ std::string GameSelectionLogic::Line(size_t row) const {
         row >= s.Results().size())
         return {};
     return Indent(row + 1)
-        .append(std::to_string(s.GameNumbers()[row]) + ". ")
+        .append(std::to_string(s.GameNumbers()[row]))
+        .append(". ")
         .append(s.WhitePlayers()[row])
         .append("  -  ")
         .append(s.BlackPlayers()[row])

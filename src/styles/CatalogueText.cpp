@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include <algorithm>
-
 namespace {
 
 const char* const kByteOrderMark = "\xEF\xBB\xBF";

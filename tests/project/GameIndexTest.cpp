@@ -29,7 +29,7 @@ TEST_F(GameIndexTest, GamesEndRightBeforeTheNextGamesFirstTag) {
         "[Event \"A\"]\r\n[White \"X\"]\r\n[Black \"Y\"]\r\n[Result \"1-0\"]\r\n\r\n1. e4 e5 1-0\r\n\r\n"
         "[Event \"B\"]\r\n[White \"Z\"]\r\n[Black \"W\"]\r\n[Result \"0-1\"]\r\n\r\n1. d4 d5 0-1\r\n";
     GameIndex index = BuildGameIndex(text);
-    int second = static_cast<int64_t>(text.find("[Event \"B")) + 1;
+    const int64_t second = static_cast<int64_t>(text.find("[Event \"B")) + 1;
     EXPECT_EQ(index.GameNumbers, (GamePositions{1, 2}));
     EXPECT_EQ(index.FromPos, (GamePositions{1, second}));
     EXPECT_EQ(index.ToPos, (GamePositions{second - 1, static_cast<int64_t>(text.size())}));

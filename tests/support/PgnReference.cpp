@@ -87,8 +87,7 @@ std::vector<Tag> FindTags(const std::string& text, std::vector<std::string>& mes
 }
 
 // The list a tag's value goes to, by the names before its first quote.
-TagValues* ListOf(GameIndex& index, const std::string& head, const std::string& tag,
-                                 size_t headStart) {
+TagValues* ListOf(GameIndex& index, const std::string& head, const std::string& tag) {
     struct Name {
         const char* name;
         bool whole;
@@ -101,7 +100,7 @@ TagValues* ListOf(GameIndex& index, const std::string& head, const std::string& 
     for (const Name& n : names) {
         size_t at = head.find(n.name);
         if (at == npos) continue;
-        size_t after = headStart + at + std::string(n.name).size();
+        size_t after = at + std::string(n.name).size();
         if (n.whole && after < tag.size() && IsLetterOrDigit(tag[after])) continue;
         return &(index.*n.list);
     }
@@ -111,7 +110,7 @@ TagValues* ListOf(GameIndex& index, const std::string& head, const std::string& 
 void FileTag(GameIndex& index, const std::string& tag, std::vector<std::string>& messages) {
     size_t quote = tag.find('"');
     if (quote == npos) return;
-    TagValues* list = ListOf(index, tag.substr(0, quote), tag, 0);
+    TagValues* list = ListOf(index, tag.substr(0, quote), tag);
     if (!list || list->size() >= index.GameNumbers.size()) return;
     std::string value;
     if (ReadString(tag, quote, &value) == npos) {

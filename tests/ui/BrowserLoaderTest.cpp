@@ -39,6 +39,10 @@ TEST(BrowserLoader, WithoutItsLibraryTheBrowserWindowSaysWhyAndStillWorks) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
         SetBrowserLibraryFile(c.file);
+        // Back to the real library however this case ends, so later tests get the engine.
+        struct Reset {
+            ~Reset() { SetBrowserLibraryFile(""); }
+        } reset;
         {
             frmHtmPreview viewer(true);
             auto* why = qobject_cast<QLabel*>(viewer.brwPreview()->Widget());
@@ -53,6 +57,5 @@ TEST(BrowserLoader, WithoutItsLibraryTheBrowserWindowSaysWhyAndStillWorks) {
             EXPECT_EQ(viewer.History().front(), "file:///tmp/page.htm");
             EXPECT_EQ(viewer.windowTitle(), "file:///tmp/page.htm");
         }
-        SetBrowserLibraryFile("");
     }
 }

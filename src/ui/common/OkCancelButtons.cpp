@@ -13,9 +13,10 @@ void MakeOkCancel(QWidget* parent, QPushButton*& ok, QPushButton*& cancel, const
     cancel->setAutoDefault(false);
 }
 
-QDialogButtonBox* OkCancelButtons(QDialog* dialog, QPushButton*& ok, QPushButton*& cancel) {
+QDialogButtonBox* OkCancelButtons(QDialog* dialog, QPushButton*& ok, QPushButton*& cancel,
+                                  const char* okText) {
     auto* buttons = new QDialogButtonBox(dialog);
-    MakeOkCancel(buttons, ok, cancel);
+    MakeOkCancel(buttons, ok, cancel, okText);
     buttons->addButton(ok, QDialogButtonBox::AcceptRole);
     buttons->addButton(cancel, QDialogButtonBox::RejectRole);
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);

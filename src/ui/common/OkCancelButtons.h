@@ -12,4 +12,5 @@ void MakeOkCancel(QWidget* parent, QPushButton*& ok, QPushButton*& cancel, const
 
 // The same two buttons in a button box; Cancel rejects the dialog, OK is
 // left to the caller.
-QDialogButtonBox* OkCancelButtons(QDialog* dialog, QPushButton*& ok, QPushButton*& cancel);
+QDialogButtonBox* OkCancelButtons(QDialog* dialog, QPushButton*& ok, QPushButton*& cancel,
+                                  const char* okText = "OK");

@@ -92,7 +92,6 @@ frmImage::frmImage(QWidget* editor, QWidget* owner) : QDialog(owner), editor_(ed
     lblHelp->setWordWrap(true);
     lblHelp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblHelp->setMinimumHeight(lblHelp->fontMetrics().lineSpacing() * 3);
-    MakeOkCancel(this, cmdOK, cmdCancel, "&OK");
 
     // Whole numbers only in the number boxes.
     auto* digits = new QRegularExpressionValidator(QRegularExpression("[0-9]*"), this);
@@ -124,9 +123,7 @@ frmImage::frmImage(QWidget* editor, QWidget* owner) : QDialog(owner), editor_(ed
     auto* top = new QHBoxLayout;
     top->addLayout(grid, 1);
     top->addLayout(preview);
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(cmdOK, QDialogButtonBox::AcceptRole);
-    buttons->addButton(cmdCancel, QDialogButtonBox::RejectRole);
+    auto* buttons = OkCancelButtons(this, cmdOK, cmdCancel, "&OK");
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(lblHelp, 1);
     bottom->addWidget(buttons, 0, Qt::AlignBottom);
@@ -148,7 +145,6 @@ frmImage::frmImage(QWidget* editor, QWidget* owner) : QDialog(owner), editor_(ed
     connect(cmdBrowse, &QToolButton::clicked, this, [this] { cmdBrowse_Click(); });
     connect(cmdView, &QToolButton::clicked, this, [this] { cmdView_Click(); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 frmImage::~frmImage() = default;

@@ -47,7 +47,6 @@ frmLink::frmLink(PlainTextArea* target, QWidget* owner) : QDialog(owner), target
     // Room for three lines of help.
     lblLabel[3]->setMinimumHeight(lblLabel[3]->fontMetrics().lineSpacing() * 3);
     lblLabel[3]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    MakeOkCancel(this, cmdOK, cmdCancel, "&OK");
 
     auto* fields = new QGridLayout;
     fields->addWidget(lblLabel[0], 0, 0);
@@ -58,9 +57,7 @@ frmLink::frmLink(PlainTextArea* target, QWidget* owner) : QDialog(owner), target
     fields->addWidget(lblLabel[2], 2, 0);
     fields->addWidget(cmbDestination, 2, 1, 1, 2);
     fields->setColumnStretch(1, 1);
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(cmdOK, QDialogButtonBox::AcceptRole);
-    buttons->addButton(cmdCancel, QDialogButtonBox::RejectRole);
+    auto* buttons = OkCancelButtons(this, cmdOK, cmdCancel, "&OK");
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(lblLabel[3], 1);
     bottom->addWidget(buttons, 0, Qt::AlignBottom);
@@ -79,7 +76,6 @@ frmLink::frmLink(PlainTextArea* target, QWidget* owner) : QDialog(owner), target
             [this] { ShowHelp(LinkRules::Help::Destination); });
     connect(cmdBrowse, &QToolButton::clicked, this, [this] { cmdBrowse_Click(); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     ShowHelp(LinkRules::Help::Description);
 }
 
