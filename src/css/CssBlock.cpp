@@ -8,6 +8,7 @@
 #include "css/StyleSheet.h"
 #include "styles/Layouts.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -68,8 +69,29 @@ std::string SplitColor(std::string text, int& red, int& green, int& blue) {
 }
 
 const std::string kNotSet;
+const CssOtherDeclarations kNoOthers;
+
+bool IsImportant(std::string value) { return csslex::TakeImportant(value); }
 
 }  // namespace
+
+std::string FontFamilyText(const FontList& fonts) {
+    std::string text;
+    for (size_t i = 0; i < fonts.size(); ++i) {
+        const std::string& name = fonts[i];
+        if (i > 0) text += ", ";
+        // Quotes go only around a plain name: not around a function such as
+        // var(--font, serif), nor where a backslash or a line break would
+        // end the quoted text early.
+        const bool quote = name.find(' ') != std::string::npos &&
+                           std::none_of(name.begin(), name.end(), [](char c) {
+                               return c == '"' || c == '\'' || c == '(' || c == '\\' ||
+                                      static_cast<unsigned char>(c) < 32;
+                           });
+        text += quote ? "\"" + name + "\"" : name;
+    }
+    return text;
+}
 
 CssBlock::CssBlock() : classDebugID_(NextClassID()) {}
 
@@ -118,6 +140,7 @@ void CssBlock::SetProperty(CssProperty property, const std::string& value) {
 }
 
 std::string CssBlock::StoreProperty(CssProperty property, const std::string& value) {
+    KeepOthersFor(static_cast<size_t>(property), value.empty(), IsImportant(value));
     unsigned char& place = placeOf_[static_cast<size_t>(property)];
     if (place == 0 && !value.empty()) {
         texts_.push_back(value);
@@ -140,12 +163,68 @@ const std::string& CssBlock::Property(CssProperty property) const {
     return place == 0 ? kNotSet : texts_[place - 1u];
 }
 
+std::string CssBlock::StoreReadProperty(CssProperty property, const std::string& value) {
+    const std::string held = Property(property);
+    if (!held.empty() && IsImportant(held) && !IsImportant(value)) {
+        Others(static_cast<size_t>(property)).after.push_back(value);
+        SetChanged(true);
+        return std::string();
+    }
+    if (!held.empty()) PushBehind(static_cast<size_t>(property), held);
+    return StoreProperty(property, value);
+}
+
 void CssBlock::SetFontFamilyImportant(bool important) {
+    if (fontFamily_ && !fontFamily_->empty()) KeepOthersFor(kFontFamilyOthers, false, important);
     fontFamilyImportant_ = important;
     SetChanged(true);
 }
 
 void CssBlock::SetFontFamily(std::optional<FontList> fonts) {
+    if (!fonts || fonts->empty()) KeepOthersFor(kFontFamilyOthers, true, false);
     fontFamily_ = std::move(fonts);
     SetChanged(true);
+}
+
+void CssBlock::StoreReadFontFamily(FontList fonts, bool important, const std::string& value) {
+    const bool held = fontFamily_ && !fontFamily_->empty();
+    if (held && fontFamilyImportant_ && !important) {
+        Others(kFontFamilyOthers).after.push_back(value);
+        SetChanged(true);
+        return;
+    }
+    if (held)
+        PushBehind(kFontFamilyOthers,
+                   FontFamilyText(*fontFamily_) + (fontFamilyImportant_ ? " !important" : ""));
+    fontFamily_ = std::move(fonts);
+    fontFamilyImportant_ = important;
+    SetChanged(true);
+}
+
+const CssOtherDeclarations& CssBlock::OtherDeclarations(size_t index) const {
+    return index < others_.size() ? others_[index] : kNoOthers;
+}
+
+CssOtherDeclarations& CssBlock::Others(size_t index) {
+    if (others_.empty()) others_.resize(kFontFamilyOthers + 1);
+    return others_.at(index);
+}
+
+void CssBlock::KeepOthersFor(size_t index, bool cleared, bool important) {
+    if (index >= others_.size()) return;
+    CssOtherDeclarations& others = others_[index];
+    if (cleared) {
+        others.before.clear();
+        others.after.clear();
+    } else if (!important) {
+        others.before.insert(others.before.end(), others.after.begin(), others.after.end());
+        others.after.clear();
+    }
+}
+
+void CssBlock::PushBehind(size_t index, const std::string& held) {
+    CssOtherDeclarations& others = Others(index);
+    others.before.push_back(held);
+    others.before.insert(others.before.end(), others.after.begin(), others.after.end());
+    others.after.clear();
 }

@@ -10,6 +10,19 @@
 // Font family names in order of preference.
 using FontList = std::vector<std::string>;
 
+// The list as a font-family value: names with a blank in double quotes
+// where that is safe, separated by ", ".
+std::string FontFamilyText(const FontList& fonts);
+
+// The declarations of one property that a rule read from a file holds beside
+// the one the property has, each value as read: those before it in the file
+// (fallbacks that it overrides, such as a prefixed value) and those after it
+// (plain ones after an "!important" one, which cannot override it).
+struct CssOtherDeclarations {
+    std::vector<std::string> before;
+    std::vector<std::string> after;
+};
+
 // One CSS rule with its properties, as the stylesheet editor edits it.
 // Every property but font-family is held as the CSS text of its value
 // (empty: not set). A change made through a setter marks the rule and is
@@ -71,7 +84,13 @@ public:
     // text that is no colour is kept, after a box that says so.
     void SetProperty(CssProperty property, const std::string& value);
     // The same without the box: returns its text, "" when all is well.
+    // Clearing a property also drops its other declarations; a plain value
+    // puts those after it before it, so that the value set is the one that counts.
     std::string StoreProperty(CssProperty property, const std::string& value);
+    // A further declaration read from a file: the property takes the value,
+    // keeping the one it held before it, unless it holds an "!important"
+    // value and this one is plain, which is then kept after it.
+    std::string StoreReadProperty(CssProperty property, const std::string& value);
     const std::string& Property(CssProperty property) const;
 
     // The properties that other parts of the program name.
@@ -92,6 +111,14 @@ public:
     // The font list was declared "!important"; written after the names.
     void SetFontFamilyImportant(bool important);
     bool FontFamilyImportant() const { return fontFamilyImportant_; }
+    // A font-family declaration read from a file, with its names and its
+    // value as read; kept as StoreReadProperty keeps a text property's.
+    void StoreReadFontFamily(FontList fonts, bool important, const std::string& value);
+
+    // The other declarations of a text property, or of font-family under
+    // kFontFamilyOthers; the writer puts them around the property's line.
+    static constexpr size_t kFontFamilyOthers = kCssTextPropertyCount;
+    const CssOtherDeclarations& OtherDeclarations(size_t index) const;
 
     int ClassDebugID() const { return classDebugID_; }
 
@@ -110,5 +137,14 @@ private:
     std::vector<std::string> texts_;
     std::optional<FontList> fontFamily_;
     bool fontFamilyImportant_ = false;
+    // Empty until a property has other declarations; then one entry per
+    // text property and one for font-family.
+    std::vector<CssOtherDeclarations> others_;
+    CssOtherDeclarations& Others(size_t index);
+    // Drops the other declarations of a property that is cleared; moves those
+    // after it before it when its value is plain.
+    void KeepOthersFor(size_t index, bool cleared, bool important);
+    // The held value moves before the new one, with those after it.
+    void PushBehind(size_t index, const std::string& held);
     int classDebugID_;
 };

@@ -294,13 +294,13 @@ void CssSheet::ParseCssDefinition(int lIndex, int lClassIndex) {
                 continue;
             }
             if (SameText(name, kFontFamilyName)) {
-                const bool important = csslex::TakeImportant(value);
-                if (!rule.FontFamily()) rule.SetFontFamily(FontList());
-                const size_t before = rule.FontFamily()->size();
-                for (const std::string_view part : csslex::SplitOutside(value, ','))
-                    if (std::string font = FontName(part); !font.empty())
-                        rule.FontFamily()->push_back(std::move(font));
-                if (important && rule.FontFamily()->size() > before) rule.SetFontFamilyImportant(true);
+                std::string names = value;
+                const bool important = csslex::TakeImportant(names);
+                FontList fonts;
+                for (const std::string_view part : csslex::SplitOutside(names, ','))
+                    if (std::string font = FontName(part); !font.empty()) fonts.push_back(std::move(font));
+                // A list without a name sets nothing, as an empty value does.
+                if (!fonts.empty()) rule.StoreReadFontFamily(std::move(fonts), important, value);
             }
             SetLoadedProperties(lClassIndex, name, value);
         }
@@ -317,7 +317,7 @@ void CssSheet::SetLoadedProperties(int lIndex, const std::string& sProperty,
         // The reader has already put the font names into the rule's list.
         if (SameText(sProperty, kFontFamilyName)) return;
         if (const auto property = FindCssProperty(sProperty)) {
-            const std::string notice = rule.StoreProperty(*property, sValue);
+            const std::string notice = rule.StoreReadProperty(*property, sValue);
             if (!notice.empty() && noticesSeen_.insert("colour:" + notice).second)
                 colourNotices_.push_back(notice);
             return;

@@ -50,22 +50,15 @@ const std::vector<WriteEntry>& WriteOrder() {
     return order;
 }
 
-std::string FontListText(const FontList& fonts) {
-    std::string text;
-    for (size_t i = 0; i < fonts.size(); ++i) {
-        const std::string& name = fonts[i];
-        if (i > 0) text += ", ";
-        // Quotes go only around a plain name: not around a function such as
-        // var(--font, serif), nor where a backslash or a line break would
-        // end the quoted text early.
-        const bool quote = name.find(' ') != std::string::npos &&
-                           std::none_of(name.begin(), name.end(), [](char c) {
-                               return c == '"' || c == '\'' || c == '(' || c == '\\' ||
-                                      static_cast<unsigned char>(c) < 32;
-                           });
-        text += quote ? "\"" + name + "\"" : name;
-    }
-    return text;
+// The declarations of a property around its own line, as a read file had them.
+void WriteWithOthers(std::string& text, const char* cssName, const std::string& value,
+                     const CssOtherDeclarations& others) {
+    const auto line = [&](const std::string& v) {
+        text += std::string("\t") + cssName + " : " + v + ";" + kLineEnd;
+    };
+    for (const std::string& earlier : others.before) line(earlier);
+    if (!value.empty()) line(value);
+    for (const std::string& later : others.after) line(later);
 }
 
 }  // namespace
@@ -75,19 +68,19 @@ void CssSheet::WriteCssBlock(int lIndex, std::string& sText) const {
     std::string text = rule.Key() + " {" + kLineEnd;
     for (const WriteEntry& entry : WriteOrder()) {
         switch (entry.kind) {
-        case WriteEntry::Text: {
-            const std::string& value = rule.Property(entry.property);
-            if (!value.empty())
-                text += std::string("\t") + CssPropertyInfoOf(entry.property).cssName + " : " +
-                        value + ";" + kLineEnd;
+        case WriteEntry::Text:
+            WriteWithOthers(text, CssPropertyInfoOf(entry.property).cssName, rule.Property(entry.property),
+                            rule.OtherDeclarations(static_cast<size_t>(entry.property)));
+            break;
+        case WriteEntry::Fonts: {
+            const bool set = rule.FontFamily() && !rule.FontFamily()->empty();
+            WriteWithOthers(text, kFontFamilyName,
+                            set ? FontFamilyText(*rule.FontFamily()) +
+                                      (rule.FontFamilyImportant() ? " !important" : "")
+                                : std::string(),
+                            rule.OtherDeclarations(CssBlock::kFontFamilyOthers));
             break;
         }
-        case WriteEntry::Fonts:
-            if (rule.FontFamily() && !rule.FontFamily()->empty())
-                text += std::string("\t") + kFontFamilyName + " : " +
-                        FontListText(*rule.FontFamily()) +
-                        (rule.FontFamilyImportant() ? " !important;" : ";") + kLineEnd;
-            break;
         case WriteEntry::Unknown:
             if (!rule.Unknown(entry.slot).empty())
                 text += "\t" + rule.Unknown(entry.slot) + ";" + kLineEnd;

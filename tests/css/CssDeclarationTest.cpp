@@ -70,6 +70,30 @@ TEST_F(CssDeclarationTest, UnknownDeclarationsAreAllKeptAndTheReadingEndsInOneBo
     EXPECT_EQ(p.boxes[0].title, "Error in input color string");
 }
 
+// The dialogs edit the declaration that counts. Its fallbacks stay before it;
+// a plain value set where an "!important" one was puts the plain ones that
+// followed it before it, so that what was set counts; clearing a property
+// drops all its declarations.
+TEST_F(CssDeclarationTest, EditingAPropertyKeepsItsOtherDeclarationsAroundTheValueThatCounts) {
+    Read(sheet,
+         "P { position: -webkit-sticky; position: sticky; color: red !important; color: blue;"
+         " font-family: serif; font-family: Georgia !important; font-family: Arial }");
+    CssBlock& rule = sheet.Item("P");
+    EXPECT_EQ(rule.Color(), "red !important");
+    rule.SetProperty(CssProperty::Position, "fixed");
+    rule.SetColor("green");
+    rule.SetFontFamilyImportant(false);
+    EXPECT_NE(Written(sheet).find("\tcolor : blue;\r\n\tcolor : green;\r\n"
+                                  "\tfont-family : serif;\r\n\tfont-family : Arial;\r\n\tfont-family : Georgia;\r\n"),
+              std::string::npos);
+    EXPECT_NE(Written(sheet).find("\tposition : -webkit-sticky;\r\n\tposition : fixed;\r\n"), std::string::npos);
+
+    rule.SetProperty(CssProperty::Position, "");
+    rule.SetColor("");
+    rule.SetFontFamily(FontList{});
+    EXPECT_EQ(Written(sheet), "BODY {\r\n\t}\r\n\r\nP {\r\n\t}");
+}
+
 TEST_F(CssDeclarationTest, RuleThatIsNotThereIsReportedAndReadingGoesOn) {
     p.ExpectBox(MsgResult::OK, "Error");
     sheet.SetLoadedProperties(3, "color", "red");

@@ -97,6 +97,43 @@ const std::map<std::string, Fixture>& Fixtures() {
               EXPECT_NE(written.find("\tfont-family : \"Courier New\", monospace !important;\r\n"),
                         std::string::npos);
           }}},
+        // A plain declaration after an "!important" one of the same property
+        // cannot override it: it stays after it, and the important one counts.
+        {"important-then-plain.css",
+         {"",
+          [](const StyleSheet& sheet, const std::string& written) {
+              EXPECT_EQ(Rule(sheet, ".x").Color(), "red !important");
+              EXPECT_EQ(Rule(sheet, ".x").ColorRr(), 255);
+              EXPECT_NE(written.find(".x {\r\n\tcolor : red !important;\r\n\tcolor : blue;\r\n\t}"),
+                        std::string::npos);
+              EXPECT_EQ(Rule(sheet, ".y").Property(CssProperty::Margin), "2px !important");
+              EXPECT_NE(written.find("\tmargin : 0 !important;\r\n\tmargin : 1px;\r\n"
+                                     "\tmargin : 2px !important;\r\n"),
+                        std::string::npos);
+              EXPECT_EQ(*Rule(sheet, "BODY").FontFamily(), FontList{"Georgia"});
+              EXPECT_TRUE(Rule(sheet, "BODY").FontFamilyImportant());
+              EXPECT_NE(written.find("\tfont-family : Georgia !important;\r\n\tfont-family : Arial;\r\n"),
+                        std::string::npos);
+          }}},
+        // Vendor and syntax fallbacks: every declaration of a property stays
+        // in its place, and the property holds the last one.
+        {"fallbacks.css",
+         {"",
+          [](const StyleSheet& sheet, const std::string& written) {
+              EXPECT_EQ(Rule(sheet, ".x").Property(CssProperty::Position), "sticky");
+              EXPECT_NE(written.find("\tposition : -webkit-sticky;\r\n\tposition : sticky;\r\n"),
+                        std::string::npos);
+              const CssBlock& banner = Rule(sheet, ".banner");
+              EXPECT_EQ(banner.Property(CssProperty::Background),
+                        "linear-gradient(to bottom, #2d5d7b, #1b3a4f)");
+              EXPECT_NE(written.find("\tbackground : #2d5d7b;\r\n"
+                                     "\tbackground : -webkit-linear-gradient(top, #2d5d7b, #1b3a4f);\r\n"
+                                     "\tbackground : linear-gradient(to bottom, #2d5d7b, #1b3a4f);\r\n"),
+                        std::string::npos);
+              EXPECT_EQ(*banner.FontFamily(), (FontList{"\"Open Sans\"", "Arial"}));
+              EXPECT_NE(written.find("\tfont-family : Arial;\r\n\tfont-family : \"Open Sans\", Arial;\r\n"),
+                        std::string::npos);
+          }}},
         {"odd-declarations.css",
          {"Unknown CSS Property",
           [](const StyleSheet& sheet, const std::string&) {

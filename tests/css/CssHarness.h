@@ -38,15 +38,26 @@ inline Layout& OpenStyleForReading(const std::string& name) {
 
 // Everything a sheet holds as text: each rule with its properties, fonts
 // (without the double quotes that the writer adds to names with a blank),
-// unknown declarations, and the at-rules with their places.
+// the other declarations of a property, unknown declarations, and the
+// at-rules with their places.
 inline std::string SheetSnapshot(const CssSheet& sheet) {
     std::ostringstream out;
     out << (sheet.ByteOrderMark() ? "bom\n" : "");
     for (const CssBlock& rule : sheet) {
         out << "[" << rule.Key() << "]\n";
-        for (const CssPropertyInfo& info : CssTextProperties())
+        const auto others = [&](const char* name, size_t index, const char* where) {
+            const CssOtherDeclarations& o = rule.OtherDeclarations(index);
+            for (const std::string& value : where[0] == 'b' ? o.before : o.after)
+                out << name << " (" << where << ")=" << value << "\n";
+        };
+        for (const CssPropertyInfo& info : CssTextProperties()) {
+            others(info.cssName, static_cast<size_t>(info.property), "before");
             if (!rule.Property(info.property).empty())
                 out << info.cssName << "=" << rule.Property(info.property) << "\n";
+            others(info.cssName, static_cast<size_t>(info.property), "after");
+        }
+        others("font-family", CssBlock::kFontFamilyOthers, "before");
+        others("font-family", CssBlock::kFontFamilyOthers, "after");
         if (rule.FontFamily())
             for (std::string font : *rule.FontFamily()) {
                 std::erase(font, '"');

@@ -80,9 +80,13 @@ TEST_F(CssReaderTest, SelectorsInOtherCaseShareOneRuleAfterTheDefaultsAndEveryth
     EXPECT_EQ(Page().Item("BODY").Property(CssProperty::Width), "5px");
     EXPECT_EQ(Page().Item("DIV.pgm A:link").Key(), "DIV.pgm A:link");
     EXPECT_EQ(Page().Item("DIV.pgm A:link").ColorRr(), 255);
+    // The later place's declarations count; the earlier ones stay before them.
     CssBlock& x = Page().Item("x");
     EXPECT_EQ(x.Property(CssProperty::Margin), "2px");
-    EXPECT_EQ(*x.FontFamily(), (FontList{"Arial", "Verdana", "Arial"}));
+    EXPECT_EQ(x.OtherDeclarations(static_cast<size_t>(CssProperty::Margin)).before,
+              std::vector<std::string>{"1px"});
+    EXPECT_EQ(*x.FontFamily(), (FontList{"Verdana", "Arial"}));
+    EXPECT_EQ(x.OtherDeclarations(CssBlock::kFontFamilyOthers).before, std::vector<std::string>{"Arial"});
     EXPECT_EQ(*Page().Item("Y").FontFamily(), FontList{});
 
     for (const CssBlock& rule : Page()) EXPECT_TRUE(rule.Changed()) << rule.Key();

@@ -64,12 +64,16 @@ TEST_F(CssRoundTripTest, RealWorldStylesheetReadsWritesAndReadsAgainToTheSameRul
 
 namespace {
 
-// Declarations a sheet holds: set properties, a font list, unknown ones.
+// Declarations a sheet holds: set properties, a font list, the other
+// declarations of a property, unknown ones.
 int DeclarationCount(const CssSheet& sheet) {
     int count = 0;
     for (const CssBlock& rule : sheet) {
         for (const CssPropertyInfo& info : CssTextProperties()) count += !rule.Property(info.property).empty();
         count += rule.FontFamily() && !rule.FontFamily()->empty();
+        for (size_t index = 0; index <= CssBlock::kFontFamilyOthers; ++index)
+            count += static_cast<int>(rule.OtherDeclarations(index).before.size() +
+                                      rule.OtherDeclarations(index).after.size());
         for (int slot = 1; slot <= 3; ++slot) count += !rule.Unknown(slot).empty();
         count += static_cast<int>(rule.UnknownOverflow().size());
     }
