@@ -1,16 +1,21 @@
-// The stylesheet reader on any text. Whatever it reads without refusing,
-// written and read again, gives the same rules, at-rules and declarations,
-// and the second write is the text of the first.
+// The stylesheet reader on any text. Whatever it reads without refusing is
+// written with the meaning it had: a second, separate reading of the input
+// and of the written text finds every declaration (inside at-rules too) with
+// its values in their order. Written and read again, it gives the same
+// rules, at-rules and declarations, and the second write is the text of the
+// first.
 #include "FuzzPlatform.h"
 
 #include "CssHarness.h"
+#include "CssReference.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzPlatform& platform = UseFuzzPlatform();
     static const bool open = (OpenStyleForReading("Fuzz"), true);
     (void)open;
     const std::string path = platform.AppPath() + "/IframCss/fuzz.css";
-    WriteFuzzFile(path, FuzzText(data, size));
+    const std::string input = FuzzText(data, size);
+    WriteFuzzFile(path, input);
 
     Iframe first;
     first.HandleCss(path);
@@ -20,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     FUZZ_CHECK(first.WriteNewCss());
     const std::string written = first.NewCss();
+    FUZZ_CHECK_SAME(cssref::MeaningDifference(input, written), "");
 
     WriteFuzzFile(path, written);
     Iframe second;

@@ -186,8 +186,14 @@ void CssBlock::SetFontFamily(std::optional<FontList> fonts) {
     SetChanged(true);
 }
 
-void CssBlock::StoreReadFontFamily(FontList fonts, bool important, const std::string& value) {
+void CssBlock::StoreReadFontFamily(std::optional<FontList> fonts, bool important, const std::string& value) {
     const bool held = fontFamily_ && !fontFamily_->empty();
+    if (!fonts) {
+        CssOtherDeclarations& others = Others(kFontFamilyOthers);
+        (held ? others.after : others.before).push_back(value);
+        SetChanged(true);
+        return;
+    }
     if (held && fontFamilyImportant_ && !important) {
         Others(kFontFamilyOthers).after.push_back(value);
         SetChanged(true);

@@ -112,8 +112,9 @@ public:
     void SetFontFamilyImportant(bool important);
     bool FontFamilyImportant() const { return fontFamilyImportant_; }
     // A font-family declaration read from a file, with its names and its
-    // value as read; kept as StoreReadProperty keeps a text property's.
-    void StoreReadFontFamily(FontList fonts, bool important, const std::string& value);
+    // value as read; kept as StoreReadProperty keeps a text property's. A
+    // value without names (a "(" left open) is kept whole in its place.
+    void StoreReadFontFamily(std::optional<FontList> fonts, bool important, const std::string& value);
 
     // The other declarations of a text property, or of font-family under
     // kFontFamilyOthers; the writer puts them around the property's line.

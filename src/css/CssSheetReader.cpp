@@ -288,9 +288,9 @@ void CssSheet::ParseCssDefinition(int lIndex, int lClassIndex) {
             // An empty value sets nothing.
             if (value.empty() && known) continue;
             // Font names joined again after a name with an open "(" would run
-            // into it: such a list is kept whole as it stands, without a notice.
+            // into it: such a list is kept whole as it stands, in its place.
             if (SameText(name, kFontFamilyName) && !csslex::ClosesParentheses(value)) {
-                StoreUnknown(rule, name + " :" + value, std::string());
+                rule.StoreReadFontFamily(std::nullopt, false, value);
                 continue;
             }
             if (SameText(name, kFontFamilyName)) {

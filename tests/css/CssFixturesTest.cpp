@@ -1,4 +1,6 @@
+#include "CssReference.h"
 #include "CssTestSupport.h"
+#include "core/Files.h"
 
 #include <filesystem>
 #include <functional>
@@ -81,7 +83,8 @@ const std::map<std::string, Fixture>& Fixtures() {
          {"",
           [](const StyleSheet& sheet, const std::string&) {
               const CssBlock& f = Rule(sheet, ".f");
-              EXPECT_EQ(f.Unknown1(), "font-family :var(--x, serif");
+              EXPECT_EQ(f.OtherDeclarations(CssBlock::kFontFamilyOthers).before,
+                        std::vector<std::string>{"var(--x, serif"});
               EXPECT_EQ(*f.FontFamily(), FontList{"Arial"});
               EXPECT_EQ(f.Color(), "red");
           }}},
@@ -191,7 +194,8 @@ protected:
     }
 };
 
-// Each fixture reads to what it says, and writing it and reading that back
+// Each fixture reads to what it says, is written with the meaning it had
+// (a separate reading finds every declaration), and writing it and reading that back
 // gives the same rules, at-rules and declarations; the second write is the
 // same text as the first.
 TEST_F(CssFixturesTest, EachFixtureReadsAsWrittenAndSurvivesWriteAndReadAgain) {
@@ -214,6 +218,9 @@ TEST_F(CssFixturesTest, EachFixtureReadsAsWrittenAndSurvivesWriteAndReadAgain) {
         ASSERT_TRUE(first.WriteNewCss());
         const std::string written = first.NewCss();
         fixture->second.check(first, written);
+        std::string input;
+        ASSERT_TRUE(LoadTextFile(entry.path().string(), input));
+        EXPECT_EQ(cssref::MeaningDifference(input, written), "");
 
         WriteBytes(dir / name, written);
         StyleSheet second;
@@ -223,6 +230,34 @@ TEST_F(CssFixturesTest, EachFixtureReadsAsWrittenAndSurvivesWriteAndReadAgain) {
         EXPECT_EQ(second.NewCss(), written);
     }
     EXPECT_EQ(files, Fixtures().size());
+}
+
+}  // namespace
+
+namespace {
+
+// The separate reading sees a lost or reordered declaration, a changed
+// value and a lost at-rule, and lets pass what the writer changes on purpose.
+TEST(CssReferenceTest, FindsChangedMeaningAndLetsTheWritersOwnFormPass) {
+    struct Case {
+        std::string input, written;
+        bool same;
+    };
+    for (const Case& c : std::vector<Case>{
+             {".x{color: red !important; color: blue}", ".x {\r\n\tcolor : blue;\r\n\t}", false},
+             {".x{position:-webkit-sticky;position:sticky}", ".x {\r\n\tposition : sticky;\r\n\t}", false},
+             {".x{top:0;top:1px}", ".x {\r\n\ttop : 1px;\r\n\ttop : 0;\r\n\t}", false},
+             {".x{margin:1px/**/2px}", ".x {\r\n\tmargin : 1px2px;\r\n\t}", false},
+             {"@media print{.x{top:0}}", "", false},
+             {"@media print{.x{top:0}}", "@media print{.x{top:1px}}", false},
+             {"p{font-family:'Segoe UI',serif}", "P {\r\n\tfont-family : \"Segoe UI\", serif;\r\n\t}", true},
+             {"p{TOP:0 ;color:red} P{top:1px; margin:}",
+              "BODY {\r\n\t}\r\n\r\nP {\r\n\tcolor : red;\r\n\ttop : 0;\r\n\ttop : 1px;\r\n\t}", true},
+         }) {
+        SCOPED_TRACE(c.input + " / " + c.written);
+        EXPECT_EQ(cssref::MeaningDifference(c.input, c.written).empty(), c.same)
+            << cssref::MeaningDifference(c.input, c.written);
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "CssReference.h"
 #include "CssTestSupport.h"
 #include "core/Files.h"
 
@@ -49,6 +50,9 @@ TEST_F(CssRoundTripTest, RealWorldStylesheetReadsWritesAndReadsAgainToTheSameRul
 
     ASSERT_TRUE(first.WriteNewCss());
     const std::string written = first.NewCss();
+    std::string input;
+    ASSERT_TRUE(LoadTextFile(source, input));
+    EXPECT_EQ(cssref::MeaningDifference(input, written), "");
     WriteBytes(dir / "written.css", written);
 
     StyleSheet second;
@@ -115,6 +119,7 @@ TEST_F(CssRoundTripTest, LargeSiteStylesheetKeepsEveryDeclarationAndAtRule) {
 
     ASSERT_TRUE(first.WriteNewCss());
     const std::string written = first.NewCss();
+    EXPECT_EQ(cssref::MeaningDifference(text, written), "");
     WriteBytes(dir / "written.css", written);
     StyleSheet second;
     EXPECT_EQ(ReadAnswering(second, dir / "written.css").size(), 1u);
