@@ -126,13 +126,16 @@ std::vector<std::string_view> SplitOutside(std::string_view text, char separator
     return pieces;
 }
 
-std::string WithoutComments(std::string_view text) {
+std::string WithoutComments(std::string_view text, bool keepApart) {
     std::string kept;
     kept.reserve(text.size());
     for (size_t pos = 0; pos < text.size();) {
         const Unit unit = UnitAt(text, pos);
         if (unit.kind != UnitKind::Comment && unit.kind != UnitKind::UnclosedComment)
             kept.append(text.substr(pos, unit.end - pos));
+        else if (keepApart && !kept.empty() && !IsBlank(kept.back()) && unit.end < text.size() &&
+                 !IsBlank(text[unit.end]))
+            kept += ' ';
         pos = unit.end;
     }
     return kept;

@@ -46,8 +46,10 @@ size_t MatchingBrace(std::string_view text, size_t open);
 std::vector<std::string_view> SplitOutside(std::string_view text, char separator,
                                            bool inParentheses = false);
 
-// The text without its comments.
-std::string WithoutComments(std::string_view text);
+// The text without its comments. With keepApart, a comment between two
+// characters that are not blanks leaves one blank, so that what stood on its
+// two sides is not read as one word (1px/**/2px is two lengths).
+std::string WithoutComments(std::string_view text, bool keepApart = false);
 
 // The text without the characters of codes 0 to 32 at both ends. A line break
 // that ends an unclosed string stays, so the string ends there again when the

@@ -244,7 +244,7 @@ void CssSheet::CutRules(const std::string& text, bool refuseEmptySelectors) {
             const std::string_view prelude = std::string_view(text).substr(preludeStart, pos - preludeStart);
             selectors_.push_back(Trimmed(csslex::WithoutComments(prelude)));
             definitions_.push_back(
-                Trimmed(csslex::WithoutComments(std::string_view(text).substr(pos, close + 1 - pos))));
+                Trimmed(csslex::WithoutComments(std::string_view(text).substr(pos, close + 1 - pos), true)));
         }
         startPrelude(close + 1);
     }

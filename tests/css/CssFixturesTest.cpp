@@ -70,6 +70,8 @@ const std::map<std::string, Fixture>& Fixtures() {
               EXPECT_EQ(Rule(sheet, "*").Property(CssProperty::Margin), "0");
               EXPECT_EQ(Rule(sheet, ".q::before").Property(CssProperty::Content), "\"/*\"");
               EXPECT_EQ(Rule(sheet, ".r").Property(CssProperty::Top), "2px");
+              // A comment keeps the two lengths apart.
+              EXPECT_EQ(Rule(sheet, ".s").Property(CssProperty::Margin), "1px 2px");
           }}},
         {"brace-in-string.css",
          {"",
