@@ -207,18 +207,26 @@ void CssBlock::StoreReadFontFamily(std::optional<FontList> fonts, bool important
     SetChanged(true);
 }
 
+const CssOtherDeclarations* CssBlock::FindOthers(size_t index) const {
+    for (const auto& [at, others] : others_)
+        if (at == index) return &others;
+    return nullptr;
+}
+
 const CssOtherDeclarations& CssBlock::OtherDeclarations(size_t index) const {
-    return index < others_.size() ? others_[index] : kNoOthers;
+    const CssOtherDeclarations* others = FindOthers(index);
+    return others ? *others : kNoOthers;
 }
 
 CssOtherDeclarations& CssBlock::Others(size_t index) {
-    if (others_.empty()) others_.resize(kFontFamilyOthers + 1);
-    return others_.at(index);
+    for (auto& [at, others] : others_)
+        if (at == index) return others;
+    return others_.emplace_back(index, CssOtherDeclarations()).second;
 }
 
 void CssBlock::KeepOthersFor(size_t index, bool cleared, bool important) {
-    if (index >= others_.size()) return;
-    CssOtherDeclarations& others = others_[index];
+    if (!FindOthers(index)) return;
+    CssOtherDeclarations& others = Others(index);
     if (cleared) {
         others.before.clear();
         others.after.clear();

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Font family names in order of preference.
@@ -138,9 +139,10 @@ private:
     std::vector<std::string> texts_;
     std::optional<FontList> fontFamily_;
     bool fontFamilyImportant_ = false;
-    // Empty until a property has other declarations; then one entry per
-    // text property and one for font-family.
-    std::vector<CssOtherDeclarations> others_;
+    // The properties that have other declarations, few in a rule, each with
+    // its index (kFontFamilyOthers for font-family).
+    std::vector<std::pair<size_t, CssOtherDeclarations>> others_;
+    const CssOtherDeclarations* FindOthers(size_t index) const;
     CssOtherDeclarations& Others(size_t index);
     // Drops the other declarations of a property that is cleared; moves those
     // after it before it when its value is plain.

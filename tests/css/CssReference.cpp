@@ -52,7 +52,7 @@ Piece PieceAt(std::string_view text, size_t pos) {
     if (!nameBefore && LowerText(text.substr(pos, 4)) == "url(") {
         size_t i = pos + 4;
         while (i < text.size() && Blank(text[i])) ++i;
-        if (i < text.size() && text[i] != '"' && text[i] != '\'') {
+        if (i >= text.size() || (text[i] != '"' && text[i] != '\'')) {
             while (i < text.size() && text[i] != ')') i += text[i] == '\\' ? 2 : 1;
             return {Kind::Quoted, std::min(i + 1, text.size())};
         }
