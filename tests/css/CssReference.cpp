@@ -22,10 +22,10 @@ std::string LowerText(std::string_view text) {
     return lower;
 }
 
-enum class Kind { Plain, Comment, Quoted };
+enum class Kind { Plain, Comment, Quoted, OpenString };
 
-// The piece of text at pos: a comment, a quoted string (to its quote, a line
-// break or the end), a backslash with the character after it, an unquoted
+// The piece of text at pos: a comment, a quoted string (OpenString when a
+// line break or the end ends it), a backslash with the character after it, an unquoted
 // url(...) (Quoted: taken as it stands), or one plain character.
 struct Piece {
     Kind kind;
@@ -42,8 +42,8 @@ Piece PieceAt(std::string_view text, size_t pos) {
         size_t i = pos + 1;
         while (i < text.size() && text[i] != c && text[i] != '\n' && text[i] != '\r' && text[i] != '\f')
             i += text[i] == '\\' ? 2 : 1;
-        if (i < text.size() && text[i] == c) ++i;
-        return {Kind::Quoted, std::min(i, text.size())};
+        if (i < text.size() && text[i] == c) return {Kind::Quoted, i + 1};
+        return {Kind::OpenString, std::min(i, text.size())};
     }
     if (c == '\\' && pos + 1 < text.size()) return {Kind::Quoted, pos + 2};
     const bool nameBefore = pos > 0 && (std::isalnum(static_cast<unsigned char>(text[pos - 1])) ||
@@ -61,17 +61,19 @@ Piece PieceAt(std::string_view text, size_t pos) {
 }
 
 // The text with comments left out (keepApart: each one read as a blank) and,
-// outside quoted pieces, every run of blanks made one blank; no blank at the ends.
+// outside quoted pieces, every run of blanks made one blank (a line break
+// after a string that it ends), none at the ends.
 std::string Normal(std::string_view text, bool keepApart = true) {
     std::string out;
-    bool blank = false;
+    bool blank = false, openString = false;
     for (size_t pos = 0; pos < text.size();) {
         const Piece piece = PieceAt(text, pos);
         if ((piece.kind == Kind::Comment && keepApart) || (piece.kind == Kind::Plain && Blank(text[pos]))) {
             blank = true;
         } else if (piece.kind != Kind::Comment) {
-            if (blank && !out.empty()) out += ' ';
+            if (blank && !out.empty()) out += openString ? '\n' : ' ';
             blank = false;
+            openString = piece.kind == Kind::OpenString;
             out.append(text.substr(pos, piece.end - pos));
         }
         pos = piece.end;
@@ -79,15 +81,19 @@ std::string Normal(std::string_view text, bool keepApart = true) {
     return out;
 }
 
-// Positions of the plain `wanted` characters outside nested braces.
-std::vector<size_t> Cuts(std::string_view text, char wanted, bool inParentheses) {
+// Positions of the plain `wanted` characters outside nested braces (only the
+// first one with firstOnly).
+std::vector<size_t> Cuts(std::string_view text, char wanted, bool inParentheses, bool firstOnly = false) {
     std::vector<size_t> cuts;
     int braces = 0, parentheses = 0;
     for (size_t pos = 0; pos < text.size();) {
         const Piece piece = PieceAt(text, pos);
         if (piece.kind == Kind::Plain) {
             const char c = text[pos];
-            if (c == wanted && braces == 0 && (inParentheses || parentheses == 0)) cuts.push_back(pos);
+            if (c == wanted && braces == 0 && (inParentheses || parentheses == 0)) {
+                cuts.push_back(pos);
+                if (firstOnly) break;
+            }
             if (c == '{') ++braces;
             else if (c == '}' && braces > 0) --braces;
             else if (c == '(' || c == '[') ++parentheses;
@@ -193,7 +199,7 @@ std::string AtRuleText(std::string_view text) {
     for (size_t pos = 0; pos < text.size();) {
         const Piece piece = PieceAt(text, pos);
         if (piece.kind == Kind::Plain && text[pos] == '{') {
-            const std::vector<size_t> closes = Cuts(text.substr(pos + 1), '}', true);
+            const std::vector<size_t> closes = Cuts(text.substr(pos + 1), '}', true, true);
             const size_t close = closes.empty() ? text.size() : pos + 1 + closes[0];
             out += "<" + Normal(text.substr(start, pos - start)) + "{" +
                    AtRuleText(text.substr(pos + 1, close - pos - 1)) + "}>";
@@ -220,9 +226,15 @@ Reading Read(std::string_view text) {
     // The writer puts a byte order mark back where it found one.
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     size_t start = 0;
+    // The statement from start begins with "@" (after blanks and comments).
     const auto atRule = [&](size_t from) {
-        const std::string head = Normal(text.substr(start, from - start), false);
-        return !head.empty() && head[0] == '@';
+        for (size_t pos = start; pos < from;) {
+            const Piece piece = PieceAt(text, pos);
+            if (piece.kind != Kind::Comment && !(piece.kind == Kind::Plain && Blank(text[pos])))
+                return text[pos] == '@';
+            pos = piece.end;
+        }
+        return false;
     };
     for (size_t pos = 0; pos < text.size();) {
         const Piece piece = PieceAt(text, pos);
@@ -238,7 +250,7 @@ Reading Read(std::string_view text) {
             ++pos;
             continue;
         }
-        const std::vector<size_t> closes = Cuts(text.substr(pos + 1), '}', true);
+        const std::vector<size_t> closes = Cuts(text.substr(pos + 1), '}', true, true);
         if (closes.empty()) return reading;   // the program refuses such a text
         const size_t close = pos + 1 + closes[0];
         if (atRule(pos)) {
