@@ -20,15 +20,15 @@
 namespace {
 
 // A sheet of `rules` rules as large sites write them: known and unknown
-// properties, font lists, a comment now and then and a media block every
-// fiftieth rule.
+// properties, a prefixed fallback before its property, font lists, a comment
+// now and then and a media block every fiftieth rule.
 std::string GeneratedSheet(int rules) {
     std::string css;
     for (int i = 0; i < rules; ++i) {
         const std::string n = std::to_string(i);
         if (i % 100 == 0) css += "/* section " + n + ": a \"/*\" stays inside */\n";
         css += ".c" + n + " a:hover, .c" + n + " .item {\n  color: #" + std::to_string(100000 + i % 899999) +
-               ";\n  margin: " + n + "px 0;\n  font-family: \"Open Sans\", Arial, sans-serif;\n"
+               ";\n  margin: " + n + "px 0;\n  position: -webkit-sticky;\n  position: sticky;\n  font-family: \"Open Sans\", Arial, sans-serif;\n"
                "  -webkit-transition: color .2s;\n  border-top: 1px solid #ccc;\n  content: \"}\";\n}\n";
         if (i % 50 == 49) css += "@media (max-width: 600px) { .c" + n + " { margin: 0 } }\n";
     }
