@@ -53,6 +53,8 @@ void Pgn::MakePlayerList() {
         ::Players& players = Players();
         for (const auto* list : {&index_.WhitePlayers, &index_.BlackPlayers})
             for (std::string_view value : *list) {
+                // A game without the tag, or with "?" in it, names no player.
+                if (value.empty()) continue;
                 const std::string name(value);
                 if (!players.Find(name)) players.Add(name, name);
             }

@@ -3,7 +3,9 @@
 #include <string>
 
 // One player of a PGN source with the information the converter gets about
-// him in a player line.
+// him in a player line. Key is the name as the PGN file writes it (its own
+// encoding, so that it matches the file's tags); the other texts are UTF-8,
+// as typed in the player dialog.
 class Player {
 public:
     const std::string& Key() const { return key_; }

@@ -4,6 +4,7 @@
 #include "core/SharedState.h"
 #include "platform/Platform.h"
 #include "project/PgnFiles.h"
+#include "project/PlayerNameCodec.h"
 #include "project/WebPages.h"
 #include "styles/Layouts.h"
 #include "core/Text.h"
@@ -36,10 +37,9 @@ void Players::ParsePlayerInfo(std::string sInfo) {
         size_t colon = sInfo.find(':');
         if (colon == std::string::npos) return;
         std::string name = sInfo.substr(0, colon);
+        if (name.empty()) throw KdError("A player line has no name.");
         Player* player = Find(name);
         if (!player) player = &Add(name, name);
-        if (name.empty())
-            throw KdError("A player line has no name.");
         player->SetInBase(true);
 
         // Title, rating, country code, performance: a field followed by ":" is
@@ -82,11 +82,14 @@ void Players::ImportNames() {
         if (!cWebPages) throw KdError("No web page project is open.");
         WebPage& page = cWebPages->Item(lActivePage);
         if (!page.PgnFiles()) throw KdError("The project has no PGN file.");
-        page.PgnFiles()->Item(lActivePgn).MakePlayerList();
+        Pgn& source = page.PgnFiles()->Item(lActivePgn);
+        source.MakePlayerList();
         if (!lines) return;
-        // A copy: the lines stay in the style as they are.
+        // A copy: the lines stay in the style as they are. Their names are
+        // texts; the list holds them as the PGN file writes them.
         PlayerList copy = *lines;
-        for (const std::string& line : copy) ParsePlayerInfo(line);
+        const PlayerNameCodec names = PlayerNameCodec::ForFile(source.FilePath());
+        for (const std::string& line : copy) ParsePlayerInfo(names.LineToFile(line));
     } catch (const std::exception& e) {
         ReportError(e.what(), "Error importing player info from the original ini file.");
     }

@@ -236,6 +236,19 @@ TEST_F(GameIndexTest, PlayerListTakesWhiteThenBlackNamesOnceWhateverTheirCase) {
     EXPECT_EQ(&pgn.Players().Item("Anand"), &pgn.Players().Item(3));
 }
 
+TEST_F(GameIndexTest, GamesWithoutNamesGiveNoPlayer) {
+    TempDir dir;
+    WriteBytes(dir / "g.pgn",
+               "[Event \"Problems\"]\n[Result \"*\"]\n\n1. e4 *\n\n"
+               "[White \"?\"]\n[Black \"\"]\n[Result \"*\"]\n\n1. d4 *\n\n"
+               "[Black \"Ding\"]\n[Result \"*\"]\n\n1. c4 *\n");
+    Pgn pgn;
+    pgn.SetFilePath(dir / "g.pgn");
+    pgn.MakePlayerList();
+    ASSERT_EQ(pgn.Players().Count(), 1);
+    EXPECT_EQ(pgn.Players().Item(1).Key(), "Ding");
+}
+
 }  // namespace
 
 namespace {

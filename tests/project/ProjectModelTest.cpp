@@ -212,10 +212,10 @@ TEST_F(ProjectModelTest, PlayerLinesFillTheirFieldsInOrder) {
     Players players;
     players.ParsePlayerInfo("Olsen:FM:2300:NOR");
     EXPECT_EQ(players.Item("olsen").Title(), "FM");
+    // An empty name is no player: the line is reported and adds nobody.
     p.ExpectBox(MsgResult::OK, "Error");
     players.ParsePlayerInfo(":GM");
-    EXPECT_EQ(players.Count(), 2);
-    EXPECT_TRUE(players.Item(2).Title().empty());
+    EXPECT_EQ(players.Count(), 1);
 }
 
 TEST_F(ProjectModelTest, StylePlayerLinesAreKeptOrDroppedOnCreation) {

@@ -34,10 +34,7 @@ size_t ReadString(const std::string& text, size_t open, std::string* value) {
     return npos;
 }
 
-struct Tag {
-    size_t open;
-    size_t close;   // npos: no "]" closes it
-};
+using Tag = PgnReading::TagSpan;
 
 // Every tag of the text, in order, up to one without its "]".
 std::vector<Tag> FindTags(const std::string& text, std::vector<std::string>& messages) {
@@ -137,7 +134,8 @@ void PadLists(GameIndex& index) {
 PgnReading ReadPgnPlainly(const std::string& text) {
     PgnReading reading;
     GameIndex& index = reading.index;
-    std::vector<Tag> tags = FindTags(text, reading.messages);
+    reading.tags = FindTags(text, reading.messages);
+    const std::vector<Tag>& tags = reading.tags;
     for (size_t t = 0; t < tags.size(); ++t) {
         const Tag& tag = tags[t];
         bool newGame = index.GameNumbers.empty();

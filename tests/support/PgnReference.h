@@ -13,6 +13,11 @@
 struct PgnReading {
     GameIndex index;
     std::vector<std::string> messages;   // "title: text" of each box (order aside)
+    // Each tag read: the positions of its "[" and "]" (npos when none closes it).
+    struct TagSpan {
+        size_t open, close;
+    };
+    std::vector<TagSpan> tags;
 };
 
 PgnReading ReadPgnPlainly(const std::string& text);

@@ -152,6 +152,51 @@ TEST_F(PlayerTagsTest, AnEventFilterTouchesOnlyThatEventsGames) {
     EXPECT_EQ(Run(other + Game(), "Club"), other + Game(kAllSix));
 }
 
+TEST_F(PlayerTagsTest, BracketsAndBracesInCommentsAndTagValuesAreText) {
+    Set(players.Add("h", "h"), "", "", "2100");
+    const std::string withoutWhiteElo = "[WhiteCountry \"ENG\"]\n[BlackCountry \"NOR\"]\n[WhiteTitle \"GM\"]\n"
+                                        "[BlackTitle \"IM\"]\n[BlackElo \"2450\"]\n";
+    struct Case {
+        const char* what;
+        std::string in;
+        std::string out;
+        bool asks = false;   // the Replace question comes up
+    };
+    const Case cases[] = {
+        {"a \";\" comment holding brackets stays one line of the movetext",
+         Game("", "1. e4 e5 ; see [Informant 85] and [ECO C20]\n2. Nf3 1-0\n"),
+         Game(kAllSix, "1. e4 e5 ; see [Informant 85] and [ECO C20]\n2. Nf3 1-0\n")},
+        {"a brace comment over two lines holding brackets",
+         Game("", "1. e4 {see\n[ECO C20] and [Informant 85]} e5 1-0\n"),
+         Game(kAllSix, "1. e4 {see\n[ECO C20] and [Informant 85]} e5 1-0\n")},
+        {"brackets in a tag value", Game("[Annotator \"x [y] z\"]\n"),
+         Game(kAllSix + "[Annotator \"x [y] z\"]\n")},
+        {"a brace in a tag value leaves the later tags tags",
+         Game("[Annotator \"Ed :-{\"]\n[WhiteElo \"2400\"]\n"),
+         Game(withoutWhiteElo + "[Annotator \"Ed :-{\"]\n[WhiteElo \"2600\"]\n"), true},
+        {"a name holding braces and brackets is read whole",
+         "[White \"}[][h\"]\n[Black \"Jones\"]\n[Result \"1-0\"]\n\n1-0\n",
+         "[White \"}[][h\"]\n[Black \"Jones\"]\n[Result \"1-0\"]\n[BlackCountry \"NOR\"]\n"
+         "[BlackTitle \"IM\"]\n[WhiteElo \"2100\"]\n[BlackElo \"2450\"]\n\n1-0\n"},
+        {"a Result line that goes on with moves and a comment: the lines go behind its \"]\"",
+         "[White \"Smith\"]\n[Black \"Jones\"]\n[Result \"1-0\"] 1. e4 {[x]} 1-0\n\n",
+         "[White \"Smith\"]\n[Black \"Jones\"]\n[Result \"1-0\"]\n" + kAllSix.substr(0, kAllSix.size() - 1) +
+             " 1. e4 {[x]} 1-0\n\n"},
+        {"behind the Result tag a tag over two lines: the lines go before it, each on its own",
+         "[White \"Smith\"]\n[Black \"Jones\"]\n[Result \"1-0\"] [Round\n\"2\"] 1. e4\n\n",
+         "[White \"Smith\"]\n[Black \"Jones\"]\n[Result \"1-0\"] \n" + kAllSix + "[Round\n\"2\"] 1. e4\n\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.asks) platform.ExpectBox(MsgResult::Yes, "Replace?");
+        const std::string once = Run(c.in);
+        EXPECT_EQ(once, c.out);
+        EXPECT_EQ(platform.boxes.size(), c.asks ? 1u : 0u);
+        EXPECT_EQ(Run(once), once);
+        platform.boxes.clear();
+    }
+}
+
 TEST_F(PlayerTagsTest, FaultsInTheTextStopTheRunKeepingWhatWasDone) {
     const std::string noResult = "[White \"Smith\"]\n[Black \"Jones\"]\n\n1-0\n";
     platform.ExpectBox(MsgResult::OK, "Missing Result");

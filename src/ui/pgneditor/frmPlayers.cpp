@@ -239,7 +239,7 @@ void frmPlayers::Form_Load() {
 
     std::optional<PlayerInfoRules::Shown> first = rules_.Load();
     syncing_ = true;
-    for (const std::string& name : rules_.Names()) cboPlayers->addItem(ToQt(name));
+    for (const std::string& name : rules_.Names()) cboPlayers->addItem(ToQt(rules_.NameText(name)));
     syncing_ = false;
     for (const char* title : PlayerTitles()) cboTitle->addItem(title);
     cboTitle->setCurrentIndex(-1);
@@ -290,7 +290,12 @@ void frmPlayers::HideSelected() {
     }
 }
 
-std::string frmPlayers::ChosenName() const { return FromQt(cboPlayers->currentText()); }
+// The name as the file writes it: the row's text is only its decoded form.
+std::string frmPlayers::ChosenName() const {
+    const int row = cboPlayers->currentIndex();
+    const std::vector<std::string>& names = rules_.Names();
+    return row >= 0 && row < static_cast<int>(names.size()) ? names[static_cast<size_t>(row)] : std::string();
+}
 
 PlayerFields frmPlayers::Fields() const {
     PlayerFields f;

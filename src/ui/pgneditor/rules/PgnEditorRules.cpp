@@ -149,7 +149,7 @@ std::optional<std::string> PgnEditorRules::PlayersTags(int index, const std::str
             sDialogResult.clear();
             if (event.empty()) return std::nullopt;
         }
-        return PlayerTagsUpdate(source->Players(), event).Run(text);
+        return PlayerTagsUpdate(source->Players(), event, PlayerNameCodec::ForFile(source->FilePath())).Run(text);
     } catch (const std::exception& e) {
         ReportError(e.what(), "Procedure PlayersTags");
         return std::nullopt;

@@ -37,10 +37,13 @@ bool ColonFree(const std::string& name, const PlayerFields& f) {
 
 std::string LineName(const std::string& line) { return line.substr(0, line.find(':')); }
 
+// The codec of the names of a source's players.
+PlayerNameCodec NamesOf(const Pgn& source) { return PlayerNameCodec::ForFile(source.FilePath()); }
+
 }  // namespace
 
-std::string PlayerLine(const Player& p) {
-    std::string line = p.Key() + ":" + p.Title() + ":" + p.Elo() + ":" + p.CountryCode();
+std::string PlayerLine(const Player& p, const PlayerNameCodec& names) {
+    std::string line = names.ToText(p.Key()) + ":" + p.Title() + ":" + p.Elo() + ":" + p.CountryCode();
     if (!p.PerformanceElo().empty()) line += ":" + p.PerformanceElo();
     return line;
 }
@@ -67,6 +70,7 @@ std::optional<PlayerInfoRules::Shown> PlayerInfoRules::Load() {
         PlayerSource s = where_();
         if (!s.source) throw KdError("Object variable or With block variable not set");
         s.source->MakePlayerList();
+        nameCodec_ = NamesOf(*s.source);
         Players& players = List();
         Step("Error making list with player names.", [&] {
             names_.clear();
@@ -170,8 +174,11 @@ bool PlayerInfoRules::Remove(const std::string& name) {
 std::vector<std::string> PlayerInfoRules::SelectedNames() {
     std::vector<std::string> names;
     Step("Error showing list with selected player information.", [&] {
-        for (const Player& p : List())
-            if (p.InBase()) names.push_back(p.Key());
+        PlayerSource s = where_();
+        if (!s.source) throw KdError("Object variable or With block variable not set");
+        const PlayerNameCodec codec = NamesOf(*s.source);
+        for (const Player& p : s.source->Players())
+            if (p.InBase()) names.push_back(codec.ToText(p.Key()));
     });
     return names;
 }
@@ -181,13 +188,14 @@ void PlayerInfoRules::Close() {
         PlayerSource s = where_();
         if (!s.source || !s.style) throw KdError("Object variable or With block variable not set");
         Players& players = s.source->Players();
+        const PlayerNameCodec codec = NamesOf(*s.source);
         auto lines = std::make_shared<PlayerList>();
         // Lines of players this source does not know belong to the project's other sources.
         if (const PlayerList* old = s.style->Ini3().Player())
             for (const std::string& line : *old)
-                if (!players.Find(LineName(line))) lines->push_back(line);
+                if (!players.Find(codec.ToFile(LineName(line)))) lines->push_back(line);
         for (const Player& p : players)
-            if (p.InBase()) lines->push_back(PlayerLine(p));
+            if (p.InBase()) lines->push_back(PlayerLine(p, codec));
         s.style->Ini3().SetPlayer(lines);
     });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "project/PlayerNameCodec.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,8 +13,9 @@ class Player;
 class Players;
 
 // The player line of one player: name, title, Elo and country code joined
-// by ":", then ":" and the performance rating when it is not empty.
-std::string PlayerLine(const Player& player);
+// by ":", then ":" and the performance rating when it is not empty. The
+// name is written as text (names: the codec of the player's PGN file).
+std::string PlayerLine(const Player& player, const PlayerNameCodec& names = PlayerNameCodec());
 
 // What the player dialog works on, found anew at every step.
 struct PlayerSource {
@@ -47,7 +50,10 @@ public:
     // Adds the file's new names to the players and counts the selected ones.
     // The first player is shown (nullopt when there is none to show).
     std::optional<Shown> Load();
+    // The players' names as the file writes them, in list order.
     const std::vector<std::string>& Names() const { return names_; }
+    // A name of Names() as text (UTF-8), decoded as its file is.
+    std::string NameText(const std::string& name) const { return nameCodec_.ToText(name); }
     std::string CountText() const { return countText_; }
     bool Supply() const { return supply_; }
     const Buttons& ButtonState() const { return buttons_; }
@@ -62,7 +68,7 @@ public:
     bool Add(const std::string& name, const PlayerFields& fields);
     bool Update(const std::string& name, const PlayerFields& fields);
     bool Remove(const std::string& name);
-    // The names of the selected players in list order.
+    // The names of the selected players in list order, as text.
     std::vector<std::string> SelectedNames();
     // Writes the player lines into the style.
     void Close();
@@ -75,6 +81,7 @@ private:
     bool supply_;
     std::function<PlayerSource()> where_;
     std::vector<std::string> names_;
+    PlayerNameCodec nameCodec_;
     std::string countText_;
     Buttons buttons_;
 };

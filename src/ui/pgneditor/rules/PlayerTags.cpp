@@ -40,41 +40,101 @@ std::string Lower(std::string s) {
     return s;
 }
 
-// The first c in text from from up to, not including, to; npos when none.
-size_t FindIn(const std::string& text, char c, size_t from, size_t to) {
-    auto end = text.begin() + static_cast<std::ptrdiff_t>(to);
-    auto it = std::find(text.begin() + static_cast<std::ptrdiff_t>(from), end, c);
-    return it == end ? npos : static_cast<size_t>(it - text.begin());
-}
-
-// The end of a quoted value that starts behind the quote at open: the
-// position of the closing quote, or npos when the line ends first.
-size_t ClosingQuote(const std::string& text, size_t open) {
+// A PGN string from the quote at open: the position of its closing quote,
+// npos when its line or the text ends first. value (when given) receives
+// its text with \" and \\ read back.
+size_t ReadString(const std::string& text, size_t open, std::string* value) {
     for (size_t i = open + 1; i < text.size(); ++i) {
-        if (text[i] == '\n') return npos;
-        if (text[i] == '\\') {
-            ++i;
-        } else if (text[i] == '"') {
-            return i;
-        }
+        char c = text[i];
+        if (c == '"') return i;
+        if (c == '\n') return npos;
+        if (c == '\\' && i + 1 < text.size() && (text[i + 1] == '"' || text[i + 1] == '\\')) c = text[++i];
+        if (value) value->push_back(c);
     }
     return npos;
 }
 
 // The "]" that ends the tag opened at bracket: the first one outside its
-// quoted value, or simply the next one when the quotes do not close on the line.
-size_t TagEnd(const std::string& text, size_t bracket) {
-    const size_t plain = text.find(']', bracket + 1);
-    if (plain == npos) return npos;
-    const size_t quote = FindIn(text, '"', bracket + 1, plain);
-    if (quote == npos) return plain;
-    const size_t close = ClosingQuote(text, quote);
-    if (close == npos) return plain;
-    return text.find(']', close + 1);
+// strings, or, when a string meets its line's end unclosed, the first one
+// after that string's quote; npos when none follows.
+size_t TagClose(const std::string& text, size_t bracket) {
+    for (size_t i = bracket + 1;;) {
+        i = text.find_first_of("]\"", i);
+        if (i == npos || text[i] == ']') return i;
+        const size_t end = ReadString(text, i, nullptr);
+        if (end == npos) return text.find(']', i + 1);
+        i = end + 1;
+    }
 }
+
+// The tags of a PGN text as the game index reads them: a "{" comment runs
+// to the next "}", a ";" comment to its line's end, a line that begins with
+// "%" is an escape line, and brackets and braces in any of them, or in a
+// tag's strings, are text. Reading ends at a tag that no "]" closes.
+struct TagSpan {
+    size_t open;
+    size_t close;   // npos: no "]" closes it
+};
+struct PgnTags {
+    std::vector<TagSpan> tags;
+    size_t unclosedBrace = npos;   // the first "{" without a later "}"
+};
+
+PgnTags ReadTags(const std::string& text) {
+    PgnTags read;
+    for (size_t i = text.find_first_of("[{;%"); i < text.size(); i = text.find_first_of("[{;%", i)) {
+        const char c = text[i];
+        if (c == ';' || (c == '%' && (i == 0 || text[i - 1] == '\n'))) {
+            i = text.find('\n', i);
+        } else if (c == '{' && read.unclosedBrace == npos) {
+            const size_t close = text.find('}', i + 1);
+            if (close == npos) read.unclosedBrace = i;
+            i = close == npos ? i + 1 : close + 1;
+        } else if (c == '[') {
+            const TagSpan tag{i, TagClose(text, i)};
+            read.tags.push_back(tag);
+            if (tag.close == npos) break;
+            i = tag.close + 1;
+        } else {
+            ++i;
+        }
+    }
+    return read;
+}
+
+bool Blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 size_t CountLineFeeds(const std::string& text, size_t from, size_t to) {
     return static_cast<size_t>(std::count(text.begin() + from, text.begin() + to, '\n'));
+}
+
+// Where the new lines of a header go, from its Result tag (next: the tag
+// after it; lf: the end of the line the tag begins in). Behind the line
+// that holds the tag's "]" when only blanks and whole tags follow it there.
+// Otherwise they would stand in the movetext or a comment, so they go right
+// behind the line's last whole tag (inline); before a tag that runs on
+// beyond the line, which the walk puts on a line of its own, they go ahead
+// of it on lines of their own.
+struct ResultPlace {
+    size_t insert;
+    bool inLine;
+};
+ResultPlace PlaceBehindResult(const std::string& text, const std::vector<TagSpan>& tags, size_t next,
+                              const TagSpan& result, size_t lf) {
+    if (result.close == npos) return {lf + 1, false};   // the tag's text ran to its line's end
+    size_t after = result.close + 1;
+    size_t i = after;
+    for (; i < text.size() && text[i] != '\n'; ++i) {
+        if (Blank(text[i])) continue;
+        const bool tagHere = next < tags.size() && tags[next].open == i;
+        if (tagHere && tags[next].close != npos && CountLineFeeds(text, i, tags[next].close) == 0) {
+            i = tags[next++].close;
+            after = i + 1;
+            continue;
+        }
+        return tagHere ? ResultPlace{i, false} : ResultPlace{after, true};
+    }
+    return {std::min(i + 1, text.size()), false};
 }
 
 }  // namespace
@@ -96,12 +156,10 @@ std::string TagValue(const std::string& sTagText) {
     }
     std::string value;
     for (size_t i = open + 1; i < sTagText.size(); ++i) {
-        const char c = sTagText[i];
+        char c = sTagText[i];
         if (c == '"') return StripChar(value, ".", ", ", ")", "-");
-        if (c == '\\' && i + 1 < sTagText.size()) {
-            value += sTagText[++i];
-            continue;
-        }
+        if (c == '\\' && i + 1 < sTagText.size() && (sTagText[i + 1] == '"' || sTagText[i + 1] == '\\'))
+            c = sTagText[++i];
         value += c;
     }
     bAbort = true;
@@ -113,18 +171,22 @@ struct PlayerTagsUpdate::Header {
     bool open = false;
     size_t start = 0;               // the "[" of its first tag
     std::string event, white, black;
+    // Of each player tag, the value of its first line that holds one, as
+    // written (escapes read back), and where that line's tag begins.
     std::string values[kPlayerTagCount];
     size_t tagAt[kPlayerTagCount] = {npos, npos, npos, npos, npos, npos};
     size_t resultInsert = npos;     // where the lines behind the Result line go
+    bool resultInline = false;      // the Result line goes on with movetext or a comment
 
     void Clear() { *this = Header(); }
 };
 
-PlayerTagsUpdate::PlayerTagsUpdate(const Players& players, std::string eventFilter)
+PlayerTagsUpdate::PlayerTagsUpdate(const Players& players, std::string eventFilter, const PlayerNameCodec& names)
     : eventFilter_(std::move(eventFilter)) {
     for (const Player& p : players) {
-        keys_.insert(p.Key());
-        byName_.emplace(Lower(p.Key()), &p);
+        const std::string name = names.ToText(p.Key());
+        keys_.insert(name);
+        byName_.emplace(Lower(name), &p);
     }
 }
 
@@ -152,10 +214,15 @@ std::string PlayerTagsUpdate::Run(const std::string& text) {
     edits_.clear();
     text_ = &text;
 
+    // The tags are known before the walk, so that a bracket or brace in a
+    // comment or in a tag's value is never taken for markup.
+    const PgnTags read = ReadTags(text);
+    size_t next = 0;             // the first tag the walk has not read
+    bool braceReported = false;
+
     Header header;
     size_t pos = 0;
     int srcLine = 1;             // lines of the text read, up to pos
-    size_t commentEnd = npos;    // the "}" of the last "{" seen
     bool continuation = false;   // the rest of a tag written over several lines
     auto lineNo = [&] { return srcLine + addedLines_; };
     auto advanceTo = [&](size_t to) {
@@ -170,64 +237,48 @@ std::string PlayerTagsUpdate::Run(const std::string& text) {
         const bool restOfTag = continuation;
         continuation = false;
 
-        if (lineEnd > pos && text[pos] == '%') {
+        if (!braceReported && read.unclosedBrace < lf) {
+            braceReported = true;
+            platform().MsgBox("Missing } to mark end of comment that begins in line " + std::to_string(lineNo()),
+                              MsgButtons::OK, MsgIcon::Critical, "Missing Curly Bracket");
+        }
+        if (!restOfTag && lineEnd > pos && text[pos] == '%') {
             advanceTo(lf + 1);
             continue;
         }
 
-        const size_t brace = FindIn(text, '{', pos, lineEnd);
-        const bool lineHasBrace = brace != npos;
-        if (lineHasBrace) {
-            commentEnd = text.find('}', brace + 1);
-            if (commentEnd == npos)
-                platform().MsgBox("Missing } to mark end of comment that begins in line " +
-                                      std::to_string(lineNo()),
-                                  MsgButtons::OK, MsgIcon::Critical, "Missing Curly Bracket");
-            if (brace == pos) {
-                advanceTo(commentEnd == npos ? lf + 1 : commentEnd + 1);
-                continue;
-            }
-        }
-
         bool heldTag = false;
-        bool next = false;
-        size_t search = pos;
-        for (;;) {
-            const size_t bracket = FindIn(text, '[', search, lineEnd);
-            if (bracket == npos) break;
-            if ((!lineHasBrace || bracket > brace) && commentEnd != npos && bracket < commentEnd) {
-                advanceTo(commentEnd + 1);
-                next = true;
-                break;
-            }
+        bool moved = false;
+        while (next < read.tags.size() && read.tags[next].open < lf) {
+            const TagSpan tag = read.tags[next];
             if (heldTag) {
                 // A second tag on the line goes onto a line of its own.
-                edits_.push_back({bracket, 0, "\n"});
-                if (header.resultInsert != npos && header.resultInsert > bracket)
-                    header.resultInsert = bracket;
+                edits_.push_back({tag.open, 0, "\n"});
                 ++addedLines_;
-                pos = bracket;
-                next = true;
+                pos = tag.open;
+                moved = true;
                 break;
             }
+            ++next;
             heldTag = true;
-            if (!header.open) header.start = bracket;
+            if (!header.open) header.start = tag.open;
             header.open = true;
 
-            const size_t close = TagEnd(text, bracket);
-            const size_t textEnd = close == npos ? lineEnd : close;
-            const std::string tagText = text.substr(bracket + 1, textEnd - bracket - 1);
+            const size_t textEnd = tag.close == npos ? lineEnd : tag.close;
+            const std::string tagText = text.substr(tag.open + 1, textEnd - tag.open - 1);
             const std::string name = ExtractTag(tagText);
             const int player = PlayerTagIndex(name);
-            if (player >= 0 || name == "Event") {
-                std::string value = TagValue(tagText);
-                bAbort = false;
-                if (player >= 0) {
+            if (player >= 0) {
+                const size_t quote = text.find('"', tag.open);
+                std::string value;
+                if (header.values[player].empty() && quote < textEnd &&
+                    ReadString(text, quote, &value) != npos && !value.empty()) {
                     header.values[player] = value;
-                    header.tagAt[player] = bracket;
-                } else {
-                    header.event = value;
+                    header.tagAt[player] = tag.open;
                 }
+            } else if (name == "Event") {
+                header.event = TagValue(tagText);
+                bAbort = false;
             } else if (name == "White" || name == "Black") {
                 std::string value = TagValue(tagText);
                 if (bAbort) {
@@ -240,25 +291,24 @@ std::string PlayerTagsUpdate::Run(const std::string& text) {
                 }
                 (name == "White" ? header.white : header.black) = value;
             } else if (name == "Result") {
-                // Behind the line that holds the tag's end.
-                const size_t endLf = close == npos || close < lf ? lf : text.find('\n', close);
-                header.resultInsert = endLf == npos ? text.size() : endLf + 1;
+                const ResultPlace place = PlaceBehindResult(text, read.tags, next, tag, lf);
+                header.resultInsert = place.insert;
+                header.resultInline = place.inLine;
             }
 
-            if (close == npos) {
+            if (tag.close == npos) {
                 advanceTo(lf + 1);
-                next = true;
+                moved = true;
                 break;
             }
-            if (close > lf) {
-                advanceTo(close + 1);
+            if (tag.close > lf) {
+                advanceTo(tag.close + 1);
                 continuation = true;
-                next = true;
+                moved = true;
                 break;
             }
-            search = close + 1;
         }
-        if (next) continue;
+        if (moved) continue;
 
         if (!header.open || heldTag || restOfTag) {
             advanceTo(lf + 1);
@@ -309,6 +359,9 @@ bool PlayerTagsUpdate::UpdateGame(Header& header, int closingLine) {
             differing.push_back(i);
     }
     if (!added.empty()) {
+        // Behind the "]" of a Result line that goes on, the lines start on
+        // a line of their own and the last one leads into the rest.
+        if (header.resultInline) added = "\n" + added.substr(0, added.size() - 1);
         addedLines_ += static_cast<int>(CountLineFeeds(added, 0, added.size()));
         edits_.push_back({header.resultInsert, 0, added});
     }
@@ -329,10 +382,9 @@ bool PlayerTagsUpdate::UpdateGame(Header& header, int closingLine) {
     if (!*replace_) return true;
     const std::string& text = *text_;
     for (int i : differing) {
-        // The value between the quotes of this tag's own line.
+        // The value between the quotes of the line whose value was read.
         const size_t open = text.find('"', header.tagAt[i]);
-        const size_t close = open == npos ? npos : ClosingQuote(text, open);
-        if (close == npos) continue;
+        const size_t close = ReadString(text, open, nullptr);
         edits_.push_back({open + 1, close - open - 1, EscapeTagValue(wanted[i])});
     }
     return true;
