@@ -1,14 +1,20 @@
 #include "FormLayoutCheck.h"
 
+#include "common/WidestText.h"
+#include "common/WindowTitleFit.h"
+
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
@@ -54,7 +60,43 @@ QSize TextNeed(const QWidget* w) {
     return {};
 }
 
+// The widest text a number box accepts, or an empty text for a box that is no number box.
+QString WidestValue(const QWidget* w) {
+    auto withAffixes = [](const auto* box, const QString& a, const QString& b) {
+        const QString widest = box->fontMetrics().horizontalAdvance(a) >= box->fontMetrics().horizontalAdvance(b) ? a : b;
+        return box->prefix() + widest + box->suffix();
+    };
+    if (auto* box = qobject_cast<const QSpinBox*>(w))
+        return withAffixes(box, box->locale().toString(box->minimum()), box->locale().toString(box->maximum()));
+    if (auto* box = qobject_cast<const QDoubleSpinBox*>(w))
+        return withAffixes(box, box->locale().toString(box->minimum(), 'f', box->decimals()),
+                           box->locale().toString(box->maximum(), 'f', box->decimals()));
+    if (qobject_cast<const QLineEdit*>(w)) return w->property(kWidestText).toString();
+    return {};
+}
+
+// What is wrong with the number box w, if it is one: its widest accepted value does not show in full.
+std::string NumberFault(const QWidget* w) {
+    const QString widest = WidestValue(w);
+    if (widest.isEmpty()) return {};
+    const auto* edit = qobject_cast<const QLineEdit*>(w);
+    if (!edit) edit = w->findChild<const QLineEdit*>();
+    if (!edit) return {};
+    const int need = edit->fontMetrics().horizontalAdvance(widest);
+    const int room = ShownTextRoom(*edit);
+    if (need <= room) return {};
+    return Name(w) + " shows " + std::to_string(room) + " px of its widest value \"" + widest.toStdString() +
+           "\", which needs " + std::to_string(need);
+}
+
 }  // namespace
+
+// A line edit's width less its frame and margins, which its size hint adds
+// to the 17 letters it asks room for.
+int ShownTextRoom(const QLineEdit& edit) {
+    const int chrome = edit.sizeHint().width() - 17 * edit.fontMetrics().horizontalAdvance(QLatin1Char('x'));
+    return edit.width() - chrome;
+}
 
 ScaledAppFont::ScaledAppFont(double scale) : original_(QApplication::font()) {
     QFont font = original_;
@@ -66,6 +108,12 @@ ScaledAppFont::~ScaledAppFont() { QApplication::setFont(original_); }
 
 std::vector<std::string> LayoutFaults(QWidget& form) {
     std::vector<std::string> faults;
+    if (form.isWindow()) {
+        const int need = TitleBarWidth(form.windowTitle());
+        if (need > form.width())
+            faults.push_back("the title \"" + form.windowTitle().toStdString() + "\" needs " + std::to_string(need) +
+                             " px, the window is " + std::to_string(form.width()) + " px wide");
+    }
     for (QWidget* w : form.findChildren<QWidget*>()) {
         if (w->isWindow() || !w->isVisibleTo(&form) || InsideComposite(w, &form)) continue;
         const QRect inParent = w->geometry();
@@ -80,6 +128,7 @@ std::vector<std::string> LayoutFaults(QWidget& form) {
         const QSize need = TextNeed(w);
         if (need.isValid() && (need.width() > w->width() || need.height() > w->height()))
             faults.push_back(Name(w) + " needs " + Size(need) + " for its text, has " + Size(w->size()));
+        if (std::string fault = NumberFault(w); !fault.empty()) faults.push_back(fault);
     }
     return faults;
 }

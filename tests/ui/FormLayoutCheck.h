@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class QLineEdit;
 class QWidget;
 
 // Sets the application font to scale times its size for the object's life.
@@ -18,8 +19,14 @@ private:
     QFont original_;
 };
 
-// What is wrong with the shown form's layout: each label, push button, check
-// box or radio button whose text needs more room than the control has, and
-// each control that lies outside its parent. Qt's own inner parts of a
-// composite control (scroll bars, a combo box's editor, ...) are not judged.
+// What is wrong with the shown form's layout: a window title that needs more
+// width than the window has (with room for the frame's buttons); each label,
+// push button, check box or radio button whose text needs more room than the
+// control has (a word-wrapped label: more height at its shown width); each
+// number box that cannot show its widest accepted value; and each control that
+// lies outside its parent. Qt's own inner parts of a composite control (scroll
+// bars, a combo box's editor, ...) are not judged.
 std::vector<std::string> LayoutFaults(QWidget& form);
+
+// The width in which the line edit shows its text.
+int ShownTextRoom(const QLineEdit& edit);

@@ -1,5 +1,6 @@
 #include "main/WindowLinks.h"
 
+#include "common/WindowTitleFit.h"
 #include "core/SharedState.h"
 #include "main/frmHtmPreview.h"
 #include "main/frmMain.h"
@@ -44,6 +45,7 @@ void LinkWindows(frmMain& main, ProjectDialogs& base) {
     styleList = std::make_unique<ProjectStyleList>(base);
     sources = std::make_unique<ProjectSourceDialogs>(*styleList, &main);
     SetProjectDialogs(sources.get());
+    KeepWindowTitlesInFull();
     RegisterProjectPathsDialog();
     RegisterMainDialog("frmLayouts", [](QWidget* owner) { frmLayouts::ShowModal(owner); },
                        [](QWidget* owner) -> std::unique_ptr<QWidget> {

@@ -1,6 +1,8 @@
 #include "options/OptionDialog.h"
 
 #include "common/OkCancelButtons.h"
+#include "common/WidestText.h"
+#include "common/WrappedTextRoom.h"
 #include "core/KdError.h"
 #include "main/HelpAddress.h"
 #include "main/frmHtmPreview.h"
@@ -123,11 +125,20 @@ void OptionDialog::SetHintLabel(QLabel* label, const QString& resting) {
     MakeNoteLabel(label);
     label->setWordWrap(true);
     setMouseTracking(true);
+    ReserveHintRoom();
 }
 
 void OptionDialog::AddHint(QWidget* frame, const QString& text) {
     hints_[frame] = text;
     frame->installEventFilter(this);
+    ReserveHintRoom();
+}
+
+void OptionDialog::ReserveHintRoom() {
+    if (!hint_) return;
+    QStringList texts{resting_};
+    for (const auto& entry : hints_) texts << entry.second;
+    ReserveRoomForTexts(hint_, texts);
 }
 
 bool OptionDialog::Guard(const std::string& sentence, const std::function<void()>& handler) {
@@ -205,6 +216,7 @@ void FilterTyping(QLineEdit* box, std::function<std::string(const std::string&)>
 
 void MakeNumberBox(QLineEdit* box) {
     FilterTyping(box, [](const std::string& text) { return DigitsOnly(text); });
+    FitToWidestText(box);
 }
 
 int NumberBoxValue(const QLineEdit* box) { return NumberBoxValue(FromQt(box->text())); }

@@ -73,6 +73,8 @@ protected:
     QPushButton* cmdCancel_ = nullptr;
 
 private:
+    // The hint label keeps room for the tallest of the texts it shows.
+    void ReserveHintRoom();
     void F1(QWidget* control);
 
     std::function<void()> f1Response_;

@@ -1,5 +1,6 @@
 #include "options/frmCrossTable.h"
 
+#include "common/WidestText.h"
 #include "main/HelpAddress.h"
 #include "platform/QtPlatform.h"
 
@@ -56,7 +57,7 @@ frmCrossTable::frmCrossTable(QWidget* owner) : OptionDialog("frmCrossTable", "Cr
         "lblMaxSwiss", swissTip);
     lblMaxSwiss->setWordWrap(true);
     txtMaxSwiss_ = Named(new QLineEdit(frMaxSwiss), "txtMaxSwiss", swissTip);
-    txtMaxSwiss_->setMaximumWidth(fontMetrics().averageCharWidth() * 8);
+    FitToWidestText(txtMaxSwiss_, "100");
     SetF1Page(txtMaxSwiss_, manualPage);
     auto* swiss = new QHBoxLayout(frMaxSwiss);
     swiss->addWidget(lblMaxSwiss, 1);

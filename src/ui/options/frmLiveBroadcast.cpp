@@ -18,7 +18,6 @@ frmLiveBroadcast::frmLiveBroadcast(QWidget* owner) : OptionDialog("frmLiveBroadc
     auto* frame = Named(new QGroupBox("Refresh Interval In Seconds", this), "frRefreshTime");
     txtRefreshTime_ = Named(new QLineEdit(frame), "txtRefreshTime");
     txtRefreshTime_->setAlignment(Qt::AlignCenter);
-    txtRefreshTime_->setMaximumWidth(fontMetrics().averageCharWidth() * 8);
     MakeNumberBox(txtRefreshTime_);
     txtRefreshTime_->installEventFilter(this);
     auto* row = new QHBoxLayout(frame);

@@ -1,5 +1,6 @@
 #include "options/frmPageOptions.h"
 
+#include "common/WrappedTextRoom.h"
 #include "platform/QtPlatform.h"
 
 #include <QFormLayout>
@@ -45,6 +46,7 @@ frmPageOptions::frmPageOptions(QWidget* owner) : OptionDialog("frmPageOptions", 
     lblImageInfo_ = Named(new QLabel(frPgnLink), "lblImageInfo");
     lblImageInfo_->setWordWrap(true);
     MakeNoteLabel(lblImageInfo_);
+    ReserveRoomForTexts(lblImageInfo_, {PageOptions::kImageInfo});
     links->addWidget(lblImageInfo_);
     links->addStretch();
 

@@ -1,5 +1,6 @@
 #include "options/frmTextAndSymbols.h"
 
+#include "common/PiecePicture.h"
 #include "core/SharedState.h"
 #include "main/MainDialogs.h"
 #include "platform/QtPlatform.h"
@@ -19,8 +20,9 @@
 
 namespace {
 
-// Pawn, knight, bishop, rook, queen and king.
-const char* const kPieceGlyphs[6] = {"\u2659", "\u2658", "\u2657", "\u2656", "\u2655", "\u2654"};
+// The white pieces above the letter boxes, pawn to king, in pictures of 24 by 24 pixels.
+const char kPieceLetters[6] = {'P', 'N', 'B', 'R', 'Q', 'K'};
+constexpr int kPiecePicture = 24;
 
 std::string Indexed(const char* name, int i) { return std::string(name) + "_" + std::to_string(i); }
 
@@ -60,9 +62,10 @@ frmTextAndSymbols::frmTextAndSymbols(QWidget* owner) : OptionDialog("frmTextAndS
     auto* frLetters = Named(new QGroupBox("Language Specific Pgn Letters", this), "frLetters");
     auto* letters = new QGridLayout(frLetters);
     for (int i = 0; i < 6; ++i) {
-        auto* piece = Named(new QLabel(QString::fromUtf8(kPieceGlyphs[i]), frLetters), Indexed("imgPiece", i).c_str());
+        auto* piece = Named(new QLabel(frLetters), Indexed("imgPiece", i).c_str());
+        piece->setPixmap(PiecePicture(std::string(1, kPieceLetters[i]), kPiecePicture));
         piece->setAlignment(Qt::AlignCenter);
-        piece->setMinimumSize(24, 24);
+        piece->setMinimumSize(kPiecePicture, kPiecePicture);
         txtLetters_[i] = Named(new QLineEdit(frLetters), Indexed("txtLetters", i).c_str());
         txtLetters_[i]->setMaxLength(1);
         txtLetters_[i]->setAlignment(Qt::AlignCenter);

@@ -18,7 +18,6 @@ frmVarious::frmVarious(QWidget* owner) : OptionDialog("frmVarious", "Miscellaneo
         auto* box = Named(new QLineEdit(parent), name, tip);
         MakeNumberBox(box);
         SetManualKey(box, key);
-        box->setMaximumWidth(fontMetrics().averageCharWidth() * 10);
         return box;
     };
     auto wrapped = [](QLabel* label) {

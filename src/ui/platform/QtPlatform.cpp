@@ -1,6 +1,7 @@
 #include "platform/QtPlatform.h"
 
 #include "platform/PosixProcess.h"
+#include "platform/QtBoxes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,37 +21,6 @@ QString ToQt(const std::string& text) { return QString::fromUtf8(text.data(), qs
 std::string FromQt(const QString& text) { return text.toUtf8().toStdString(); }
 
 namespace {
-
-struct ButtonSpec {
-    QMessageBox::StandardButton qt;
-    MsgResult result;
-};
-
-std::vector<ButtonSpec> ButtonsOf(MsgButtons buttons) {
-    using B = QMessageBox;
-    switch (buttons) {
-    case MsgButtons::OK: return {{B::Ok, MsgResult::OK}};
-    case MsgButtons::OKCancel: return {{B::Ok, MsgResult::OK}, {B::Cancel, MsgResult::Cancel}};
-    case MsgButtons::YesNo: return {{B::Yes, MsgResult::Yes}, {B::No, MsgResult::No}};
-    case MsgButtons::YesNoCancel:
-        return {{B::Yes, MsgResult::Yes}, {B::No, MsgResult::No}, {B::Cancel, MsgResult::Cancel}};
-    case MsgButtons::RetryCancel: return {{B::Retry, MsgResult::Retry}, {B::Cancel, MsgResult::Cancel}};
-    case MsgButtons::AbortRetryIgnore:
-        return {{B::Abort, MsgResult::Abort}, {B::Retry, MsgResult::Retry}, {B::Ignore, MsgResult::Ignore}};
-    }
-    return {{B::Ok, MsgResult::OK}};
-}
-
-QMessageBox::Icon IconOf(MsgIcon icon) {
-    switch (icon) {
-    case MsgIcon::Critical: return QMessageBox::Critical;
-    case MsgIcon::Question: return QMessageBox::Question;
-    case MsgIcon::Exclamation: return QMessageBox::Warning;
-    case MsgIcon::Information: return QMessageBox::Information;
-    case MsgIcon::None: break;
-    }
-    return QMessageBox::NoIcon;
-}
 
 QAction* FindCommand(QWidget* main, const std::string& name) {
     return main ? main->findChild<QAction*>(ToQt(name)) : nullptr;
@@ -94,26 +64,14 @@ QWidget* QtPlatform::Owner() const {
 
 MsgResult QtPlatform::MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                              const std::string& title, int defaultButton) {
-    QMessageBox box(IconOf(icon), ToQt(title), ToQt(text), QMessageBox::NoButton, Owner());
-    auto specs = ButtonsOf(buttons);
-    for (const auto& s : specs) box.addButton(s.qt);
-    if (defaultButton >= 1 && defaultButton <= int(specs.size()))
-        box.setDefaultButton(specs[defaultButton - 1].qt);
-    auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
-    for (const auto& s : specs)
-        if (s.qt == pressed) return s.result;
-    // Closing the box answers as its escape button would.
-    return buttons == MsgButtons::YesNo ? MsgResult::No
-           : buttons == MsgButtons::OK  ? MsgResult::OK
-                                        : MsgResult::Cancel;
+    std::unique_ptr<QMessageBox> box = MakeMessageBox(text, buttons, icon, title, defaultButton, Owner());
+    return MessageBoxAnswer(buttons, box->exec());
 }
 
 std::string QtPlatform::InputBox(const std::string& prompt, const std::string& title,
                                  const std::string& defaultText) {
-    bool ok = false;
-    QString answer = QInputDialog::getText(Owner(), ToQt(title), ToQt(prompt), QLineEdit::Normal,
-                                           ToQt(defaultText), &ok);
-    return ok ? FromQt(answer) : std::string();
+    std::unique_ptr<QInputDialog> box = MakeInputBox(prompt, title, defaultText, Owner());
+    return box->exec() == QDialog::Accepted ? FromQt(box->textValue()) : std::string();
 }
 
 FileDialogAnswer QtPlatform::OpenFileDialog(const FileDialogRequest& request) {

@@ -1,5 +1,6 @@
 #include "styleeditor/frmCssText.h"
 
+#include "common/WidestText.h"
 #include "core/KdError.h"
 #include "platform/QtPlatform.h"
 
@@ -84,6 +85,7 @@ frmCssText::frmCssText(QWidget* owner) : CssPropertyDialog("frmCssText", "Text",
     txtWidows_ = TextBox("txtWidows", "Empty Lines Page Top");
     for (QLineEdit* box : {txtOrphans_, txtWidows_}) {
         box->setMaxLength(12);
+        FitToWidestText(box, QString(12, '0'));
         box->installEventFilter(this);
     }
 

@@ -1,4 +1,5 @@
 #include "stylelibrary/frmControlPanelSettings.h"
+#include "common/WidestText.h"
 #include "common/OkCancelButtons.h"
 
 #include "core/KdError.h"
@@ -64,7 +65,7 @@ frmControlPanelSettings::frmControlPanelSettings(QWidget* owner) : QDialog(owner
     txtAuto_ = new QLineEdit(frAutoplay);
     txtAuto_->setObjectName("txtAuto");
     txtAuto_->setToolTip("Time between autoplayed moves");
-    txtAuto_->setMaximumWidth(letter * 12);
+    FitToWidestText(txtAuto_);
     txtAuto_->installEventFilter(this);
     auto* lblAuto = new QLabel("Milliseconds between moves", frAutoplay);
     lblAuto->setObjectName("lblAuto");

@@ -1,5 +1,7 @@
 #include "template/frmDiagram.h"
 
+#include "common/PiecePicture.h"
+#include "common/WidestText.h"
 #include "core/KdError.h"
 #include "core/SharedState.h"
 #include "main/HelpAddress.h"
@@ -32,54 +34,18 @@ constexpr int kSquare = 24;   // the dialog's own squares
 constexpr int kMargin = 14;   // room for the coordinates
 const int kSizes[4] = {19, 24, 29, 35};
 
-// Draws palette letter into a square of side size at origin.
-void DrawPiece(QPainter& painter, const QRect& square, const std::string& letter) {
-    if (letter.empty()) return;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(square).adjusted(3, 3, -3, -3);
-    const char c = letter[0];
-    if (c == 'X') {
-        painter.setPen(QPen(QColor(200, 0, 0), 3));
-        painter.drawLine(r.topLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomLeft());
-    } else if (c == 'O') {
-        painter.setPen(QPen(QColor(0, 0, 200), 3));
-        painter.drawEllipse(r);
-    } else if (c == 'V') {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(0, 130, 0));
-        painter.drawEllipse(r.adjusted(3, 3, -3, -3));
-    } else {
-        // A white piece: the solid figure filled white under the outlined
-        // figure in black; a black piece: the solid figure in black.
-        static const QString kSolid = QString::fromUtf8("\u265A\u265B\u265C\u265D\u265E\u265F");
-        static const QString kOutlined = QString::fromUtf8("\u2654\u2655\u2656\u2657\u2658\u2659");
-        const int index = int(std::string("kqrbnp").find(char(std::tolower(c))));
-        QFont font = painter.font();
-        font.setPixelSize(square.height() - 2);
-        QPainterPath solid, outlined;
-        solid.addText(0, 0, font, kSolid.mid(index, 1));
-        outlined.addText(0, 0, font, kOutlined.mid(index, 1));
-        const QPointF shift = QRectF(square).center() - solid.boundingRect().center();
-        solid.translate(shift);
-        outlined.translate(shift);
-        if (std::isupper(static_cast<unsigned char>(c))) {
-            painter.fillPath(solid, Qt::white);
-            painter.fillPath(outlined, Qt::black);
-        } else {
-            painter.fillPath(solid, Qt::black);
-        }
-    }
-    painter.restore();
+QIcon PieceIcon(int entry) {
+    return QIcon(PiecePicture(ConvertNbToPiece(entry), kSquare, QColor(205, 190, 150)));
 }
 
-QIcon PieceIcon(int entry) {
-    QPixmap pixmap(kSquare, kSquare);
-    pixmap.fill(QColor(205, 190, 150));
-    QPainter painter(&pixmap);
-    DrawPiece(painter, pixmap.rect(), ConvertNbToPiece(entry));
-    return QIcon(pixmap);
+// The widest placement text: every square holds the widest letter the palette writes.
+QString WidestPlacement(const QFontMetrics& metrics) {
+    QChar widest;
+    for (QChar c : QStringLiteral("KQRBNPkqrbnpXOV"))
+        if (metrics.horizontalAdvance(c) > metrics.horizontalAdvance(widest)) widest = c;
+    QStringList ranks;
+    for (int rank = 0; rank < 8; ++rank) ranks << QString(8, widest);
+    return ranks.join('/');
 }
 
 template <class W>
@@ -153,8 +119,7 @@ frmDiagram::frmDiagram(QWidget* owner) : QDialog(owner), mode_(sDialogMode) {
 
     txtFen_ = Named(new QLineEdit(this), "txtFen");
     txtFen_->setReadOnly(true);
-    txtFen_->setMinimumWidth(txtFen_->fontMetrics().horizontalAdvance(
-                                 "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR") + 16);
+    FitToWidestText(txtFen_, WidestPlacement(txtFen_->fontMetrics()));
 
     board_ = new DiagramBoard(*this);
     auto* frPalette = Named(new QGroupBox(this), "frPalette");
@@ -216,6 +181,7 @@ frmDiagram::frmDiagram(QWidget* owner) : QDialog(owner), mode_(sDialogMode) {
     txtMoveNumber_ = Named(new QLineEdit(this), "txtMoveNumber");
     // Typing takes digits only; pasted text is judged by OK.
     txtMoveNumber_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), txtMoveNumber_));
+    FitToWidestText(txtMoveNumber_);
     lblMoveNumber->setBuddy(txtMoveNumber_);
     sideColumn->addWidget(frSideToMove);
     sideColumn->addWidget(lblMoveNumber);

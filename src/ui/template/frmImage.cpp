@@ -1,5 +1,6 @@
 #include "template/frmImage.h"
 
+#include "common/WidestText.h"
 #include "common/OkCancelButtons.h"
 #include "core/FileDialogs.h"
 #include "core/KdError.h"
@@ -96,7 +97,10 @@ frmImage::frmImage(QWidget* editor, QWidget* owner) : QDialog(owner), editor_(ed
     // Whole numbers only in the number boxes.
     auto* digits = new QRegularExpressionValidator(QRegularExpression("[0-9]*"), this);
     for (QLineEdit* number : {txtWidth, txtHeight, txtBorder, txtMarginLeft, txtMarginTop})
+    {
         number->setValidator(digits);
+        FitToWidestText(number);
+    }
 
     auto* grid = new QGridLayout;
     grid->addWidget(lblPath, 0, 0);

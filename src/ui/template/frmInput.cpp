@@ -22,6 +22,8 @@ frmInput::frmInput(SearchedEditor* editor, QWidget* owner) : QDialog(owner) {
     lblPrompt_ = new QLabel(this);
     lblPrompt_->setObjectName("lblPrompt");
     lblPrompt_->setWordWrap(true);
+    // Prompts explain markup such as <BR>; they are shown as they are written.
+    lblPrompt_->setTextFormat(Qt::PlainText);
     lblPrompt_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     txtInput_ = new QLineEdit(this);
     txtInput_->setObjectName("txtInput");

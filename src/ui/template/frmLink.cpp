@@ -2,6 +2,7 @@
 
 #include "common/OkCancelButtons.h"
 #include "common/PlainTextArea.h"
+#include "common/WrappedTextRoom.h"
 #include "core/FileDialogs.h"
 #include "core/KdError.h"
 #include "main/MainDialogs.h"
@@ -44,8 +45,9 @@ frmLink::frmLink(PlainTextArea* target, QWidget* owner) : QDialog(owner), target
     cmbDestination->setEditText(QString());
     lblLabel[3]->setWordWrap(true);
     lblLabel[3]->setStyleSheet("color: darkblue");
-    // Room for three lines of help.
-    lblLabel[3]->setMinimumHeight(lblLabel[3]->fontMetrics().lineSpacing() * 3);
+    ReserveRoomForTexts(lblLabel[3], {ToQt(LinkRules::HelpText(LinkRules::Help::Description)),
+                                      ToQt(LinkRules::HelpText(LinkRules::Help::Address)),
+                                      ToQt(LinkRules::HelpText(LinkRules::Help::Destination))});
     lblLabel[3]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* fields = new QGridLayout;

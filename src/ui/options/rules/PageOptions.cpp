@@ -7,6 +7,9 @@
 #include "project/Pgn.h"
 #include "styles/Layout.h"
 
+const char* const PageOptions::kImageInfo =
+    "An image link requires a pgn.gif on the server in the directory with piece images.";
+
 const char* const PageOptions::kTitleKeywords[5] = {"none", "players", "event", "both", "text"};
 
 void PageOptions::Load() {
@@ -52,8 +55,7 @@ void PageOptions::ClickPgnLink(int index) {
             if (!form.pgnUrl.empty() && form.pgnUrl.back() != '/') form.pgnUrl += '/';
         }
     }
-    form.imageInfo =
-        index == 2 ? "An image link requires a pgn.gif on the server in the directory with piece images." : "";
+    form.imageInfo = index == 2 ? kImageInfo : "";
 }
 
 bool PageOptions::Ok() {

@@ -20,6 +20,8 @@ public:
     };
 
     static const char* const kTitleKeywords[5];
+    // The note under the link options while the image link is chosen.
+    static const char* const kImageInfo;
 
     // Fills the form from the active style. Throws on failure.
     void Load();

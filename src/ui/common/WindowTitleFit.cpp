@@ -1,0 +1,54 @@
+#include "common/WindowTitleFit.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPointer>
+#include <QWidget>
+
+int TitleBarWidth(const QString& title) {
+    if (title.isEmpty()) return 0;
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    // The icon, minimise, maximise and close buttons: squares a little taller
+    // than the text, with a margin of a letter height at either end.
+    const int button = metrics.height() + 6;
+    return metrics.horizontalAdvance(title) + 4 * button + 2 * metrics.height();
+}
+
+void WidenToTitle(QWidget& window) {
+    const int need = TitleBarWidth(window.windowTitle());
+    if (window.minimumWidth() >= need) return;
+    if (window.minimumWidth() == window.maximumWidth())
+        window.setFixedWidth(need);
+    else
+        window.setMinimumWidth(need);
+    if (window.width() < need) window.resize(need, window.height());
+}
+
+namespace {
+
+class TitleKeeper : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if ((event->type() == QEvent::Show || event->type() == QEvent::WindowTitleChange) &&
+            watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            const Qt::WindowType type = widget->windowType();
+            if (widget->isWindow() && (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool))
+                WidenToTitle(*widget);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+void KeepWindowTitlesInFull() {
+    static QPointer<TitleKeeper> keeper;
+    if (keeper) return;
+    keeper = new TitleKeeper;
+    keeper->setParent(qApp);
+    qApp->installEventFilter(keeper);
+}

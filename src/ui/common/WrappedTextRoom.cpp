@@ -1,0 +1,61 @@
+#include "common/WrappedTextRoom.h"
+
+#include <QEvent>
+#include <QLabel>
+
+#include <algorithm>
+
+namespace {
+
+class TextRoom : public QObject {
+public:
+    explicit TextRoom(QLabel* label) : QObject(label), label_(label) {
+        setObjectName(kName);
+        label->installEventFilter(this);
+    }
+
+    void SetTexts(QStringList texts) {
+        texts_ = std::move(texts);
+        Reserve();
+    }
+
+    static constexpr char kName[] = "wrappedTextRoom";
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == label_ && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
+            Reserve();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // The height the label needs for text at its width, measured as the label measures itself.
+    int HeightFor(const QString& text) const {
+        QLabel probe;
+        probe.setFont(label_->font());
+        probe.setWordWrap(true);
+        probe.setTextFormat(label_->textFormat());
+        probe.setContentsMargins(label_->contentsMargins());
+        probe.setMargin(label_->margin());
+        probe.setIndent(label_->indent());
+        probe.setFrameStyle(label_->frameStyle());
+        probe.setText(text);
+        return probe.heightForWidth(label_->width());
+    }
+
+    void Reserve() {
+        int need = 0;
+        for (const QString& text : texts_) need = std::max(need, HeightFor(text));
+        if (need != label_->minimumHeight()) label_->setMinimumHeight(need);
+    }
+
+    QLabel* label_;
+    QStringList texts_;
+};
+
+}  // namespace
+
+void ReserveRoomForTexts(QLabel* label, const QStringList& texts) {
+    auto* room = dynamic_cast<TextRoom*>(label->findChild<QObject*>(TextRoom::kName, Qt::FindDirectChildrenOnly));
+    if (!room) room = new TextRoom(label);
+    room->SetTexts(texts);
+}
