@@ -76,31 +76,9 @@ TEST(EditedTextFile, AnUneditedSaveGivesBackTheBytes) {
     }
 }
 
-TEST(EditedTextFile, AnEditedSaveKeepsEncodingLineEndsAndHardSpaces) {
-    ScriptedPlatform p;
-    TempDir dir;
-    struct Case {
-        std::string before;
-        QString typed;
-        std::string after;
-    } cases[] = {
-        {"caf\xE9\r\n", QStringLiteral("\u00E9\u20AC"), "caf\xE9\r\n\xE9\x80"},
-        {"a\xC2\xA0" "b\n", QStringLiteral("x\ny"), "a\xC2\xA0" "b\nx\ny"},
-        {"\xEF\xBB\xBF" "a\r\n", QStringLiteral("\u00A0"), "\xEF\xBB\xBF" "a\r\n\xC2\xA0"},
-        // A character that Windows-1252 has no byte for turns the file into UTF-8.
-        {"caf\xE9\n", QStringLiteral("\u4E2D"), "caf\xC3\xA9\n\xE4\xB8\xAD"},
-    };
-    for (const Case& c : cases) {
-        const std::string path = dir / "t.htm";
-        WriteBytes(path, c.before);
-        EditedTextFile file;
-        ASSERT_TRUE(file.Load(path));
-        EXPECT_EQ(SavedThroughTheTextArea(file, path, c.typed), c.after) << c.before;
-    }
-}
-
-// Only the changed part is written anew: the lines around it keep their own
-// line ends, and new line breaks take the file's most frequent one.
+// Only the changed part is written anew, in the file's encoding: the lines
+// around it keep their own line ends, and new line breaks take the file's
+// most frequent one.
 TEST(EditedTextFile, AnEditedSaveKeepsTheBytesOutsideTheEdit) {
     ScriptedPlatform p;
     TempDir dir;
@@ -110,6 +88,12 @@ TEST(EditedTextFile, AnEditedSaveKeepsTheBytesOutsideTheEdit) {
         Edit edit;
         std::string after;
     } cases[] = {
+        {"typed Windows-1252 characters", "caf\xE9\r\n", {-1, 0, "\u00E9\u20AC"}, "caf\xE9\r\n\xE9\x80"},
+        {"typed line in UTF-8", "a\xC2\xA0" "b\n", {-1, 0, "x\ny"}, "a\xC2\xA0" "b\nx\ny"},
+        {"byte order mark and hard space", "\xEF\xBB\xBF" "a\r\n", {-1, 0, "\u00A0"},
+         "\xEF\xBB\xBF" "a\r\n\xC2\xA0"},
+        // A character that Windows-1252 has no byte for turns the file into UTF-8.
+        {"character Windows-1252 lacks", "caf\xE9\n", {-1, 0, "\u4E2D"}, "caf\xC3\xA9\n\xE4\xB8\xAD"},
         {"letter after mixed line ends", "a\r\nb\nc", {-1, 0, "x"}, "a\r\nb\ncx"},
         {"lone CR", "a\rb", {-1, 0, "x"}, "a\rbx"},
         {"new line among CR LF lines", "a\r\nb\r\nc\nd", {3, 0, "\n"}, "a\r\nb\r\n\r\nc\nd"},

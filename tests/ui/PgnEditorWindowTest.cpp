@@ -116,11 +116,9 @@ TEST_F(PgnEditorWindowTest, UneditedSavesKeepTheBytesOfEachEncodingAndLineEnd) {
               "[Caption \"Mate in 2\"]\r\n[White \"M\xF8ller\"]\r\n\r\n*\r\n");
 }
 
-// Files opened one after another, each edited with the keys in the window
-// that has the focus and saved with Ctrl+S: a letter at the end of the second
-// line, saved; a letter and a new line at the end, saved. The lines not
-// touched keep their bytes and line ends; the new line takes the file's most
-// frequent line end.
+// Files opened one after another, each typed into and saved with the keys
+// in the window that has the focus: the lines not touched keep their bytes
+// and line ends; the new line takes the file's most frequent line end.
 TEST_F(PgnEditorWindowTest, TypedEditsKeepTheBytesOfTheLinesNotTouched) {
     struct File {
         const char* name;
@@ -139,15 +137,7 @@ TEST_F(PgnEditorWindowTest, TypedEditsKeepTheBytesOfTheLinesNotTouched) {
         frmPgnEdit& editor = OpenEditor();
         QWidget* focus = QApplication::focusWidget();
         ASSERT_EQ(focus, editor.rtbText) << file.name;
-        PressKey(focus, Qt::Key_Home, Qt::ControlModifier);
-        PressKey(focus, Qt::Key_Down);
-        PressKey(focus, Qt::Key_End);
-        TypeKeys(focus, "x");
-        PressKey(focus, Qt::Key_S, Qt::ControlModifier);
-        PressKey(focus, Qt::Key_End, Qt::ControlModifier);
-        TypeKeys(focus, "z");
-        PressKey(focus, Qt::Key_Return);
-        PressKey(focus, Qt::Key_S, Qt::ControlModifier);
+        TypeInSecondLineAndAtEndSavingEach(focus);
         EXPECT_EQ(ReadBytes(SourceOf(page, 1).FilePath()), file.after) << file.name;
     }
 }

@@ -77,11 +77,9 @@ TEST_F(TemplateEditorTest, SaveWritesExactlyTheTextAndAnUneditedSaveKeepsTheByte
     EXPECT_TRUE(cWebPages->Item(4).Magazine().HtmSaved());
 }
 
-// Templates opened one after another, each edited with the keys in the
-// window that has the focus and saved with Ctrl+S: a letter at the end of the
-// second line, saved; a letter and a new line at the end, saved. The lines
-// not touched keep their bytes and line ends; the new line takes the most
-// frequent line end.
+// Templates opened one after another, each typed into and saved with the
+// keys in the window that has the focus: the lines not touched keep their
+// bytes and line ends; the new line takes the most frequent line end.
 TEST_F(TemplateEditorTest, TypedEditsKeepTheBytesOfTheLinesNotTouched) {
     struct File {
         const char* name;
@@ -101,15 +99,7 @@ TEST_F(TemplateEditorTest, TypedEditsKeepTheBytesOfTheLinesNotTouched) {
         frmHtmText& editor = OpenEditor();
         QWidget* focus = QApplication::focusWidget();
         ASSERT_EQ(focus, editor.rtbText) << file.name;
-        PressKey(focus, Qt::Key_Home, Qt::ControlModifier);
-        PressKey(focus, Qt::Key_Down);
-        PressKey(focus, Qt::Key_End);
-        TypeKeys(focus, "x");
-        PressKey(focus, Qt::Key_S, Qt::ControlModifier);
-        PressKey(focus, Qt::Key_End, Qt::ControlModifier);
-        TypeKeys(focus, "z");
-        PressKey(focus, Qt::Key_Return);
-        PressKey(focus, Qt::Key_S, Qt::ControlModifier);
+        TypeInSecondLineAndAtEndSavingEach(focus);
         EXPECT_EQ(ReadBytes(cWebPages->Item(++n).Magazine().HtmlTemplate()), file.after) << file.name;
     }
 }
