@@ -86,24 +86,19 @@ LineEnd MostFrequent(const std::array<size_t, 3>& counts) {
     return *most == 0 ? LineEnd::Lf : LineEnd(most - counts.begin());
 }
 
-// Every line end in bytes is the new line end, or CR LF (which a new line
-// end becomes where a CR or an LF beside it would join it).
-bool NewLineEndsOnly(std::string_view bytes, LineEnd newEnd) {
+// The line breaks in bytes, each as its bytes.
+std::vector<std::string_view> LineBreaks(std::string_view bytes, bool utf8) {
+    std::vector<std::string_view> breaks;
     for (size_t k = 0; k < bytes.size(); ++k) {
-        LineEnd end;
-        if (bytes[k] == '\r' && k + 1 < bytes.size() && bytes[k + 1] == '\n') {
-            end = LineEnd::CrLf;
-            ++k;
-        } else if (bytes[k] == '\r') {
-            end = LineEnd::Cr;
-        } else if (bytes[k] == '\n') {
-            end = LineEnd::Lf;
-        } else {
-            continue;
+        std::string_view rest = bytes.substr(k);
+        for (std::string_view end : {"\r\n", "\r", "\n", "\xE2\x80\xA8", "\xE2\x80\xA9"}) {
+            if (!rest.starts_with(end) || (end.size() == 3 && !utf8)) continue;
+            breaks.push_back(end);
+            k += end.size() - 1;
+            break;
         }
-        if (end != newEnd && end != LineEnd::CrLf) return false;
     }
-    return true;
+    return breaks;
 }
 
 }  // namespace
@@ -207,14 +202,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (n >= from && n < to) continue;
         (n < from ? keptBefore : keptAfter) += turnedUtf8 ? pieces[n].utf8 : pieces[n].bytes;
     }
-    if (typedShown.empty() && keptBefore.ends_with('\r') && keptAfter.starts_with('\n')) keptAfter.erase(0, 1);
+    const bool lfWrittenAnew = typedShown.empty() && keptBefore.ends_with('\r') && keptAfter.starts_with('\n');
+    if (lfWrittenAnew) keptAfter.erase(0, 1);
     const std::string& out = written.bytes;
     FUZZ_CHECK(out.size() >= keptBefore.size() + keptAfter.size());
     FUZZ_CHECK_SAME(out.substr(0, keptBefore.size()), keptBefore);
     FUZZ_CHECK_SAME(out.substr(out.size() - keptAfter.size()), keptAfter);
-    // The typed line breaks take the file's most frequent line end.
-    FUZZ_CHECK(NewLineEndsOnly(
+    if (lfWrittenAnew) return 0;
+    // The typed line breaks take the file's most frequent line end, or where
+    // as many were typed as replaced, the bytes of those replaced in order;
+    // CR LF where a CR and an LF would otherwise meet.
+    const std::vector<std::string_view> breaks = LineBreaks(
         std::string_view(out).substr(keptBefore.size(), out.size() - keptBefore.size() - keptAfter.size()),
-        MostFrequent(lineEnds)));
+        written.encoding == EditedBytes::Encoding::Utf8);
+    std::vector<std::string> replaced;
+    for (size_t n = from; n < to; ++n)
+        if (pieces[n].shown == u"\n") replaced.push_back(turnedUtf8 ? pieces[n].utf8 : pieces[n].bytes);
+    const std::string newEnd = MostFrequent(lineEnds) == LineEnd::CrLf ? "\r\n"
+                               : MostFrequent(lineEnds) == LineEnd::Cr ? "\r"
+                                                                       : "\n";
+    const bool keepsReplaced = replaced.size() == size_t(std::count(typedShown.begin(), typedShown.end(), u'\n'));
+    FUZZ_CHECK(breaks.size() == size_t(std::count(typedShown.begin(), typedShown.end(), u'\n')));
+    for (size_t k = 0; k < breaks.size(); ++k)
+        FUZZ_CHECK(breaks[k] == (keepsReplaced ? replaced[k] : newEnd) || breaks[k] == "\r\n");
     return 0;
 }

@@ -40,17 +40,24 @@ struct Edit {
     QString typed;
 };
 
-// The file as the editor shows it and hands it back after a save.
-std::string SavedThroughTheTextArea(EditedTextFile& file, const std::string& path, const Edit& edit) {
+// The file as the editor shows it and hands it back after edits and a save.
+std::string SavedThroughTheTextArea(EditedTextFile& file, const std::string& path,
+                                    std::initializer_list<Edit> edits) {
     PlainTextArea area;
     area.SetPlainTextQuietly(file.Text());
-    if (edit.at >= 0)
-        area.Select(edit.at, edit.removed);
-    else
-        area.moveCursor(QTextCursor::End);
-    if (edit.removed > 0 || !edit.typed.isEmpty()) area.ReplaceSelection(edit.typed);
+    for (const Edit& edit : edits) {
+        if (edit.at >= 0)
+            area.Select(edit.at, edit.removed);
+        else
+            area.moveCursor(QTextCursor::End);
+        if (edit.removed > 0 || !edit.typed.isEmpty()) area.ReplaceSelection(edit.typed);
+    }
     EXPECT_TRUE(file.Save(path, area.PlainText()));
     return ReadBytes(path);
+}
+
+std::string SavedThroughTheTextArea(EditedTextFile& file, const std::string& path, const Edit& edit) {
+    return SavedThroughTheTextArea(file, path, {edit});
 }
 
 std::string SavedThroughTheTextArea(EditedTextFile& file, const std::string& path, const QString& typedAtEnd) {
@@ -101,6 +108,7 @@ TEST(EditedTextFile, AnEditedSaveKeepsTheBytesOutsideTheEdit) {
         {"new line in a CR file", "a\rb\rc\nd", {-1, 0, "\n"}, "a\rb\rc\nd\r"},
         {"deleted line between CR and LF", "a\rX\nb", {2, 1, ""}, "a\r\r\nb"},
         {"replaced text", "<P>\r\n<B>old</B>\n</P>\r", {7, 3, "new"}, "<P>\r\n<B>new</B>\n</P>\r"},
+        {"replaced lines", "a\rb\nc\r\nd", {0, 5, "x\ny\nz"}, "x\ry\nz\r\nd"},
         {"Windows-1252", "caf\xE9\r\nb\nc\x81", {-1, 0, "\u00E9"}, "caf\xE9\r\nb\nc\x81\xE9"},
         {"Windows-1252 turned UTF-8", "caf\xE9\r\nb\nc", {-1, 0, "\u4E2D"},
          "caf\xC3\xA9\r\nb\nc\xE4\xB8\xAD"},
@@ -116,6 +124,18 @@ TEST(EditedTextFile, AnEditedSaveKeepsTheBytesOutsideTheEdit) {
         ASSERT_TRUE(file.Load(path));
         EXPECT_EQ(SavedThroughTheTextArea(file, path, c.edit), c.after) << c.name;
     }
+}
+
+// Typed in several places before one save, the lines between keep their
+// line ends while no line break is added or removed.
+TEST(EditedTextFile, EditsInTwoPlacesKeepTheLinesBetween) {
+    ScriptedPlatform p;
+    TempDir dir;
+    const std::string path = dir / "t.pgn";
+    WriteBytes(path, "a\r\nb\nc\rd\n");
+    EditedTextFile file;
+    ASSERT_TRUE(file.Load(path));
+    EXPECT_EQ(SavedThroughTheTextArea(file, path, {{0, 0, "x"}, {-1, 0, "y"}}), "xa\r\nb\nc\rd\ny");
 }
 
 TEST(EditedTextFile, ASecondSaveKeepsWhatTheFirstWrote) {

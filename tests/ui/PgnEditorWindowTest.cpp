@@ -137,7 +137,7 @@ TEST_F(PgnEditorWindowTest, TypedEditsKeepTheBytesOfTheLinesNotTouched) {
         frmPgnEdit& editor = OpenEditor();
         QWidget* focus = QApplication::focusWidget();
         ASSERT_EQ(focus, editor.rtbText) << file.name;
-        TypeInSecondLineAndAtEndSavingEach(focus);
+        TypeInTwoPlacesSaveThenANewLine(focus);
         EXPECT_EQ(ReadBytes(SourceOf(page, 1).FilePath()), file.after) << file.name;
     }
 }

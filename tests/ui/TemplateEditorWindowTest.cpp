@@ -99,7 +99,7 @@ TEST_F(TemplateEditorTest, TypedEditsKeepTheBytesOfTheLinesNotTouched) {
         frmHtmText& editor = OpenEditor();
         QWidget* focus = QApplication::focusWidget();
         ASSERT_EQ(focus, editor.rtbText) << file.name;
-        TypeInSecondLineAndAtEndSavingEach(focus);
+        TypeInTwoPlacesSaveThenANewLine(focus);
         EXPECT_EQ(ReadBytes(cWebPages->Item(++n).Magazine().HtmlTemplate()), file.after) << file.name;
     }
 }

@@ -213,6 +213,11 @@ EditedBytes::Encoded EditedBytes::Encode(std::u16string_view editedText) const {
         ++keptTo;
         changed = std::u16string_view(edited.data() + same, 1);
     }
+    // Text typed in several places before one save changes one stretch with
+    // lines between that the user did not touch: while the stretch keeps its
+    // number of line breaks, each keeps its own bytes, in order.
+    std::vector<std::string_view> lineBreaks = LineBreaksBetween(keptFrom, keptTo);
+    if (size_t(std::count(changed.begin(), changed.end(), u'\n')) != lineBreaks.size()) lineBreaks.clear();
     const std::string_view head(bytes_.data(), keptFrom);
     const std::string_view tail(bytes_.data() + keptTo, bytes_.size() - keptTo);
     const char before = head.empty() ? 0 : head.back();
@@ -220,30 +225,41 @@ EditedBytes::Encoded EditedBytes::Encode(std::u16string_view editedText) const {
 
     Encoded out{{}, encoding_};
     std::string middle;
-    if (EncodePart(changed, encoding_, before, after, middle)) {
+    if (EncodePart(changed, lineBreaks, encoding_, before, after, middle)) {
         out.bytes.reserve(head.size() + middle.size() + tail.size());
         out.bytes.append(head).append(middle).append(tail);
         return out;
     }
     out.encoding = Encoding::Utf8;
     middle.clear();
-    EncodePart(changed, Encoding::Utf8, before, after, middle);
+    EncodePart(changed, lineBreaks, Encoding::Utf8, before, after, middle);
     out.bytes = Utf8FromWindows1252(head) + middle + Utf8FromWindows1252(tail);
     return out;
 }
 
-bool EditedBytes::EncodePart(std::u16string_view part, Encoding encoding, char before, char after,
-                             std::string& out) const {
+std::vector<std::string_view> EditedBytes::LineBreaksBetween(size_t from, size_t to) const {
+    std::vector<std::string_view> breaks;
+    for (size_t at = from; at < to;) {
+        const Step step = StepAt(at);
+        if (step.shown == U'\n') breaks.emplace_back(bytes_.data() + at, step.size);
+        at += step.size;
+    }
+    return breaks;
+}
+
+bool EditedBytes::EncodePart(std::u16string_view part, const std::vector<std::string_view>& lineBreaks,
+                             Encoding encoding, char before, char after, std::string& out) const {
+    size_t breaks = 0;
     for (size_t k = 0; k < part.size(); ++k) {
         const char16_t u = part[k];
         if (u == u'\n') {
-            // A new line end never joins a CR before or an LF after it into
-            // one CR LF; it becomes CR LF itself where it would.
-            LineEnd end = newLineEnd_;
+            std::string_view end = lineBreaks.empty() ? LineEndBytes(newLineEnd_) : lineBreaks[breaks++];
+            // A line end never joins a CR before or an LF after it into one
+            // CR LF; it becomes CR LF itself where it would.
             const char last = out.empty() ? before : out.back();
-            if (end == LineEnd::Lf && last == '\r') end = LineEnd::CrLf;
-            if (end == LineEnd::Cr && k + 1 == part.size() && after == '\n') end = LineEnd::CrLf;
-            out += LineEndBytes(end);
+            if (end == "\n" && last == '\r') end = "\r\n";
+            if (end == "\r" && k + 1 == part.size() && after == '\n') end = "\r\n";
+            out += end;
         } else if (encoding == Encoding::Windows1252) {
             const int byte = Windows1252Byte(u);
             if (byte < 0) return false;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The bytes of a text file that an editor works on, and the text the editor
 // shows for them (UTF-16, each line break as "\n"). An edited text goes back
@@ -59,10 +60,14 @@ private:
     void Decode();
     // The byte offset of the character at unit of the text.
     size_t ByteOffset(size_t unit) const;
+    // The bytes of each line break between two byte offsets.
+    std::vector<std::string_view> LineBreaksBetween(size_t from, size_t to) const;
     // Encodes the changed part between the byte before (0 for none) and the
-    // byte after it; false when the encoding has no byte for a character.
-    bool EncodePart(std::u16string_view part, Encoding encoding, char before, char after,
-                    std::string& out) const;
+    // byte after it, its line breaks as lineBreaks gives them in order or,
+    // when it is empty, with the new line end; false when the encoding has no
+    // byte for a character.
+    bool EncodePart(std::u16string_view part, const std::vector<std::string_view>& lineBreaks,
+                    Encoding encoding, char before, char after, std::string& out) const;
 
     std::string bytes_;
     std::u16string text_;
