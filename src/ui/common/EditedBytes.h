@@ -38,9 +38,12 @@ public:
 
     // The bytes of an edited text (line breaks as "\n", "\r\n", "\r", U+2028
     // or U+2029): the held bytes of the text before and after the changed
-    // part, and that part encoded with the new line end. A character that
-    // Windows-1252 has no byte for makes the whole file UTF-8, its other
-    // characters and line ends unchanged, so that no typed character is lost.
+    // part, and that part encoded anew. Its line breaks keep the bytes of
+    // those it replaced, in order, when there are as many (edits in several
+    // places leave the lines between as they were); else they take the new
+    // line end. A character that Windows-1252 has no byte for makes the whole
+    // file UTF-8, its other characters and line ends unchanged, so that no
+    // typed character is lost.
     Encoded Encode(std::u16string_view edited) const;
 
     static bool IsUtf8(std::string_view bytes);
