@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QStringDecoder>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -30,16 +32,36 @@ const FileCase kFiles[] = {
     {"empty", ""},
 };
 
-// The file as the editor shows it and hands it back after a save.
-std::string SavedThroughTheTextArea(EditedTextFile& file, const std::string& path, const QString& edit) {
+// An edit in the text area: removed characters from at (-1: the end) are
+// replaced by typed.
+struct Edit {
+    int at;
+    int removed;
+    QString typed;
+};
+
+// The file as the editor shows it and hands it back after edits and a save.
+std::string SavedThroughTheTextArea(EditedTextFile& file, const std::string& path,
+                                    std::initializer_list<Edit> edits) {
     PlainTextArea area;
     area.SetPlainTextQuietly(file.Text());
-    if (!edit.isEmpty()) {
-        area.moveCursor(QTextCursor::End);
-        area.ReplaceSelection(edit);
+    for (const Edit& edit : edits) {
+        if (edit.at >= 0)
+            area.Select(edit.at, edit.removed);
+        else
+            area.moveCursor(QTextCursor::End);
+        if (edit.removed > 0 || !edit.typed.isEmpty()) area.ReplaceSelection(edit.typed);
     }
     EXPECT_TRUE(file.Save(path, area.PlainText()));
     return ReadBytes(path);
+}
+
+std::string SavedThroughTheTextArea(EditedTextFile& file, const std::string& path, const Edit& edit) {
+    return SavedThroughTheTextArea(file, path, {edit});
+}
+
+std::string SavedThroughTheTextArea(EditedTextFile& file, const std::string& path, const QString& typedAtEnd) {
+    return SavedThroughTheTextArea(file, path, Edit{-1, 0, typedAtEnd});
 }
 
 bool OwnerMayWrite(const std::string& path) {
@@ -61,26 +83,106 @@ TEST(EditedTextFile, AnUneditedSaveGivesBackTheBytes) {
     }
 }
 
-TEST(EditedTextFile, AnEditedSaveKeepsEncodingLineEndsAndHardSpaces) {
+// Only the changed part is written anew, in the file's encoding: the lines
+// around it keep their own line ends, and new line breaks take the file's
+// most frequent one.
+TEST(EditedTextFile, AnEditedSaveKeepsTheBytesOutsideTheEdit) {
     ScriptedPlatform p;
     TempDir dir;
     struct Case {
+        const char* name;
         std::string before;
-        QString typed;
+        Edit edit;
         std::string after;
     } cases[] = {
-        {"caf\xE9\r\n", QStringLiteral("\u00E9\u20AC"), "caf\xE9\r\n\xE9\x80"},
-        {"a\xC2\xA0" "b\n", QStringLiteral("x\ny"), "a\xC2\xA0" "b\nx\ny"},
-        {"\xEF\xBB\xBF" "a\r\n", QStringLiteral("\u00A0"), "\xEF\xBB\xBF" "a\r\n\xC2\xA0"},
+        {"typed Windows-1252 characters", "caf\xE9\r\n", {-1, 0, "\u00E9\u20AC"}, "caf\xE9\r\n\xE9\x80"},
+        {"typed line in UTF-8", "a\xC2\xA0" "b\n", {-1, 0, "x\ny"}, "a\xC2\xA0" "b\nx\ny"},
+        {"byte order mark and hard space", "\xEF\xBB\xBF" "a\r\n", {-1, 0, "\u00A0"},
+         "\xEF\xBB\xBF" "a\r\n\xC2\xA0"},
         // A character that Windows-1252 has no byte for turns the file into UTF-8.
-        {"caf\xE9\n", QStringLiteral("\u4E2D"), "caf\xC3\xA9\n\xE4\xB8\xAD"},
+        {"character Windows-1252 lacks", "caf\xE9\n", {-1, 0, "\u4E2D"}, "caf\xC3\xA9\n\xE4\xB8\xAD"},
+        {"letter after mixed line ends", "a\r\nb\nc", {-1, 0, "x"}, "a\r\nb\ncx"},
+        {"lone CR", "a\rb", {-1, 0, "x"}, "a\rbx"},
+        {"new line among CR LF lines", "a\r\nb\r\nc\nd", {3, 0, "\n"}, "a\r\nb\r\n\r\nc\nd"},
+        {"new lines in an LF file", "a\nb\nc\r\nd", {0, 0, "x\ny\n"}, "x\ny\na\nb\nc\r\nd"},
+        {"new line in a CR file", "a\rb\rc\nd", {-1, 0, "\n"}, "a\rb\rc\nd\r"},
+        {"deleted line between CR and LF", "a\rX\nb", {2, 1, ""}, "a\r\r\nb"},
+        {"replaced text", "<P>\r\n<B>old</B>\n</P>\r", {7, 3, "new"}, "<P>\r\n<B>new</B>\n</P>\r"},
+        {"replaced lines", "a\rb\nc\r\nd", {0, 5, "x\ny\nz"}, "x\ry\nz\r\nd"},
+        {"Windows-1252", "caf\xE9\r\nb\nc\x81", {-1, 0, "\u00E9"}, "caf\xE9\r\nb\nc\x81\xE9"},
+        {"Windows-1252 turned UTF-8", "caf\xE9\r\nb\nc", {-1, 0, "\u4E2D"},
+         "caf\xC3\xA9\r\nb\nc\xE4\xB8\xAD"},
+        {"paragraph separator", "a\xE2\x80\xA9" "b\r\nc", {-1, 0, "x"}, "a\xE2\x80\xA9" "b\r\ncx"},
+        {"Shift+Enter's line separator", "caf\xE9\r\n", {-1, 0, "\u2028x"}, "caf\xE9\r\n\r\nx"},
+        {"two byte order marks", "\xEF\xBB\xBF\xEF\xBB\xBF" "ab\r\n", {-1, 0, "x"},
+         "\xEF\xBB\xBF\xEF\xBB\xBF" "ab\r\nx"},
     };
     for (const Case& c : cases) {
         const std::string path = dir / "t.htm";
         WriteBytes(path, c.before);
         EditedTextFile file;
         ASSERT_TRUE(file.Load(path));
-        EXPECT_EQ(SavedThroughTheTextArea(file, path, c.typed), c.after) << c.before;
+        EXPECT_EQ(SavedThroughTheTextArea(file, path, c.edit), c.after) << c.name;
+    }
+}
+
+// Typed in several places before one save, the lines between keep their
+// line ends while no line break is added or removed.
+TEST(EditedTextFile, EditsInTwoPlacesKeepTheLinesBetween) {
+    ScriptedPlatform p;
+    TempDir dir;
+    const std::string path = dir / "t.pgn";
+    WriteBytes(path, "a\r\nb\nc\rd\n");
+    EditedTextFile file;
+    ASSERT_TRUE(file.Load(path));
+    EXPECT_EQ(SavedThroughTheTextArea(file, path, {{0, 0, "x"}, {-1, 0, "y"}}), "xa\r\nb\nc\rd\ny");
+}
+
+TEST(EditedTextFile, ASecondSaveKeepsWhatTheFirstWrote) {
+    ScriptedPlatform p;
+    TempDir dir;
+    const std::string path = dir / "t.pgn";
+    WriteBytes(path, "\xEF\xBB\xBF\xEF\xBB\xBF" "a\r\nb\nc\rd");
+    EditedTextFile file;
+    ASSERT_TRUE(file.Load(path));
+    EXPECT_EQ(file.Text(), QStringLiteral("\uFEFFa\nb\nc\nd"));
+    SavedThroughTheTextArea(file, path, QStringLiteral("x"));
+    EXPECT_EQ(SavedThroughTheTextArea(file, path, Edit{1, 0, "y"}),
+              "\xEF\xBB\xBF\xEF\xBB\xBF" "ya\r\nb\nc\rdx");
+
+    // A Windows-1252 file that became UTF-8 stays UTF-8.
+    WriteBytes(path, "caf\xE9\r\nb\n");
+    ASSERT_TRUE(file.Load(path));
+    SavedThroughTheTextArea(file, path, QStringLiteral("\u4E2D"));
+    EXPECT_EQ(SavedThroughTheTextArea(file, path, QStringLiteral("\u00E9")),
+              "caf\xC3\xA9\r\nb\n\xE4\xB8\xAD\xC3\xA9");
+    EXPECT_EQ(file.TextEncoding(), EditedTextFile::Encoding::Utf8);
+}
+
+// The byte keeping decodes UTF-8 on its own; it must take the same bytes for
+// UTF-8 and read them as the same text as Qt does.
+TEST(EditedTextFile, ReadsUtf8AsQtDoes) {
+    std::vector<std::string> samples = {
+        "K\xC3\xB8" "benhavn", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\xEF\xBF\xBE", "\xF4\x8F\xBF\xBF",
+        "\xF4\x90\x80\x80", "\xED\xA0\x80", "\xC0\x80", "\xC1\xBF", "\xE0\x80\x80", "\xE0\x9F\xBF",
+        "\xF0\x80\x80\x80", "\xF0\x8F\xBF\xBF", "\xF5\x80\x80\x80", "\xFF", "\x80", "\xC3", "\xE2\x82",
+        "a\xC3(b", "\xEF\xB7\x90", "\xC2\xA0\xC2\x85"};
+    std::mt19937 random(29);
+    const unsigned char pieces[] = {'a', 0x80, 0x8F, 0x9F, 0xA0, 0xBF, 0xC2, 0xDF, 0xE0, 0xED,
+                                    0xEF, 0xF0, 0xF4, 0xF5, 0xFF};
+    for (int n = 0; n < 5000; ++n) {
+        std::string bytes;
+        for (int k = int(random() % 6); k > 0; --k) bytes += char(pieces[random() % std::size(pieces)]);
+        samples.push_back(bytes);
+    }
+    for (const std::string& bytes : samples) {
+        QStringDecoder qt(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QString qtText = qt.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+        ASSERT_EQ(EditedTextFile::IsUtf8(bytes), !qt.hasError()) << bytes;
+        if (qt.hasError()) continue;
+        EditedTextFile file;
+        file.SetBytes(bytes);
+        EXPECT_EQ(file.Text(), qtText) << bytes;
     }
 }
 

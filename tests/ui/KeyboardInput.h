@@ -28,3 +28,18 @@ inline void PressKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers =
     QKeyEvent release(QEvent::KeyRelease, key, modifiers);
     QApplication::sendEvent(widget, &release);
 }
+
+// Edits the text area that has the focus as a user would: a letter at the
+// end of the second line and one at the end of the text, Ctrl+S; then a new
+// line, Ctrl+S.
+inline void TypeInTwoPlacesSaveThenANewLine(QWidget* focus) {
+    PressKey(focus, Qt::Key_Home, Qt::ControlModifier);
+    PressKey(focus, Qt::Key_Down);
+    PressKey(focus, Qt::Key_End);
+    TypeKeys(focus, "x");
+    PressKey(focus, Qt::Key_End, Qt::ControlModifier);
+    TypeKeys(focus, "z");
+    PressKey(focus, Qt::Key_S, Qt::ControlModifier);
+    PressKey(focus, Qt::Key_Return);
+    PressKey(focus, Qt::Key_S, Qt::ControlModifier);
+}

@@ -116,6 +116,32 @@ TEST_F(PgnEditorWindowTest, UneditedSavesKeepTheBytesOfEachEncodingAndLineEnd) {
               "[Caption \"Mate in 2\"]\r\n[White \"M\xF8ller\"]\r\n\r\n*\r\n");
 }
 
+// Files opened one after another, each typed into and saved with the keys
+// in the window that has the focus: the lines not touched keep their bytes
+// and line ends; the new line takes the file's most frequent line end.
+TEST_F(PgnEditorWindowTest, TypedEditsKeepTheBytesOfTheLinesNotTouched) {
+    struct File {
+        const char* name;
+        std::string before;
+        std::string after;
+    } files[] = {
+        {"mixed line ends", "[Event \"A\"]\r\n[White \"B\"]\n[Black \"C\"]\r\n\r\n1. e4 {x\ry} 1-0\n",
+         "[Event \"A\"]\r\n[White \"B\"]x\n[Black \"C\"]\r\n\r\n1. e4 {x\ry} 1-0\nz\r\n"},
+        {"Windows-1252", "[White \"M\xF8ller\"]\r\n[Black \"\xC9mile\"]\n\r\n1. d4 1-0\r",
+         "[White \"M\xF8ller\"]\r\n[Black \"\xC9mile\"]x\n\r\n1. d4 1-0\rz\r\n"},
+        {"two byte order marks", "\xEF\xBB\xBF\xEF\xBB\xBF[Event \"C\xC3\xB8\"]\n[Site \"D\"]\r\n\n*\n",
+         "\xEF\xBB\xBF\xEF\xBB\xBF[Event \"C\xC3\xB8\"]\n[Site \"D\"]x\r\n\n*\nz\n"},
+    };
+    for (const File& file : files) {
+        WebPage& page = AddProject("normal", {{"g.pgn", file.before}});
+        frmPgnEdit& editor = OpenEditor();
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_EQ(focus, editor.rtbText) << file.name;
+        TypeInTwoPlacesSaveThenANewLine(focus);
+        EXPECT_EQ(ReadBytes(SourceOf(page, 1).FilePath()), file.after) << file.name;
+    }
+}
+
 TEST_F(PgnEditorWindowTest, RevertDropsEditsAndRestoreBringsBackTheFileAsItWasOpened) {
     // Two projects whose files share a name keep their own backups.
     WebPage& first = AddProject("normal", {{"g.pgn", "[Event \"one\"]\n"}});

@@ -77,6 +77,33 @@ TEST_F(TemplateEditorTest, SaveWritesExactlyTheTextAndAnUneditedSaveKeepsTheByte
     EXPECT_TRUE(cWebPages->Item(4).Magazine().HtmSaved());
 }
 
+// Templates opened one after another, each typed into and saved with the
+// keys in the window that has the focus: the lines not touched keep their
+// bytes and line ends; the new line takes the most frequent line end.
+TEST_F(TemplateEditorTest, TypedEditsKeepTheBytesOfTheLinesNotTouched) {
+    struct File {
+        const char* name;
+        std::string before;
+        std::string after;
+    } files[] = {
+        {"mixed line ends", "<HTML>\r\n<BODY>\n<P>a\rb</P>\r\n</BODY>\n",
+         "<HTML>\r\n<BODY>x\n<P>a\rb</P>\r\n</BODY>\nz\r\n"},
+        {"Windows-1252", "<P>caf\xE9</P>\n<P>\xA0\x80</P>\r\n<P>\r</P>\n",
+         "<P>caf\xE9</P>\n<P>\xA0\x80</P>x\r\n<P>\r</P>\nz\n"},
+        {"two byte order marks", "\xEF\xBB\xBF\xEF\xBB\xBF<P>K\xC3\xB8</P>\r\n<P>\xC2\xA0</P>\n",
+         "\xEF\xBB\xBF\xEF\xBB\xBF<P>K\xC3\xB8</P>\r\n<P>\xC2\xA0</P>x\nz\r\n"},
+    };
+    int n = 0;
+    for (const File& file : files) {
+        AddMagazine("t.htm", file.before);
+        frmHtmText& editor = OpenEditor();
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_EQ(focus, editor.rtbText) << file.name;
+        TypeInTwoPlacesSaveThenANewLine(focus);
+        EXPECT_EQ(ReadBytes(cWebPages->Item(++n).Magazine().HtmlTemplate()), file.after) << file.name;
+    }
+}
+
 TEST_F(TemplateEditorTest, AFailedSaveLeavesTheTemplateChanged) {
     WebPage& page = AddMagazine("t.htm", "old");
     frmHtmText& editor = OpenEditor();
