@@ -174,10 +174,11 @@ void frmHtmText::Form_Load() {
 
 void frmHtmText::Form_Activate() {
     Trapped("Form_Activate, frmHtmText", [this] {
-        const bool ownProject = rules_.Activate();
+        const int pageBefore = lActivePage, layoutBefore = lal;
+        rules_.Activate();
         if (frmMain* main = MainForm()) {
-            // The editor made its magazine the active project: the menus show that project.
-            if (ownProject) main->UpdateMenu();
+            // The editor made its magazine the active project: the menus follow.
+            if (lActivePage != pageBefore || lal != layoutBefore) main->UpdateMenu();
             main->ShowButtons(2, 22, true);
         }
         bHtmTextActive = true;
