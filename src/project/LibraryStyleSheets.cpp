@@ -1,5 +1,6 @@
 #include "project/LibraryStyleSheets.h"
 
+#include "core/DialogChannels.h"
 #include "core/Files.h"
 #include "core/KdError.h"
 #include "core/SharedState.h"
@@ -85,9 +86,9 @@ void WebPage::MakeIframeCss() {
                 colIframeCss.reset();
                 return;
             }
-            sDialogMode = "Select Stylesheet For Iframe";
+            SetDialogChannels({.mode = "Select Stylesheet For Iframe"});
             projectDialogs().ShowStyleList();
-            sDialogMode.clear();
+            ClearDialogChannels();
             if (bAbort) {
                 colIframeCss.reset();
                 bAbort = false;
@@ -140,18 +141,18 @@ void WebPage::ConvertToCrosstable() {
             projectDialogs().UpdateMenu();
             return;
         }
-        sDialogMode = "Select Crosstable Stylesheet";
+        SetDialogChannels({.mode = "Select Crosstable Stylesheet"});
         RestorePointer();
         projectDialogs().ShowStyleList();
         if (bAbort) {
-            sDialogMode.clear();
+            ClearDialogChannels();
             style.SetCrossStyle(nullptr);
             colCrossCss.reset();
             if (cWebPages) cWebPages->BuildHtmlNameCollection();
             bAbort = false;
             return;
         }
-        sDialogMode.clear();
+        ClearDialogChannels();
         ShowBusy();
         style.SetPathWebCrossCss(style.PathWebCss());
         style.SetPathCrossSource(platform().AppPath() + "/CrossCss/" + style.CrossStylesheetName());

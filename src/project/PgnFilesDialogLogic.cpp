@@ -1,6 +1,7 @@
 #include "project/PgnFilesDialogLogic.h"
 
 #include "core/CommonDialog.h"
+#include "core/DialogChannels.h"
 #include "core/FileDialogs.h"
 #include "core/Files.h"
 #include "core/KdError.h"
@@ -143,9 +144,9 @@ PgnFilesDialogLogic::Outcome PgnFilesDialogLogic::TakeOneFile(const std::string&
     }
     handled_ = true;
     if (option == kSomeGames && !IsMagazine() && showGameSelection) {
-        sDialogMode = "WebPage";
+        SetDialogChannels({.mode = "WebPage"});
         showGameSelection();
-        sDialogMode.clear();
+        ClearDialogChannels();
     }
     return Outcome::Taken;
 }

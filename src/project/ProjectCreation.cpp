@@ -1,5 +1,6 @@
 #include "project/ProjectCreation.h"
 
+#include "core/DialogChannels.h"
 #include "core/Files.h"
 #include "core/KdError.h"
 #include "core/SharedState.h"
@@ -22,9 +23,9 @@ bool LoadSecondSheet(Layout& style, Sheet* sheet, const std::string& (Layout::*s
     if (sheet->Count() > 0) return true;
     if (!FileCheck((style.*source)())) {
         makeList();
-        sDialogMode = mode;
+        SetDialogChannels({.mode = mode});
         projectDialogs().ShowStyleList();
-        sDialogMode.clear();
+        ClearDialogChannels();
         colCrossCss.reset();
         colIframeCss.reset();
         if (bAbort) return false;
@@ -109,7 +110,7 @@ void WebPages::MakeNewPage() {
 
 void ReadLayoutList() {
     try {
-        if (bCreatingViewer) sDialogMode = "Select Style For Gameviewer";
+        SetDialogChannels({.mode = bCreatingViewer ? "Select Style For Gameviewer" : ""});
         const int before = cLayouts ? cLayouts->Count() : 0;
         projectDialogs().ShowStyleList();
         // A list with nothing to offer closes without a style: creation must

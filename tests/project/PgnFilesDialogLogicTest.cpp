@@ -14,6 +14,7 @@ protected:
         logic.showGameSelection = [this] {
             ++selections;
             selectionMode = sDialogMode;
+            selectionResult = sDialogResult;
         };
     }
     // A multiple selection of these paths.
@@ -22,6 +23,7 @@ protected:
     PgnFilesDialogLogic logic;
     int selections = 0;
     std::string selectionMode;
+    std::string selectionResult;
 };
 
 TEST_F(PgnFilesDialogLogicTest, OneFileBecomesTheOnlySource) {
@@ -195,7 +197,7 @@ TEST_F(PgnFilesDialogLogicTest, BlankInASelectionKeepsTheFilesBeforeIt) {
 
 TEST_F(PgnFilesDialogLogicTest, SomeGamesIndexesTheFileAndOpensTheGameSelection) {
     p.QueueOpenFile(WritePgn(dir.Path(), "three.pgn", Games(3)));
-    sDialogResult = "left alone";
+    sDialogResult = "somegames";   // left by an earlier dialog
 
     EXPECT_EQ(Outcome::Taken, logic.HandlePgn(PgnFilesDialogLogic::kSomeGames));
 
@@ -203,8 +205,9 @@ TEST_F(PgnFilesDialogLogicTest, SomeGamesIndexesTheFileAndOpensTheGameSelection)
     EXPECT_EQ(3u, Sources().Item(1).GameNumbers().size());
     EXPECT_EQ(1, selections);
     EXPECT_EQ("WebPage", selectionMode);
+    EXPECT_EQ("", selectionResult) << "the game selection copies the ticked games, whatever an earlier dialog left";
     EXPECT_EQ("", sDialogMode);
-    EXPECT_EQ("left alone", sDialogResult);
+    EXPECT_EQ("", sDialogResult);
     EXPECT_TRUE(logic.bPgnHandled());
 }
 

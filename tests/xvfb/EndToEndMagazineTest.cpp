@@ -67,6 +67,25 @@ TEST_F(EndToEndRoad, MagazineWithItsGameViewer) {
     ASSERT_EQ(1, lal);
     EXPECT_TRUE(bHtmTextActive);
 
+    // The menus shown are the magazine's, the project the commands act on:
+    // Page > Header & Footer File... sets the magazine's header.
+    EXPECT_TRUE(program.Command("mnuMagazine").isVisible()) << "the magazine's menus are shown";
+    EXPECT_FALSE(program.Command("mnuViewer").isVisible()) << "the viewer's menus are shown";
+    WriteBytes(pgnDir + "/head.txt", "<p>Club header</p>\r\n");
+    {
+        EndToEndDialogs dialogs;
+        dialogs.When("frmHeaderFooter", [](QWidget& d) {
+            ControlOf<QLineEdit>(d, "txtHeadFoot_0").setText("head.txt");
+            Click(d, "cmdOK");
+        });
+        program.Command("mnuPageHeaderFile").trigger();
+        EXPECT_TRUE(dialogs.Done()) << dialogs.Pending();
+    }
+    EXPECT_EQ("head.txt", cLayouts->Item(1).Ini3().HeaderFile());
+    EXPECT_EQ("magazine", cLayouts->Item(1).Key());
+    EXPECT_FALSE(fs::exists(app / "Resource/head.txt")) << "a magazine's header stays in its PGN folder";
+    ASSERT_EQ(1, lActivePage);
+
     // Text typed into it and saved with Ctrl+S is what the converter reads.
     auto* text = area.activeSubWindow()->widget()->findChild<QPlainTextEdit*>("rtbText");
     ASSERT_TRUE(text);

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextDocument>
 
 namespace {
@@ -24,6 +25,9 @@ QString PlainTextArea::PlainText() const { return WithLineFeeds(document()->toRa
 void PlainTextArea::SetPlainTextQuietly(const QString& text) {
     const QSignalBlocker blocker(this);
     const QSignalBlocker documentBlocker(document());
+    // The new text takes the caret's character format; a caret standing in a
+    // coloured insertion would colour the whole text.
+    setCurrentCharFormat(QTextCharFormat());
     setPlainText(text);
 }
 

@@ -47,6 +47,8 @@ public:
     void StepBackToMagazine() override {
         --lActivePage;
         --lal;
+        // The menus follow the project the commands now act on.
+        main_.UpdateMenu();
     }
     void OpenTemplateEditor() override {
         if (ShowMainDialog("frmHtmText", &main_)) return;

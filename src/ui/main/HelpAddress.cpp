@@ -30,14 +30,26 @@ std::function<void()> manualPathCommand;
 
 void SetManualPathCommand(std::function<void()> command) { manualPathCommand = std::move(command); }
 
-bool RequireManualBase(std::string& page) {
-    const bool bare = page.find("://") == std::string::npos && (page.empty() || page[0] != '/');
-    if (!sPathVanManual.empty() || !bare) return true;
+HelpLink ManualIniLink(const std::string& key) {
+    return HelpLink([key] { return ManualIniPage(key); });
+}
+
+namespace {
+bool Bare(const std::string& page) {
+    return page.find("://") == std::string::npos && (page.empty() || page[0] != '/');
+}
+}  // namespace
+
+bool RequireManualBase(const HelpLink& link, std::string& page) {
+    page = link.Address();
+    if (!sPathVanManual.empty() || !Bare(page)) return true;
     platform().MsgBox("The path to Vantrel's manual is not set.", MsgButtons::OK, MsgIcon::Exclamation,
                       "Missing Path");
     if (manualPathCommand) manualPathCommand();
     if (sPathVanManual.empty()) return false;
-    page = sPathVanManual + page;
+    // Built again now that the path and its separator are known.
+    page = link.Address();
+    if (Bare(page)) page = sPathVanManual + page;
     return true;
 }
 

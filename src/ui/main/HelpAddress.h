@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 
 // Where help pages are found: the program's own pages in the help folder and
 // the pages of the converter's manual, local or online.
@@ -13,11 +14,32 @@ std::string ManualIniPage(const std::string& key);
 // A page directly under the manual's base, such as "pages.htm".
 std::string ManualPage(const std::string& page);
 
-// A manual page asked for while no manual path is set is a bare relative
-// name ("pages.htm"). Then this says so ("Missing Path"), offers the Path To
-// Vantrel Manual command and, once a path is set, puts it before page.
+// A help page's address, built when the page is shown: a manual page's
+// address depends on the manual path and separator, which the user may set
+// only on the way to the page. A fixed address is built once, beforehand.
+class HelpLink {
+public:
+    HelpLink(std::string address) : build_([address = std::move(address)] { return address; }) {}
+    HelpLink(const char* address) : HelpLink(std::string(address)) {}
+    template <class Build>
+        requires std::is_invocable_r_v<std::string, Build>
+    HelpLink(Build build) : build_(std::move(build)) {}
+
+    std::string Address() const { return build_(); }
+
+private:
+    std::function<std::string()> build_;
+};
+
+// The manual's page of one converter setting, built when shown.
+HelpLink ManualIniLink(const std::string& key);
+
+// A manual page asked for while no manual path is set has a bare relative
+// address ("pages.htm"). Then this says so ("Missing Path") and offers the
+// Path To Vantrel Manual command; once a path is set, page is the link's
+// address built anew, with the path put before it when it is still bare.
 // False when the page cannot be shown.
-bool RequireManualBase(std::string& page);
+bool RequireManualBase(const HelpLink& link, std::string& page);
 // The Path To Vantrel Manual command, set by the main window's commands.
 void SetManualPathCommand(std::function<void()> command);
 

@@ -1,5 +1,6 @@
 #include "main/HelpCommands.h"
 
+#include "core/DialogChannels.h"
 #include "core/SharedState.h"
 #include "main/frmAbout.h"
 #include "main/frmHelp.h"
@@ -16,7 +17,7 @@ HelpCommands::HelpCommands(frmMain& main) : main_(main) {
 
 void HelpCommands::OpenIndex(bool program) {
     if (program ? frmHelp::ProgramHelpOpen() : frmHelp::ConverterHelpOpen()) return;
-    sDialogMode = program ? "Kordane" : "Vantrel";
+    SetDialogChannels({.mode = program ? "Kordane" : "Vantrel"});
     auto* help = new frmHelp(main_);
     QMdiSubWindow* sub = main_.MdiArea()->addSubWindow(help, Qt::SubWindow | Qt::WindowTitleHint |
                                                                  Qt::WindowSystemMenuHint |

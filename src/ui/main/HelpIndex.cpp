@@ -88,7 +88,9 @@ void HelpIndex::AddPost(const std::string& line, int lineNumber) {
     HelpTopic& topic = topics_[lineNumber - 1];
     topic.level = level;
     topic.title = line.substr(first + 1, second - first - 1);
-    topic.page = PageAddress(line.substr(second + 1, third - second - 1), line.substr(third + 1, fourth - third - 1));
+    topic.file = line.substr(second + 1, third - second - 1);
+    topic.subfolder = line.substr(third + 1, fourth - third - 1);
+    topic.page = PageAddress(topic.file, topic.subfolder);
 }
 
 std::string HelpIndex::PageAddress(const std::string& file, const std::string& subfolder) const {

@@ -3,11 +3,14 @@
 #include <string>
 #include <vector>
 
-// One topic of a help index file: its depth, its title and its page address.
+// One topic of a help index file: its depth, its title, its page address,
+// and the page file and subfolder the address was made of.
 struct HelpTopic {
     int level = 0;
     std::string title;
     std::string page;
+    std::string file;
+    std::string subfolder;
 };
 
 // One node of the help tree; node n (from 0) stands for topic row n.
@@ -41,8 +44,10 @@ public:
     // Row r (from 1) is topics()[r-1].
     const std::vector<HelpTopic>& Topics() const { return topics_; }
 
-private:
+    // The address of a page file in a subfolder (empty: none) under the base.
     std::string PageAddress(const std::string& file, const std::string& subfolder) const;
+
+private:
     std::string base_;
     std::string sep_;
     bool baseEndsWithSep_;

@@ -1,5 +1,6 @@
 #include "main/MagazineCommands.h"
 
+#include "core/DialogChannels.h"
 #include "core/FileDialogs.h"
 #include "core/KdError.h"
 #include "core/SharedState.h"
@@ -20,12 +21,6 @@ std::string ViewerSizePrompt(const std::string& word) {
            "is provided, then the program will determine a best-fit estimate for the new viewer window. "
            "This value can then be adjusted based upon how the actual window appears when opened.\r\n"
            "Legal values 0-1024. Default 700.";
-}
-
-void ClearInputChannels() {
-    sInputText.clear();
-    sInputPrompt.clear();
-    sInputDefault.clear();
 }
 
 }  // namespace
@@ -57,9 +52,9 @@ MagazineCommands::MagazineCommands(frmMain& main) : main_(main) {
     for (const Picker& picker : pickers) {
         main.OnCommand(picker.item, [picker] {
             try {
-                sDialogMode = picker.mode;
+                SetDialogChannels({.mode = picker.mode});
                 ShowMainDialog("frmBoardConpanel", nullptr);
-                sDialogMode.clear();
+                ClearDialogChannels();
             } catch (const std::exception& e) {
                 ReportError(e.what(), picker.sentence);
             }
@@ -68,22 +63,21 @@ MagazineCommands::MagazineCommands(frmMain& main) : main_(main) {
 }
 
 void MagazineCommands::mnuMagazineIndexNamepattern_Click() {
+    SetDialogChannels({});
     ShowMainDialog("frmNamePattern", nullptr);
     if (!sDialogResult.empty()) ActiveStyle().Ini2().SetIndexNamePattern(sDialogResult);
-    sDialogResult.clear();
+    ClearDialogChannels();
 }
 
 void MagazineCommands::mnuViewerMoverecorderColor_Click() {
     try {
         Ini3& ini3 = ActiveStyle().Ini3();
-        sColor = ini3.MoveRecorderColor();
-        sDialogMode = "Select Move-recorder Colour";
+        SetDialogChannels({.mode = "Select Move-recorder Colour", .color = ini3.MoveRecorderColor()});
         ShowMainDialog("frmColor", nullptr);
         if (!sColor.empty()) ini3.SetMoveRecorderColor(sColor);
-        sColor.clear();
-        sDialogMode.clear();
+        ClearDialogChannels();
     } catch (const std::exception& e) {
-        sDialogMode.clear();
+        ClearDialogChannels();
         ReportError(e.what(), "Procedure mnuViewerMoverecorderColor.");
     }
 }
@@ -157,12 +151,10 @@ void MagazineCommands::mnuMagazineWriteGamelinks_Click() {
 
 bool MagazineCommands::AskInput(const std::string& caption, const std::string& prompt,
                                 const std::string& value, std::string& answer) {
-    sInputText = caption;
-    sInputPrompt = prompt;
-    sInputDefault = value;
+    SetDialogChannels({.text = caption, .prompt = prompt, .defaultText = value});
     if (showInputDialog) showInputDialog();
     answer = sInputText;
-    ClearInputChannels();
+    ClearDialogChannels();
     return answer != "Cancel";
 }
 
@@ -190,7 +182,7 @@ void MagazineCommands::ViewerSize(bool height) {
         else
             ini1.SetViewerWidth(int(*number));
     } catch (const std::exception& e) {
-        ClearInputChannels();
+        ClearDialogChannels();
         ReportError(e.what(), height ? "Procedure mnuViewerHeight_Click" : "Procedure mnuViewerWidth_Click");
     }
 }

@@ -3,6 +3,7 @@
 #include "main/HelpAddress.h"
 
 #include "core/Config.h"
+#include "core/DialogChannels.h"
 #include "core/KdError.h"
 #include "core/SharedState.h"
 #include "main/ActiveMenuProject.h"
@@ -60,9 +61,9 @@ PageCommands::PageCommands(frmMain& main) : main_(main) {
 }
 
 void PageCommands::OpenDialog(const DialogItem& d) {
-    if (*d.mode) sDialogMode = d.mode;
+    SetDialogChannels({.mode = d.mode});
     ShowMainDialog(d.form, d.owned ? &main_ : nullptr);
-    if (*d.mode) sDialogMode.clear();
+    ClearDialogChannels();
     if (std::string(d.item) == "mnuPageLive") main_.UpdateMenu();
     // After a basic page style that made a crosstable page, the chooser keeps the focus.
     if (std::string(d.item) == "mnuPageBasicLayout" && LayoutOpen() && ActiveStyle().Ini2().HtmlType() == "batch")
@@ -141,7 +142,7 @@ PageCommands::~PageCommands() { SetManualPathCommand(nullptr); }
 
 void PageCommands::mnuFileVantrelManual_Click() {
     try {
-        sDialogMode = "Path To Vantrel Manual";
+        SetDialogChannels({.mode = "Path To Vantrel Manual"});
         MsgResult online = platform().MsgBox(
             std::string("Do you want to access the Vantrel manual from the ") +
                 "Vantrel pages via the Internet at " + kOnlineManualUrl + " ? \r\n" +
@@ -155,7 +156,6 @@ void PageCommands::mnuFileVantrelManual_Click() {
         if (online == MsgResult::Yes) {
             useOnline();
         } else {
-            sChosenPath.clear();
             if (showFolderPicker) showFolderPicker();
             if (!sChosenPath.empty()) {
                 std::string folder = sChosenPath;
@@ -168,9 +168,8 @@ void PageCommands::mnuFileVantrelManual_Click() {
                 platform().MsgBox("You didn't provide a path to the manual, so it will be accessed via the Internet.",
                                   MsgButtons::OK, MsgIcon::Exclamation, "Online Help");
             }
-            sChosenPath.clear();
         }
-        sDialogMode.clear();
+        ClearDialogChannels();
     } catch (const std::exception& e) {
         ReportError(e.what(), "Error setting path to Vantrel manual.");
     }

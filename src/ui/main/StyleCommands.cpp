@@ -1,5 +1,6 @@
 #include "main/StyleCommands.h"
 
+#include "core/DialogChannels.h"
 #include "core/KdError.h"
 #include "core/SharedState.h"
 #include "css/StyleSheet.h"
@@ -68,9 +69,9 @@ void StyleCommands::mnuStyleSaveAs_Click() {
         if (!LayoutOpen()) {
             NoActiveStyle("There's no active style.");
         } else {
-            sDialogMode = "Save As New Style";
+            SetDialogChannels({.mode = "Save As New Style"});
             ShowMainDialog("frmNewStyle", &main_);
-            sDialogMode.clear();
+            ClearDialogChannels();
         }
     } catch (const std::exception& e) {
         ReportError(e.what(), "Error saving as new style");
@@ -81,12 +82,12 @@ void StyleCommands::mnuStyleSaveAs_Click() {
 void StyleCommands::mnuStyleDelete_Click() {
     // Errors are passed over: each step runs whatever the one before did.
     if (LayoutOpen()) {
-        sDialogMode = "Delete Styles";
+        SetDialogChannels({.mode = "Delete Styles"});
         try {
             ShowMainDialog("frmLayouts", &main_);
         } catch (const std::exception&) {
         }
-        sDialogMode.clear();
+        ClearDialogChannels();
         bAbort = false;
     }
     FocusBack();
@@ -97,9 +98,9 @@ void StyleCommands::mnuStyleEditDescription_Click() {
         if (!LayoutOpen()) {
             NoActiveStyle("There's no active style to edit.");
         } else {
-            sDialogMode = "Edit Style Description";
+            SetDialogChannels({.mode = "Edit Style Description"});
             ShowMainDialog("frmNewStyle", &main_);
-            sDialogMode.clear();
+            ClearDialogChannels();
         }
     } catch (const std::exception& e) {
         ReportError(e.what(), "Error saving style");
@@ -132,7 +133,7 @@ void StyleCommands::mnuStyleUseIframeCss_Click() {
 
 void StyleCommands::mnuStyleCopyIframeCss_Click() {
     try {
-        sDialogMode = "Iframe";
+        SetDialogChannels({.mode = "Iframe"});
         ShowMainDialog("frmCssCopy", &main_);
     } catch (const std::exception& e) {
         platform().MsgBox(std::string(e.what()) + "\r\nError copying I-frame stylesheet.", MsgButtons::OK,
@@ -142,7 +143,7 @@ void StyleCommands::mnuStyleCopyIframeCss_Click() {
 }
 
 void StyleCommands::mnuStyleCopyCrosCss_Click() {
-    sDialogMode = "Crosstable";
+    SetDialogChannels({.mode = "Crosstable"});
     ShowMainDialog("frmCssCopy", &main_);
     FocusBack();
 }
@@ -153,6 +154,7 @@ void StyleCommands::FormatCommand(const char* form) {
                           MsgIcon::Information, "Nothing Selected");
         return;
     }
+    SetDialogChannels({});
     ShowMainDialog(form, nullptr);
     FocusBack();
 }

@@ -137,13 +137,19 @@ void frmHelp::cmdSearch_Click() {
     }
 }
 
+HelpLink frmHelp::TopicLink(const HelpTopic& topic) const {
+    if (!converter_) return topic.page;
+    // The manual's path may be set only on the way to the page.
+    return [topic] { return HelpIndex(sPathVanManual, sManualSep, true).PageAddress(topic.file, topic.subfolder); };
+}
+
 void frmHelp::cmdOK_Click() {
     try {
         if (tab_->currentIndex() == 0) {
             QTreeWidgetItem* item = tree_->currentItem();
             if (!item || !index_) throw KdError("Object variable or With block variable not set");
             int row = item->data(0, Qt::UserRole).toInt();
-            ShowHelpSubject(index_->Topics().at(row - 1).page);
+            ShowHelpSubject(TopicLink(index_->Topics().at(row - 1)));
             return;
         }
         QListWidgetItem* selected = lboFound_->currentItem();
@@ -151,7 +157,7 @@ void frmHelp::cmdOK_Click() {
         std::string title = selected->text().toStdString();
         for (const HelpTopic& t : found_) {
             if (t.title == title) {
-                ShowHelpSubject(t.page);
+                ShowHelpSubject(TopicLink(t));
                 return;
             }
         }

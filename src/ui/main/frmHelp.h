@@ -1,5 +1,6 @@
 #pragma once
 
+#include "main/HelpAddress.h"
 #include "main/HelpIndex.h"
 
 #include <QWidget>
@@ -45,6 +46,8 @@ protected:
 private:
     void Form_Load();
     void Form_Unload();
+    // The address of a topic's page, built when it is shown.
+    HelpLink TopicLink(const HelpTopic& topic) const;
 
     frmMain& main_;
     bool program_ = false;

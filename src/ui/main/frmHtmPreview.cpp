@@ -242,9 +242,9 @@ void frmHtmPreview::closeEvent(QCloseEvent* event) {
     deleteLater();
 }
 
-void ShowHelpSubject(const std::string& subject) {
-    std::string page = subject;
-    if (!RequireManualBase(page)) return;
+void ShowHelpSubject(const HelpLink& subject) {
+    std::string page;
+    if (!RequireManualBase(subject, page)) return;
     if (helpViewerOverride) {
         helpViewerOverride(page);
         return;

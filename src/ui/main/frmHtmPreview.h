@@ -1,5 +1,7 @@
 #pragma once
 
+#include "main/HelpAddress.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -72,7 +74,7 @@ private:
 
 // Shows a page of the help, or any address, in a new help viewer and returns
 // when the user has closed it.
-void ShowHelpSubject(const std::string& page);
+void ShowHelpSubject(const HelpLink& page);
 // Replaces the help viewer (tests record the pages asked for); an empty
 // function brings the browser back.
 void SetHelpSubjectViewer(std::function<void(const std::string&)> viewer);

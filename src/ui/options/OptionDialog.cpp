@@ -103,7 +103,7 @@ void OptionDialog::SetF1Page(QWidget* control, const std::string& page) {
     control->setProperty(kHelpPage, QString::fromStdString(page));
 }
 
-void OptionDialog::ShowHelpPage(const std::string& page) {
+void OptionDialog::ShowHelpPage(const HelpLink& page) {
     try {
         ShowHelpSubject(page);
     } catch (const std::exception& e) {
@@ -165,7 +165,7 @@ void OptionDialog::F1(QWidget* control) {
     for (QWidget* w = control; w && w != this; w = w->parentWidget()) {
         QVariant key = w->property(kManualKey);
         if (key.isValid()) {
-            ShowHelpPage(ManualIniPage(key.toString().toStdString()));
+            ShowHelpPage(ManualIniLink(key.toString().toStdString()));
             return;
         }
         QVariant page = w->property(kHelpPage);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "main/HelpAddress.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -27,7 +29,7 @@ public:
     // Hides the dialog's controls behind the help page asked for; the window
     // stays up (a modal Qt dialog that hides ends its run) and keeps what the
     // user typed. A failure is reported with the dialog's help sentence.
-    void ShowHelpPage(const std::string& page);
+    void ShowHelpPage(const HelpLink& page);
 
 protected:
     // OK and Cancel (named cmdOK and cmdCancel) at the right of a row, after

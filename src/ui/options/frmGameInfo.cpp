@@ -1,5 +1,6 @@
 #include "options/frmGameInfo.h"
 
+#include "core/DialogChannels.h"
 #include "core/SharedState.h"
 #include "platform/QtPlatform.h"
 #include "stylelibrary/Pickers.h"
@@ -139,11 +140,9 @@ frmGameInfo::frmGameInfo(QWidget* owner) : OptionDialog("frmGameInfo", "Game Inf
     connect(chkFlags_, &QCheckBox::clicked, this, [this] { Clicked(&GameInfo::ClickFlags); });
     connect(chkClassify_, &QCheckBox::clicked, this, [this] { Clicked(&GameInfo::ClickClassify); });
     connect(imgFlagBrowse_, &QToolButton::clicked, this, [this] {
-        sChosenPath.clear();
         const std::string chosen = PickFolder("Local Directory With Flags");
-        sDialogMode.clear();
+        ClearDialogChannels();
         if (!chosen.empty()) txtFlagUrl_->setText(ToQt(chosen));
-        sChosenPath.clear();
     });
 
     auto* left = new QVBoxLayout;

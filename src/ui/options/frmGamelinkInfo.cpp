@@ -46,7 +46,7 @@ frmGamelinkInfo::frmGamelinkInfo(QWidget* owner) : OptionDialog("frmGamelinkInfo
         }
     }
     auto* help = MakeHelpButton("Help", [this](Qt::MouseButton) {
-        ShowHelpPage(sPathVanManual + "v4ini" + sManualSep + "gamelinkinfo.htm");
+        ShowHelpPage([] { return sPathVanManual + "v4ini" + sManualSep + "gamelinkinfo.htm"; });
     });
 
     auto* layout = new QVBoxLayout(this);

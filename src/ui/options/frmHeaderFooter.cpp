@@ -75,7 +75,7 @@ void frmHeaderFooter::Load() {
     Push();
 }
 
-void frmHeaderFooter::ShowOwnHelp() { ShowHelpPage(ManualIniPage("headerfile")); }
+void frmHeaderFooter::ShowOwnHelp() { ShowHelpPage(ManualIniLink("headerfile")); }
 
 void frmHeaderFooter::Pull() {
     for (int i = 0; i < 2; ++i) rules_.form.names[i] = FromQt(txtHeadFoot_[i]->text());

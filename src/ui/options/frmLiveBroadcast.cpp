@@ -34,10 +34,9 @@ frmLiveBroadcast::frmLiveBroadcast(QWidget* owner) : OptionDialog("frmLiveBroadc
     });
     auto* help = MakeHelpButton("Left click for Kordane help; right click for Vantrel help.",
                                 [this](Qt::MouseButton button) {
-                                    std::string page;
-                                    if (Guard("Error displaying help.",
-                                              [&] { page = rules_.HelpPage(button == Qt::RightButton); }))
-                                        ShowHelpPage(page);
+                                    const bool right = button == Qt::RightButton;
+                                    if (Guard("Error displaying help.", [&] { rules_.HelpPage(right); }))
+                                        ShowHelpPage([this, right] { return rules_.HelpPage(right); });
                                 });
     rules_.menu = MainForm();
 

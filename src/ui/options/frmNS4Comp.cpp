@@ -37,8 +37,8 @@ frmNS4Comp::frmNS4Comp(QWidget* owner) : OptionDialog("frmNS4Comp", "Netscape 4.
         if (frmMain* main = MainForm()) main->UpdateMenu();
     };
     auto* help = MakeHelpButton("Vantrel Manual Help",
-                                [this](Qt::MouseButton) { ShowHelpPage(ManualIniPage("ns4comp")); });
-    SetF1Response([this] { ShowHelpPage(ManualIniPage("ns4comp")); });
+                                [this](Qt::MouseButton) { ShowHelpPage(ManualIniLink("ns4comp")); });
+    SetF1Response([this] { ShowHelpPage(ManualIniLink("ns4comp")); });
 
     auto* buttons = MakeButtons(true, help);
     buttons->insertWidget(0, cmdBorderColor_);

@@ -26,7 +26,7 @@ frmRedirect::frmRedirect(QWidget* owner) : OptionDialog("frmRedirect", "Redirect
         txtRedirect_->setText(ToQt(rules_.box));
     });
     auto* help = MakeHelpButton("Vantrel Manual Help",
-                                [this](Qt::MouseButton) { ShowHelpPage(ManualIniPage("ns4redirect")); });
+                                [this](Qt::MouseButton) { ShowHelpPage(ManualIniLink("ns4redirect")); });
 
     auto* grid = new QGridLayout;
     grid->addWidget(Named(new QLabel("Page to redirect to:", this), "lblRedirect_1"), 0, 0, 1, 2);

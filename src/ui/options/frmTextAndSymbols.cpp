@@ -1,6 +1,7 @@
 #include "options/frmTextAndSymbols.h"
 
 #include "common/PiecePicture.h"
+#include "core/DialogChannels.h"
 #include "core/SharedState.h"
 #include "main/MainDialogs.h"
 #include "platform/QtPlatform.h"
@@ -142,11 +143,9 @@ frmTextAndSymbols::frmTextAndSymbols(QWidget* owner) : OptionDialog("frmTextAndS
         Push();
     });
     connect(imgSymUrl_, &QToolButton::clicked, this, [this] {
-        sChosenPath.clear();
         const std::string chosen = PickFolder("Select Symbols Directory");
-        sDialogMode.clear();
+        ClearDialogChannels();
         if (!chosen.empty()) txtSymUrl_->setText(ToQt(chosen));
-        sChosenPath.clear();
     });
     rules_.pickColour = [] { ShowMainDialog("frmColor", nullptr); };
 

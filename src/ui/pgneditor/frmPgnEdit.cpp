@@ -3,6 +3,7 @@
 #include "common/EditorMenus.h"
 #include "common/MdiActivation.h"
 #include "common/PlainTextArea.h"
+#include "core/DialogChannels.h"
 #include "core/KdError.h"
 #include "main/MdiPlacement.h"
 #include "core/SharedState.h"
@@ -343,17 +344,10 @@ void frmPgnEdit::mnuEditEvent_Click(int Index) {
         case 1: rtbText->CopyToClipboard(); break;
         case 2: rtbText->PasteFromClipboard(); break;
         case 3: {
-            sDialogMode = "Find";
-            sDialogResult = "pgn";
-            sInputText = "Find";
-            sInputPrompt = "Find what:";
+            SetDialogChannels({.mode = "Find", .result = "pgn", .text = "Find", .prompt = "Find what:"});
             PlainTextSearch search(*rtbText);
             frmInput::ShowModal(&search, this);
-            sDialogMode.clear();
-            sDialogResult.clear();
-            sInputText.clear();
-            sInputPrompt.clear();
-            sInputDefault.clear();
+            ClearDialogChannels();
             break;
         }
         default: throw KdError("Invalid procedure call or argument");
@@ -364,11 +358,11 @@ void frmPgnEdit::mnuEditEvent_Click(int Index) {
 void frmPgnEdit::mnuPlayersSupply_Click() {
     try {
         if (rules_.Tag().empty()) return;
-        sDialogMode = "pgneditsupply";
+        SetDialogChannels({.mode = "pgneditsupply"});
         frmPlayers::ShowSupply(rules_.Tag(), MainForm());
-        sDialogMode.clear();
+        ClearDialogChannels();
     } catch (const std::exception& e) {
-        sDialogMode.clear();
+        ClearDialogChannels();
         ReportError(e.what(), "Procedure mnuPlayersSupply_Click");
     }
 }

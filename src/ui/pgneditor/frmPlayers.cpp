@@ -345,7 +345,7 @@ void frmPlayers::cmdOK_Click() {
 void frmPlayers::ShowHelpPage() {
     // The dialog stays on view under the help viewer: hiding a modal dialog would end it.
     try {
-        ShowHelpSubject(ManualIniPage("player"));
+        ShowHelpSubject(ManualIniLink("player"));
     } catch (const std::exception& e) {
         ReportError(e.what(), "Error displaying help.");
     }

@@ -1,6 +1,7 @@
 #include "ui/project/frmWebProject.h"
 
 #include "platform/QtPlatform.h"
+#include "core/DialogChannels.h"
 #include "core/KdError.h"
 #include "core/SharedState.h"
 #include "main/HelpAddress.h"
@@ -166,10 +167,10 @@ void frmWebProject::txtPathHtml_Change() {
 }
 
 void frmWebProject::Image1_Click(int index) {
-    sDialogMode = index == 0 ? "Local HTML Directory" : "Local Css Directory";
+    SetDialogChannels({.mode = index == 0 ? "Local HTML Directory" : "Local Css Directory"});
     showFolderPicker(this, PickerStart());
     if (!sChosenPath.empty()) (index == 0 ? txtPathHtml_ : txtPathCss_)->setText(ToQt(sChosenPath));
-    sChosenPath.clear();
+    ClearDialogChannels();
 }
 
 void frmWebProject::cmdOK_Click() {

@@ -1,5 +1,6 @@
 #include "stylelibrary/Pickers.h"
 
+#include "core/DialogChannels.h"
 #include "core/SharedState.h"
 #include "stylelibrary/frmBoardConpanel.h"
 #include "stylelibrary/frmDirSearch.h"
@@ -35,13 +36,13 @@ void ShowFolderPicker(QWidget* owner) {
 }
 
 std::string PickImage(const std::string& mode, QWidget* owner) {
-    sDialogMode = mode;
+    SetDialogChannels({.mode = mode});
     ShowImagePicker(owner);
     return sChosenPath;
 }
 
 std::string PickFolder(const std::string& mode, QWidget* owner) {
-    sDialogMode = mode;
+    SetDialogChannels({.mode = mode});
     ShowFolderPicker(owner);
     return sChosenPath;
 }

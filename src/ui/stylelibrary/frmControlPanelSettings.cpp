@@ -127,7 +127,7 @@ void frmControlPanelSettings::cmdOK_Click() {
 }
 
 // The help viewer comes up over the main window; this dialog stays open under it.
-void frmControlPanelSettings::ShowHelpPage(const std::string& page) {
+void frmControlPanelSettings::ShowHelpPage(const HelpLink& page) {
     try {
         ShowHelpSubject(page);
     } catch (const std::exception& e) {
@@ -148,11 +148,11 @@ bool frmControlPanelSettings::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
         using Help = ControlPanelSettings::HelpControl;
         if (watched == txtAuto_)
-            ShowHelpPage(ControlPanelSettings::HelpPage(Help::AutoTime));
+            ShowHelpPage([] { return ControlPanelSettings::HelpPage(Help::AutoTime); });
         else if (watched == chkKeypad_)
-            ShowHelpPage(ControlPanelSettings::HelpPage(Help::Keypad));
+            ShowHelpPage([] { return ControlPanelSettings::HelpPage(Help::Keypad); });
         else
-            ShowHelpPage(ControlPanelSettings::HelpPage(Help::ToolTip));
+            ShowHelpPage([] { return ControlPanelSettings::HelpPage(Help::ToolTip); });
         return true;
     }
     return QDialog::eventFilter(watched, event);

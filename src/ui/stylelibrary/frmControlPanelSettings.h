@@ -1,5 +1,6 @@
 #pragma once
 
+#include "main/HelpAddress.h"
 #include "stylelibrary/rules/ControlPanelSettings.h"
 
 #include <QDialog>
@@ -25,7 +26,7 @@ protected:
 private:
     void Form_Load();
     void cmdOK_Click();
-    void ShowHelpPage(const std::string& page);
+    void ShowHelpPage(const HelpLink& page);
 
     std::array<QLineEdit*, 9> txtToolTips_{};
     QLineEdit* txtAuto_;

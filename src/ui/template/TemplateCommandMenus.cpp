@@ -2,6 +2,7 @@
 
 #include "common/EditedTextFile.h"
 #include "common/PlainTextArea.h"
+#include "core/DialogChannels.h"
 #include "core/FileDialogs.h"
 #include "core/Files.h"
 #include "core/KdError.h"
@@ -42,22 +43,19 @@ std::string FromPgn(const Pgn& pgn, const std::string& value) {
 
 // Clears the dialog channels when a command ends, however it ends.
 struct ChannelsCleared {
-    ~ChannelsCleared() {
-        sDialogMode.clear();
-        sDialogResult.clear();
-    }
+    ~ChannelsCleared() { ClearDialogChannels(); }
 };
 
 // The game selector's answer for mode ("somegames", "overview", "Event").
 std::string AskSelector(const std::string& mode) {
-    sDialogMode = "WebPage";
-    sDialogResult = mode;
+    SetDialogChannels({.mode = "WebPage", .result = mode});
     frmPgnHandler::ShowModal(nullptr);
     return sDialogResult;
 }
 
 // The picker's answer; empty when cancelled.
 std::string AskPicker(const char* form) {
+    SetDialogChannels({});
     ShowMainDialog(form, nullptr);
     return sDialogResult;
 }
@@ -141,7 +139,6 @@ public:
 
     void PlayerTags() {
         ChannelsCleared cleared;
-        sDialogResult.clear();
         const std::string tags = AskPicker("frmPlayerTags");
         if (!tags.empty()) Insert(SettingCommand("crosstags = " + tags));
     }
@@ -163,7 +160,6 @@ public:
     void StaticDiagram() {
         {
             ChannelsCleared cleared;
-            sDialogMode.clear();
             const std::string diagram = AskPicker("frmDiagram");
             Insert(diagram);
         }

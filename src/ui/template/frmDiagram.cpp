@@ -297,7 +297,7 @@ StartFields frmDiagram::Fields() const {
 void frmDiagram::cmdOK_Click() {
     std::optional<Refusal> beware;
     try {
-        const std::string mode = sDialogMode;
+        const std::string mode = mode_;
         if (mode == "fen") {
             const StartFields fields = Fields();
             if (const std::optional<Refusal> bad = CheckStartFields(fields)) {

@@ -3,6 +3,7 @@
 #include "common/EditorMenus.h"
 #include "common/MdiActivation.h"
 #include "common/PlainTextArea.h"
+#include "core/DialogChannels.h"
 #include "core/KdError.h"
 #include "core/SharedState.h"
 #include "main/MainDialogs.h"
@@ -173,8 +174,13 @@ void frmHtmText::Form_Load() {
 
 void frmHtmText::Form_Activate() {
     Trapped("Form_Activate, frmHtmText", [this] {
+        const int pageBefore = lActivePage, layoutBefore = lal;
         rules_.Activate();
-        if (frmMain* main = MainForm()) main->ShowButtons(2, 22, true);
+        if (frmMain* main = MainForm()) {
+            // The editor made its magazine the active project: the menus follow.
+            if (lActivePage != pageBefore || lal != layoutBefore) main->UpdateMenu();
+            main->ShowButtons(2, 22, true);
+        }
         bHtmTextActive = true;
         GiveWayToOwnSave(true);
     });
@@ -300,7 +306,7 @@ void frmHtmText::mnuEditFind_Click() {
         frmInput::ShowModal(&search);
         rules_.FindEnd();
     } catch (const std::exception& e) {
-        sDialogMode.clear();
+        ClearDialogChannels();
         ReportError(e.what(), "Procedure mnuEditFind_Click");
     }
 }
@@ -339,14 +345,13 @@ void frmHtmText::mnuInsertLink_Click() { frmLink::ShowModal(*rtbText, MainForm()
 
 void frmHtmText::mnuInsertImage_Click() {
     try {
-        sDialogMode = "Select Image";
+        SetDialogChannels({.mode = "Select Image"});
         frmImage::ShowModal(this);
         if (!sDialogMode.empty()) rtbText->ReplaceSelection(ToQt(sDialogMode));
     } catch (const std::exception& e) {
         ReportError(e.what(), "Procedure mnuInsertImage_Click");
     }
-    sDialogMode.clear();
-    sChosenPath.clear();
+    ClearDialogChannels();
 }
 
 // Registration

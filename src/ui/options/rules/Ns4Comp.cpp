@@ -1,5 +1,6 @@
 #include "options/rules/Ns4Comp.h"
 
+#include "core/DialogChannels.h"
 #include "core/SharedState.h"
 #include "core/Urls.h"
 #include "css/StyleSheet.h"
@@ -43,9 +44,8 @@ void Ns4Comp::ClickNs4() {
 }
 
 void Ns4Comp::ClickBorderColor() {
-    sDialogMode = "Select Table Border Color";
     const std::string& stored = OptionLayout().Ini3().BorderColor();
-    sColor = stored.empty() ? "Black" : stored;
+    SetDialogChannels({.mode = "Select Table Border Color", .color = stored.empty() ? "Black" : stored});
     if (pickColour) pickColour();
     sDialogMode.clear();
 }

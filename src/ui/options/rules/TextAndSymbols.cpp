@@ -1,6 +1,7 @@
 #include "options/rules/TextAndSymbols.h"
 
 #include "core/Colors.h"
+#include "core/DialogChannels.h"
 #include "core/Files.h"
 #include "core/SharedState.h"
 #include "core/Text.h"
@@ -92,8 +93,7 @@ void TextAndSymbols::ClickNoColor() {
 }
 
 void TextAndSymbols::ClickHighlightColor() {
-    sColor = form.colour;
-    sDialogMode = "Select Highlight Color";
+    SetDialogChannels({.mode = "Select Highlight Color", .color = form.colour});
     if (pickColour) pickColour();
     sDialogMode.clear();
     form.colour = sColor;

@@ -1,5 +1,6 @@
 #include "pgneditor/rules/PgnEditorRules.h"
 
+#include "core/DialogChannels.h"
 #include "core/Files.h"
 #include "core/KdError.h"
 #include "core/SharedState.h"
@@ -141,12 +142,10 @@ std::optional<std::string> PgnEditorRules::PlayersTags(int index, const std::str
         }
         std::string event;
         if (index == 1 && !source->EventList().empty()) {
-            sDialogMode = tag_;
-            sDialogResult = "Event";
+            SetDialogChannels({.mode = tag_, .result = "Event"});
             showEventChooser();
             event = sDialogResult;
-            sDialogMode.clear();
-            sDialogResult.clear();
+            ClearDialogChannels();
             if (event.empty()) return std::nullopt;
         }
         return PlayerTagsUpdate(source->Players(), event, PlayerNameCodec::ForFile(source->FilePath())).Run(text);

@@ -1,5 +1,6 @@
 #include "pgneditor/rules/PgnMarkup.h"
 
+#include "core/DialogChannels.h"
 #include "core/Files.h"
 #include "core/KdError.h"
 #include "core/SharedState.h"
@@ -32,14 +33,6 @@ const char* const kMissingImage =
         "Remember "
         "to copy the image to the folder, or it cannot be displayed. You can use any gif image "
         "you like, but if you don't use a small one the move text will look strange :-)";
-
-void ClearChannels() {
-    sDialogMode.clear();
-    sDialogResult.clear();
-    sInputText.clear();
-    sInputPrompt.clear();
-    sInputDefault.clear();
-}
 
 bool Answered(const std::string& answer) { return answer != "Cancel" && !answer.empty(); }
 
@@ -79,27 +72,24 @@ std::string PgnMarkupCommands::Run(const char* sentence, const std::function<std
 
 std::string PgnMarkupCommands::AnnotatorTag() {
     return Run("Procedure mnuAnnoInsertTag_Click, frmPgnEdit", [this] {
-        sInputText = "Annotator Info";
-        sDialogMode = "anno";
+        SetDialogChannels({.mode = "anno", .text = "Annotator Info"});
         dialogs_.showInput();
         std::string text;
         if (Answered(sInputText)) text += TagLine("Annotator", sInputText) + kLf;
         if (!sInputPrompt.empty()) text += TagLine("AnnoCountry", sInputPrompt) + kLf;
         if (!sInputDefault.empty()) text += TagLine("AnnoTitle", sInputDefault) + kLf;
         if (!sDialogResult.empty()) text += TagLine("AnnoElo", sDialogResult) + kLf;
-        ClearChannels();
+        ClearDialogChannels();
         return text;
     });
 }
 
 std::string PgnMarkupCommands::SingleCommentAnnotator() {
     return Run("Procedure mnuAnnoSingle_Click, frmPgnEdit", [this] {
-        sInputText = "Annotator";
-        sInputPrompt = kSinglePrompt;
+        SetDialogChannels({.text = "Annotator", .prompt = kSinglePrompt});
         dialogs_.showInput();
         const std::string answer = sInputText;
-        sInputText.clear();
-        sInputPrompt.clear();
+        ClearDialogChannels();
         if (!Answered(answer) || !CommentTextAllowed(answer, "annotator name")) return std::string();
         return "[%anno \"" + answer + "\"]";
     });
@@ -111,13 +101,10 @@ std::string PgnMarkupCommands::StaticDiagram() { return "{#}"; }
 
 std::string PgnMarkupCommands::CaptionedStaticDiagram() {
     return Run("Procedure mnuDiagramsStatic_Click, frmPgnEdit", [this] {
-        sInputText = "Diagram Caption";
-        sInputPrompt = kCaptionPrompt;
+        SetDialogChannels({.text = "Diagram Caption", .prompt = kCaptionPrompt});
         dialogs_.showInput();
         const std::string answer = sInputText;
-        sInputText.clear();
-        sInputPrompt.clear();
-        sInputDefault.clear();
+        ClearDialogChannels();
         if (answer == "Cancel" || !CommentTextAllowed(answer, "caption")) return std::string();
         return "{#[" + answer + "]}";
     });
@@ -127,49 +114,42 @@ std::string PgnMarkupCommands::CaptionedDiagram(const std::string& piecesFolder)
     return Run("Procedure mnuDiagramsSetup_Click, frmPgnEdit", [&] {
         if (!FileCheck(piecesFolder + "/fenimg.gif"))
             platform().MsgBox(kMissingImage, MsgButtons::OK, MsgIcon::Information, "Missing Image");
-        sDialogMode = "capdia";
+        SetDialogChannels({.mode = "capdia"});
         dialogs_.showDiagram();
         const std::string answer = sDialogResult;
-        sDialogMode.clear();
-        sDialogResult.clear();
+        ClearDialogChannels();
         return answer;
     });
 }
 
 std::string PgnMarkupCommands::GameCaption() {
     return Run("Procedure mnuGameCaption_Click, frmPgnEdit", [this] {
-        sInputText = "Game Caption";
-        sDialogMode = "gamecaption";
-        sInputPrompt = kGameCaptionPrompt;
+        SetDialogChannels({.mode = "gamecaption", .text = "Game Caption", .prompt = kGameCaptionPrompt});
         dialogs_.showInput();
         const std::string answer = sInputText;
-        ClearChannels();
+        ClearDialogChannels();
         return Answered(answer) ? TagLine("Caption", answer) + kLf : std::string();
     });
 }
 
 std::string PgnMarkupCommands::PresetPosition() {
     return Run("Procedure mnuStartPosPreset_Click, frmPgnEdit", [this] {
-        sDialogMode = "startply";
-        sInputPrompt = kPlyPrompt;
+        SetDialogChannels({.mode = "startply", .prompt = kPlyPrompt});
         dialogs_.showInput();
         std::string text;
         if (sInputText != "Cancel")
             text = TagLine("JsCom", "startply " + sInputText + ":" + sInputPrompt) + kLf;
-        sDialogMode.clear();
-        sInputText.clear();
-        sInputPrompt.clear();
+        ClearDialogChannels();
         return text;
     });
 }
 
 std::string PgnMarkupCommands::StartPosition() {
     return Run("Procedure mnuStartPosSetup_Click, frmPgnEdit", [this] {
-        sDialogMode = "fen";
+        SetDialogChannels({.mode = "fen"});
         dialogs_.showDiagram();
         const std::string answer = sDialogResult;
-        sDialogMode.clear();
-        sDialogResult.clear();
+        ClearDialogChannels();
         return answer;
     });
 }

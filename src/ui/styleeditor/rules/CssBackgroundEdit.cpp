@@ -1,5 +1,6 @@
 #include "styleeditor/rules/CssBackgroundEdit.h"
 
+#include "core/DialogChannels.h"
 #include "core/KdError.h"
 #include "core/SharedState.h"
 #include "core/Text.h"
@@ -86,13 +87,13 @@ bool CssBackgroundEdit::DeleteImageEnabled() const {
 }
 
 void CssBackgroundEdit::SelectColor() {
-    sColor = chosenColor_;
+    SetDialogChannels({.mode = mode_, .color = chosenColor_});
     if (showColorDialog) showColorDialog();
     if (!SameText(sColor, chosenColor_)) chosenColor_ = sColor;
 }
 
 void CssBackgroundEdit::SelectImage(Values& now) {
-    sChosenPath = chosenPath_;
+    SetDialogChannels({.mode = mode_, .chosenPath = chosenPath_});
     if (showImagePicker) showImagePicker();
     if (!SameText(sChosenPath, chosenPath_)) {
         chosenPath_ = sChosenPath;

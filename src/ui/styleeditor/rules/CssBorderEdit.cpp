@@ -1,6 +1,7 @@
 #include "styleeditor/rules/CssBorderEdit.h"
 
 #include "core/Colors.h"
+#include "core/DialogChannels.h"
 #include "core/KdError.h"
 #include "core/SharedState.h"
 #include "core/Text.h"
@@ -84,8 +85,7 @@ bool CssBorderEdit::SideChanged(int side, const LengthBoxes& now) const {
 }
 
 void CssBorderEdit::BorderColor() {
-    sColor = Rule().Property(CssProperty::BorderColor);
-    sDialogMode = "Select Border Color";
+    SetDialogChannels({.mode = "Select Border Color", .color = Rule().Property(CssProperty::BorderColor)});
     if (showColorDialog) showColorDialog();
     chosen_ = sColor;
     label_ = sColor.empty() ? ColorLabel{"No Border Color"} : Tinted("Border Color", sColor);

@@ -1,5 +1,6 @@
 #include "styleeditor/rules/CssTextEdit.h"
 
+#include "core/DialogChannels.h"
 #include "core/KdError.h"
 #include "core/SharedState.h"
 #include "core/Text.h"
@@ -52,8 +53,7 @@ const std::vector<std::string>& CssTextEdit::Decorations() {
 }
 
 void CssTextEdit::TextColor() {
-    sDialogMode = ColorChoice::kTextColorMode;
-    sColor = chosen_.empty() ? Rule().Color() : chosen_;
+    SetDialogChannels({.mode = ColorChoice::kTextColorMode, .color = chosen_.empty() ? Rule().Color() : chosen_});
     if (showColorDialog) showColorDialog();
     chosen_ = sColor;
     label_ = {sColor, iColorRed, iColorGreen, iColorBlue};

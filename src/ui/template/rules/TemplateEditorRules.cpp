@@ -1,5 +1,6 @@
 #include "template/rules/TemplateEditorRules.h"
 
+#include "core/DialogChannels.h"
 #include "core/KdError.h"
 #include "core/SharedState.h"
 #include "platform/Platform.h"
@@ -66,15 +67,10 @@ bool TemplateEditorRules::QuerySave(const std::function<bool()>& save) {
 }
 
 void TemplateEditorRules::FindBegin() {
-    sDialogMode = "Find";
-    sDialogResult = "html";
-    sInputText = "Find";
-    sInputPrompt = "Find what:";
-    sInputDefault = search_;
+    SetDialogChannels({.mode = "Find", .result = "html", .text = "Find", .prompt = "Find what:", .defaultText = search_});
 }
 
 void TemplateEditorRules::FindEnd() {
     if (sInputText != "Cancel") search_ = sInputText;
-    sDialogMode.clear();
-    sDialogResult.clear();
+    ClearDialogChannels();
 }
