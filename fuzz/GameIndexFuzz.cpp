@@ -42,8 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     pgn.SetFilePath(path);
     const bool listed = pgn.MakeGameList();
     fuzz.TakeBoxes();
-    // A file without a single game is refused as an empty PGN file.
-    FUZZ_CHECK(listed == !index.GameNumbers.empty());
+    // A file without a single game is refused as an empty PGN file, and so is
+    // a file with NUL bytes, which is no text.
+    const bool binary = text.find('\0') != std::string::npos;
+    FUZZ_CHECK(listed == (!index.GameNumbers.empty() && !binary));
     if (!listed) {
         bAbort = false;
         return 0;

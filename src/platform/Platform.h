@@ -42,7 +42,8 @@ using RgbColor = std::uint32_t;
 struct ProcessResult {
     bool started = false;
     bool finished = false;    // false: still running when the time-out passed
-    int exitCode = -1;
+    int exitCode = -1;        // its exit status when it ended by itself
+    int signal = 0;           // the signal that ended it, else 0
     std::string error;        // why it could not start
 };
 

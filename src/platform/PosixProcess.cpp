@@ -54,6 +54,7 @@ ProcessResult RunProcessAndWait(const std::string& program, const std::vector<st
         if (r == pid) {
             result.finished = true;
             result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
             return result;
         }
         if (r < 0) {

@@ -69,6 +69,15 @@ std::vector<ListedFile> ListFiles(const std::string& folder) {
     return files;
 }
 
+// How a run that ended by itself went wrong: by a signal or with an exit
+// status other than 0. Empty when it ended well or is still running.
+std::string AbnormalEnd(const ProcessResult& run) {
+    if (!run.finished) return std::string();
+    if (run.signal != 0) return "Vantrel stopped with signal " + std::to_string(run.signal) + ".";
+    if (run.exitCode != 0) return "Vantrel stopped with exit status " + std::to_string(run.exitCode) + ".";
+    return std::string();
+}
+
 // The converter's output: pages and scripts.
 bool IsPageOrScript(const std::string& path) {
     std::string ext = fs::path(path).extension().string();
@@ -116,14 +125,21 @@ void ConvertPgn(const std::string& settingsPath) {
 
         std::string runFolder = viewer ? ReturnDir(settingsPath) + "/" : pgn->PgnDir();
 
+        // A run fails when it leaves an error log, and when it crashed or
+        // reported a failure without one: then none of its pages is taken.
+        std::string report = AbnormalEnd(run);
         std::string logPath = ReturnDir(sPathVantrel) + "/vanlog.txt";
-        if (FileCheck(logPath)) {
-            std::string log;
-            LoadTextFile(logPath, log);
-            if (log.size() < 3)
-                log = std::string("Vantrel's error log doesn't tell the nature of the ") +
-                      "problem, but you may get a screen message if you process the file manually.";
-            platform().MsgBox("Vantrel encountered a problem converting " + description + " to HTML.\r\n\r\n" + log,
+        const bool logFound = FileCheck(logPath);
+        if (logFound || !report.empty()) {
+            if (logFound) {
+                std::string log;
+                LoadTextFile(logPath, log);
+                if (log.size() < 3)
+                    log = std::string("Vantrel's error log doesn't tell the nature of the ") +
+                          "problem, but you may get a screen message if you process the file manually.";
+                report += (report.empty() ? "" : "\r\n\r\n") + log;
+            }
+            platform().MsgBox("Vantrel encountered a problem converting " + description + " to HTML.\r\n\r\n" + report,
                               MsgButtons::OK, MsgIcon::Critical, "Conversion Error");
             if (magazine) FindFilesAfter();
             if (!bAbort) {
@@ -146,23 +162,30 @@ void ConvertPgn(const std::string& settingsPath) {
             pageName = style.Ini3().ViewerName();
             if (!IsPlainFileName(pageName)) throw KdError("Invalid viewer page name \"" + pageName + "\".");
             CopyOver(runFolder + pageName, html + pageName);
-        } else if (magazine) {
-            FindFilesAfter();
-            if (bAbort) return;
-            for (const std::string& file : page.FilesToCopyAndKill()) CopyOver(file, html + FileName(file));
-            sPreviewUrl = html + pgn->HtmlFirstPage();
         } else {
-            if (pgn->HtmlNames()) {
+            // The preview shows the first page only when this run made it: a
+            // page left in the HTML folder by an earlier run is not shown as new.
+            bool firstPageMade = false;
+            if (magazine) {
+                FindFilesAfter();
+                if (bAbort) return;
+                for (const std::string& file : page.FilesToCopyAndKill()) {
+                    CopyOver(file, html + FileName(file));
+                    if (FileName(file) == pgn->HtmlFirstPage()) firstPageMade = true;
+                }
+            } else if (pgn->HtmlNames()) {
                 for (const std::string& name : *pgn->HtmlNames()) {
                     std::string source = runFolder + name;
-                    if (!FileCheck(source))
-                        platform().MsgBox("Expected html file " + source + "not found in pgn source folder.",
+                    if (!FileCheck(source)) {
+                        platform().MsgBox("Expected html file " + source + " not found in pgn source folder.",
                                           MsgButtons::OK, MsgIcon::Critical, "File Not Found");
-                    else
+                    } else {
                         CopyOver(source, html + name);
+                        if (name == pgn->HtmlFirstPage()) firstPageMade = true;
+                    }
                 }
             }
-            sPreviewUrl = html + pgn->HtmlFirstPage();
+            sPreviewUrl = firstPageMade ? html + pgn->HtmlFirstPage() : std::string();
         }
 
         if (SameText(style.Ini2().JsFile(), "on")) {
@@ -171,7 +194,7 @@ void ConvertPgn(const std::string& settingsPath) {
             if (FileCheck(source))
                 CopyOver(source, html + script);
             else if (!SameText(kind, "batch") || SameText(style.Ini2().CrossLink(), "on"))
-                platform().MsgBox("Expected javascript " + source + "not found.", MsgButtons::OK,
+                platform().MsgBox("Expected javascript " + source + " not found.", MsgButtons::OK,
                                   MsgIcon::Critical, "Javascript Not Found");
         }
     } catch (const std::exception& e) {

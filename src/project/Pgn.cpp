@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 namespace {
 // Shows the normal pointer again however the indexing ends.
@@ -29,8 +30,11 @@ bool Pgn::MakeGameList() {
         std::string text;
         LoadTextFile(filePath_, text);
         GameIndex index;
-        if (!text.empty()) index = BuildGameIndex(text);
-        // A file in which no game is found (prose, a script) counts as empty.
+        // A file with NUL bytes is no text (a picture or an archive under a
+        // .pgn name): whatever brackets it holds are not games.
+        const bool binary = std::memchr(text.data(), '\0', text.size()) != nullptr;
+        if (!text.empty() && !binary) index = BuildGameIndex(text);
+        // A file in which no game is found (prose, a script, binary data) counts as empty.
         if (index.GameNumbers.empty()) {
             platform().MsgBox("Empty pgn file", MsgButtons::OK, MsgIcon::Critical,
                               "No games in pgn file");

@@ -72,7 +72,9 @@ void ShowInBrowser() {
             return;
         }
         page.SetPreviewed(true);
-        if (!SameText(kind, "magviewer")) {
+        // No address: the run made no first page, and what an earlier run
+        // left is not shown as its result.
+        if (!SameText(kind, "magviewer") && !sPreviewUrl.empty()) {
             if (bHtmPreviewLoaded) {
                 projectDialogs().NavigatePreview(sPreviewUrl);
                 if (!bHtmPreviewVisible) projectDialogs().ShowPreview();

@@ -9,6 +9,9 @@
 #include "styles/Layouts.h"
 #include "styles/StyleFiles.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 const char* const kLineNames[] = {
@@ -24,6 +27,40 @@ bool IsOpen(const std::string& key) {
         if (layout.Key() == key) return true;
     return false;
 }
+
+// Follows the record being read: a record that misses any of its lines (a
+// catalogue cut short, or cut inside a record) is named and taken out again,
+// so that no style is offered with values and paths it never had. The file
+// itself stays as it is until a style is saved.
+class RecordCheck {
+public:
+    explicit RecordCheck(Styles& styles) : styles_(styles) {}
+
+    void Start(const Style& style) {
+        reading_ = true;
+        key_ = style.Key();
+        met_.fill(false);
+    }
+    void Met(int field) {
+        if (reading_ && field >= 0) met_[field] = true;
+    }
+    void Finish() {
+        if (!reading_) return;
+        reading_ = false;
+        if (std::all_of(met_.begin(), met_.end(), [](bool met) { return met; })) return;
+        // Records are only added while reading: the last one is this one.
+        styles_.Remove(styles_.Count());
+        platform().MsgBox("Error in file Layouts.lst\r\nThe record of the style " + key_ +
+                              " is incomplete. The style is not offered.",
+                          MsgButtons::OK, MsgIcon::None, "Kordane");
+    }
+
+private:
+    Styles& styles_;
+    bool reading_ = false;
+    std::string key_;
+    std::array<bool, Style::kFieldCount> met_{};
+};
 
 }  // namespace
 
@@ -69,25 +106,37 @@ void Styles::ReadLayoutList() {
         const CatalogueText catalogue(std::move(text));
         const bool stylesOpen = cLayouts && cLayouts->Count() > 0;
         bool skipping = false;
+        RecordCheck record(*this);
         for (const CatalogueText::Line& line : catalogue.Lines()) {
-            // A last line without its line end is not read.
-            if (!line.complete || line.skipped) continue;
+            if (line.skipped) continue;
+            // A last line without its line end is not read; a record line
+            // name on it still counts as there, its value as empty.
+            if (!line.complete) {
+                if (!skipping && line.name) record.Met(Style::FindLine(*line.name));
+                continue;
+            }
             // A line without "=" is no record line when another "=" follows
             // it somewhere; with none after it the line is passed over.
             if (!line.name && !catalogue.EqualsAfter(line.begin)) continue;
             const int field = line.name ? Style::FindLine(*line.name) : -1;
-            if (field == Style::kKey) skipping = stylesOpen && IsOpen(line.value);
+            if (field == Style::kKey) {
+                if (!skipping) record.Finish();
+                skipping = stylesOpen && IsOpen(line.value);
+            }
             if (skipping) continue;
             if (field < 0) {
                 platform().MsgBox("Error in file Layouts.lst", MsgButtons::OK, MsgIcon::None,
                                   "Kordane");
+                record.Finish();
                 return;
             }
             if (field == Style::kKey)
-                Add(line.value, line.value);
+                record.Start(Add(line.value, line.value));
             else
                 Item(Count()).SetValue(field, line.value);
+            record.Met(field);
         }
+        if (!skipping) record.Finish();
     } catch (const std::exception& e) {
         ReportError(e.what(), "An error occurred in procedure ReadLayoutList");
         bAbort = true;

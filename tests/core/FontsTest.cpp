@@ -12,3 +12,11 @@ TEST(LoadFontNames, GivesTheSortedListAfreshEachTime) {
     LoadFontNames(list);
     EXPECT_EQ(list, (std::vector<std::string>{"arial", "Arial Black", "Courier New", "DejaVu Sans", "Verdana"}));
 }
+
+TEST(LoadFontNames, ListsAFamilyReportedTwiceOnce) {
+    ScriptedPlatform p;
+    p.fonts = {"C059", "Arial", "C059", "arial", "Arial"};
+    std::vector<std::string> list;
+    LoadFontNames(list);
+    EXPECT_EQ(list, (std::vector<std::string>{"Arial", "arial", "C059"}));
+}

@@ -233,14 +233,18 @@ TEST_F(PgnFilesDialogLogicTest, DecliningTheTwoMegabyteQuestionKeepsTheWholeFile
     EXPECT_FALSE(bAbort);
 }
 
-// An empty file, and a file in which no game is found, ends the project
-// whichever way the file was taken: no game selection, no project.
+// An empty file, a file in which no game is found, and a file of binary
+// data (a picture renamed .pgn, whose bytes happen to hold tag brackets and
+// moves) end the project whichever way the file was taken: no game
+// selection, no project.
 TEST_F(PgnFilesDialogLogicTest, FileWithoutAGameEndsTheProjectWithoutGameSelection) {
+    const std::string picture = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06", 26) +
+                                "[White \"x\"]\r\n1. e4 \xc4\x1f[Event \"y\"]" + std::string("\0\0\0\0IEND\xae\x42\x60\x82", 12);
     const std::string texts[] = {"", "Some prose about chess.\r\nNo tags, no moves.\r\n",
-                                 "#!/bin/sh\nexec vantrel \"$@\"\n"};
+                                 "#!/bin/sh\nexec vantrel \"$@\"\n", picture};
     for (int option : {PgnFilesDialogLogic::kAllGames, PgnFilesDialogLogic::kSomeGames}) {
         for (const std::string& text : texts) {
-            SCOPED_TRACE(std::to_string(option) + ": " + text);
+            SCOPED_TRACE(std::to_string(option) + ": " + text.substr(0, 20));
             bAbort = false;
             p.QueueOpenFile(WritePgn(dir.Path(), "nogame.pgn", text));
             p.ExpectBox(MsgResult::OK, "No games in pgn file");

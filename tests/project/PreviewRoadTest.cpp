@@ -163,7 +163,8 @@ TEST_F(PreviewRoadTest, FailureOfTheViewerStopsTheMagazine) {
     ProcessInSequence("magviewer");
     EXPECT_TRUE(bAbort);
     EXPECT_EQ(p.runs.size(), 1u);
-    EXPECT_EQ(p.boxes.at(0).text, "Vantrel encountered a problem converting the gameviewer to HTML.\r\n\r\nViewer broken");
+    EXPECT_EQ(p.boxes.at(0).text, "Vantrel encountered a problem converting the gameviewer to HTML.\r\n\r\n"
+                                  "Vantrel stopped with exit status 1.\r\n\r\nViewer broken");
     EXPECT_EQ(lActivePage, 2);
 }
 
@@ -188,7 +189,8 @@ TEST_F(PreviewRoadTest, FailedRunIsReportedAndLeavesTheProjectUnpreviewed) {
         ShowInBrowser();
         EXPECT_TRUE(bAbort);
         EXPECT_EQ(p.boxes.back().text, "Vantrel encountered a problem converting " + Pgn("games.pgn") +
-                                           " to HTML.\r\n\r\n" + c.shown);
+                                           " to HTML.\r\n\r\nVantrel stopped with exit status 1.\r\n\r\n" +
+                                           c.shown);
         EXPECT_EQ(p.boxes.back().icon, MsgIcon::Critical);
         EXPECT_FALSE(page.Previewed());
         EXPECT_FALSE(fs::exists(Pgn("gamesb.htm"))) << "temporary output is removed";
@@ -208,11 +210,55 @@ TEST_F(PreviewRoadTest, MissingPageOrScriptIsReportedAndTheRestIsCollected) {
     p.ExpectBox(MsgResult::OK, "Javascript Not Found");
     ShowInBrowser();
     EXPECT_FALSE(bAbort);
-    EXPECT_EQ(p.boxes.at(0).text, "Expected html file " + Pgn("gamesb.htm") + "not found in pgn source folder.");
-    EXPECT_EQ(p.boxes.at(1).text, "Expected javascript " + Pgn("games.js") + "not found.");
+    EXPECT_EQ(p.boxes.at(0).text, "Expected html file " + Pgn("gamesb.htm") + " not found in pgn source folder.");
+    EXPECT_EQ(p.boxes.at(1).text, "Expected javascript " + Pgn("games.js") + " not found.");
     EXPECT_EQ(HtmlFiles(), (Strings{"club.css", "games.htm", "gamesg.htm"}));
     EXPECT_EQ(sPreviewUrl, Html("games.htm"));
     EXPECT_EQ(d.previewShown, 1);
+}
+
+// A converter that crashes or fails without a log is reported as a failed
+// run, and no preview shows the pages an earlier run left in the HTML folder
+// as if this run had made them; neither does a run that made no first page.
+TEST_F(PreviewRoadTest, RunThatCrashedOrMadeNoFirstPageShowsNoOldPage) {
+    AddStyle("club", {"htmltype = frames"});
+    WritePgn("games.pgn", 2);
+    Create("club", {"games.pgn"});
+    ShowInBrowser();
+    ASSERT_FALSE(bAbort);
+    ASSERT_EQ(d.previewShown, 1);
+    const std::string earlier = ReadBytes(Html("games.htm"));
+    bHtmPreviewLoaded = bHtmPreviewVisible = true;
+
+    struct Case {
+        std::string control, ending;
+    } cases[] = {{"signal 11", "Vantrel stopped with signal 11."},
+                 {"exit 3", "Vantrel stopped with exit status 3."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        WriteBytes(conv + "/standin.ctl", c.control + "\n");
+        p.ExpectBox(MsgResult::OK, "Conversion Error");
+        ShowInBrowser();
+        EXPECT_TRUE(bAbort);
+        bAbort = false;
+        EXPECT_EQ(p.boxes.back().text, "Vantrel encountered a problem converting " + Pgn("games.pgn") +
+                                           " to HTML.\r\n\r\n" + c.ending);
+        EXPECT_EQ(p.boxes.back().icon, MsgIcon::Critical);
+    }
+    // A run that ends well without the first page: that page is missed, and
+    // the one an earlier run left is not shown.
+    WriteBytes(conv + "/standin.ctl", "missing games.htm\n");
+    p.ExpectBox(MsgResult::OK, "File Not Found");
+    ShowInBrowser();
+    EXPECT_FALSE(bAbort);
+    EXPECT_EQ(p.boxes.back().text, "Expected html file " + Pgn("games.htm") + " not found in pgn source folder.");
+    EXPECT_TRUE(sPreviewUrl.empty());
+
+    EXPECT_EQ(p.boxes.size(), 3u);
+    EXPECT_TRUE(d.navigated.empty());
+    EXPECT_EQ(d.previewShown, 1);
+    EXPECT_EQ(ReadBytes(Html("games.htm")), earlier);
+    EXPECT_EQ(p.busyCount, 0);
 }
 
 TEST_F(PreviewRoadTest, CrosstableWithoutLinksNeedsNoScript) {

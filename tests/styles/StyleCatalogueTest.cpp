@@ -93,6 +93,47 @@ TEST_F(StyleCatalogueTest, UnknownLineNameStopsTheReadingAndKeepsEarlierRecords)
     }
 }
 
+// The first lines of a record, as a catalogue cut inside it holds them.
+std::string CutRecord(const std::string& name, int lines) {
+    std::string record = Record(name);
+    size_t at = 0;
+    for (int i = 0; i < lines; ++i) at = record.find('\n', at) + 1;
+    return record.substr(0, at);
+}
+
+// A record that misses lines is named, and its style is not offered with the
+// values it never had; the records around it are read, the file is not changed.
+TEST_F(StyleCatalogueTest, IncompleteRecordIsNamedAndNotOffered) {
+    struct Case {
+        std::string what, text;
+        std::vector<std::string> keys;
+    };
+    const Case cases[] = {
+        {"cut inside the last record", "%\r\n" + Record("a") + CutRecord("ghost", 4), {"a"}},
+        {"cut inside a line", "%\r\n" + Record("a") + CutRecord("ghost", 9) + "sPathRed", {"a"}},
+        {"lines missing before the next record", "%\r\n" + CutRecord("ghost", 3) + Record("b"), {"b"}},
+        {"only its name", "%\r\n" + Record("a") + "LayoutName=ghost\r\n%\r\n" + Record("b"), {"a", "b"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        WriteList(c.text);
+        const size_t before = p.boxes.size();
+        p.ExpectBox(MsgResult::OK, "Kordane");
+        cStyles->InitStyles();
+        ASSERT_EQ(p.boxes.size(), before + 1);
+        EXPECT_EQ(p.boxes.back().text,
+                  "Error in file Layouts.lst\r\nThe record of the style ghost is incomplete. The style is not offered.");
+        EXPECT_EQ(p.boxes.back().icon, MsgIcon::None);
+        std::vector<std::string> keys;
+        for (const Style& style : *cStyles) keys.push_back(style.Key());
+        EXPECT_EQ(keys, c.keys);
+        EXPECT_EQ(ReadBytes(ListPath()), c.text);
+        EXPECT_FALSE(bAbort);
+    }
+}
+
 TEST_F(StyleCatalogueTest, ReadingErrorsAreReportedAndNeverLeaveTheAbortFlag) {
     struct Case {
         std::string text;

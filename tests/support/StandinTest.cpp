@@ -220,6 +220,27 @@ TEST_F(StandinTest, ControlFileAsksForFailureOrMissingFiles) {
     }
 }
 
+// A converter that crashes, or that fails without a log: the run reports how
+// it ended, and nothing is written.
+TEST_F(StandinTest, ControlFileAsksForACrashOrAnExitStatusWithoutALog) {
+    WriteSettings("normal");
+    struct Case {
+        std::string control;
+        int signal, exitCode;
+    } cases[] = {{"signal 11\n", 11, -1}, {"signal 9\n", 9, -1}, {"exit 3\n", 0, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        WriteBytes(dir / "bin/standin.ctl", c.control);
+        ProcessResult r = RunPage();
+        ASSERT_TRUE(r.finished);
+        EXPECT_EQ(r.signal, c.signal);
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        EXPECT_FALSE(fs::exists(dir / "bin/vanlog.txt"));
+        EXPECT_EQ(Files(dir / "pgn"), Names{});
+        EXPECT_EQ(Files(dir / "bin"), Names{}) << "no core file";
+    }
+}
+
 TEST_F(StandinTest, NumberedControlLinesHoldForThatCallOnly) {
     WriteSettings("normal");
     WriteBytes(dir / "bin/standin.ctl", "2 fail second\n3 missing games.htm\n");

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,25 @@ protected:
             }
             Control<QComboBox>(*dialog, "cboColor")->setEditText(text);
             Click(*dialog, "cmdOK");
+        });
+        timer->start(5);
+    }
+
+    // Runs act on the next colour dialog once it is shown in front; closes it
+    // when act left it open.
+    static void WhenColorDialogOpens(std::function<void(frmColor&)> act) {
+        auto* timer = new QTimer;
+        QObject::connect(timer, &QTimer::timeout, [timer, act] {
+            auto* dialog = dynamic_cast<frmColor*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            if (!dialog->isActiveWindow()) {
+                dialog->activateWindow();
+                return;
+            }
+            timer->stop();
+            timer->deleteLater();
+            act(*dialog);
+            if (dialog->isVisible()) dialog->reject();
         });
         timer->start(5);
     }

@@ -1,4 +1,6 @@
 #include "CssDialogsFixture.h"
+#include "KeyboardInput.h"
+#include "platform/QtPlatform.h"
 #include "css/CssBlock.h"
 #include "styleeditor/frmCssBackground.h"
 #include "styleeditor/frmCssBorder.h"
@@ -7,6 +9,7 @@
 #include "styleeditor/frmCssText.h"
 #include "styleeditor/rules/CssTextEdit.h"
 
+#include <QFontDatabase>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -23,6 +26,13 @@ namespace {
 
 std::string Text(QComboBox* box) { return box->currentText().toStdString(); }
 std::string Text(QLineEdit* box) { return box->text().toStdString(); }
+
+// Shows the dialog as the user gets it: in front, its first control holding the focus.
+void ShowActive(QWidget& dialog) {
+    dialog.show();
+    dialog.activateWindow();
+    for (int i = 0; i < 100 && !dialog.isActiveWindow(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
 
 bool Has(const std::string& css, const std::string& declaration) {
     return css.find("\t" + declaration + ";") != std::string::npos;
@@ -67,6 +77,43 @@ TEST_F(CssDialogsTest, FontDialogAddsToTheFontListAndWritesItsProperties) {
     EXPECT_EQ(window->lboFontFamily->count(), 5);
     EXPECT_NE(BarText().find("font-size : 12px"), std::string::npos);
     EXPECT_TRUE(p.boxes.empty());
+}
+
+// The Fonts list as the program fills it from the installed fonts: family
+// names alone, each once, though Qt lists a family made by several foundries
+// once per foundry with the foundry in brackets ("C059 [UKWN]").
+TEST_F(CssDialogsTest, FontListOffersEachInstalledFamilyOnceWithoutItsFoundry) {
+    QString withFoundry;
+    for (const QString& listed : QFontDatabase::families())
+        if (listed.endsWith(']') && listed.contains(" [")) withFoundry = listed;
+    if (withFoundry.isEmpty()) GTEST_SKIP() << "no installed family is made by several foundries";
+    const QString family = withFoundry.left(withFoundry.lastIndexOf(" ["));
+    p.fonts = QtPlatform().FontFamilies();
+
+    Layout& layout = AddProject("style", "normal");
+    CssBlock& body = layout.StyleSheet()->Item("BODY");
+    body.SetFontFamily(FontList{"Verdana"});
+    ClearMarks();
+    OpenWindow();
+    frmCssFont dialog;
+    ShowActive(dialog);
+    auto* fonts = Control<QComboBox>(dialog, "cboFonts");
+    QStringList listed;
+    for (int i = 0; i < fonts->count(); ++i) listed << fonts->itemText(i);
+    EXPECT_EQ(listed.filter(" [").size(), 0) << listed.filter(" [").join(", ").toStdString();
+    EXPECT_EQ(listed.removeDuplicates(), 0);
+    EXPECT_TRUE(listed.contains(family));
+
+    // The user clicks into the Fonts box, types the family and presses OK.
+    fonts->setFocus(Qt::MouseFocusReason);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus == fonts || (focus && fonts->isAncestorOf(focus)));
+    PressKey(focus, Qt::Key_A, Qt::ControlModifier);
+    TypeKeys(focus, family);
+    Click(dialog, "cmdOK");
+    EXPECT_EQ(*body.FontFamily(), (FontList{"Verdana", family.toStdString()}));
+    const std::string css = Css(*layout.StyleSheet());
+    EXPECT_EQ(css.find('['), std::string::npos) << css;
 }
 
 TEST_F(CssDialogsTest, FontDialogGivesARuleWithoutFontsAnEmptyListEvenOnCancel) {
@@ -129,6 +176,56 @@ TEST_F(CssDialogsTest, TextDialogEditsACrosstableRuleAndTakesItsColourFromTheCol
     Click(again, "cmdNoTextColor");
     Click(again, "cmdOK");
     EXPECT_TRUE(rule.Color().empty());
+}
+
+// Text > Text Color as the user goes it: keys typed into the control that has
+// the focus in the colour dialog, the dialog opened twice in one run.
+TEST_F(CssDialogsTest, ColourTypedIntoTheColourDialogIsCheckedKeyByKey) {
+    Layout& layout = AddProject("style", "normal");
+    layout.StyleSheet()->Item("BODY").SetProperty(CssProperty::Color, "navy");
+    ClearMarks();
+    OpenWindow();
+
+    struct Typed {
+        QString keys, box;
+        bool ok;
+    };
+    // Keys typed after the box was cleared, each followed by what the box shows.
+    auto typeIntoColorDialog = [this](std::vector<Typed> steps, bool pressOk) {
+        WhenColorDialogOpens([steps, pressOk](frmColor& dialog) {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            ASSERT_TRUE(dialog.isAncestorOf(focus));
+            auto* box = dialog.findChild<QComboBox*>("cboColor");
+            PressKey(focus, Qt::Key_A, Qt::ControlModifier);
+            PressKey(focus, Qt::Key_Backspace);
+            EXPECT_EQ(box->currentText(), "");
+            for (const Typed& step : steps) {
+                TypeKeys(focus, step.keys);
+                EXPECT_EQ(box->currentText(), step.box) << step.keys.toStdString();
+                EXPECT_EQ(dialog.findChild<QPushButton*>("cmdOK")->isEnabled(), step.ok) << step.keys.toStdString();
+            }
+            if (pressOk) PressKey(focus, Qt::Key_Return);
+            else dialog.findChild<QPushButton*>("cmdCancel")->click();
+        });
+    };
+
+    typeIntoColorDialog({{"#12zz34", "#1234", false}, {"56", "#123456", true}}, true);
+    frmCssText first;
+    first.show();
+    Click(first, "cmdTextColor");
+    EXPECT_EQ(Control<QLabel>(first, "lblTextColor")->text(), "#123456");
+    Click(first, "cmdOK");
+    EXPECT_TRUE(Has(Css(*layout.StyleSheet()), "color : #123456")) << Css(*layout.StyleSheet());
+
+    // A colour starts with a letter or "#": a digit typed first goes again.
+    typeIntoColorDialog({{"5", "", false}, {"whit", "whit", false}, {"e", "white", true}}, false);
+    frmCssText second;
+    second.show();
+    Click(second, "cmdTextColor");
+    EXPECT_EQ(Control<QLabel>(second, "lblTextColor")->text(), "#123456");
+    Click(second, "cmdOK");
+    EXPECT_TRUE(Has(Css(*layout.StyleSheet()), "color : #123456"));
 }
 
 TEST_F(CssDialogsTest, OrphansAndWidowsTakeWholeNumbersWhenLeft) {

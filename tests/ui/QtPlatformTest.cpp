@@ -8,10 +8,13 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFontDatabase>
 #include <QApplication>
 #include <QCursor>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -104,4 +107,19 @@ TEST(QtPlatform, TheConverterWaitKeepsTheWindowsAliveUnderTheBusyCursor) {
     timer.start();
     EXPECT_FALSE(p.RunAndWait("/bin/sleep", {"3"}, 100).finished);
     EXPECT_LT(timer.elapsed(), 2000);
+}
+
+TEST(QtPlatform, FontFamiliesAreFamilyNamesEachOnce) {
+    const struct {
+        const char* listed;
+        const char* family;
+    } cases[] = {{"C059 [UKWN]", "C059"}, {"D050000L [URW ]", "D050000L"}, {"DejaVu Sans", "DejaVu Sans"},
+                 {"Odd [name", "Odd [name"}, {"[x]", "[x]"}};
+    for (const auto& c : cases) EXPECT_EQ(FontFamilyName(c.listed), c.family) << c.listed;
+
+    const std::vector<std::string> families = QtPlatform().FontFamilies();
+    std::set<std::string> once(families.begin(), families.end());
+    EXPECT_EQ(once.size(), families.size());
+    for (const QString& listed : QFontDatabase::families())
+        EXPECT_TRUE(once.count(FontFamilyName(listed).toStdString())) << listed.toStdString();
 }

@@ -1,6 +1,8 @@
+#include "KeyboardInput.h"
 #include "StyleLibraryFixture.h"
 #include "css/StyleSheet.h"
 #include "stylelibrary/NewStyle.h"
+#include "stylelibrary/frmNewStyle.h"
 #include "stylelibrary/StyleSelector.h"
 
 #include <filesystem>
@@ -8,6 +10,13 @@
 namespace fs = std::filesystem;
 
 namespace {
+// Shows the dialog as the user gets it: in front, its first control holding the focus.
+void ShowActive(QWidget& dialog) {
+    dialog.show();
+    dialog.activateWindow();
+    for (int i = 0; i < 100 && !dialog.isActiveWindow(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
 // A project window as other windows find it: by its caption.
 class FakeWindow : public AppWindow {
 public:
@@ -153,6 +162,51 @@ TEST_F(NewStyleTest, NameTakenOrNotAWordKeepsTheDialogOpenAndChangesNothing) {
     }
     EXPECT_EQ(cStyles->Count(), 2);
     EXPECT_EQ(cLayouts->Item(1).Key(), "old");
+}
+
+// Files of a style that the catalogue lost (it was cut short earlier) are in
+// the way of a new style of that name: the user is asked, No keeps them and
+// the dialog open, Yes replaces them. Typed as the user types: into the
+// control that has the focus.
+TEST_F(NewStyleTest, FilesOfAStyleMissingFromTheCatalogueAreReplacedOnlyWhenTheUserSaysSo) {
+    AddOld();
+    OpenProject("old");
+    const std::string ghostCss = "P {\r\n  color: red;\r\n}\r\n";
+    const std::string ghostIni = "% ghost.ini\r\n[vantrel]\r\n\r\nhtmltype = frames\r\n";
+    WriteBytes(Resource("ghost.css"), ghostCss);
+    WriteBytes(Resource("ghost.ini"), ghostIni);
+    const std::string catalogue = ReadBytes(Resource("layouts.lst"));
+    sDialogMode = "Save As New Style";
+    frmNewStyle dialog;
+    ShowActive(dialog);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    PressKey(QApplication::focusWidget(), Qt::Key_Tab);   // from the description to the name
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), "txtStyleName");
+    TypeKeys(QApplication::focusWidget(), "Ghost");
+
+    p.ExpectBox(MsgResult::No, "Replace Style Files?");
+    PressKey(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(p.boxes.size(), 1u);
+    EXPECT_EQ(p.boxes[0].text, "Files named like the new style ghost are already there:\r\n" + Resource("ghost.css") +
+                                   "\r\n" + Resource("ghost.ini") +
+                                   "\r\nSaving the style replaces them. Do you want to replace them?");
+    EXPECT_EQ(p.boxes[0].icon, MsgIcon::Question);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(bAbort);
+    EXPECT_EQ(ReadBytes(Resource("ghost.css")), ghostCss);
+    EXPECT_EQ(ReadBytes(Resource("ghost.ini")), ghostIni);
+    EXPECT_EQ(ReadBytes(Resource("layouts.lst")), catalogue);
+    EXPECT_FALSE(cStyles->Contains("ghost"));
+    EXPECT_EQ(cLayouts->Item(lal).Key(), "old");
+
+    p.ExpectBox(MsgResult::Yes, "Replace Style Files?");
+    PressKey(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(p.boxes.size(), 2u);
+    EXPECT_EQ(cLayouts->Item(lal).Key(), "ghost");
+    EXPECT_NE(ReadBytes(Resource("ghost.css")), ghostCss);
+    EXPECT_NE(ReadBytes(Resource("ghost.ini")).find("htmltype = normal"), std::string::npos);
+    EXPECT_NE(ReadBytes(Resource("layouts.lst")).find("LayoutName=ghost\r\n"), std::string::npos);
 }
 
 TEST_F(NewStyleTest, GameViewerNamesItsNewPageInTheMagazine) {

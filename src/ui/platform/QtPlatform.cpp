@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QSettings>
 #include <QWidget>
 
@@ -124,9 +125,25 @@ std::optional<RgbColor> QtPlatform::ChooseColor(RgbColor start, std::array<RgbCo
     return fromQColor(chosen);
 }
 
+QString FontFamilyName(const QString& listed) {
+    // Qt lists a family that several foundries make as "Family [Foundry]";
+    // a stylesheet names the family alone.
+    if (listed.endsWith(']')) {
+        const qsizetype open = listed.lastIndexOf(" [");
+        if (open > 0) return listed.left(open);
+    }
+    return listed;
+}
+
 std::vector<std::string> QtPlatform::FontFamilies() {
     std::vector<std::string> names;
-    for (const QString& f : QFontDatabase::families()) names.push_back(FromQt(f));
+    QSet<QString> seen;
+    for (const QString& listed : QFontDatabase::families()) {
+        const QString family = FontFamilyName(listed);
+        if (seen.contains(family)) continue;
+        seen.insert(family);
+        names.push_back(FromQt(family));
+    }
     return names;
 }
 

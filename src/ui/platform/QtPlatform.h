@@ -49,3 +49,6 @@ QString ToQt(const std::string& text);
 // The file dialog's name filters in Qt's form: "description (patterns)" joined by ";;".
 QString QtFilterText(const std::vector<FileFilter>& filters);
 std::string FromQt(const QString& text);
+// A family name as a stylesheet gives it: Qt's font list without the foundry
+// it adds in brackets to a family that several foundries make.
+QString FontFamilyName(const QString& listed);

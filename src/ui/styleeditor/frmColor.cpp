@@ -71,6 +71,9 @@ frmColor::frmColor(QWidget* owner) : QDialog(owner) {
     connect(cmdPalette_, &QPushButton::clicked, this, [this] { cmdPalette_Click(); });
     connect(cmdOK_, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { reject(); });
+    // Typed keys reach the combo box, which holds the focus and hands them on
+    // to its line edit directly; keys sent to the line edit itself are seen too.
+    cboColor_->installEventFilter(this);
     cboColor_->lineEdit()->installEventFilter(this);
 
     // Load
@@ -107,7 +110,7 @@ void frmColor::CheckText(const QString& text) {
 }
 
 bool frmColor::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == cboColor_->lineEdit() && event->type() == QEvent::KeyPress) {
+    if ((watched == cboColor_ || watched == cboColor_->lineEdit()) && event->type() == QEvent::KeyPress) {
         const QString typed = static_cast<QKeyEvent*>(event)->text();
         if (!typed.isEmpty()) {
             const QByteArray bytes = typed.toUtf8();

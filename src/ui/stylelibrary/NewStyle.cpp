@@ -9,10 +9,12 @@
 #include "platform/Platform.h"
 #include "project/WebPages.h"
 #include "styles/Layouts.h"
+#include "styles/StyleFiles.h"
 #include "styles/Styles.h"
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 namespace {
 
@@ -26,6 +28,29 @@ std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
+}
+
+// The files that saving a style named key writes, where they are already
+// there: in the style library and the project's stylesheet folder.
+std::vector<std::string> FilesInTheWay(const std::string& key, const WebPage& page) {
+    std::vector<std::string> paths = {ResourcePath(key + ".css"), ResourcePath(key + ".ini"),
+                                      ResourcePath(key + ".bni")};
+    if (!page.PathWebCss().empty()) paths.push_back(page.PathWebCss() + "/" + key + ".css");
+    std::vector<std::string> found;
+    for (const std::string& path : paths)
+        if (FileCheck(path) && std::find(found.begin(), found.end(), path) == found.end()) found.push_back(path);
+    return found;
+}
+
+// Files named like the new style that no catalogue record owns (left by a
+// catalogue cut short, or put there by hand) are replaced only when the
+// user says so.
+bool MayReplace(const std::vector<std::string>& files, const std::string& key) {
+    if (files.empty()) return true;
+    std::string text = "Files named like the new style " + key + " are already there:\r\n";
+    for (const std::string& file : files) text += file + "\r\n";
+    text += "Saving the style replaces them. Do you want to replace them?";
+    return platform().MsgBox(text, MsgButtons::YesNo, MsgIcon::Question, "Replace Style Files?") == MsgResult::Yes;
 }
 
 }  // namespace
@@ -95,6 +120,10 @@ void NewStyle::SaveAsNewStyle(const std::string& name, const std::string& descri
         const std::string oldKey = old.Key();
         if (!cWebPages || !cStyles) throw KdError("No project is open.");
         WebPage& page = cWebPages->Item(lActivePage);
+        if (!MayReplace(FilesInTheWay(newKey, page), newKey)) {
+            bAbort = true;
+            return;
+        }
 
         // The new catalogue record, with the stored paths of the old one.
         const Style& oldRecord = cStyles->Item(oldKey);

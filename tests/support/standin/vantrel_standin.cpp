@@ -18,6 +18,8 @@
 //                   fail <text>       fail the run; <text> (maybe empty) is the log
 //                   delay <ms>        wait that long before doing anything else
 //                   missing <name>    do not write the page or script <name>
+//                   signal <n>        end by signal n before writing anything
+//                   exit <n>          end with exit status n, no log, no pages
 //                 A line may start with a call number ("2 fail"): it then holds
 //                 only for that call, counted from 1 by the lines in standin.log.
 //
@@ -29,12 +31,15 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -47,6 +52,8 @@ struct Control {
     bool fail = false;
     std::string failText = "The stand-in was asked to fail.";
     int delayMs = 0;
+    int signal = 0;
+    int exitStatus = -1;   // -1: none asked for
     std::set<std::string> missing;
 };
 
@@ -207,6 +214,10 @@ Control ReadControl(const fs::path& file, int call) {
             control.delayMs = std::atoi(line.c_str() + 6);
         } else if (line.rfind("missing ", 0) == 0) {
             control.missing.insert(line.substr(8));
+        } else if (line.rfind("signal ", 0) == 0) {
+            control.signal = std::atoi(line.c_str() + 7);
+        } else if (line.rfind("exit ", 0) == 0) {
+            control.exitStatus = std::atoi(line.c_str() + 5);
         }
     }
     return control;
@@ -250,6 +261,15 @@ int main(int argc, char** argv) {
     int call = LogCall(home / "standin.log", argc, argv);
     Control control = ReadControl(home / "standin.ctl", call);
     if (control.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(control.delayMs));
+    if (control.signal > 0) {
+        // A crash as the converter could have one, without a core file.
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        prctl(PR_SET_DUMPABLE, 0);
+        std::signal(control.signal, SIG_DFL);
+        std::raise(control.signal);
+    }
+    if (control.exitStatus >= 0) return control.exitStatus;
 
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() < 2 || args.size() > 4 || args.back() != "-x")
