@@ -77,10 +77,14 @@ protected:
 
     // Runs act on the next modal dialog once it shows.
     static void WhenModal(std::function<void(QWidget*)> act) {
+        // A user types once the dialog has the focus; on a busy machine the
+        // dialog can be shown a while before it is activated.
         auto* timer = new QTimer;
-        QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        QObject::connect(timer, &QTimer::timeout, [timer, act, ticks = 0]() mutable {
             QWidget* modal = QApplication::activeModalWidget();
             if (!modal) return;
+            QWidget* focus = QApplication::focusWidget();
+            if (++ticks < 200 && !(focus && (focus == modal || modal->isAncestorOf(focus)))) return;
             timer->stop();
             timer->deleteLater();
             act(modal);
