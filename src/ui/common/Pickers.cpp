@@ -5,43 +5,39 @@
 
 namespace {
 
-PickerFn& ImageReplacement() {
-    static PickerFn fn;
-    return fn;
+// The dialog the program set and the replacement a test may put before it.
+struct Picker {
+    PickerFn dialog;
+    PickerFn replacement;
+
+    // The replacement if set, else the dialog, else nothing.
+    void Show(QWidget* owner) const {
+        if (replacement)
+            replacement(owner);
+        else if (dialog)
+            dialog(owner);
+    }
+};
+
+Picker& ImagePicker() {
+    static Picker picker;
+    return picker;
 }
 
-PickerFn& FolderReplacement() {
-    static PickerFn fn;
-    return fn;
-}
-
-PickerFn& ImageDialog() {
-    static PickerFn fn;
-    return fn;
-}
-
-PickerFn& FolderDialog() {
-    static PickerFn fn;
-    return fn;
-}
-
-// The replacement if a test set one, else the dialog the program set, else nothing.
-void ShowPicker(const PickerFn& replacement, const PickerFn& dialog, QWidget* owner) {
-    if (replacement)
-        replacement(owner);
-    else if (dialog)
-        dialog(owner);
+Picker& FolderPicker() {
+    static Picker picker;
+    return picker;
 }
 
 }  // namespace
 
 void SetPickerDialogs(PickerFn image, PickerFn folder) {
-    ImageDialog() = std::move(image);
-    FolderDialog() = std::move(folder);
+    ImagePicker().dialog = std::move(image);
+    FolderPicker().dialog = std::move(folder);
 }
 
-void ShowImagePicker(QWidget* owner) { ShowPicker(ImageReplacement(), ImageDialog(), owner); }
-void ShowFolderPicker(QWidget* owner) { ShowPicker(FolderReplacement(), FolderDialog(), owner); }
+void ShowImagePicker(QWidget* owner) { ImagePicker().Show(owner); }
+void ShowFolderPicker(QWidget* owner) { FolderPicker().Show(owner); }
 
 std::string PickImage(const std::string& mode, QWidget* owner) {
     SetDialogChannels({.mode = mode});
@@ -55,5 +51,5 @@ std::string PickFolder(const std::string& mode, QWidget* owner) {
     return sChosenPath;
 }
 
-void ReplaceImagePicker(PickerFn replacement) { ImageReplacement() = std::move(replacement); }
-void ReplaceFolderPicker(PickerFn replacement) { FolderReplacement() = std::move(replacement); }
+void ReplaceImagePicker(PickerFn replacement) { ImagePicker().replacement = std::move(replacement); }
+void ReplaceFolderPicker(PickerFn replacement) { FolderPicker().replacement = std::move(replacement); }
