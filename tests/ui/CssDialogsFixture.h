@@ -4,11 +4,11 @@
 #include "TestAppFolder.h"
 #include "main/frmHtmPreview.h"
 #include "styleeditor/CssDialogs.h"
-#include "styleeditor/PgnTextServices.h"
+#include "common/PgnTextServices.h"
 #include "styleeditor/frmColor.h"
 #include "styleeditor/frmCssFloat.h"
 #include "styleeditor/frmPgnText.h"
-#include "stylelibrary/Pickers.h"
+#include "common/Pickers.h"
 
 #include <QApplication>
 #include <QComboBox>

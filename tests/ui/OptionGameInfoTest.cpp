@@ -2,7 +2,7 @@
 
 #include "core/SharedState.h"
 #include "options/frmGameInfo.h"
-#include "stylelibrary/Pickers.h"
+#include "common/Pickers.h"
 
 #include <QCheckBox>
 #include <QComboBox>

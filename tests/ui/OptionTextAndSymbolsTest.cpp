@@ -4,7 +4,7 @@
 #include "options/frmTextAndSymbols.h"
 #include "options/rules/TextAndSymbols.h"
 #include "project/StyleSheetWindow.h"
-#include "stylelibrary/Pickers.h"
+#include "common/Pickers.h"
 
 #include <QCheckBox>
 #include <QLabel>

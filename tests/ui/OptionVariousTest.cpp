@@ -15,6 +15,10 @@ namespace {
 
 class VariousTest : public OptionDialogTest {
 protected:
+    void SetUp() override {
+        OptionDialogTest::SetUp();
+        frmVarious::showJsFile = [] { ShowSeparateJsFile(); };
+    }
     Layout& Page(const std::string& kind = "normal") {
         WebPage& page = NewProject(kind);
         AddSource(page, WritePgn(dir / "pgn", "games.pgn", Games(1)));

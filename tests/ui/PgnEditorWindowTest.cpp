@@ -7,7 +7,7 @@
 #include "pgneditor/frmPlayers.h"
 #include "pgneditor/frmPgnEdit.h"
 #include "platform/QtPlatform.h"
-#include "styleeditor/PgnTextServices.h"
+#include "common/PgnTextServices.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,5 +1,5 @@
 #include "StyleEditorFixture.h"
-#include "styleeditor/PgnTextServices.h"
+#include "common/PgnTextServices.h"
 #include "styleeditor/frmCssFloat.h"
 #include "styleeditor/frmPgnText.h"
 

@@ -1,6 +1,6 @@
 #include "StyleLibraryPickerFixture.h"
 #include "stylelibrary/FolderList.h"
-#include "stylelibrary/Pickers.h"
+#include "common/Pickers.h"
 #include "stylelibrary/frmDirSearch.h"
 
 #include <QLabel>

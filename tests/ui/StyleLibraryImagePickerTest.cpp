@@ -1,6 +1,6 @@
 #include "StyleLibraryPickerFixture.h"
 #include "core/Files.h"
-#include "stylelibrary/Pickers.h"
+#include "common/Pickers.h"
 #include "stylelibrary/frmBoardConpanel.h"
 
 #include <QApplication>

@@ -10,6 +10,7 @@
 #include "styles/Layouts.h"
 #include "styles/Magazine.h"
 #include "template/frmHtmText.h"
+#include "ui/project/ProjectSourceDialogs.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -34,6 +35,7 @@ protected:
         cLayouts = std::make_shared<Layouts>();
         cWebPages = std::make_shared<WebPages>();
         RegisterTemplateEditor();
+        RegisterGameSelector();
         window.show();
         window.activateWindow();
         QApplication::processEvents();

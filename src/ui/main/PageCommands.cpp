@@ -11,7 +11,7 @@
 #include "main/MainDialogs.h"
 #include "main/NumberAnswers.h"
 #include "main/frmMain.h"
-#include "stylelibrary/Pickers.h"
+#include "common/Pickers.h"
 #include "styles/Layouts.h"
 
 

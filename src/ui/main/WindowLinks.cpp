@@ -7,11 +7,12 @@
 #include "project/ProjectDialogs.h"
 #include "ui/project/ProjectSourceDialogs.h"
 #include "styleeditor/CssDialogs.h"
-#include "styleeditor/PgnTextServices.h"
+#include "common/PgnTextServices.h"
 #include "main/MainDialogs.h"
 #include "pgneditor/frmPgnEdit.h"
-#include "stylelibrary/Pickers.h"
+#include "common/Pickers.h"
 #include "options/OptionDialogs.h"
+#include "options/frmVarious.h"
 #include "stylelibrary/ProjectStyleList.h"
 #include "stylelibrary/frmBoardConpanel.h"
 #include "stylelibrary/frmControlPanelSettings.h"
@@ -21,6 +22,8 @@
 #include "stylelibrary/frmNewStyle.h"
 #include "stylelibrary/frmPageStyle.h"
 #include "template/frmHtmText.h"
+#include "template/frmInput.h"
+#include "ui/project/frmWebProject.h"
 
 #include <memory>
 
@@ -47,6 +50,11 @@ void LinkWindows(frmMain& main, ProjectDialogs& base) {
     SetProjectDialogs(sources.get());
     KeepWindowTitlesInFull();
     RegisterProjectPathsDialog();
+    RegisterGameSelector();
+    SetPickerDialogs([](QWidget* owner) { frmBoardConpanel::ShowModal(owner); },
+                     [](QWidget* owner) { frmDirSearch::ShowModal(owner); });
+    frmVarious::showJsFile = [] { ShowSeparateJsFile(); };
+    frmPgnEdit::showFind = [](SearchedEditor* editor, QWidget* owner) { frmInput::ShowModal(editor, owner); };
     RegisterMainDialog("frmLayouts", [](QWidget* owner) { frmLayouts::ShowModal(owner); },
                        [](QWidget* owner) -> std::unique_ptr<QWidget> {
                            auto dialog = std::make_unique<frmLayouts>(owner);

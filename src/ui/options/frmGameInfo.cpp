@@ -3,7 +3,7 @@
 #include "core/DialogChannels.h"
 #include "core/SharedState.h"
 #include "platform/QtPlatform.h"
-#include "stylelibrary/Pickers.h"
+#include "common/Pickers.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 #include "core/SharedState.h"
 #include "main/MainDialogs.h"
 #include "platform/QtPlatform.h"
-#include "stylelibrary/Pickers.h"
+#include "common/Pickers.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -2,7 +2,6 @@
 
 #include "platform/Platform.h"
 #include "platform/QtPlatform.h"
-#include "ui/project/frmWebProject.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -12,6 +11,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+std::function<void()> frmVarious::showJsFile;
 
 frmVarious::frmVarious(QWidget* owner) : OptionDialog("frmVarious", "Miscellaneous Options", owner) {
     auto numberBox = [this](QWidget* parent, const char* name, const char* key, const char* tip = nullptr) {
@@ -92,7 +93,7 @@ frmVarious::frmVarious(QWidget* owner) : OptionDialog("frmVarious", "Miscellaneo
     connect(txtPadding_, &QLineEdit::textChanged, this,
             [this] { NumberChanged(txtPadding_, &Various::PaddingChanged); });
     txtTableWidth_->installEventFilter(this);
-    rules_.showJsFile = [] { ShowSeparateJsFile(); };
+    rules_.showJsFile = showJsFile;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frIframe);

@@ -3,6 +3,8 @@
 #include "options/OptionDialog.h"
 #include "options/rules/Various.h"
 
+#include <functional>
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -14,6 +16,10 @@ class frmVarious : public OptionDialog {
 public:
     explicit frmVarious(QWidget* owner);
     void Load();
+
+    // Tells the project's paths window the name of the separate script file
+    // once OK stores it; set at start-up (until then nobody is told).
+    static std::function<void()> showJsFile;
 
 protected:
     void cmdOK_Click() override;

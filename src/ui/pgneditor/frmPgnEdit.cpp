@@ -15,10 +15,8 @@
 #include "main/frmMain.h"
 #include "pgneditor/frmPlayers.h"
 #include "platform/QtPlatform.h"
-#include "styleeditor/PgnTextServices.h"
-#include "template/PlainTextSearch.h"
-#include "template/frmInput.h"
-#include "ui/project/frmPgnHandler.h"
+#include "common/PgnTextServices.h"
+#include "common/PlainTextSearch.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -94,6 +92,8 @@ std::vector<frmPgnEdit*> OpenEditors() {
 
 }  // namespace
 
+std::function<void(SearchedEditor*, QWidget*)> frmPgnEdit::showFind;
+
 frmPgnEdit::frmPgnEdit() {
     setObjectName("frmPgnEdit");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -121,9 +121,9 @@ frmPgnEdit::frmPgnEdit() {
     layout->addLayout(strip);
     BuildMenus();
 
-    dialogs.showInput = [] { frmInput::ShowModal(nullptr, nullptr); };
+    dialogs.showInput = [] { ShowMainDialog("frmInput", nullptr); };
     dialogs.showDiagram = [] { ShowMainDialog("frmDiagram", nullptr); };
-    showEventChooser = [] { frmPgnHandler::ShowModal(nullptr); };
+    showEventChooser = [] { ShowMainDialog("frmPgnHandler", nullptr); };
 
     connect(rtbText, &QPlainTextEdit::textChanged, this, [this] { modified_ = true; });
     connect(cmdOK, &QPushButton::clicked, this, [this] { mnuFilesSave_Click(); });
@@ -346,7 +346,7 @@ void frmPgnEdit::mnuEditEvent_Click(int Index) {
         case 3: {
             SetDialogChannels({.mode = "Find", .result = "pgn", .text = "Find", .prompt = "Find what:"});
             PlainTextSearch search(*rtbText);
-            frmInput::ShowModal(&search, this);
+            if (showFind) showFind(&search, this);
             ClearDialogChannels();
             break;
         }

@@ -17,6 +17,7 @@ class QMdiSubWindow;
 class QMenuBar;
 class QPushButton;
 class QToolButton;
+class SearchedEditor;
 
 // The document window in which a project's first PGN file is edited as
 // plain text, with its own menu bar for the file, the clipboard, the
@@ -49,6 +50,8 @@ public:
     // The markup commands' dialogs; tests put scripted ones in.
     MarkupDialogs dialogs;
     std::function<void()> showEventChooser;
+    // The input dialog in its search mode, for Find; set at start-up.
+    static std::function<void(SearchedEditor* editor, QWidget* owner)> showFind;
 
 public slots:
     void mnuEditEvent_Click(int Index);

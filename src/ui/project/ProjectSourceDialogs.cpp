@@ -2,6 +2,7 @@
 
 #include "main/MainDialogs.h"
 #include "ui/project/frmPgnFiles.h"
+#include "ui/project/frmPgnHandler.h"
 #include "ui/project/frmWebProject.h"
 #include "core/SharedState.h"
 #include "styles/Layouts.h"
@@ -31,6 +32,19 @@ void RegisterProjectPathsDialog() {
                        [](QWidget* owner) -> std::unique_ptr<QWidget> {
                            auto dialog = std::make_unique<frmWebProject>(cLayouts->Item(lal).Key(), owner);
                            dialog->Load();
+                           return dialog;
+                       });
+}
+
+void RegisterGameSelector() {
+    RegisterMainDialog("frmPgnHandler", [](QWidget* owner) { frmPgnHandler::ShowModal(owner); },
+                       [](QWidget* owner) -> std::unique_ptr<QWidget> {
+                           // Built as it lists a web page's games, the layout with the most controls.
+                           const std::string caller = sDialogMode;
+                           sDialogMode = "WebPage";
+                           auto dialog = std::make_unique<frmPgnHandler>(owner);
+                           dialog->Load();
+                           sDialogMode = caller;
                            return dialog;
                        });
 }

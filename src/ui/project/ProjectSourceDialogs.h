@@ -44,3 +44,7 @@ private:
 // Registers the project paths dialog as the main window's form
 // "frmWebProject" (the Page menu shows it captioned with the style's key).
 void RegisterProjectPathsDialog();
+// Registers the game selection dialog as the main window's form
+// "frmPgnHandler": the template editor's game commands and the PGN editor's
+// event tag ask it, in the mode and with the source their caller set.
+void RegisterGameSelector();

@@ -9,7 +9,7 @@
 #include "project/WebPages.h"
 #include "styles/Layouts.h"
 #include "styles/StyleFiles.h"
-#include "stylelibrary/Pickers.h"
+#include "common/Pickers.h"
 
 #include <QComboBox>
 #include <QCloseEvent>

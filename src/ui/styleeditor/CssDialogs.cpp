@@ -7,7 +7,7 @@
 #include "styleeditor/frmCssFont.h"
 #include "styleeditor/frmCssMarginPadding.h"
 #include "styleeditor/frmCssText.h"
-#include "stylelibrary/Pickers.h"
+#include "common/Pickers.h"
 
 namespace {
 

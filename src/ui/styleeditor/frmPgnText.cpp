@@ -10,7 +10,7 @@
 #include "project/ProjectWindows.h"
 #include "project/WebPages.h"
 #include "styles/Layouts.h"
-#include "styleeditor/PgnTextServices.h"
+#include "common/PgnTextServices.h"
 #include "styleeditor/frmCssFloat.h"
 #include "styleeditor/rules/FontOrder.h"
 #include "styleeditor/rules/ProjectWindowClose.h"

@@ -12,7 +12,6 @@
 #include "platform/QtPlatform.h"
 #include "project/PgnFiles.h"
 #include "project/WebPages.h"
-#include "project/frmPgnHandler.h"
 #include "styles/Magazine.h"
 #include "template/frmHtmText.h"
 #include "template/rules/TemplateCommands.h"
@@ -49,7 +48,7 @@ struct ChannelsCleared {
 // The game selector's answer for mode ("somegames", "overview", "Event").
 std::string AskSelector(const std::string& mode) {
     SetDialogChannels({.mode = "WebPage", .result = mode});
-    frmPgnHandler::ShowModal(nullptr);
+    ShowMainDialog("frmPgnHandler", nullptr);
     return sDialogResult;
 }
 

@@ -1,4 +1,4 @@
-#include "styleeditor/PgnTextServices.h"
+#include "common/PgnTextServices.h"
 
 #include "project/ProjectDialogs.h"
 

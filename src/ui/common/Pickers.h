@@ -25,6 +25,12 @@ class QWidget;
 std::string PickImage(const std::string& mode, QWidget* owner = nullptr);
 std::string PickFolder(const std::string& mode, QWidget* owner = nullptr);
 
+using PickerFn = std::function<void(QWidget* owner)>;
+
+// The two dialogs behind the pickers; the program sets them once at start.
+// Until then a picker shows nothing and leaves sChosenPath as it was.
+void SetPickerDialogs(PickerFn image, PickerFn folder);
+
 // The same pickers in the mode already held by sDialogMode (the main window's
 // menus open them this way, by form name).
 void ShowImagePicker(QWidget* owner);
@@ -33,6 +39,5 @@ void ShowFolderPicker(QWidget* owner);
 // Test seams: a replacement runs instead of the dialog, sees the mode in
 // sDialogMode and answers in sChosenPath or the layout as the dialog would.
 // An empty function puts the real dialog back.
-using PickerFn = std::function<void(QWidget* owner)>;
 void ReplaceImagePicker(PickerFn replacement);
 void ReplaceFolderPicker(PickerFn replacement);

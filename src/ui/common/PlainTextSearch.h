@@ -1,6 +1,6 @@
 #pragma once
 
-#include "template/rules/InputRules.h"
+#include "common/TextSearch.h"
 
 class PlainTextArea;
 

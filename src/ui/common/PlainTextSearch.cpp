@@ -1,4 +1,4 @@
-#include "template/PlainTextSearch.h"
+#include "common/PlainTextSearch.h"
 
 #include "common/PlainTextArea.h"
 #include "platform/QtPlatform.h"
