@@ -7,7 +7,7 @@
 #include "main/ActiveMenuProject.h"
 #include "project/ProjectRoad.h"
 #include "main/MainDialogs.h"
-#include "main/NumberAnswers.h"
+#include "common/NumberAnswers.h"
 #include "main/frmMain.h"
 #include "styles/Layouts.h"
 #include "template/frmInput.h"

@@ -1,7 +1,7 @@
 #include "styleeditor/frmPgnText.h"
 
 #include "core/KdError.h"
-#include "main/MdiPlacement.h"
+#include "common/MdiPlacement.h"
 #include "core/SharedState.h"
 #include "css/StyleSheet.h"
 #include "platform/Platform.h"
