@@ -441,3 +441,19 @@ bool frmPgnText::eventFilter(QObject* watched, QEvent* e) {
     }
     return QWidget::eventFilter(watched, e);
 }
+
+void OpenStylesheetWindow(QMdiArea* area) {
+    Layout& layout = ActiveStyle();
+    WebPage& page = ActivePage();
+    auto* window = new frmPgnText;
+    window->setProperty("Tag", QString::number(lActivePage));
+    window->Open(area);
+    window->SetCaption(layout.CaptionName());
+    page.SetFormCreated(true);
+    if (page.CrossLinkTable() || page.CrossTableNoLinks())
+        window->InitCrossTree();
+    else if (!layout.PathIframeCssSource().empty())
+        window->InitIframeTree();
+    else
+        window->HideCrossTree();
+}
