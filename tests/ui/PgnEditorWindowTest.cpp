@@ -217,6 +217,25 @@ TEST_F(PgnEditorWindowTest, UnsavedEditsAreAskedAboutBeforeTheEditorOrItsProject
     EXPECT_EQ(ReadBytes(path), ThreePlayerGames() + "edit");
 }
 
+TEST_F(PgnEditorWindowTest, ClosingTheProgramAsksAboutUnsavedEditsOnceAndCancelKeepsItOpen) {
+    WebPage& page = AddProject("normal", {{"club.pgn", ThreePlayerGames()}});
+    frmPgnEdit& editor = OpenEditor();
+    QPointer<frmPgnEdit> alive(&editor);
+    Type(editor, "edit");
+    RegisterPgnEditor();   // registered again, the question is still asked once
+
+    p.ExpectBox(MsgResult::Cancel, "Kordane");
+    const size_t before = p.boxes.size();
+    EXPECT_FALSE(window.close());
+    Settle();
+    ASSERT_TRUE(alive);
+    ASSERT_EQ(p.boxes.size(), before + 1);
+    EXPECT_EQ(p.boxes.back().text, "Save changes to club.pgn?");
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(editor.Modified());
+    EXPECT_EQ(ReadBytes(SourceOf(page, 1).FilePath()), ThreePlayerGames());
+}
+
 TEST_F(PgnEditorWindowTest, KeysSaveAndCloseTheActiveEditorWhileTheMainWindowGivesWay) {
     WebPage& page = AddProject("normal", {{"club.pgn", ThreePlayerGames()}});
     frmPgnEdit& editor = OpenEditor();

@@ -14,9 +14,6 @@
 #include "project/ProjectCreation.h"
 #include "project/ProjectWindows.h"
 #include "project/StyleSheetWindow.h"
-#include "styleeditor/frmCssFloat.h"
-#include "styleeditor/frmPgnText.h"
-#include "ui/project/frmWebProject.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -24,18 +21,33 @@
 #include "project/WebPages.h"
 #include "styles/Layouts.h"
 
+namespace {
+
+// The open stylesheet window of that caption, or nullptr.
+QWidget* StylesheetWindow(const std::string& caption) {
+    for (AppWindow* window : platform().OpenWindows())
+        if (window && CaptionMatches(window->Caption(), caption, false))
+            if (auto* widget = dynamic_cast<QWidget*>(window); widget && widget->inherits("frmPgnText"))
+                return widget;
+    return nullptr;
+}
+
+}  // namespace
+
 // The steps of the new-page road on the real model and windows.
 class FileCommands::Steps : public NewPageSteps {
 public:
     Steps(FileCommands& commands, frmMain& main) : c_(commands), main_(main) {}
     void NewWebPage() override { ::NewWebPage(); }
     void TerminateWebProject() override { ::TerminateWebProject(); }
-    void ShowPathsDialog() override { ShowProjectPathsDialog(&main_, ActivePage().Key()); }
+    void ShowPathsDialog() override {
+        if (c_.showPathsDialog) c_.showPathsDialog(&main_, ActivePage().Key());
+    }
     void OpenStylesheetWindow() override {
         if (ActivePage().FormCreated()) return;
         c_.OpenLayoutForm();
         if (bHtmPreviewVisible) ShowPreview();
-        if (bCssBarVisible) CssFloat().show();
+        if (bCssBarVisible && c_.showCssBar) c_.showCssBar();
     }
     void ProcessEvents() override { platform().ProcessEvents(); }
     std::string ActiveKind() override { return ActiveStyle().Ini2().HtmlType(); }
@@ -55,7 +67,7 @@ public:
         // Without a template editor to take the focus, the magazine's own
         // window becomes the active one, so that the window the user sees
         // active and the project the commands act on are the same.
-        const auto* magazine = FindWindow<frmPgnText>(ActiveStyle().CaptionName());
+        const QWidget* magazine = StylesheetWindow(ActiveStyle().CaptionName());
         for (QMdiSubWindow* sub : main_.MdiArea()->subWindowList())
             if (magazine && sub->widget() == magazine) main_.MdiArea()->setActiveSubWindow(sub);
     }
@@ -82,17 +94,7 @@ void FileCommands::OpenLayoutForm() {
         Layout& layout = ActiveStyle();
         WebPage& page = ActivePage();
         layout.SetCaptionName(layout.Key() + " (" + page.Key() + ")");
-        auto* window = new frmPgnText;
-        window->setProperty("Tag", QString::number(lActivePage));
-        window->Open(main_.MdiArea());
-        window->SetCaption(layout.CaptionName());
-        page.SetFormCreated(true);
-        if (page.CrossLinkTable() || page.CrossTableNoLinks())
-            window->InitCrossTree();
-        else if (!layout.PathIframeCssSource().empty())
-            window->InitIframeTree();
-        else
-            window->HideCrossTree();
+        if (openStylesheetWindow) openStylesheetWindow(main_.MdiArea());
     } catch (const std::exception& e) {
         ReportError(e.what(), "Error in procedure OpenLayoutForm, frmMain.");
     }

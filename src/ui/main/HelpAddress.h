@@ -34,6 +34,13 @@ private:
 // The manual's page of one converter setting, built when shown.
 HelpLink ManualIniLink(const std::string& key);
 
+// Shows a page of the help, or any address, in a new help viewer and returns
+// when the user has closed it.
+void ShowHelpSubject(const HelpLink& page);
+// Replaces the help viewer (tests record the pages asked for); an empty
+// function brings the browser back.
+void SetHelpSubjectViewer(std::function<void(const std::string&)> viewer);
+
 // A manual page asked for while no manual path is set has a bare relative
 // address ("pages.htm"). Then this says so ("Missing Path") and offers the
 // Path To Vantrel Manual command; once a path is set, page is the link's

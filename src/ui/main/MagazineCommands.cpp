@@ -7,10 +7,9 @@
 #include "main/ActiveMenuProject.h"
 #include "project/ProjectRoad.h"
 #include "main/MainDialogs.h"
-#include "main/NumberAnswers.h"
+#include "common/NumberAnswers.h"
 #include "main/frmMain.h"
 #include "styles/Layouts.h"
-#include "template/frmInput.h"
 
 
 namespace {
@@ -26,7 +25,7 @@ std::string ViewerSizePrompt(const std::string& word) {
 }  // namespace
 
 MagazineCommands::MagazineCommands(frmMain& main) : main_(main) {
-    showInputDialog = [] { frmInput::ShowModal(); };
+    showInputDialog = [] { ShowMainDialog("frmInput", nullptr); };
     main.OnCommand("mnuMagazineDiagramsWriteNumbers", [this] { mnuMagazineDiagramsWriteNumbers_Click(); });
     main.OnCommand("mnuMagazineDiagramsFirstNumber", [this] { mnuMagazineDiagramsFirstNumber_Click(); });
     main.OnCommand("mnuMagazineDiagramsNumbertext", [this] { mnuMagazineDiagramsNumbertext_Click(); });

@@ -9,7 +9,7 @@
 #include "main/ActiveMenuProject.h"
 #include "project/ProjectRoad.h"
 #include "main/MainDialogs.h"
-#include "main/NumberAnswers.h"
+#include "common/NumberAnswers.h"
 #include "main/frmMain.h"
 #include "common/Pickers.h"
 #include "styles/Layouts.h"

@@ -4,6 +4,10 @@
 #include "core/SharedState.h"
 #include "main/frmHtmPreview.h"
 #include "main/frmMain.h"
+#include "main/FileCommands.h"
+#include "styleeditor/frmCssFloat.h"
+#include "styleeditor/frmPgnText.h"
+#include "ui/project/frmWebProject.h"
 #include "project/ProjectDialogs.h"
 #include "ui/project/ProjectSourceDialogs.h"
 #include "styleeditor/CssDialogs.h"
@@ -40,6 +44,13 @@ std::unique_ptr<QWidget> MakeInMode(QWidget* owner, const char* mode) {
     return form;
 }
 
+// The windows of the style editor and the project that File > New Webpage opens.
+void LinkFileCommands(FileCommands& file) {
+    file.showCssBar = [] { CssFloat().show(); };
+    file.openStylesheetWindow = OpenStylesheetWindow;
+    file.showPathsDialog = ShowProjectPathsDialog;
+}
+
 }  // namespace
 
 void LinkWindows(frmMain& main, ProjectDialogs& base) {
@@ -49,6 +60,7 @@ void LinkWindows(frmMain& main, ProjectDialogs& base) {
     sources = std::make_unique<ProjectSourceDialogs>(*styleList, &main);
     SetProjectDialogs(sources.get());
     KeepWindowTitlesInFull();
+    LinkFileCommands(main.File());
     RegisterProjectPathsDialog();
     RegisterGameSelector();
     SetPickerDialogs([](QWidget* owner) { frmBoardConpanel::ShowModal(owner); },

@@ -21,9 +21,6 @@ int ReadTwips(const char* name, int defaultTwips) {
 
 }  // namespace
 
-int TwipsToPixels(int twips) { return int(std::lround(double(twips) / kTwipsPerPixel)); }
-int PixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
-
 PixelRect ReadMainPlacement() {
     return {TwipsToPixels(ReadTwips("MainLeft", 1000)), TwipsToPixels(ReadTwips("MainTop", 1000)),
             TwipsToPixels(ReadTwips("MainWidth", 6500)), TwipsToPixels(ReadTwips("MainHeight", 6500))};

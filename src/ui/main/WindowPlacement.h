@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Twips.h"
+
 #include <string>
 
 // A window rectangle in screen pixels.
@@ -7,8 +9,6 @@ struct PixelRect {
     int left = 0, top = 0, width = 0, height = 0;
     bool operator==(const PixelRect&) const = default;
 };
-
-constexpr int kTwipsPerPixel = 15;
 
 // The main window's rectangle as the settings store holds it ("Settings",
 // "MainLeft" ... in twips), in pixels; absent or unreadable values read as
@@ -25,6 +25,3 @@ PixelRect FirstStartPlacement(const PixelRect& screen);
 // grows it to the minimum size, so a stored rectangle from another screen
 // never puts the window out of reach.
 PixelRect ClampToScreen(PixelRect r, const PixelRect& screen, int minWidth, int minHeight);
-
-int TwipsToPixels(int twips);
-int PixelsToTwips(int pixels);

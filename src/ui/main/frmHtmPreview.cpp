@@ -1,11 +1,11 @@
 #include "main/frmHtmPreview.h"
 
 #include "browser/BrowserLoader.h"
+#include "common/Twips.h"
 #include "core/SharedState.h"
 #include "main/BrowserRules.h"
 #include "main/HelpAddress.h"
 #include "main/ViewCommands.h"
-#include "main/WindowPlacement.h"
 #include "main/frmMain.h"
 #include "platform/Platform.h"
 

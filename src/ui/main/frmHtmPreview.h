@@ -72,12 +72,6 @@ private:
     BrowserView* browser_;
 };
 
-// Shows a page of the help, or any address, in a new help viewer and returns
-// when the user has closed it.
-void ShowHelpSubject(const HelpLink& page);
-// Replaces the help viewer (tests record the pages asked for); an empty
-// function brings the browser back.
-void SetHelpSubjectViewer(std::function<void(const std::string&)> viewer);
 // The preview road's entry points for the project model: navigate the
 // preview and show it.
 void NavigatePreview(const std::string& url);

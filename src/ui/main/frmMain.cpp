@@ -16,7 +16,6 @@
 #include "main/ViewCommands.h"
 #include "main/WindowPlacement.h"
 #include "main/frmHtmPreview.h"
-#include "pgneditor/frmPgnEdit.h"
 #include "project/PreviewSave.h"
 #include "project/WebPages.h"
 
@@ -34,10 +33,17 @@
 #include <QWindowStateChangeEvent>
 
 #include <filesystem>
+#include <utility>
 
 namespace {
 
 frmMain* theMainForm = nullptr;
+
+// The questions asked at close, by name, in registration order.
+std::vector<std::pair<std::string, std::function<bool()>>>& CloseQueries() {
+    static std::vector<std::pair<std::string, std::function<bool()>>> queries;
+    return queries;
+}
 
 QString Text(const std::string& s) { return QString::fromUtf8(s.c_str()); }
 
@@ -62,6 +68,23 @@ void DeleteBackupFiles() {
 }  // namespace
 
 frmMain* MainForm() { return theMainForm; }
+MainWindowServices* MainWindow() { return theMainForm; }
+QWidget* MainWindowWidget() { return theMainForm; }
+
+void RegisterCloseQuery(const std::string& name, std::function<bool()> query) {
+    for (auto& [registered, asked] : CloseQueries())
+        if (registered == name) {
+            asked = std::move(query);
+            return;
+        }
+    CloseQueries().emplace_back(name, std::move(query));
+}
+
+bool RunCloseQueries() {
+    for (const auto& [name, query] : CloseQueries())
+        if (query && !query()) return false;
+    return true;
+}
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent), mdiArea_(new QMdiArea(this)) {
     setObjectName("frmMain");
@@ -157,6 +180,12 @@ void frmMain::OnCommand(const std::string& name, std::function<void()> handler) 
 QAction* frmMain::Item(const std::string& name) const {
     auto it = items_.find(name);
     return it == items_.end() ? nullptr : it->second;
+}
+
+std::string frmMain::ItemShortcut(const std::string& name) const {
+    for (const MenuItemSpec& spec : MainMenuItems())
+        if (name == spec.name) return spec.shortcut;
+    return std::string();
 }
 
 QAction* frmMain::Button(int position) const {
@@ -255,7 +284,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
         return;
     }
     // Unsaved template and PGN text is settled before the projects' own questions.
-    if (!QuerySaveTemplates() || !QuerySavePgnEditors()) {
+    if (!QuerySaveTemplates() || !RunCloseQueries()) {
         event->ignore();
         return;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/MenuTarget.h"
+#include "main/MainWindow.h"
 #include "platform/Platform.h"
 
 #include <QMainWindow>
@@ -26,7 +26,7 @@ class HelpCommands;
 // toolbar and the status bar. It restores its place at start, and on close it
 // asks the save questions, stores its place and the configuration and empties
 // the backup folder. Each menu's commands live in their own class.
-class frmMain : public QMainWindow, public AppWindow, public MenuTarget {
+class frmMain : public QMainWindow, public AppWindow, public MainWindowServices {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);
@@ -34,15 +34,15 @@ public:
 
     std::string Caption() const override;
     void CloseWindow() override { close(); }
-    QMdiArea* MdiArea() const { return mdiArea_; }
+    QWidget* Widget() override { return this; }
+    QMdiArea* MdiArea() const override { return mdiArea_; }
     QToolBar* ToolBar() const { return toolBar_; }
 
-    // A menu item or toolbar button by its object name; nullptr when none.
-    QAction* Item(const std::string& name) const;
+    QAction* Item(const std::string& name) const override;
+    std::string ItemShortcut(const std::string& name) const override;
     // A toolbar position, 1 to 22, separators counted.
     QAction* Button(int position) const;
-    // Shows or hides the toolbar positions from first to last (the editors do).
-    void ShowButtons(int first, int last, bool visible);
+    void ShowButtons(int first, int last, bool visible) override;
 
     // MenuTarget
     void SetItemVisible(const std::string& name, bool visible) override;
@@ -52,8 +52,7 @@ public:
     void SetButtonVisible(int position, bool visible) override;
     void SetButtonTooltip(int position, const std::string& tooltip) override;
 
-    // Recomputes the menus and toolbar for the active project.
-    void UpdateMenu();
+    void UpdateMenu() override;
 
     // Runs handler when the named item is chosen. Qt has already flipped a
     // checkable item's mark by then; it is put back first, so handlers read
@@ -61,17 +60,13 @@ public:
     void OnCommand(const std::string& name, std::function<void()> handler);
 
     void mnuFileExit_Click();
-    void mnuWindowCascade_Click();
-    void mnuWindowTileHorizontal_Click();
-    void mnuWindowTileVertical_Click();
-    void mnuWindowArrangeIcons_Click();
+    void mnuWindowCascade_Click() override;
+    void mnuWindowTileHorizontal_Click() override;
+    void mnuWindowTileVertical_Click() override;
+    void mnuWindowArrangeIcons_Click() override;
 
-    // Lists the open document windows at the end of menu, in place of the
-    // entries listed there before; choosing one activates it.
-    void FillWindowList(QMenu* menu, std::vector<QAction*>& listed);
-
-    // The child window that has the focus, or nullptr.
-    QWidget* ActiveChild() const;
+    void FillWindowList(QMenu* menu, std::vector<QAction*>& listed) override;
+    QWidget* ActiveChild() const override;
 
     FileCommands& File() { return *file_; }
     ViewCommands& View() { return *view_; }

@@ -5,7 +5,6 @@
 #include "common/WrappedTextRoom.h"
 #include "core/KdError.h"
 #include "main/HelpAddress.h"
-#include "main/frmHtmPreview.h"
 #include "options/rules/OptionFrame.h"
 #include "platform/QtPlatform.h"
 

@@ -1,6 +1,6 @@
 #include "options/frmLiveBroadcast.h"
 
-#include "main/frmMain.h"
+#include "main/MainWindow.h"
 #include "platform/QtPlatform.h"
 
 #include <QCheckBox>
@@ -38,7 +38,7 @@ frmLiveBroadcast::frmLiveBroadcast(QWidget* owner) : OptionDialog("frmLiveBroadc
                                     if (Guard("Error displaying help.", [&] { rules_.HelpPage(right); }))
                                         ShowHelpPage([this, right] { return rules_.HelpPage(right); });
                                 });
-    rules_.menu = MainForm();
+    rules_.menu = MainWindow();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(chkLivePage_);

@@ -2,7 +2,7 @@
 
 #include "main/HelpAddress.h"
 #include "main/MainDialogs.h"
-#include "main/frmMain.h"
+#include "main/MainWindow.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -34,7 +34,7 @@ frmNS4Comp::frmNS4Comp(QWidget* owner) : OptionDialog("frmNS4Comp", "Netscape 4.
     connect(cmdBorderColor_, &QPushButton::clicked, this, [this] { rules_.ClickBorderColor(); });
     rules_.pickColour = [this] { ShowMainDialog("frmColor", this); };
     rules_.updateMenu = [] {
-        if (frmMain* main = MainForm()) main->UpdateMenu();
+        if (MainWindowServices* main = MainWindow()) main->UpdateMenu();
     };
     auto* help = MakeHelpButton("Vantrel Manual Help",
                                 [this](Qt::MouseButton) { ShowHelpPage(ManualIniLink("ns4comp")); });

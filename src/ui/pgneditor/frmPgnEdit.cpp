@@ -5,14 +5,12 @@
 #include "common/PlainTextArea.h"
 #include "core/DialogChannels.h"
 #include "core/KdError.h"
-#include "main/MdiPlacement.h"
+#include "common/MdiPlacement.h"
 #include "core/SharedState.h"
 #include "core/Text.h"
 #include "main/HelpAddress.h"
 #include "main/MainDialogs.h"
-#include "main/MainMenuTable.h"
-#include "main/frmHtmPreview.h"
-#include "main/frmMain.h"
+#include "main/MainWindow.h"
 #include "pgneditor/frmPlayers.h"
 #include "platform/QtPlatform.h"
 #include "common/PgnTextServices.h"
@@ -67,12 +65,6 @@ const EditorMenuEntry kMenus[] = {
 // The main window's items whose keys the active editor takes over.
 const char* const kMainItemsGivingWay[] = {"mnuFileSave", "mnuFileExit"};
 
-QKeySequence MainShortcut(const std::string& name) {
-    for (const MenuItemSpec& spec : MainMenuItems())
-        if (name == spec.name) return QKeySequence(spec.shortcut);
-    return QKeySequence();
-}
-
 template <class F>
 void Trapped(const char* sentence, F work) {
     try {
@@ -84,7 +76,7 @@ void Trapped(const char* sentence, F work) {
 
 std::vector<frmPgnEdit*> OpenEditors() {
     std::vector<frmPgnEdit*> editors;
-    if (frmMain* main = MainForm())
+    if (MainWindowServices* main = MainWindow())
         for (QMdiSubWindow* sub : main->MdiArea()->subWindowList())
             if (auto* editor = qobject_cast<frmPgnEdit*>(sub->widget())) editors.push_back(editor);
     return editors;
@@ -218,7 +210,7 @@ void frmPgnEdit::Form_Load() {
         rules_.TakeBackup();
         Item("mnuColumn")->setVisible(loaded.magazine);
         rules_.MarkOpen();
-        if (frmMain* main = MainForm()) {
+        if (MainWindowServices* main = MainWindow()) {
             main->ShowButtons(rules_.FirstButton(), 8, true);
             main->UpdateMenu();
         }
@@ -227,7 +219,7 @@ void frmPgnEdit::Form_Load() {
 }
 
 void frmPgnEdit::Form_Activate() {
-    if (frmMain* main = MainForm(); main && rules_.FirstButton() > 0)
+    if (MainWindowServices* main = MainWindow(); main && rules_.FirstButton() > 0)
         main->ShowButtons(rules_.FirstButton(), 8, true);
     bPgnEditActive = true;
     GiveWayToOwnKeys(true);
@@ -235,7 +227,7 @@ void frmPgnEdit::Form_Activate() {
 
 void frmPgnEdit::Form_Deactivate() {
     Trapped("Procedure Form_Deactivate, frmPgnEdit", [this] {
-        if (frmMain* main = MainForm(); main && rules_.FirstButton() > 0)
+        if (MainWindowServices* main = MainWindow(); main && rules_.FirstButton() > 0)
             main->ShowButtons(rules_.FirstButton(), 22, false);
         bPgnEditActive = false;
         GiveWayToOwnKeys(false);
@@ -246,10 +238,11 @@ void frmPgnEdit::Form_Deactivate() {
 // closes it: the main window's items let go of those keys, since two live
 // actions with one key would trigger neither.
 void frmPgnEdit::GiveWayToOwnKeys(bool mine) {
-    frmMain* main = MainForm();
+    MainWindowServices* main = MainWindow();
     if (!main || mine == holdsKeys_) return;
     for (const char* name : kMainItemsGivingWay)
-        if (QAction* item = main->Item(name)) item->setShortcut(mine ? QKeySequence() : MainShortcut(name));
+        if (QAction* item = main->Item(name))
+            item->setShortcut(mine ? QKeySequence() : QKeySequence(ToQt(main->ItemShortcut(name))));
     holdsKeys_ = mine;
 }
 
@@ -276,13 +269,13 @@ void frmPgnEdit::closeEvent(QCloseEvent* event) {
         return;
     }
     try {
-        if (frmMain* main = MainForm(); main && rules_.FirstButton() > 0)
+        if (MainWindowServices* main = MainWindow(); main && rules_.FirstButton() > 0)
             main->ShowButtons(rules_.FirstButton(), 22, false);
         bPgnEditActive = false;
         rules_.Closed();
         GiveWayToOwnKeys(false);
         frmPlayers::CloseForProject(rules_.Tag());
-        if (frmMain* main = MainForm(); main && !bAppClosing) main->UpdateMenu();
+        if (MainWindowServices* main = MainWindow(); main && !bAppClosing) main->UpdateMenu();
     } catch (...) {
     }
     closed_ = true;
@@ -359,7 +352,7 @@ void frmPgnEdit::mnuPlayersSupply_Click() {
     try {
         if (rules_.Tag().empty()) return;
         SetDialogChannels({.mode = "pgneditsupply"});
-        frmPlayers::ShowSupply(rules_.Tag(), MainForm());
+        frmPlayers::ShowSupply(rules_.Tag(), MainWindowWidget());
         ClearDialogChannels();
     } catch (const std::exception& e) {
         ClearDialogChannels();
@@ -386,7 +379,7 @@ void RegisterPgnEditor() {
     RegisterMainDialog(
             "frmPgnEdit",
             [](QWidget*) {
-                frmMain* main = MainForm();
+                MainWindowServices* main = MainWindow();
                 if (!main || !cWebPages) return;
                 auto* editor = new frmPgnEdit;
                 editor->Open(main->MdiArea());
@@ -399,6 +392,8 @@ void RegisterPgnEditor() {
                 return editor;
             });
     RegisterPlayersDialog();
+    // Unsaved PGN text is settled before the program closes.
+    RegisterCloseQuery("frmPgnEdit", [] { return QuerySavePgnEditors(); });
     pgnTextServices().unloadPgnEditor = [](const std::string& key) {
         for (frmPgnEdit* editor : OpenEditors())
             if (SameText(editor->Rules().Tag(), key)) {

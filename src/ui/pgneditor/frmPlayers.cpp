@@ -4,7 +4,6 @@
 #include "core/SharedState.h"
 #include "main/HelpAddress.h"
 #include "main/MainDialogs.h"
-#include "main/frmHtmPreview.h"
 #include "platform/QtPlatform.h"
 #include "project/Countries.h"
 #include "project/PgnFiles.h"

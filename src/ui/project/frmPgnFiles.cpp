@@ -4,7 +4,6 @@
 #include "core/KdError.h"
 #include "core/SharedState.h"
 #include "main/HelpAddress.h"
-#include "main/frmHtmPreview.h"
 #include "ui/project/frmPgnHandler.h"
 
 #include <QButtonGroup>

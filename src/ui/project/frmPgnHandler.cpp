@@ -5,7 +5,6 @@
 #include "ui/project/GameListView.h"
 #include "platform/QtPlatform.h"
 #include "main/HelpAddress.h"
-#include "main/frmHtmPreview.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

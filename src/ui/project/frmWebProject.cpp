@@ -5,7 +5,6 @@
 #include "core/KdError.h"
 #include "core/SharedState.h"
 #include "main/HelpAddress.h"
-#include "main/frmHtmPreview.h"
 #include "project/WebPages.h"
 #include "styles/Layouts.h"
 #include "styles/StyleFiles.h"

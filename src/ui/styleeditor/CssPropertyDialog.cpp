@@ -3,7 +3,6 @@
 #include "common/OkCancelButtons.h"
 #include "core/KdError.h"
 #include "main/HelpAddress.h"
-#include "main/frmHtmPreview.h"
 #include "platform/QtPlatform.h"
 
 #include <QComboBox>

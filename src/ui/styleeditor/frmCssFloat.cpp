@@ -1,8 +1,8 @@
 #include "styleeditor/frmCssFloat.h"
 
+#include "common/Twips.h"
 #include "core/KdError.h"
 #include "core/SharedState.h"
-#include "main/WindowPlacement.h"
 
 #include <QAction>
 #include <QCloseEvent>

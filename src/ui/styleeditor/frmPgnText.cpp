@@ -1,7 +1,7 @@
 #include "styleeditor/frmPgnText.h"
 
 #include "core/KdError.h"
-#include "main/MdiPlacement.h"
+#include "common/MdiPlacement.h"
 #include "core/SharedState.h"
 #include "css/StyleSheet.h"
 #include "platform/Platform.h"
@@ -440,4 +440,20 @@ bool frmPgnText::eventFilter(QObject* watched, QEvent* e) {
     } catch (...) {
     }
     return QWidget::eventFilter(watched, e);
+}
+
+void OpenStylesheetWindow(QMdiArea* area) {
+    Layout& layout = ActiveStyle();
+    WebPage& page = ActivePage();
+    auto* window = new frmPgnText;
+    window->setProperty("Tag", QString::number(lActivePage));
+    window->Open(area);
+    window->SetCaption(layout.CaptionName());
+    page.SetFormCreated(true);
+    if (page.CrossLinkTable() || page.CrossTableNoLinks())
+        window->InitCrossTree();
+    else if (!layout.PathIframeCssSource().empty())
+        window->InitIframeTree();
+    else
+        window->HideCrossTree();
 }

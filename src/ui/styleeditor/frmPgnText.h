@@ -86,3 +86,8 @@ private:
     bool active_ = false;
     bool syncing_ = false;
 };
+
+// Makes the active project's stylesheet window in area, not shown yet: it
+// takes the style's caption and shows the tree of the page's extra
+// stylesheet (cross table or iframe), or none.
+void OpenStylesheetWindow(QMdiArea* area);

@@ -3,7 +3,7 @@
 #include "common/OkCancelButtons.h"
 
 #include "core/KdError.h"
-#include "main/frmHtmPreview.h"
+#include "main/HelpAddress.h"
 #include "platform/QtPlatform.h"
 
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 #include "platform/QtPlatform.h"
 #include "core/SharedState.h"
 #include "core/KdError.h"
-#include "main/frmHtmPreview.h"
+#include "main/HelpAddress.h"
 #include "platform/Platform.h"
 
 #include <QCheckBox>

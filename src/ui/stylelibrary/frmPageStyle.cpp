@@ -2,7 +2,7 @@
 #include "common/OkCancelButtons.h"
 
 #include "core/KdError.h"
-#include "main/frmHtmPreview.h"
+#include "main/HelpAddress.h"
 #include "platform/Platform.h"
 #include "platform/QtPlatform.h"
 

@@ -1,8 +1,8 @@
 #include "template/frmCommandPicker.h"
 
 #include "core/SharedState.h"
+#include "main/HelpAddress.h"
 #include "main/MainDialogs.h"
-#include "main/frmHtmPreview.h"
 #include "template/rules/CommandPickers.h"
 
 #include <QCheckBox>

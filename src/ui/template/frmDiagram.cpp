@@ -6,7 +6,6 @@
 #include "core/SharedState.h"
 #include "main/HelpAddress.h"
 #include "main/MainDialogs.h"
-#include "main/frmHtmPreview.h"
 #include "platform/QtPlatform.h"
 #include "project/ProjectRoad.h"
 #include "styles/Layout.h"

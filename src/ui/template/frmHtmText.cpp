@@ -7,9 +7,9 @@
 #include "core/KdError.h"
 #include "core/SharedState.h"
 #include "main/MainDialogs.h"
-#include "main/MdiPlacement.h"
-#include "main/frmHtmPreview.h"
-#include "main/frmMain.h"
+#include "common/MdiPlacement.h"
+#include "main/HelpAddress.h"
+#include "main/MainWindow.h"
 #include "platform/QtPlatform.h"
 #include "project/WebPages.h"
 #include "common/PgnTextServices.h"
@@ -104,7 +104,7 @@ void frmHtmText::BuildMenus() {
     // Like the main window's, the Window menu lists the open document windows.
     QMenu* windowMenu = built.menus.at("mnuWindow");
     connect(windowMenu, &QMenu::aboutToShow, this, [this, menu = windowMenu] {
-        if (frmMain* main = MainForm()) main->FillWindowList(menu, windowList_);
+        if (MainWindowServices* main = MainWindow()) main->FillWindowList(menu, windowList_);
     });
     // The popup menu of the text area; the template commands fill it.
     auto* popup = new QMenu(this);
@@ -117,10 +117,10 @@ void frmHtmText::BuildMenus() {
     OnCommand("mnuEditCopy", [this] { mnuEditCopy_Click(); });
     OnCommand("mnuEditPaste", [this] { mnuEditPaste_Click(); });
     OnCommand("mnuEditFind", [this] { mnuEditFind_Click(); });
-    OnCommand("mnuWindowCascade", [] { MainForm()->mnuWindowCascade_Click(); });
-    OnCommand("mnuWindowTileHorizontal", [] { MainForm()->mnuWindowTileHorizontal_Click(); });
-    OnCommand("mnuWindowTileVertical", [] { MainForm()->mnuWindowTileVertical_Click(); });
-    OnCommand("mnuWindowArrangeIcons", [] { MainForm()->mnuWindowArrangeIcons_Click(); });
+    OnCommand("mnuWindowCascade", [] { MainWindow()->mnuWindowCascade_Click(); });
+    OnCommand("mnuWindowTileHorizontal", [] { MainWindow()->mnuWindowTileHorizontal_Click(); });
+    OnCommand("mnuWindowTileVertical", [] { MainWindow()->mnuWindowTileVertical_Click(); });
+    OnCommand("mnuWindowArrangeIcons", [] { MainWindow()->mnuWindowArrangeIcons_Click(); });
     for (const EditorMenuEntry& e : TemplateMenuTable())
         if (FindHtmlWrap(e.name)) OnCommand(e.name, [this, name = std::string(e.name)] { RunWrap(name); });
     OnCommand("mnuInsertAnchor", [this] { mnuInsertAnchor_Click(); });
@@ -167,7 +167,7 @@ void frmHtmText::Form_Load() {
         QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
         font.setPointSize(10);
         rtbText->setFont(font);
-        if (frmMain* main = MainForm()) main->ShowButtons(3, 22, true);
+        if (MainWindowServices* main = MainWindow()) main->ShowButtons(3, 22, true);
         bHtmTextActive = true;
     });
 }
@@ -176,7 +176,7 @@ void frmHtmText::Form_Activate() {
     Trapped("Form_Activate, frmHtmText", [this] {
         const int pageBefore = lActivePage, layoutBefore = lal;
         rules_.Activate();
-        if (frmMain* main = MainForm()) {
+        if (MainWindowServices* main = MainWindow()) {
             // The editor made its magazine the active project: the menus follow.
             if (lActivePage != pageBefore || lal != layoutBefore) main->UpdateMenu();
             main->ShowButtons(2, 22, true);
@@ -187,7 +187,7 @@ void frmHtmText::Form_Activate() {
 }
 
 void frmHtmText::Form_Deactivate() {
-    if (frmMain* main = MainForm()) main->ShowButtons(3, 22, false);
+    if (MainWindowServices* main = MainWindow()) main->ShowButtons(3, 22, false);
     bHtmTextActive = false;
     GiveWayToOwnSave(false);
 }
@@ -196,7 +196,7 @@ void frmHtmText::Form_Deactivate() {
 // window's Save lets go of the key, since two live actions with one key
 // would trigger neither.
 void frmHtmText::GiveWayToOwnSave(bool mine) {
-    frmMain* main = MainForm();
+    MainWindowServices* main = MainWindow();
     QAction* mainSave = main ? main->Item("mnuFileSave") : nullptr;
     if (!mainSave || mine == holdsSaveKey_) return;
     mainSave->setShortcut(mine ? QKeySequence() : QKeySequence(kSaveKey));
@@ -341,7 +341,7 @@ void frmHtmText::mnuInsertAnchor_Click() {
     });
 }
 
-void frmHtmText::mnuInsertLink_Click() { frmLink::ShowModal(*rtbText, MainForm()); }
+void frmHtmText::mnuInsertLink_Click() { frmLink::ShowModal(*rtbText, MainWindowWidget()); }
 
 void frmHtmText::mnuInsertImage_Click() {
     try {
@@ -358,7 +358,7 @@ void frmHtmText::mnuInsertImage_Click() {
 
 void RegisterTemplateEditor() {
     RegisterMainDialog("frmHtmText", [](QWidget*) {
-        frmMain* main = MainForm();
+        MainWindowServices* main = MainWindow();
         if (!main || !cWebPages) return;
         auto* editor = new frmHtmText(cWebPages->Item(lActivePage).Key());
         oHtmTextForm = editor;

@@ -2,12 +2,12 @@
 
 #include "common/WidestText.h"
 #include "common/OkCancelButtons.h"
+#include "common/Twips.h"
 #include "core/FileDialogs.h"
 #include "core/KdError.h"
 #include "core/SharedState.h"
 #include "main/MainDialogs.h"
 #include "platform/QtPlatform.h"
-#include "main/WindowPlacement.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -2,7 +2,7 @@
 
 #include "core/KdError.h"
 #include "core/SharedState.h"
-#include "main/NumberAnswers.h"
+#include "common/NumberAnswers.h"
 #include "platform/Platform.h"
 #include "project/Countries.h"
 #include "project/Titles.h"

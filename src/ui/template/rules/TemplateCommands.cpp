@@ -1,7 +1,7 @@
 #include "template/rules/TemplateCommands.h"
 
 #include "core/Files.h"
-#include "main/NumberAnswers.h"
+#include "common/NumberAnswers.h"
 
 #include <climits>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "main/NumberAnswers.h"
+#include "common/NumberAnswers.h"
 
 #include <cctype>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "main/MdiPlacement.h"
+#include "common/MdiPlacement.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
