@@ -2,10 +2,12 @@
 
 #include "common/EditorMenus.h"
 #include "common/MdiActivation.h"
+#include "common/MdiPlacement.h"
+#include "common/PgnTextServices.h"
 #include "common/PlainTextArea.h"
+#include "common/PlainTextSearch.h"
 #include "core/DialogChannels.h"
 #include "core/KdError.h"
-#include "common/MdiPlacement.h"
 #include "core/SharedState.h"
 #include "core/Text.h"
 #include "main/HelpAddress.h"
@@ -13,8 +15,6 @@
 #include "main/MainWindow.h"
 #include "pgneditor/frmPlayers.h"
 #include "platform/QtPlatform.h"
-#include "common/PgnTextServices.h"
-#include "common/PlainTextSearch.h"
 
 #include <QAction>
 #include <QCloseEvent>
