@@ -23,7 +23,8 @@ src=${src%/}
 MAIN_INTERFACES=(
     main/MainDialogs.h   # the dialog registry: register a form, show a form by name
     main/HelpAddress.h   # help: the help page addresses and showing a help page
-    main/MainWindow.h    # the active child, the preview, the menu update, close queries
+    main/MainWindow.h    # the document area and active child, menus, toolbar, close queries
+    main/MenuTarget.h    # the menu items and toolbar buttons that rules may change
 )
 # The one file that connects the main window and the features at start.
 WIRING_FILE=ui/main/WindowLinks.cpp
