@@ -6,11 +6,10 @@
 #include "core/SharedState.h"
 #include "core/Text.h"
 #include "platform/Platform.h"
-#include "project/PgnFiles.h"
-#include "project/WebPages.h"
 
 #include <cctype>
 #include <charconv>
+#include <utility>
 
 namespace {
 
@@ -99,6 +98,17 @@ std::string SaveFilterOf(const std::string& kind) {
     return k && *k->saveFilter ? k->saveFilter : kind;
 }
 
+namespace {
+
+SavedPgnTarget& SavedPgnTargetSlot() {
+    static SavedPgnTarget target;
+    return target;
+}
+
+}  // namespace
+
+void SetSavedPgnTarget(SavedPgnTarget target) { SavedPgnTargetSlot() = std::move(target); }
+
 bool ShowOpenFileDialog(const std::string& title, const std::string& kind, std::string& result,
                         const std::string& startFolder, const std::string& mode) {
     try {
@@ -142,10 +152,8 @@ bool ShowSaveFileDialog(const std::string& title, const std::string& kind, std::
         written = true;
         result = path;
         if (ext == "pgn") {
-            if (!cWebPages) throw KdError("Object variable or With block variable not set");
-            ::PgnFiles* sources = cWebPages->Item(lActivePage).PgnFiles();
-            if (!sources) throw KdError("Object variable or With block variable not set");
-            sources->Item(lActivePgn).SetFilePath(path);
+            if (!SavedPgnTargetSlot()) throw KdError("Object variable or With block variable not set");
+            SavedPgnTargetSlot()(path);
         }
         return true;
     } catch (const CommonDialogError& e) {

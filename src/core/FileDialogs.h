@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // The file dialogs of the program, chosen by a kind word ("CSS", "PGN",
@@ -28,6 +29,12 @@ bool ShowOpenFileDialog(const std::string& title, const std::string& kind, std::
 bool ShowSaveFileDialog(const std::string& title, const std::string& kind, std::string& result,
                         const std::string& startFolder, const std::string& mode,
                         const std::string& text);
+
+// Where a PGN file saved through ShowSaveFileDialog goes: the current PGN
+// source takes its path. The projects set it when they are created; until
+// then saving a PGN file reports that there is no current source.
+using SavedPgnTarget = std::function<void(const std::string& path)>;
+void SetSavedPgnTarget(SavedPgnTarget target);
 
 // The save dialog titled "Save File As".
 bool SaveFileAs(const std::string& text, const std::string& kind);

@@ -3,9 +3,6 @@
 #include "core/KdError.h"
 #include "core/SharedState.h"
 #include "platform/Platform.h"
-#include "project/PgnFiles.h"
-#include "project/WebPages.h"
-#include "styles/Layouts.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -205,25 +202,4 @@ std::string ReturnDir(const std::string& path) {
     if (!FileCheck(p) && name.find('.') == std::string::npos) return p;
     if (slash == std::string::npos) return std::string();
     return slash == 0 ? std::string("/") : p.substr(0, slash);
-}
-
-bool bSameFolder() {
-    try {
-        if (!cLayouts) throw KdError("Object variable or With block variable not set");
-        Layout& layout = cLayouts->Item(lal);
-        std::string pgnFolder;
-        if (layout.Ini2().HtmlType() == "magviewer") {
-            pgnFolder = platform().AppPath() + "/Resource/";
-        } else {
-            if (!cWebPages) throw KdError("Object variable or With block variable not set");
-            ::PgnFiles* sources = cWebPages->Item(lActivePage).PgnFiles();
-            if (!sources) throw KdError("Object variable or With block variable not set");
-            pgnFolder = sources->Item(lActivePgn).PgnDir();
-        }
-        return layout.PathHtml() + "/" == pgnFolder;
-    } catch (const std::exception& e) {
-        ReportError(e.what(), "Function bSameFolder");
-        bAbort = true;
-        return false;
-    }
 }

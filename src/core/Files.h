@@ -43,7 +43,3 @@ bool IsExecutableFile(const std::string& path);
 // The folder part of a path; an existing folder, or a name without "." that
 // names nothing, comes back as it is. "/" for a file in the root folder.
 std::string ReturnDir(const std::string& path);
-
-// True when the current layout's HTML folder is the folder in which the
-// converter leaves the current page's output.
-bool bSameFolder();

@@ -4,7 +4,6 @@
 #include "core/KdError.h"
 #include "core/SharedState.h"
 #include "platform/Platform.h"
-#include "styles/Layouts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -151,18 +150,6 @@ std::string GetCssUnit(const std::string& value) {
     for (const char* unit : kUnits)
         if (value.compare(i, std::char_traits<char>::length(unit), unit) == 0) return unit;
     return std::string();
-}
-
-bool CheckCssNameMatch(const std::string& name) {
-    try {
-        if (!cLayouts) throw KdError("Object variable or With block variable not set");
-        for (Layout& layout : *cLayouts)
-            if (layout.Key() == name) return true;
-        return false;
-    } catch (const std::exception& e) {
-        ReportError(e.what(), "Error in function CheckCssNameMatch.");
-        return false;
-    }
 }
 
 std::string InputCrossChars(const std::string& prompt, const std::string& defaultText) {

@@ -21,8 +21,5 @@ std::string BoolToOnOff(bool flag);
 // The unit right after the number of a CSS length, or "".
 std::string GetCssUnit(const std::string& value);
 
-// True when an open style has this key (letter case counts).
-bool CheckCssNameMatch(const std::string& name);
-
 // The "Crosstable Characters" input box; "" when cancelled.
 std::string InputCrossChars(const std::string& prompt, const std::string& defaultText);

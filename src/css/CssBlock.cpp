@@ -6,7 +6,7 @@
 #include "css/CssLexer.h"
 #include "platform/Platform.h"
 #include "css/StyleSheet.h"
-#include "styles/Layouts.h"
+#include "css/SheetOwner.h"
 
 #include <algorithm>
 #include <cctype>
@@ -103,15 +103,10 @@ void CssBlock::SetPathBackgroundImage(const std::string& path) {
 void CssBlock::SetChanged(bool changed) {
     changed_ = changed;
     if (!changed) return;
-    CssSheet* sheet = nullptr;
-    if (classParent_ == StyleSheet::kOwnerTag)
-        sheet = CssSheet::CurrentLayout().StyleSheet();
-    else if (classParent_ == CrossStyle::kOwnerTag)
-        sheet = CssSheet::CurrentLayout().CrossStyle();
-    else if (classParent_ == Iframe::kOwnerTag)
-        sheet = CssSheet::CurrentLayout().Iframe();
-    else
+    if (classParent_ != StyleSheet::kOwnerTag && classParent_ != CrossStyle::kOwnerTag &&
+        classParent_ != Iframe::kOwnerTag)
         return;
+    CssSheet* sheet = CurrentSheetOwner().CurrentSheet(classParent_);
     // A current layout without a sheet of this kind (one being read before
     // it is attached) has nothing to mark.
     if (sheet) sheet->SetChanged(true);

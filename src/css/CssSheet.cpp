@@ -2,16 +2,11 @@
 
 #include "core/KdError.h"
 #include "core/SharedState.h"
-#include "styles/Layouts.h"
+#include "css/SheetOwner.h"
 #include "core/Text.h"
 
 #include <exception>
 #include <memory>
-
-Layout& CssSheet::CurrentLayout() {
-    if (!cLayouts) throw KdError("No style is open.");
-    return cLayouts->Item(lal);
-}
 
 CssBlock& CssSheet::Add(const std::string& Key, const std::string& sKey) {
     if (sKey.empty()) throw KdError("A rule cannot be added without a selector.");
@@ -24,7 +19,7 @@ CssBlock& CssSheet::Add(const std::string& Key, const std::string& sKey) {
 
 void CssSheet::SetChanged(bool changed) {
     changed_ = changed;
-    if (changed) CurrentLayout().SetChanged(true);
+    if (changed) CurrentSheetOwner().MarkCurrentStyleChanged();
 }
 
 void CssSheet::AddDefaultClasses() {

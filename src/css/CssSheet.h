@@ -8,8 +8,6 @@
 #include <unordered_set>
 #include <vector>
 
-class Layout;
-
 // A statement of a stylesheet file that is not a style rule (@media,
 // @import, @font-face, ...), kept byte for byte. The writer puts it right
 // after the rule whose selector is `after` (letter case ignored), before
@@ -89,9 +87,6 @@ public:
     // The selector and the definition of every rule of the text, repeats included.
     const std::vector<std::string>& Selectors() const { return selectors_; }
     const std::vector<std::string>& Definitions() const { return definitions_; }
-
-    // The layout whose sheets receive the rules' changed marks: cLayouts at lal.
-    static Layout& CurrentLayout();
 
 protected:
     explicit CssSheet(const char* ownerTag) : ownerTag_(ownerTag) {}

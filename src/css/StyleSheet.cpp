@@ -1,7 +1,7 @@
 #include "css/StyleSheet.h"
 
 #include "css/SelectorTables.h"
-#include "styles/Layouts.h"
+#include "css/SheetOwner.h"
 #include "core/Text.h"
 
 #include <exception>
@@ -9,7 +9,7 @@
 void StyleSheet::CreateDefaultSelectorsCol() {
     try {
         SetDefaultSelectors({});
-        const std::string pageKind = CurrentLayout().Ini2().HtmlType();
+        const std::string pageKind = CurrentSheetOwner().CurrentPageKind();
         const auto& list = SameText(pageKind, "magazine") ? MagazinePageSelectors()
                                                                           : ViewerPageSelectors();
         SetDefaultSelectors(list);

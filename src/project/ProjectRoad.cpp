@@ -37,3 +37,24 @@ void RestorePointer() {
     busy = false;
     platform().SetBusyCursor(false);
 }
+
+bool bSameFolder() {
+    try {
+        if (!cLayouts) throw KdError("Object variable or With block variable not set");
+        Layout& layout = cLayouts->Item(lal);
+        std::string pgnFolder;
+        if (layout.Ini2().HtmlType() == "magviewer") {
+            pgnFolder = platform().AppPath() + "/Resource/";
+        } else {
+            if (!cWebPages) throw KdError("Object variable or With block variable not set");
+            ::PgnFiles* sources = cWebPages->Item(lActivePage).PgnFiles();
+            if (!sources) throw KdError("Object variable or With block variable not set");
+            pgnFolder = sources->Item(lActivePgn).PgnDir();
+        }
+        return layout.PathHtml() + "/" == pgnFolder;
+    } catch (const std::exception& e) {
+        ReportError(e.what(), "Function bSameFolder");
+        bAbort = true;
+        return false;
+    }
+}

@@ -14,6 +14,11 @@ Layout& ActiveStyle();        // cLayouts at lal
 WebPage& ActivePage();        // cWebPages at lActivePage
 Pgn& ActivePgn(WebPage& page);  // the page's source at lActivePgn
 
+// True when the current layout's HTML folder is the folder in which the
+// converter leaves the current page's output.
+// Reports a missing style, project or source in a box and sets bAbort.
+bool bSameFolder();
+
 // Shows the busy pointer once; RestorePointer shows the normal one again
 // when the busy one is shown.
 void ShowBusy();

@@ -8,6 +8,10 @@
 // The open web page projects, keyed "WebPage " and a running number.
 class WebPages : public Collection<WebPage> {
 public:
+    // The projects answer what the open styles and the save dialog ask of
+    // the active project.
+    WebPages();
+
     // Plans the names of the files the active project's runs produce.
     void BuildHtmlNameCollection();
     // Adds a project and lets the user choose its style, PGN files and template.

@@ -6,7 +6,7 @@
 #include "core/Urls.h"
 #include "css/StyleSheet.h"
 #include "platform/Platform.h"
-#include "project/WebPages.h"
+#include "styles/ActiveProject.h"
 #include "styles/StyleFiles.h"
 #include "styles/Styles.h"
 
@@ -86,7 +86,7 @@ void Layout::SetIni3(std::shared_ptr<::Ini3> ini) {
 
 void Layout::SetChanged(bool changed) {
     changed_ = changed;
-    if (changed && cWebPages) cWebPages->Item(lActivePage).SetChanged(true);
+    if (changed) TheActiveProject().MarkChanged();
 }
 
 void Layout::StoreAndMark(std::string& field, const std::string& value) {

@@ -3,9 +3,10 @@
 #include "core/Files.h"
 #include "core/KdError.h"
 #include "core/SharedState.h"
+#include "css/SheetOwner.h"
 #include "css/StyleSheet.h"
 #include "platform/Platform.h"
-#include "project/WebPages.h"
+#include "styles/ActiveProject.h"
 #include "styles/StyleFiles.h"
 #include "styles/StyleSaving.h"
 #include "styles/Styles.h"
@@ -22,7 +23,31 @@ bool WriteAndCopy(Sheet& sheet, const std::string& libraryPath, const std::strin
     return CopyFile(libraryPath, cssFolder + "/" + fileName) == SaveResult::Written;
 }
 
+// The current layout (cLayouts at lal) as the owner of the sheets being edited.
+class CurrentLayoutSheets : public SheetOwner {
+public:
+    CssSheet* CurrentSheet(const std::string& ownerTag) override {
+        Layout& layout = Current();
+        if (ownerTag == StyleSheet::kOwnerTag) return layout.StyleSheet();
+        if (ownerTag == CrossStyle::kOwnerTag) return layout.CrossStyle();
+        if (ownerTag == Iframe::kOwnerTag) return layout.Iframe();
+        return nullptr;
+    }
+    void MarkCurrentStyleChanged() override { Current().SetChanged(true); }
+    std::string CurrentPageKind() override { return Current().Ini2().HtmlType(); }
+
+private:
+    static Layout& Current() {
+        if (!cLayouts) throw KdError("No style is open.");
+        return cLayouts->Item(lal);
+    }
+};
+
+CurrentLayoutSheets currentLayoutSheets;
+
 }  // namespace
+
+Layouts::Layouts() { SetSheetOwner(&currentLayoutSheets); }
 
 Layout& Layouts::Add(const std::string& Key, const std::string& sKey, int before, int after) {
     // Both refusals come before anything changes.
@@ -44,11 +69,9 @@ Layout& Layouts::Add(const std::string& Key, const std::string& sKey, int before
 bool Layouts::SaveLayout() {
     try {
         Layout& L = Item(lal);
-        if (!cWebPages) throw KdError("Object variable or With block variable not set");
-        const WebPage& P = cWebPages->Item(lActivePage);
+        const std::string cssFolder = TheActiveProject().PathWebCss();
         const std::string K = L.Key();
         const std::string T = L.Ini2().HtmlType();
-        const std::string cssFolder = P.PathWebCss();
         const std::string app = platform().AppPath();
 
         if (L.StyleSheet() && L.StyleSheet()->Changed() &&
@@ -86,5 +109,17 @@ void Layouts::RestoreLayout() {
                             "Error restoring the original style ini file.");
     } catch (const std::exception& e) {
         ReportError(e.what(), "Error restoring the original style ini file.");
+    }
+}
+
+bool CheckCssNameMatch(const std::string& name) {
+    try {
+        if (!cLayouts) throw KdError("Object variable or With block variable not set");
+        for (Layout& layout : *cLayouts)
+            if (layout.Key() == name) return true;
+        return false;
+    } catch (const std::exception& e) {
+        ReportError(e.what(), "Error in function CheckCssNameMatch.");
+        return false;
     }
 }

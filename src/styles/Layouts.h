@@ -9,6 +9,9 @@
 // and kept in step with the open projects; the current one is item lal.
 class Layouts : public Collection<Layout> {
 public:
+    // The open styles take the changed marks of the sheets being edited.
+    Layouts();
+
     using Collection<Layout>::Add;
     // Opens the catalogue style Key as a new layout under sKey (Key when
     // empty), before position `before` or after position `after` (0: not
@@ -25,3 +28,6 @@ public:
     // Moves the current layout's settings backup back over its settings file.
     void RestoreLayout();
 };
+
+// True when an open style has this key (letter case counts).
+bool CheckCssNameMatch(const std::string& name);

@@ -5,8 +5,7 @@
 #include "core/KdError.h"
 #include "core/SharedState.h"
 #include "platform/Platform.h"
-#include "project/PgnFiles.h"
-#include "project/WebPages.h"
+#include "styles/ActiveProject.h"
 #include "styles/Layouts.h"
 #include "styles/TemplateEditorWindow.h"
 
@@ -30,7 +29,7 @@ void Magazine::SetHtmChanged(bool v) {
     htmChanged_ = v;
     if (!v) return;
     htmSaved_ = false;
-    if (cWebPages) cWebPages->Item(lActivePage).SetChanged(true);
+    TheActiveProject().MarkChanged();
 }
 
 void Magazine::SetHtmSaved(bool v) {
@@ -40,10 +39,8 @@ void Magazine::SetHtmSaved(bool v) {
 
 void Magazine::MakeNewMag() {
     try {
-        if (!cWebPages) throw KdError("Object variable or With block variable not set");
-        WebPage& page = cWebPages->Item(lActivePage);
-        if (!page.PgnFiles()) throw KdError("Object variable or With block variable not set");
-        const std::string pgnKey = page.PgnFiles()->Item(1).Key();
+        const std::string pageKey = TheActiveProject().Key();
+        const std::string pgnKey = TheActiveProject().FirstPgnKey();
         const std::string pgnBase = pgnKey.size() > 4 ? pgnKey.substr(0, pgnKey.size() - 4) : "";
 
         for (;;) {
@@ -69,7 +66,7 @@ void Magazine::MakeNewMag() {
                 bAbort = true;
                 return;
             }
-            key_ = page.Key();
+            key_ = pageKey;
             htmlTemplate_ = chosen;
             htmlTemplateName_ = name;
             origBackup_ = FreeBackupPath(name);

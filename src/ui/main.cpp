@@ -1,11 +1,11 @@
 #include "core/SharedState.h"
-#include "core/Startup.h"
 #include "main/MainProjectDialogs.h"
 #include "main/frmHtmPreview.h"
 #include "main/frmMain.h"
 #include "platform/HeapPolicy.h"
 #include "platform/QtPlatform.h"
 #include "project/ProjectDialogs.h"
+#include "project/Startup.h"
 #include "main/WindowLinks.h"
 
 #include <QApplication>

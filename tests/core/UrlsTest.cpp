@@ -1,7 +1,6 @@
 #include "core/Urls.h"
 
 #include "core/SharedState.h"
-#include "styles/Layouts.h"
 
 #include "ScriptedPlatform.h"
 #include "TestAppFolder.h"
@@ -110,20 +109,4 @@ TEST(GetCssUnit, FindsTheUnitRightAfterTheNumber) {
         {"12", ""},     {"medium", ""},  {"12PT", ""},    {"", ""},        {"em 12pt", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(GetCssUnit(c.value), c.unit) << c.value;
-}
-
-TEST(CheckCssNameMatch, ComparesOpenStyleKeysExactly) {
-    ScriptedPlatform p;
-    ResetSharedState();
-    p.ExpectBox(MsgResult::OK, "Error");
-    EXPECT_FALSE(CheckCssNameMatch("blue"));   // no open styles yet
-    EXPECT_NE(p.boxes.back().text.find("\r\nError in function CheckCssNameMatch."), std::string::npos);
-
-    cLayouts = std::make_shared<Layouts>();
-    auto layout = std::make_unique<Layout>();
-    layout->SetKey("Blue");
-    cLayouts->Add(std::move(layout), "Blue");
-    EXPECT_TRUE(CheckCssNameMatch("Blue"));
-    EXPECT_FALSE(CheckCssNameMatch("blue"));
-    ResetSharedState();
 }

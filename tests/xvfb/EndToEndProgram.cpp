@@ -1,7 +1,7 @@
 #include "EndToEndProgram.h"
 
 #include "EndToEndPlatform.h"
-#include "core/Startup.h"
+#include "project/Startup.h"
 #include "main/MainProjectDialogs.h"
 #include "main/WindowLinks.h"
 #include "main/frmMain.h"

@@ -1,7 +1,7 @@
 #include "Standin.h"
 #include "TestAppFolder.h"
 #include "core/SharedState.h"
-#include "core/Startup.h"
+#include "project/Startup.h"
 #include "main/MainProjectDialogs.h"
 #include "main/WindowLinks.h"
 #include "browser/BrowserView.h"

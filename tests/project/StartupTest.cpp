@@ -1,4 +1,4 @@
-#include "core/Startup.h"
+#include "project/Startup.h"
 
 #include "core/Config.h"
 #include "core/SharedState.h"
