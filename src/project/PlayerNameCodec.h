@@ -1,16 +1,8 @@
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "core/TextEncoding.h"
 
-// Whether bytes are valid UTF-8 (a file whose bytes are is read as UTF-8,
-// any other as Windows-1252).
-bool IsUtf8Text(std::string_view bytes);
-// Windows-1252 bytes as UTF-8; the five bytes the code page leaves unused
-// keep their own code, so that they too come back unchanged.
-std::string Windows1252ToUtf8(std::string_view bytes);
-// UTF-8 text as Windows-1252 bytes; false when a character has no such byte.
-bool Utf8ToWindows1252(std::string_view text, std::string& bytes);
+#include <string>
 
 // The names of a PGN source's players are held as the file writes them, so
 // that they match its tags; the dialogs and the style's player lines hold

@@ -1,79 +1,15 @@
 #include "common/EditedBytes.h"
 
+#include "core/TextEncoding.h"
+
 #include <algorithm>
 
 namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
-// The characters of the bytes 0x80 to 0x9F in Windows-1252; the five unused
-// bytes keep their own code.
-constexpr char16_t kHighControls[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-char16_t Windows1252Char(unsigned char byte) {
-    return byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : char16_t(byte);
-}
-
-// The byte of a character in Windows-1252, or -1.
-int Windows1252Byte(char16_t u) {
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return u;
-    const auto* found = std::find(std::begin(kHighControls), std::end(kHighControls), u);
-    return found == std::end(kHighControls) ? -1 : int(0x80 + (found - std::begin(kHighControls)));
-}
-
 bool IsHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 bool IsLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
-
-// The length of the UTF-8 sequence at at, with its code point in cp; 0 where
-// the bytes are no valid UTF-8 (overlong forms, surrogates and code points
-// past U+10FFFF are not).
-size_t Utf8At(std::string_view bytes, size_t at, char32_t& cp) {
-    const auto byte = [&](size_t k) { return static_cast<unsigned char>(bytes[at + k]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80) {
-        cp = lead;
-        return 1;
-    }
-    size_t size = 0;
-    char32_t least = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        size = 2, cp = lead & 0x1F, least = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        size = 3, cp = lead & 0x0F, least = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        size = 4, cp = lead & 0x07, least = 0x10000;
-    } else {
-        return 0;
-    }
-    if (bytes.size() - at < size) return 0;
-    for (size_t k = 1; k < size; ++k) {
-        if ((byte(k) & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (byte(k) & 0x3F);
-    }
-    if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-    return size;
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += char(cp);
-    } else if (cp < 0x800) {
-        out += char(0xC0 | (cp >> 6));
-        out += char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += char(0xE0 | (cp >> 12));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    } else {
-        out += char(0xF0 | (cp >> 18));
-        out += char(0x80 | ((cp >> 12) & 0x3F));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    }
-}
 
 void AppendUtf16(std::u16string& out, char32_t cp) {
     if (cp < 0x10000) {
@@ -82,13 +18,6 @@ void AppendUtf16(std::u16string& out, char32_t cp) {
         out += char16_t(0xD800 + ((cp - 0x10000) >> 10));
         out += char16_t(0xDC00 + ((cp - 0x10000) & 0x3FF));
     }
-}
-
-std::string Utf8FromWindows1252(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size());
-    for (unsigned char byte : bytes) AppendUtf8(out, Windows1252Char(byte));
-    return out;
 }
 
 // The editor's text with every kind of line break as "\n", as the held text has them.
@@ -118,15 +47,7 @@ const char* LineEndBytes(EditedBytes::LineEnd end) {
 
 }  // namespace
 
-bool EditedBytes::IsUtf8(std::string_view bytes) {
-    char32_t cp = 0;
-    for (size_t at = 0; at < bytes.size();) {
-        const size_t size = Utf8At(bytes, at, cp);
-        if (size == 0) return false;
-        at += size;
-    }
-    return true;
-}
+bool EditedBytes::IsUtf8(std::string_view bytes) { return IsUtf8Text(bytes); }
 
 std::u16string EditedBytes::FromWindows1252(std::string_view bytes) {
     std::u16string text;
@@ -158,7 +79,7 @@ EditedBytes::Step EditedBytes::StepAt(size_t at) const {
     if (byte == '\n') return {1, U'\n', int(LineEnd::Lf)};
     if (encoding_ == Encoding::Windows1252) return {1, Windows1252Char(byte), -1};
     char32_t cp = 0;
-    const size_t size = Utf8At(bytes_, at, cp);
+    const size_t size = Utf8SequenceAt(bytes_, at, cp);
     if (size == 0) return {1, 0xFFFD, -1};
     // The text area breaks the line at these two; kept, they keep their bytes.
     if (cp == 0x2028 || cp == 0x2029) cp = U'\n';
@@ -233,7 +154,7 @@ EditedBytes::Encoded EditedBytes::Encode(std::u16string_view editedText) const {
     out.encoding = Encoding::Utf8;
     middle.clear();
     EncodePart(changed, lineBreaks, Encoding::Utf8, before, after, middle);
-    out.bytes = Utf8FromWindows1252(head) + middle + Utf8FromWindows1252(tail);
+    out.bytes = Windows1252ToUtf8(head) + middle + Windows1252ToUtf8(tail);
     return out;
 }
 
