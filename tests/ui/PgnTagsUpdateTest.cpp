@@ -209,8 +209,10 @@ TEST_F(PlayerTagsTest, FaultsInTheTextStopTheRunKeepingWhatWasDone) {
     EXPECT_EQ(platform.boxes.back().text, "Missing \" in Pgn tag White \"Smith line number 17");
     EXPECT_FALSE(bAbort);
 
+    // A comment that no "}" closes runs to the end of the text: the game
+    // behind it is comment text, and a "}" in an added value would close it.
     platform.ExpectBox(MsgResult::OK, "Missing Curly Bracket");
-    EXPECT_EQ(Run(Game() + "{never closed\n" + Game()), Game(kAllSix) + "{never closed\n" + Game(kAllSix));
+    EXPECT_EQ(Run(Game() + "{never closed\n" + Game()), Game(kAllSix) + "{never closed\n" + Game());
     EXPECT_EQ(platform.boxes.back().text, "Missing } to mark end of comment that begins in line 17");
 }
 

@@ -70,7 +70,8 @@ size_t TagClose(const std::string& text, size_t bracket) {
 // The tags of a PGN text as the game index reads them: a "{" comment runs
 // to the next "}", a ";" comment to its line's end, a line that begins with
 // "%" is an escape line, and brackets and braces in any of them, or in a
-// tag's strings, are text. Reading ends at a tag that no "]" closes.
+// tag's strings, are text. Reading ends at a tag that no "]" closes and at a
+// "{" that no "}" closes.
 struct TagSpan {
     size_t open;
     size_t close;   // npos: no "]" closes it
@@ -86,10 +87,15 @@ PgnTags ReadTags(const std::string& text) {
         const char c = text[i];
         if (c == ';' || (c == '%' && (i == 0 || text[i - 1] == '\n'))) {
             i = text.find('\n', i);
-        } else if (c == '{' && read.unclosedBrace == npos) {
+        } else if (c == '{') {
             const size_t close = text.find('}', i + 1);
-            if (close == npos) read.unclosedBrace = i;
-            i = close == npos ? i + 1 : close + 1;
+            if (close == npos) {
+                // The comment runs to the end of the text: what follows is
+                // no header, and a tag added there could close it.
+                read.unclosedBrace = i;
+                break;
+            }
+            i = close + 1;
         } else if (c == '[') {
             const TagSpan tag{i, TagClose(text, i)};
             read.tags.push_back(tag);
