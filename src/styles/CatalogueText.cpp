@@ -1,8 +1,10 @@
 #include "styles/CatalogueText.h"
 
 #include "core/Text.h"
+#include "styles/Styles.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace {
 
@@ -17,6 +19,7 @@ CatalogueText::CatalogueText(std::string text) : text_(std::move(text)), kept_(t
     lastEquals_ = text_.rfind('=');
     const size_t n = text_.size();
     size_t p = BodyStart();
+    std::unordered_set<std::string> namesInRecord;   // of the record being read
     while (p < n) {
         Line line;
         line.begin = p;
@@ -35,11 +38,20 @@ CatalogueText::CatalogueText(std::string text) : text_(std::move(text)), kept_(t
                 if (line.value.back() == '\r') line.value.pop_back();
             }
         }
-        if (!line.complete && !line.skipped) kept_ = p;
+        if (!line.complete && !line.skipped) {
+            kept_ = p;
+            // A record line that its record lacks is kept, with the value
+            // that was never read left out, so that the record stays whole.
+            if (line.name && !records_.empty() && Style::FindLine(*line.name) > Style::kKey &&
+                !namesInRecord.count(*line.name))
+                keptLine_ = *line.name + "=";
+        }
         if (line.complete && line.name && *line.name + "=" == kRecordStart) {
             if (!records_.empty()) records_.back().end = p;
             records_.push_back({p, kept_, line.value});
+            namesInRecord.clear();
         }
+        if (line.complete && line.name) namesInRecord.insert(*line.name);
         lines_.push_back(std::move(line));
         p = lines_.back().next;
     }
@@ -63,7 +75,7 @@ std::string CatalogueText::WithoutTrailingBlankLines(std::string text) {
     }
 }
 
-std::string CatalogueText::Kept() const { return text_.substr(0, kept_); }
+std::string CatalogueText::Kept() const { return text_.substr(0, kept_) + keptLine_; }
 
 size_t CatalogueText::BodyStart() const { return text_.rfind(kByteOrderMark, 0) == 0 ? 3 : 0; }
 
@@ -90,5 +102,7 @@ std::string CatalogueText::Replaced(const std::string& name, const std::string& 
 std::optional<std::string> CatalogueText::Without(const std::string& name) const {
     std::optional<Record> old = Find(name);
     if (!old) return std::nullopt;
+    // The last record goes with the line kept of it.
+    if (old->end == kept_) return text_.substr(0, old->begin);
     return text_.substr(0, old->begin) + Kept().substr(old->end);
 }

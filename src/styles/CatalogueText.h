@@ -64,11 +64,15 @@ public:
 
 private:
     size_t BodyStart() const;
-    std::string Kept() const;   // the text without a last line left out
+    // The text as saving keeps it: a last line without its line end is left
+    // out, as the reader does not read it, or kept as "name=" when it is a
+    // record line.
+    std::string Kept() const;
 
     std::string text_;
     std::vector<Line> lines_;
     std::vector<Record> records_;
     size_t lastEquals_ = std::string::npos;
     size_t kept_;   // where a last line that saving leaves out begins; else the size
+    std::string keptLine_;   // what saving writes of that line
 };

@@ -109,3 +109,24 @@ TEST(CatalogueTextTest, TrailingBlankLinesGoButTheLastValueStaysWhole) {
     for (const auto& c : cases)
         EXPECT_EQ(CatalogueText::WithoutTrailingBlankLines(c.text), c.expected) << c.text;
 }
+
+// A last record line without its line end is not read, so saving another
+// style writes it with no value: the record stays whole and reads as before.
+TEST(CatalogueTextTest, ALastRecordLineWithoutItsLineEndStaysInItsRecord) {
+    const std::string a = "LayoutName=a\r\nDescription=first\r\n%\r\n";
+    const std::string text = "%\r\n" + a + "LayoutName=b\r\nsPathMagazineCss=/m";
+    const std::string record = "LayoutName=a\r\nDescription=new\r\n%";
+    EXPECT_EQ(CatalogueText(text).Replaced("a", record),
+              "%\r\n" + record + "\r\nLayoutName=b\r\nsPathMagazineCss=");
+    EXPECT_EQ(*CatalogueText(text).Without("a"), "%\r\nLayoutName=b\r\nsPathMagazineCss=");
+    EXPECT_EQ(*CatalogueText(text).Without("b"), "%\r\n" + a);
+    EXPECT_EQ(CatalogueText(text).Replaced("c", "LayoutName=c\r\n%"),
+              "%\r\n" + a + "LayoutName=b\r\nsPathMagazineCss=\r\nLayoutName=c\r\n%");
+    // A line that is no record line, or one its record holds already, is
+    // still left out.
+    for (const std::string& last : {"stray=x", "Description=second"})
+        EXPECT_EQ(CatalogueText("%\r\nLayoutName=a\r\nDescription=first\r\n" + last)
+                          .Replaced("c", "LayoutName=c\r\n%"),
+                  "%\r\nLayoutName=a\r\nDescription=first\r\nLayoutName=c\r\n%")
+                << last;
+}
