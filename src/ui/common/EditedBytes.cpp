@@ -47,8 +47,6 @@ const char* LineEndBytes(EditedBytes::LineEnd end) {
 
 }  // namespace
 
-bool EditedBytes::IsUtf8(std::string_view bytes) { return IsUtf8Text(bytes); }
-
 std::u16string EditedBytes::FromWindows1252(std::string_view bytes) {
     std::u16string text;
     text.reserve(bytes.size());
@@ -58,7 +56,7 @@ std::u16string EditedBytes::FromWindows1252(std::string_view bytes) {
 
 void EditedBytes::SetBytes(std::string bytes) {
     bytes_ = std::move(bytes);
-    encoding_ = IsUtf8(bytes_) ? Encoding::Utf8 : Encoding::Windows1252;
+    encoding_ = IsUtf8Text(bytes_) ? Encoding::Utf8 : Encoding::Windows1252;
     bom_ = encoding_ == Encoding::Utf8 && bytes_.starts_with(kBom);
     Decode();
 }

@@ -46,7 +46,6 @@ public:
     // typed character is lost.
     Encoded Encode(std::u16string_view edited) const;
 
-    static bool IsUtf8(std::string_view bytes);
     // Every byte as one character; the five bytes Windows-1252 leaves unused
     // keep their own code, so that they too come back unchanged.
     static std::u16string FromWindows1252(std::string_view bytes);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/EditedBytes.h"
+#include "core/TextEncoding.h"
 
 #include <QString>
 
@@ -36,7 +37,7 @@ public:
     bool Save(const std::string& path, const QString& text);
 
     // The two decoders, also for the template commands.
-    static bool IsUtf8(const std::string& bytes) { return EditedBytes::IsUtf8(bytes); }
+    static bool IsUtf8(const std::string& bytes) { return IsUtf8Text(bytes); }
     static QString FromWindows1252(const std::string& bytes);
 
 private:
