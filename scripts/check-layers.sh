@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Checks that every source file under src/ includes only headers of its own
-# layer and the layers below it, and that the model libraries link only
-# downwards. Prints each offending include as "file:line: header (why)" and
-# exits non-zero when there is any.
+# Checks that the layers of src/ hold: every folder under src/ is a known
+# layer, every source file includes only headers of its own layer and the
+# layers below it, and the model libraries link only downwards. Given the
+# built objects (--symbols), it also checks that no library or ui object uses
+# a symbol that only a higher layer (or, inside ui, a part it may not reach)
+# defines, which catches a call declared by hand instead of included.
+# Prints each offence as "where: what (why)" and exits 1 when there is any;
+# an error of the check itself (a bad file, a shell error) exits 2, so the
+# check never passes by accident.
 #
 # Layers, lowest first: platform < core < css < styles < project < ui.
 # Inside ui:
@@ -13,9 +18,18 @@
 #     the small interfaces in MAIN_INTERFACES;
 #   - main (and the program's main.cpp) includes a feature's header only in
 #     the one wiring file, WIRING_FILE.
-# Usage: bash scripts/check-layers.sh [source root, default: the repository's src]
+# Usage: bash scripts/check-layers.sh [--symbols LIST] [source root, default: the repository's src]
+#   LIST: a file of "layer object-or-archive" lines, written by the build
+#   (build/layer-objects.txt); ui objects are placed by their path below
+#   CMake's "<target>.dir/" folder.
 set -uo pipefail
 
+symbols_list=""
+if [[ ${1:-} == --symbols ]]; then
+    [[ $# -ge 2 ]] || { echo "--symbols needs the list of built objects" >&2; exit 2; }
+    symbols_list=$2
+    shift 2
+fi
 src=${1:-"$(cd "$(dirname "$0")/.." && pwd)/src"}
 src=${src%/}
 
@@ -32,7 +46,10 @@ WIRING_FILE=ui/main/WindowLinks.cpp
 FEATURES=" styleeditor stylelibrary options template pgneditor project "
 SHARED_UI=" common platform browser browserengine "
 
+LAYERS=(platform core css styles project ui)
 declare -A rank_of=([platform]=0 [core]=1 [css]=2 [styles]=3 [project]=4 [ui]=5)
+# Build targets that stand for a layer when a library links them.
+declare -A target_layer=([model]=project [kordane_ui]=ui [kordane_browser]=ui [kordane]=ui)
 declare -A interface
 for h in "${MAIN_INTERFACES[@]}"; do interface[$h]=1; done
 
@@ -58,10 +75,33 @@ ui_part_of() {
     fi
 }
 
+# Every folder must be placed, or nothing would check what it includes and
+# what includes it.
+check_folders() {
+    local entry name
+    [[ -d $src ]] || { echo "no source folder $src" >&2; return; }
+    for entry in "$src"/*; do
+        name=${entry##*/}
+        [[ -f $entry && $name == CMakeLists.txt ]] && continue
+        [[ -d $entry && -n ${rank_of[$name]+x} ]] && continue
+        fail "src/$name: neither a layer folder nor src/CMakeLists.txt (place it among the layers in this script)"
+    done
+    for entry in "$src"/ui/*/; do
+        [[ -d $entry ]] || continue
+        name=${entry%/}
+        ui_part_of "ui/${name##*/}/x"
+        [[ $part == unplaced ]] &&
+            fail "src/ui/${name##*/}: a ui folder that is neither main, a feature nor shared (place it in this script)"
+    done
+}
+
 # Every file under src, relative to src, to resolve includes without a
 # process per line.
 declare -A exists
-while IFS= read -r path; do exists[${path#"$src"/}]=1; done < <(find "$src" -type f)
+index_files() {
+    local path
+    while IFS= read -r path; do exists[${path#"$src"/}]=1; done < <(find "$src" -type f)
+}
 
 # Removes "." and ".." parts from a relative path.
 normalise() {
@@ -95,70 +135,220 @@ resolve() {
     resolved=""
 }
 
-include_pattern='^([^:]+):([0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*([<"])([^">]+)[">]'
-while IFS= read -r hit; do
-    [[ $hit =~ $include_pattern ]] || continue
-    from=${BASH_REMATCH[1]#"$src"/}
-    line=${BASH_REMATCH[2]}
-    header=${BASH_REMATCH[4]}
-    resolve "$from" "$header" "${BASH_REMATCH[3]}"
-    target=$resolved
-    [[ -z $target ]] && continue
-    from_layer=${from%%/*}
-    to_layer=${target%%/*}
-    [[ -z ${rank_of[$from_layer]+x} || -z ${rank_of[$to_layer]+x} ]] && continue
-    where="src/$from:$line: $header"
+check_includes() {
+    local include_pattern='^([^:]+):([0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*([<"])([^">]+)[">]'
+    local hit from line header target from_layer to_layer where from_part to_part
+    while IFS= read -r hit; do
+        [[ $hit =~ $include_pattern ]] || continue
+        from=${BASH_REMATCH[1]#"$src"/}
+        line=${BASH_REMATCH[2]}
+        header=${BASH_REMATCH[4]}
+        resolve "$from" "$header" "${BASH_REMATCH[3]}"
+        target=$resolved
+        [[ -z $target ]] && continue
+        from_layer=${from%%/*}
+        to_layer=${target%%/*}
+        # A file outside the layer folders is reported by check_folders.
+        [[ -z ${rank_of[$from_layer]+x} || -z ${rank_of[$to_layer]+x} ]] && continue
+        where="src/$from:$line: $header"
 
-    if ((rank_of[$to_layer] > rank_of[$from_layer])); then
-        fail "$where ($from_layer includes $to_layer)"
-        continue
-    fi
-    [[ $from_layer == ui && $to_layer == ui ]] || continue
+        if ((rank_of[$to_layer] > rank_of[$from_layer])); then
+            fail "$where ($from_layer includes $to_layer)"
+            continue
+        fi
+        [[ $from_layer == ui && $to_layer == ui ]] || continue
 
-    ui_part_of "$from"; from_part=$part
-    ui_part_of "$target"; to_part=$part
-    if [[ $from_part == unplaced || $to_part == unplaced ]]; then
-        fail "$where (a ui folder that is neither main, a feature nor shared: place it in this script)"
-        continue
-    fi
-    [[ $to_part == shared || $to_part == "$from_part" ]] && continue
-    case $from_part in
-        shared)
-            fail "$where (shared ui folder includes $to_part)" ;;
-        main)
-            [[ $from == "$WIRING_FILE" ]] && continue
-            fail "$where (main includes feature $to_part outside $WIRING_FILE)" ;;
-        *)
-            if [[ $to_part == main ]]; then
-                [[ -n ${interface[${target#ui/}]+x} ]] && continue
-                fail "$where ($from_part includes a main header that is not an interface)"
-            else
-                fail "$where ($from_part includes feature $to_part)"
-            fi ;;
-    esac
-done < <(grep -rnE --include='*.h' --include='*.cpp' \
-              '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' "$src" | sort -t: -k1,1 -k2,2n)
+        ui_part_of "$from"; from_part=$part
+        ui_part_of "$target"; to_part=$part
+        # An unplaced folder is reported by check_folders.
+        [[ $from_part == unplaced || $to_part == unplaced ]] && continue
+        [[ $to_part == shared || $to_part == "$from_part" ]] && continue
+        case $from_part in
+            shared)
+                fail "$where (shared ui folder includes $to_part)" ;;
+            main)
+                [[ $from == "$WIRING_FILE" ]] && continue
+                fail "$where (main includes feature $to_part outside $WIRING_FILE)" ;;
+            *)
+                if [[ $to_part == main ]]; then
+                    [[ -n ${interface[${target#ui/}]+x} ]] && continue
+                    fail "$where ($from_part includes a main header that is not an interface)"
+                else
+                    fail "$where ($from_part includes feature $to_part)"
+                fi ;;
+        esac
+    done < <(grep -rnE --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.cc' \
+                  --include='*.inl' '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' "$src" |
+             sort -t: -k1,1 -k2,2n)
+}
+
+# Prints "line:words" for each target_link_libraries call of a CMake file,
+# the words of a call written over several lines joined, comments dropped.
+link_calls() {
+    awk '
+        { sub(/#.*/, ""); rest = $0 }
+        {
+            while (rest != "") {
+                if (!open) {
+                    if (!match(tolower(rest), /(^|[^a-z0-9_])target_link_libraries[ \t]*\(/)) break
+                    open = 1; start = FNR; words = ""
+                    rest = substr(rest, RSTART + RLENGTH)
+                }
+                if (match(rest, /\)/)) {
+                    print start ":" words " " substr(rest, 1, RSTART - 1)
+                    open = 0
+                    rest = substr(rest, RSTART + 1)
+                } else {
+                    words = words " " rest
+                    rest = ""
+                }
+            }
+        }
+        END { if (open) print start ":" words }
+    ' "$1"
+}
 
 # The model libraries link only to lower ones: no cycle, no multiplicity setting.
-cmake_file="$src/CMakeLists.txt"
-while IFS=: read -r line _; do
-    fail "src/CMakeLists.txt:$line: LINK_INTERFACE_MULTIPLICITY (the model libraries must not link in a cycle)"
-done < <(grep -n 'LINK_INTERFACE_MULTIPLICITY' "$cmake_file")
-while IFS= read -r hit; do
-    line=${hit%%:*}
-    words=$(sed -E 's/.*target_link_libraries[[:space:]]*\(//; s/\).*//' <<<"${hit#*:}")
-    read -r lib deps <<<"$words"
-    [[ -z ${rank_of[$lib]+x} || $lib == ui ]] && continue
-    for dep in $deps; do
-        [[ -z ${rank_of[$dep]+x} || $dep == ui ]] && continue
-        if ((rank_of[$dep] >= rank_of[$lib])); then
-            fail "src/CMakeLists.txt:$line: $lib links $dep (a library links only lower ones)"
-        fi
-    done
-done < <(grep -nE '^[[:space:]]*target_link_libraries[[:space:]]*\(' "$cmake_file")
+check_links() {
+    local cmake_file name line words lib deps dep dep_layer
+    while IFS= read -r cmake_file; do
+        name=src/${cmake_file#"$src"/}
+        while IFS=: read -r line _; do
+            fail "$name:$line: LINK_INTERFACE_MULTIPLICITY (the model libraries must not link in a cycle)"
+        done < <(grep -n 'LINK_INTERFACE_MULTIPLICITY' "$cmake_file")
+        while IFS=: read -r line words; do
+            read -r lib deps <<<"$words"
+            [[ -n $lib && -n ${rank_of[$lib]+x} && $lib != ui ]] || continue
+            for dep in $deps; do
+                dep_layer=${target_layer[$dep]:-$dep}
+                [[ -n ${rank_of[$dep_layer]+x} ]] || continue
+                if ((rank_of[$dep_layer] >= rank_of[$lib])); then
+                    fail "$name:$line: $lib links $dep (a library links only lower ones)"
+                fi
+            done
+        done < <(link_calls "$cmake_file")
+    done < <(find "$src" -type f \( -name CMakeLists.txt -o -name '*.cmake' \) | sort)
+}
 
-if ((failures > 0)); then
-    echo "$failures layer violation(s)" >&2
-    exit 1
+# Where a built object belongs: prints "file<TAB>rank<TAB>part", part being
+# a model layer's name, or for ui shared, main, wiring, feature:NAME, or
+# generated (moc and resources, placed nowhere).
+place_objects() {
+    local layer file rest folder
+    while read -r layer file; do
+        [[ -z $layer ]] && continue
+        if [[ -z ${rank_of[$layer]+x} ]]; then
+            echo "$symbols_list: \"$layer\" is not a layer" >&2
+            continue
+        fi
+        [[ -f $file ]] || { echo "$symbols_list: no built file $file" >&2; continue; }
+        part=$layer
+        if [[ $layer == ui ]]; then
+            rest=${file#*.dir/}
+            rest=${rest#./}
+            rest=ui/${rest%.o}
+            folder=${rest#ui/}; folder=${folder%%/*}
+            if [[ $rest == "$WIRING_FILE" ]]; then
+                part=wiring
+            elif [[ $folder == *_autogen ]]; then
+                part=generated
+            else
+                ui_part_of "$rest"   # an unplaced folder is reported by check_folders
+                [[ $part == main || $part == shared || $part == unplaced ]] || part=feature:$part
+            fi
+        fi
+        printf '%s\t%s\t%s\n' "$file" "${rank_of[$layer]}" "$part"
+    done <"$symbols_list"
+}
+
+# Each symbol an object uses must be defined in its own layer or a lower one;
+# inside ui, in its own part, a shared folder, the generated code, or: for a
+# feature, main (which main headers it may include is checked above); for the
+# wiring file, any feature. Symbols defined nowhere here (Qt, the C++
+# library) are not checked.
+check_symbols() {
+    local places names nm_errors
+    places=$(mktemp) names=$(mktemp) nm_errors=$(mktemp)
+    place_objects >"$places"
+    cut -f1 "$places" >"$names"
+    if [[ -s $names ]]; then
+        xargs -d '\n' nm -A -g -P <"$names" 2>"$nm_errors" |
+            awk -v layer_names="${LAYERS[*]}" '
+                BEGIN { split(layer_names, layer_name, " ") }
+                FNR == NR { rank[$1] = $2; part[$1] = $3; next }
+                {
+                    # "file: symbol type ..." or "archive[member]: symbol type ..."
+                    file = $1; sub(/:$/, "", file); container = file; sub(/\[.*$/, "", container)
+                    symbol = $2; type = $3
+                    if (type == "U") { user[++uses] = file; used[uses] = symbol; from[uses] = container; next }
+                    if (type ~ /^[a-tv-z]$/) next   # local
+                    r = rank[container]
+                    definitions++
+                    if (!(symbol in lowest) || r < lowest[symbol]) lowest[symbol] = r
+                    if (r == 5 && !index(ui_parts[symbol], " " part[container] " "))
+                        ui_parts[symbol] = ui_parts[symbol] " " part[container] " "
+                }
+                # The wiring file is main too.
+                function family(p) { return p == "wiring" ? "main" : p }
+                function allowed(p, parts,   n, defined_in, i, q) {
+                    n = split(parts, defined_in, " ")
+                    for (i = 1; i <= n; i++) {
+                        q = defined_in[i]
+                        if (q == "shared" || q == "generated" || family(q) == family(p)) return 1
+                        if (p ~ /^feature:/ && family(q) == "main") return 1
+                        if (p == "wiring" && q ~ /^feature:/) return 1
+                    }
+                    return 0
+                }
+                END {
+                    if (!definitions) print "nm read no symbols of the built objects" > "/dev/stderr"
+                    for (i = 1; i <= uses; i++) {
+                        s = used[i]; c = from[i]
+                        if (!(s in lowest)) continue
+                        if (lowest[s] > rank[c]) {
+                            printf "%s: uses %s, defined only in %s (a layer uses only itself and lower ones)\n",
+                                   user[i], s, layer_name[lowest[s] + 1]
+                        } else if (rank[c] == 5 && lowest[s] == 5 && part[c] != "generated" && !allowed(part[c], ui_parts[s])) {
+                            printf "%s: uses %s, defined only in ui parts%s(not reachable from %s)\n",
+                                   user[i], s, ui_parts[s], part[c]
+                        }
+                    }
+                }
+            ' "$places" - | sort -u | c++filt
+        # nm says "no symbols" of an empty object; that is no error.
+        grep -v ': no symbols$' "$nm_errors" >&2
+    fi
+    rm -f "$places" "$names" "$nm_errors"
+}
+
+check() {
+    index_files
+    check_folders
+    check_includes
+    check_links
+    local what="every include and library link points downwards"
+    if [[ -n $symbols_list ]]; then
+        [[ -f $symbols_list ]] || { echo "no list of built objects $symbols_list" >&2; return 2; }
+        local offence
+        while IFS= read -r offence; do fail "$offence"; done < <(check_symbols)
+        what+=", and no built object uses a symbol it may not reach"
+    fi
+    if ((failures > 0)); then
+        echo "$failures layer violation(s)"
+        return 1
+    fi
+    echo "Layers hold: $what."
+}
+
+# Any message on stderr is an error of the check itself (a shell error, a
+# file that cannot be read): then the result cannot be trusted.
+errors=$(mktemp)
+trap 'rm -f "$errors"' EXIT
+(check) 2>"$errors"
+status=$?
+if [[ -s $errors || $status -gt 1 ]]; then
+    cat "$errors" >&2
+    echo "The layer check itself failed (status $status): its result does not count." >&2
+    exit 2
 fi
-echo "Layers hold: every include and library link points downwards."
+exit "$status"
