@@ -14,7 +14,7 @@ class Players;
 // The name of the tag in a tag's text: from the first letter or digit up to
 // the next character that is neither ("White" for `White "Smith"`).
 std::string ExtractTag(const std::string& sString);
-// The value between a tag text's double quotes, with the escapes \" and \\
+// The value between a tag text's double quotes, with the escapes \\ and \"
 // read back and stray characters cut from both ends. Without its two quotes it
 // gives "" and sets bAbort.
 std::string TagValue(const std::string& sTagText);
