@@ -1,7 +1,8 @@
 // The stylesheet reader on any text. Whatever it reads without refusing is
 // written with the meaning it had: a second, separate reading of the input
 // and of the written text finds every declaration (inside at-rules too) with
-// its values in their order. Written and read again, it gives the same
+// its values in their order, and for each property of each rule the
+// declaration that a page applies. Written and read again, it gives the same
 // rules, at-rules and declarations, and the second write is the text of the
 // first.
 #include "FuzzPlatform.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/CaseBlindIndex.h"
+#include "core/KeyIndex.h"
 #include "core/KdError.h"
 
 #include <memory>
@@ -8,11 +8,12 @@
 #include <vector>
 
 // An ordered collection that owns its items, found by 1-based position or by
-// key without regard to letter case. Positions close up after a removal.
+// key, keys compared as `Keys` says (by default without regard to letter
+// case). Positions close up after a removal.
 // A bad position or an unknown key throws KdError for the caller to report.
-// Beside the order it keeps a hash index of the case-folded keys, so finding
+// Beside the order it keeps a hash index of the keys, so finding
 // and adding by key take constant time however many items there are.
-template <class T>
+template <class T, class Keys = CaseBlindKeys>
 class Collection {
 public:
     struct Entry {
@@ -21,7 +22,7 @@ public:
     };
 
     // Adds item under key (an empty key adds it without one); a key already
-    // present in any letter case is refused.
+    // present (in any letter case, for case-blind keys) is refused.
     T& Add(std::unique_ptr<T> item, const std::string& key = std::string()) {
         if (!key.empty() && !index_.Add(key, entries_.size(), KeyAtPosition()))
             throw KdError(kTakenKey);
@@ -62,7 +63,7 @@ public:
     int IndexOf(const std::string& key) const {
         if (key.empty()) return 0;
         const size_t found = index_.Find(key, KeyAtPosition());
-        return found == CaseBlindIndex::npos ? 0 : static_cast<int>(found) + 1;
+        return found == KeyIndexSlots::npos ? 0 : static_cast<int>(found) + 1;
     }
     const std::string& KeyAt(int index) const { return entries_.at(CheckedPosition(index) - 1).key; }
 
@@ -107,5 +108,5 @@ private:
     }
 
     std::vector<Entry> entries_;
-    CaseBlindIndex index_;
+    KeyIndex<Keys> index_;
 };

@@ -115,6 +115,7 @@ void CssBlock::SetChanged(bool changed) {
 void CssBlock::SetUnknown(int slot, const std::string& declaration) {
     if (slot < 1 || slot > 3) throw KdError("Subscript out of range");
     unknown_[slot - 1] = declaration;
+    unknownOrders_[slot - 1] = ++lastOrder_;
     SetChanged(true);
 }
 
@@ -125,6 +126,7 @@ const std::string& CssBlock::Unknown(int slot) const {
 
 void CssBlock::AddUnknownOverflow(const std::string& declaration) {
     unknownOverflow_.push_back(declaration);
+    overflowOrders_.push_back(++lastOrder_);
     SetChanged(true);
 }
 
@@ -135,12 +137,18 @@ void CssBlock::SetProperty(CssProperty property, const std::string& value) {
 }
 
 std::string CssBlock::StoreProperty(CssProperty property, const std::string& value) {
+    return Store(property, value, false);
+}
+
+std::string CssBlock::Store(CssProperty property, const std::string& value, bool newDeclaration) {
     KeepOthersFor(static_cast<size_t>(property), value.empty(), IsImportant(value));
     unsigned char& place = placeOf_[static_cast<size_t>(property)];
     if (place == 0 && !value.empty()) {
         texts_.push_back(value);
+        orders_.push_back(++lastOrder_);
         place = static_cast<unsigned char>(texts_.size());
     } else if (place != 0) {
+        if (newDeclaration || texts_[place - 1u] != value) orders_[place - 1u] = ++lastOrder_;
         texts_[place - 1u] = value;
     }
     std::string notice;
@@ -158,6 +166,11 @@ const std::string& CssBlock::Property(CssProperty property) const {
     return place == 0 ? kNotSet : texts_[place - 1u];
 }
 
+unsigned CssBlock::PropertyOrder(CssProperty property) const {
+    const unsigned char place = placeOf_[static_cast<size_t>(property)];
+    return place == 0 ? 0 : orders_[place - 1u];
+}
+
 std::string CssBlock::StoreReadProperty(CssProperty property, const std::string& value) {
     const std::string held = Property(property);
     if (!held.empty() && IsImportant(held) && !IsImportant(value)) {
@@ -166,7 +179,7 @@ std::string CssBlock::StoreReadProperty(CssProperty property, const std::string&
         return std::string();
     }
     if (!held.empty()) PushBehind(static_cast<size_t>(property), held);
-    return StoreProperty(property, value);
+    return Store(property, value, true);
 }
 
 void CssBlock::SetFontFamilyImportant(bool important) {
@@ -177,6 +190,7 @@ void CssBlock::SetFontFamilyImportant(bool important) {
 
 void CssBlock::SetFontFamily(std::optional<FontList> fonts) {
     if (!fonts || fonts->empty()) KeepOthersFor(kFontFamilyOthers, true, false);
+    if (fonts && !fonts->empty() && fonts != fontFamily_) fontFamilyOrder_ = ++lastOrder_;
     fontFamily_ = std::move(fonts);
     SetChanged(true);
 }
@@ -186,6 +200,7 @@ void CssBlock::StoreReadFontFamily(std::optional<FontList> fonts, bool important
     if (!fonts) {
         CssOtherDeclarations& others = Others(kFontFamilyOthers);
         (held ? others.after : others.before).push_back(value);
+        if (!held) fontFamilyOrder_ = ++lastOrder_;
         SetChanged(true);
         return;
     }
@@ -199,6 +214,7 @@ void CssBlock::StoreReadFontFamily(std::optional<FontList> fonts, bool important
                    FontFamilyText(*fontFamily_) + (fontFamilyImportant_ ? " !important" : ""));
     fontFamily_ = std::move(fonts);
     fontFamilyImportant_ = important;
+    fontFamilyOrder_ = ++lastOrder_;
     SetChanged(true);
 }
 

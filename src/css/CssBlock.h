@@ -94,6 +94,17 @@ public:
     std::string StoreReadProperty(CssProperty property, const std::string& value);
     const std::string& Property(CssProperty property) const;
 
+    // When each declaration was set, as a number that grows with every
+    // declaration: the writer keeps declarations that set the same thing
+    // (margin and margin-left) in this order, so the one set last still
+    // counts. Reading gives every declaration its turn; a setter gives one
+    // only when it changes the value, so a dialog that sets a property
+    // again as it was moves nothing.
+    unsigned PropertyOrder(CssProperty property) const;
+    unsigned FontFamilyOrder() const { return fontFamilyOrder_; }
+    unsigned UnknownOrder(int slot) const { return unknownOrders_.at(static_cast<size_t>(slot - 1)); }
+    unsigned UnknownOverflowOrder(size_t i) const { return overflowOrders_.at(i); }
+
     // The properties that other parts of the program name.
     void SetColor(const std::string& v) { SetProperty(CssProperty::Color, v); }
     const std::string& Color() const { return Property(CssProperty::Color); }
@@ -133,10 +144,15 @@ private:
     bool changed_ = false;
     std::array<std::string, 3> unknown_;
     std::vector<std::string> unknownOverflow_;
+    unsigned lastOrder_ = 0;
+    std::array<unsigned, 3> unknownOrders_{};
+    std::vector<unsigned> overflowOrders_;
+    unsigned fontFamilyOrder_ = 0;
     // A rule sets few of its properties: each set one has a place in texts_,
     // placeOf_ holds that place plus one (0: never set).
     std::array<unsigned char, kCssTextPropertyCount> placeOf_{};
     std::vector<std::string> texts_;
+    std::vector<unsigned> orders_;   // beside texts_
     std::optional<FontList> fontFamily_;
     bool fontFamilyImportant_ = false;
     // The properties that have other declarations, few in a rule, each with
@@ -149,5 +165,7 @@ private:
     void KeepOthersFor(size_t index, bool cleared, bool important);
     // The held value moves before the new one, with those after it.
     void PushBehind(size_t index, const std::string& held);
+    // StoreProperty; a new declaration takes its turn even with the value held.
+    std::string Store(CssProperty property, const std::string& value, bool newDeclaration);
     int classDebugID_;
 };

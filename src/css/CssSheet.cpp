@@ -12,7 +12,7 @@ CssBlock& CssSheet::Add(const std::string& Key, const std::string& sKey) {
     if (sKey.empty()) throw KdError("A rule cannot be added without a selector.");
     auto rule = std::make_unique<CssBlock>();
     rule->SetKey(Key);
-    CssBlock& added = Collection<CssBlock>::Add(std::move(rule), sKey);
+    CssBlock& added = Collection<CssBlock, SelectorKeys>::Add(std::move(rule), sKey);
     added.SetClassParent(ownerTag_);
     return added;
 }

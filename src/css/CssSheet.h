@@ -2,6 +2,7 @@
 
 #include "core/Collection.h"
 #include "css/CssBlock.h"
+#include "css/SelectorKeys.h"
 
 #include <optional>
 #include <string>
@@ -10,7 +11,7 @@
 
 // A statement of a stylesheet file that is not a style rule (@media,
 // @import, @font-face, ...), kept byte for byte. The writer puts it right
-// after the rule whose selector is `after` (letter case ignored), before
+// after the rule whose selector is `after` (the same selector), before
 // every rule when `after` is empty, and after everything when `atEnd`.
 struct CssAtRule {
     std::string text;
@@ -19,11 +20,11 @@ struct CssAtRule {
 };
 
 // A stylesheet of an open style: its rules in order, each under its selector
-// as key (letter case ignored), with the state that its reader, its writer
+// as key (compared as SelectorKeys says), with the state that its reader, its writer
 // and the stylesheet window keep. StyleSheet, CrossStyle and Iframe are its
 // three kinds; they differ in the owner tag of their rules and in their
 // default selectors.
-class CssSheet : public Collection<CssBlock> {
+class CssSheet : public Collection<CssBlock, SelectorKeys> {
 public:
     virtual ~CssSheet() = default;
 
@@ -31,7 +32,7 @@ public:
     const std::string& OwnerTag() const { return ownerTag_; }
 
     // A new empty rule with the selector Key under the collection key sKey,
-    // which must not be empty nor equal an existing key in any case (KdError).
+    // which must not be empty nor the same selector as an existing key (KdError).
     CssBlock& Add(const std::string& Key, const std::string& sKey = std::string());
 
     // True also marks the current layout changed (a KdError when there is none).

@@ -23,6 +23,18 @@ void ErrorBox(const std::string& text, const std::string& title) {
 
 std::string Trimmed(std::string_view text) { return std::string(csslex::Trim(text)); }
 
+// Words that mean something else than a font of that name when they stand
+// without quotes: the generic families and the keywords every property takes.
+bool FontKeyword(std::string_view name) {
+    static const char* const keywords[] = {
+        "serif", "sans-serif", "monospace", "cursive", "fantasy", "system-ui", "ui-serif",
+        "ui-sans-serif", "ui-monospace", "ui-rounded", "math", "emoji", "fangsong",
+        "inherit", "initial", "unset", "revert", "revert-layer", "default"};
+    const std::string lower = csslex::AsciiLower(name);
+    return std::any_of(std::begin(keywords), std::end(keywords),
+                       [&](const char* keyword) { return lower == keyword; });
+}
+
 // A single-quoted font name loses its quotes when what they hold reads back
 // as the same name without them; a double-quoted one keeps them.
 std::string FontName(std::string_view piece) {
@@ -37,7 +49,8 @@ std::string FontName(std::string_view piece) {
     };
     const bool startsWell = static_cast<unsigned char>(inside[0]) >= 0x80 ||
                             std::isalpha(static_cast<unsigned char>(inside[0]));
-    if (!startsWell || !std::all_of(inside.begin(), inside.end(), plain)) return std::string(name);
+    if (!startsWell || !std::all_of(inside.begin(), inside.end(), plain) || FontKeyword(inside))
+        return std::string(name);
     return std::string(inside);
 }
 

@@ -3,9 +3,14 @@
 #include "core/KdError.h"
 #include "core/SharedState.h"
 #include "css/CssLexer.h"
+#include "css/PropertyOverlap.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
+#include <array>
+#include <deque>
+#include <functional>
+#include <queue>
 #include <cctype>
 #include <unordered_map>
 #include <exception>
@@ -51,46 +56,141 @@ const std::vector<WriteEntry>& WriteOrder() {
 }
 
 // The declarations of a property around its own line, as a read file had them.
-void WriteWithOthers(std::string& text, const char* cssName, const std::string& value,
-                     const CssOtherDeclarations& others) {
+std::string WithOthers(const char* cssName, const std::string& value, const CssOtherDeclarations& others) {
+    std::string text;
     const auto line = [&](const std::string& v) {
         text += std::string("\t") + cssName + " : " + v + ";" + kLineEnd;
     };
     for (const std::string& earlier : others.before) line(earlier);
     if (!value.empty()) line(value);
     for (const std::string& later : others.after) line(later);
+    return text;
+}
+
+// What the declarations of each property of the table set, and those of font-family.
+const std::vector<std::string>& SetByProperty(CssProperty property) {
+    static const auto sets = [] {
+        std::array<std::vector<std::string>, kCssTextPropertyCount> all;
+        for (const CssPropertyInfo& info : CssTextProperties())
+            all[static_cast<size_t>(info.property)] = SetProperties(info.cssName);
+        return all;
+    }();
+    return sets[static_cast<size_t>(property)];
+}
+
+const std::vector<std::string>& SetByFontFamily() {
+    static const std::vector<std::string> set = SetProperties(kFontFamilyName);
+    return set;
+}
+
+// The lines of one entry of a rule that is set.
+struct Piece {
+    std::string text;
+    unsigned order;                            // when it was set
+    const std::vector<std::string>* sets;      // what it sets
+    bool unknown;
+};
+
+// An unknown declaration ("name :value") sets what its name sets.
+std::vector<std::string> SetByUnknown(const std::string& declaration) {
+    return SetProperties(std::string_view(declaration).substr(0, declaration.find(':')));
+}
+
+// The places at which the pieces, given in the fixed order, are written:
+// in that order, except that of two pieces that set the same thing the one
+// set first comes first, so the one set last still counts. The unknown
+// declarations keep their order among themselves.
+std::vector<size_t> Arranged(const std::vector<Piece>& pieces) {
+    const size_t n = pieces.size();
+    std::vector<std::vector<size_t>> later(n);
+    std::vector<size_t> waiting(n, 0);
+    const auto before = [&](size_t first, size_t second) {
+        later[first].push_back(second);
+        ++waiting[second];
+    };
+    // A font list filled in place has no turn and keeps the fixed order.
+    const auto ordered = [&](size_t k, size_t i) {
+        if (pieces[k].order == 0 || pieces[i].order == 0 || !Overlap(*pieces[k].sets, *pieces[i].sets)) return;
+        pieces[k].order < pieces[i].order ? before(k, i) : before(i, k);
+    };
+    std::vector<size_t> known;
+    size_t lastUnknown = n;
+    for (size_t i = 0; i < n; ++i) {
+        for (size_t k : known) ordered(k, i);
+        if (!pieces[i].unknown) {
+            known.push_back(i);
+            continue;
+        }
+        if (lastUnknown != n) before(lastUnknown, i);
+        lastUnknown = i;
+    }
+    // And each unknown piece against the known ones after it.
+    for (size_t i = 0; i < n; ++i) {
+        if (!pieces[i].unknown) continue;
+        for (size_t k : known)
+            if (k > i) ordered(k, i);
+    }
+    std::priority_queue<size_t, std::vector<size_t>, std::greater<size_t>> ready;
+    for (size_t i = 0; i < n; ++i)
+        if (waiting[i] == 0) ready.push(i);
+    std::vector<size_t> arranged;
+    while (!ready.empty()) {
+        const size_t next = ready.top();
+        ready.pop();
+        arranged.push_back(next);
+        for (size_t after : later[next])
+            if (--waiting[after] == 0) ready.push(after);
+    }
+    // The turns order the pieces, so no piece waits for itself; were one left
+    // over, it would still be written.
+    std::vector<bool> placed(n, false);
+    for (size_t i : arranged) placed[i] = true;
+    for (size_t i = 0; i < n; ++i)
+        if (!placed[i]) arranged.push_back(i);
+    return arranged;
 }
 
 }  // namespace
 
 void CssSheet::WriteCssBlock(int lIndex, std::string& sText) const {
     const CssBlock& rule = Item(lIndex);
-    std::string text = rule.Key() + " {" + kLineEnd;
+    std::vector<Piece> pieces;
+    std::deque<std::vector<std::string>> unknownSets;
+    const auto unknown = [&](const std::string& declaration, unsigned order) {
+        unknownSets.push_back(SetByUnknown(declaration));
+        pieces.push_back({"\t" + declaration + ";" + kLineEnd, order, &unknownSets.back(), true});
+    };
     for (const WriteEntry& entry : WriteOrder()) {
         switch (entry.kind) {
-        case WriteEntry::Text:
-            WriteWithOthers(text, CssPropertyInfoOf(entry.property).cssName, rule.Property(entry.property),
-                            rule.OtherDeclarations(static_cast<size_t>(entry.property)));
+        case WriteEntry::Text: {
+            std::string text = WithOthers(CssPropertyInfoOf(entry.property).cssName, rule.Property(entry.property),
+                                          rule.OtherDeclarations(static_cast<size_t>(entry.property)));
+            if (!text.empty())
+                pieces.push_back({std::move(text), rule.PropertyOrder(entry.property), &SetByProperty(entry.property),
+                                  false});
             break;
+        }
         case WriteEntry::Fonts: {
             const bool set = rule.FontFamily() && !rule.FontFamily()->empty();
-            WriteWithOthers(text, kFontFamilyName,
-                            set ? FontFamilyText(*rule.FontFamily()) +
-                                      (rule.FontFamilyImportant() ? " !important" : "")
-                                : std::string(),
-                            rule.OtherDeclarations(CssBlock::kFontFamilyOthers));
+            std::string text = WithOthers(kFontFamilyName,
+                                          set ? FontFamilyText(*rule.FontFamily()) +
+                                                    (rule.FontFamilyImportant() ? " !important" : "")
+                                              : std::string(),
+                                          rule.OtherDeclarations(CssBlock::kFontFamilyOthers));
+            if (!text.empty()) pieces.push_back({std::move(text), rule.FontFamilyOrder(), &SetByFontFamily(), false});
             break;
         }
         case WriteEntry::Unknown:
-            if (!rule.Unknown(entry.slot).empty())
-                text += "\t" + rule.Unknown(entry.slot) + ";" + kLineEnd;
+            if (!rule.Unknown(entry.slot).empty()) unknown(rule.Unknown(entry.slot), rule.UnknownOrder(entry.slot));
             break;
         case WriteEntry::Overflow:
-            for (const std::string& declaration : rule.UnknownOverflow())
-                text += "\t" + declaration + ";" + kLineEnd;
+            for (size_t i = 0; i < rule.UnknownOverflow().size(); ++i)
+                unknown(rule.UnknownOverflow()[i], rule.UnknownOverflowOrder(i));
             break;
         }
     }
+    std::string text = rule.Key() + " {" + kLineEnd;
+    for (size_t i : Arranged(pieces)) text += pieces[i].text;
     sText += text + "\t}";
 }
 
@@ -100,7 +200,7 @@ void CssSheet::WriteRulesAndAtRules(std::string& text) const {
     std::unordered_map<std::string, std::vector<size_t>> following;
     for (size_t i = 0; i < atRules_.size(); ++i)
         if (!atRules_[i].atEnd && !atRules_[i].after.empty())
-            following[csslex::AsciiLower(atRules_[i].after)].push_back(i);
+            following[SelectorKey(atRules_[i].after)].push_back(i);
     std::vector<bool> written(atRules_.size(), false);
     bool first = true;
     const auto separate = [&] {
@@ -118,7 +218,7 @@ void CssSheet::WriteRulesAndAtRules(std::string& text) const {
         separate();
         WriteCssBlock(position, text);
         if (atRules_.empty()) continue;
-        const auto found = following.find(csslex::AsciiLower(Item(position).Key()));
+        const auto found = following.find(SelectorKey(Item(position).Key()));
         if (found == following.end()) continue;
         for (size_t i : found->second) writeAtRule(i);
         following.erase(found);

@@ -171,6 +171,57 @@ const std::map<std::string, Fixture>& Fixtures() {
               EXPECT_EQ(sheet.Count(), 46);
               EXPECT_TRUE(written.ends_with(";\r\n\r\n@import \"late.css\""));
           }}},
+        // Declarations that set the same thing keep their order, so the
+        // last one still counts; the others follow the fixed order.
+        {"overlapping-declarations.css",
+         {"Unknown CSS Property",
+          [](const StyleSheet& sheet, const std::string& written) {
+              for (const char* rule : {
+                       "body::before {\r\n\tbackground-color : #f8f8f8;\r\n"
+                       "\tbackground : url(../img/grid.png) repeat-x;\r\n\tcontent : \"\";\r\n\t}",
+                       ".x {\r\n\tcolor : red;\r\n\ttop : 0;\r\n\tborder-top :1px solid;\r\n\tborder : 0;\r\n\t}",
+                       ".y {\r\n\tborder-left :1px solid;\r\n\tborder-color : red;\r\n\t}",
+                       ".z {\r\n\tfont-family : Arial;\r\n\tfont : 12px serif;\r\n\tfont-weight : bold;\r\n\t}",
+                       ".w {\r\n\tmargin-left : 5px;\r\n\tmargin : 0;\r\n\tmargin-top : 2px;\r\n\t}"})
+                  EXPECT_NE(written.find(rule), std::string::npos) << rule;
+              EXPECT_EQ(Rule(sheet, ".x").Unknown1(), "border-top :1px solid");
+              // inset before top and left; margin after the prefixed logical margin.
+              const std::string v = written.substr(written.find(".v {"));
+              EXPECT_LT(v.find("inset :0"), v.find("top : 5px"));
+              EXPECT_LT(v.find("inset :0"), v.find("left : 1px"));
+              EXPECT_LT(v.find("-webkit-margin-start :3px"), v.find("margin : 0"));
+          }}},
+        // Class and id names are told apart by letter case, element names not.
+        {"selector-case.css",
+         {"",
+          [](const StyleSheet& sheet, const std::string& written) {
+              EXPECT_EQ(Rule(sheet, "ol.A > li").Property(CssProperty::ListStyleType), "upper-alpha");
+              EXPECT_EQ(Rule(sheet, "ol.a > li").Property(CssProperty::ListStyleType), "lower-alpha");
+              EXPECT_EQ(Rule(sheet, "OL.a > LI").Key(), "ol.a > li");
+              EXPECT_EQ(Rule(sheet, "#Main").Property(CssProperty::Width), "50%");
+              EXPECT_EQ(Rule(sheet, "#main").Property(CssProperty::Width), "100%");
+              EXPECT_EQ(Rule(sheet, "p").Key(), "P");
+              EXPECT_EQ(Rule(sheet, "P").Property(CssProperty::Margin), "0");
+              EXPECT_EQ(Rule(sheet, "P").Color(), "navy");
+              EXPECT_EQ(Rule(sheet, "DIV.pgm P").Color(), "");
+              EXPECT_EQ(Rule(sheet, "DIV.PGM P").Color(), "red");
+              EXPECT_EQ(sheet.Count(), 45 + 6);
+              EXPECT_NE(written.find("ol.a > li {\r\n\tlist-style-type : lower-alpha;"), std::string::npos);
+          }}},
+        // A quoted font name that is a generic family or a keyword keeps its
+        // quotes; so does the name "default".
+        {"quoted-keyword-fonts.css",
+         {"",
+          [](const StyleSheet& sheet, const std::string& written) {
+              EXPECT_EQ(*Rule(sheet, ".s").FontFamily(), FontList{"'serif'"});
+              EXPECT_EQ(*Rule(sheet, ".i").FontFamily(), (FontList{"'inherit'", "Arial"}));
+              EXPECT_EQ(*Rule(sheet, ".m").FontFamily(),
+                        (FontList{"'Sans-Serif'", "Times New Roman", "Georgia", "monospace", "'default'"}));
+              EXPECT_NE(written.find("\tfont-family : 'serif';\r\n"), std::string::npos);
+              EXPECT_NE(written.find("\tfont-family : 'inherit', Arial;\r\n"), std::string::npos);
+              EXPECT_NE(written.find("\tfont-family : 'Sans-Serif', \"Times New Roman\", Georgia, monospace, 'default';"),
+                        std::string::npos);
+          }}},
         {"nested-and-urls.css",
          {"Unknown CSS Property",
           [](const StyleSheet& sheet, const std::string&) {
@@ -255,6 +306,19 @@ TEST(CssReferenceTest, FindsChangedMeaningAndLetsTheWritersOwnFormPass) {
              {"p{font-family:'Segoe UI',serif}", "P {\r\n\tfont-family : \"Segoe UI\", serif;\r\n\t}", true},
              {"p{TOP:0 ;color:red} P{top:1px; margin:}",
               "BODY {\r\n\t}\r\n\r\nP {\r\n\tcolor : red;\r\n\ttop : 0;\r\n\ttop : 1px;\r\n\t}", true},
+             // What a page applies: of declarations that set the same thing the last counts.
+             {".x{margin-left:5px;margin:0}", ".x {\r\n\tmargin : 0;\r\n\tmargin-left : 5px;\r\n\t}", false},
+             {".x{margin-left:5px;margin:0}", ".x {\r\n\tmargin-left : 5px;\r\n\tmargin : 0;\r\n\t}", true},
+             {".x{border-top:1px solid;border:0}", ".x {\r\n\tborder : 0;\r\n\tborder-top :1px solid;\r\n\t}", false},
+             {".x{margin:0 !important;margin-left:5px}",
+              ".x {\r\n\tmargin-left : 5px;\r\n\tmargin : 0 !important;\r\n\t}", true},
+             // Class names are told apart by letter case, element names not.
+             {"ol.A{top:0} ol.a{top:1px}", "ol.A {\r\n\ttop : 0;\r\n\ttop : 1px;\r\n\t}", false},
+             {"#Main{top:0}", "#main {\r\n\ttop : 0;\r\n\t}", false},
+             {"DIV.Note{top:0}", "div.Note {\r\n\ttop : 0;\r\n\t}", true},
+             // A generic family in quotes is a font of that name.
+             {".s{font-family:'serif'}", ".s {\r\n\tfont-family : serif;\r\n\t}", false},
+             {".s{font-family:'serif'}", ".s {\r\n\tfont-family : 'serif';\r\n\t}", true},
          }) {
         SCOPED_TRACE(c.input + " / " + c.written);
         EXPECT_EQ(cssref::MeaningDifference(c.input, c.written).empty(), c.same)

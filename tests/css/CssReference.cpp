@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace cssref {
@@ -129,7 +130,10 @@ bool LeftOpen(std::string_view text) {
     return depth > 0;
 }
 
-// A selector as a key: without comments and blanks at its ends, in lower case.
+// A selector as a key: without comments and blanks at its ends; element
+// names, attribute names and pseudo-classes in lower case, class and id
+// names, attribute values and quoted or escaped characters as they stand,
+// as a page matches them.
 std::string Selector(std::string_view text) {
     std::string kept;
     for (size_t pos = 0; pos < text.size();) {
@@ -140,7 +144,37 @@ std::string Selector(std::string_view text) {
     size_t first = 0, last = kept.size();
     while (first < last && Blank(kept[first])) ++first;
     while (last > first && Blank(kept[last - 1])) --last;
-    return LowerText(std::string_view(kept).substr(first, last - first));
+    const std::string_view selector = std::string_view(kept).substr(first, last - first);
+    std::string key;
+    bool name = false, brackets = false, value = false;
+    char quote = 0;
+    for (size_t pos = 0; pos < selector.size(); ++pos) {
+        const char c = selector[pos];
+        if (c == '\\') {   // an escaped character stands as it is
+            key += selector.substr(pos, 2);
+            ++pos;
+            continue;
+        }
+        if (quote) {   // a line break ends an unclosed string
+            quote = c == quote || c == '\n' || c == '\r' || c == '\f' ? 0 : quote;
+            key += c;
+            continue;
+        }
+        if (c == '"' || c == '\'') {
+            quote = c;
+            key += c;
+            continue;
+        }
+        const bool nameChar = std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' ||
+                              static_cast<unsigned char>(c) >= 0x80;
+        if (name && !nameChar) name = false;
+        if (brackets && c == '=') value = true;
+        if (c == ']') brackets = value = false;
+        key += name || value ? c : Lower(c);
+        if (c == '[' && !brackets) brackets = true;
+        else if ((c == '.' || c == '#') && !brackets) name = true;
+    }
+    return key;
 }
 
 // A value without a final "!important"; true when it had one.
@@ -152,16 +186,29 @@ bool TakeImportant(std::string& value) {
     return true;
 }
 
+// The names that mean a generic family or every property's keyword when
+// they stand without quotes.
+bool Keyword(const std::string& name) {
+    static const std::set<std::string> keywords = {
+        "serif", "sans-serif", "monospace", "cursive", "fantasy", "system-ui", "ui-serif",
+        "ui-sans-serif", "ui-monospace", "ui-rounded", "math", "emoji", "fangsong",
+        "inherit", "initial", "unset", "revert", "revert-layer", "default"};
+    return keywords.contains(LowerText(name));
+}
+
 // A font list as names: a name in quotes that hold no quote nor backslash
-// stands without them, empty names go.
+// stands without them, but in double quotes when it is a keyword; empty
+// names go.
 std::string FontNames(std::string value) {
     const bool important = TakeImportant(value);
     std::string names;
     for (std::string_view part : Split(value, ',', false)) {
         std::string name = Normal(part);
         if (name.size() >= 2 && (name[0] == '"' || name[0] == '\'') && name.back() == name[0] &&
-            name.find_first_of("\"'\\", 1) == name.size() - 1)
+            name.find_first_of("\"'\\", 1) == name.size() - 1) {
             name = Normal(name.substr(1, name.size() - 2));
+            if (Keyword(name)) name = '"' + name + '"';
+        }
         if (!name.empty()) names += (names.empty() ? "" : ", ") + name;
     }
     return names.empty() ? names : names + (important ? " !important" : "");
@@ -169,9 +216,16 @@ std::string FontNames(std::string value) {
 
 using Declarations = std::map<std::string, std::vector<std::string>>;
 
+// A rule as read: each property's values in order, and every declaration in order.
+struct Rule {
+    Declarations byName;
+    std::vector<std::pair<std::string, std::string>> inOrder;
+};
+
 // The items of a rule body, each property's values in order; a text that is
 // no declaration counts under the name "" as it stands.
-void ReadBody(std::string_view body, Declarations& into) {
+void ReadBody(std::string_view body, Rule& rule) {
+    Declarations& into = rule.byName;
     for (std::string_view part : Split(body, ';', true)) {
         const std::string item = Normal(part);
         if (item.empty()) continue;
@@ -188,7 +242,58 @@ void ReadBody(std::string_view body, Declarations& into) {
         if (fonts && !LeftOpen(value)) value = FontNames(value);
         if (value.empty() && (fonts || FindCssProperty(name))) continue;
         into[name].push_back(value);
+        rule.inOrder.emplace_back(name, value);
     }
+}
+
+// What a declaration sets: a shorthand the properties it stands for, any
+// other property itself.
+std::vector<std::string> Sets(const std::string& name) {
+    static const std::map<std::string, std::vector<std::string>> shorthands = [] {
+        std::map<std::string, std::vector<std::string>> table;
+        const std::vector<std::string> sides = {"top", "right", "bottom", "left"};
+        for (const char* box : {"margin", "padding"})
+            for (const std::string& side : sides) table[box].push_back(box + ("-" + side));
+        table["inset"] = sides;
+        for (const std::string& side : sides)
+            for (const char* aspect : {"width", "style", "color"}) {
+                const std::string longhand = "border-" + side + "-" + aspect;
+                for (const std::string& shorthand : {std::string("border"), "border-" + side, std::string("border-") + aspect})
+                    table[shorthand].push_back(longhand);
+            }
+        for (const char* part : {"source", "slice", "width", "outset", "repeat"})
+            table["border"].push_back(std::string("border-image-") + part);
+        table["background"] = {"background-color", "background-image", "background-repeat", "background-attachment",
+                               "background-position", "background-size", "background-origin", "background-clip"};
+        table["font"] = {"font-style", "font-variant", "font-weight", "font-stretch", "font-size",
+                         "line-height", "font-family", "font-size-adjust"};
+        table["list-style"] = {"list-style-type", "list-style-position", "list-style-image"};
+        table["outline"] = {"outline-color", "outline-style", "outline-width"};
+        table["text-decoration"] = {"text-decoration-line", "text-decoration-color", "text-decoration-style"};
+        table["overflow"] = {"overflow-x", "overflow-y"};
+        table["cue"] = {"cue-before", "cue-after"};
+        table["pause"] = {"pause-before", "pause-after"};
+        return table;
+    }();
+    const auto found = shorthands.find(name);
+    return found == shorthands.end() ? std::vector<std::string>{name} : found->second;
+}
+
+// For each property that the rule's declarations set, the declaration that
+// a page applies: the last "!important" one, else the last one.
+std::map<std::string, std::string> Winners(const Rule& rule) {
+    std::map<std::string, std::string> winners;
+    std::set<std::string> important;
+    for (const auto& [name, value] : rule.inOrder) {
+        std::string plain = value;
+        const bool isImportant = TakeImportant(plain);
+        for (const std::string& property : Sets(name)) {
+            if (!isImportant && important.contains(property)) continue;
+            winners[property] = name + ": " + value;
+            if (isImportant) important.insert(property);
+        }
+    }
+    return winners;
 }
 
 // An at-rule as one text: its statements, each declaration and nested
@@ -217,7 +322,7 @@ std::string AtRuleText(std::string_view text) {
 }
 
 struct Reading {
-    std::map<std::string, Declarations> rules;   // by selector in lower case
+    std::map<std::string, Rule> rules;   // by selector key
     std::vector<std::string> atRules;
 };
 
@@ -275,19 +380,27 @@ std::string Values(const std::vector<std::string>& values) {
 
 std::string MeaningDifference(std::string_view input, std::string_view written) {
     const Reading before = Read(input), after = Read(written);
-    for (const auto& [selector, declarations] : before.rules) {
+    const Rule noRule;
+    for (const auto& [selector, rule] : before.rules) {
         const auto found = after.rules.find(selector);
-        for (const auto& [name, values] : declarations) {
+        const Rule& now = found == after.rules.end() ? noRule : found->second;
+        for (const auto& [name, values] : rule.byName) {
             const std::vector<std::string> none;
-            const std::vector<std::string>& now =
-                found == after.rules.end() || !found->second.contains(name) ? none : found->second.at(name);
-            if (now != values)
-                return selector + " { " + name + " }: " + Values(values) + " became " + Values(now);
+            const std::vector<std::string>& nowValues = now.byName.contains(name) ? now.byName.at(name) : none;
+            if (nowValues != values)
+                return selector + " { " + name + " }: " + Values(values) + " became " + Values(nowValues);
+        }
+        const auto winners = Winners(rule), nowWinners = Winners(now);
+        for (const auto& [property, winner] : winners) {
+            const auto nowWinner = nowWinners.find(property);
+            if (nowWinner == nowWinners.end() || nowWinner->second != winner)
+                return selector + " { " + property + " } is set by [" + winner + "], now by [" +
+                       (nowWinner == nowWinners.end() ? std::string() : nowWinner->second) + "]";
         }
     }
-    for (const auto& [selector, declarations] : after.rules)
-        for (const auto& [name, values] : declarations)
-            if (!before.rules.contains(selector) || !before.rules.at(selector).contains(name))
+    for (const auto& [selector, rule] : after.rules)
+        for (const auto& [name, values] : rule.byName)
+            if (!before.rules.contains(selector) || !before.rules.at(selector).byName.contains(name))
                 return selector + " { " + name + " } was added: " + Values(values);
     if (before.atRules != after.atRules)
         return "the at-rules " + Values(before.atRules) + " became " + Values(after.atRules);

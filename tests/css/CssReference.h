@@ -11,14 +11,18 @@
 namespace cssref {
 
 // Why `written` does not mean what `input` means, "" when it does. Compared
-// are the declarations of every style rule, by selector (letter case
-// ignored, so that a selector written twice counts as one rule), each
-// property's values in their order; and every at-rule in order, with the
+// are the declarations of every style rule, by selector (element names in
+// any letter case, class and id names exactly, so that a selector written
+// twice counts as one rule): each property's values in their order, and
+// for each property that a rule sets, the declaration that a page applies
+// (the last one, an "!important" one before a plain one, a shorthand
+// setting what it stands for); and every at-rule in order, with the
 // declarations and rules inside it. Left out as the reader does on purpose:
 // declarations of a known property with an empty value, rules that declare
-// nothing (the sheet's default rules), the order of different properties in
-// a rule (the writer's fixed order), the blanks around values, letter case
-// of property names, and the quotes around font names.
+// nothing (the sheet's default rules), the order of properties that set
+// different things (the writer's fixed order), the blanks around values,
+// letter case of property names, and the quotes around font names that are
+// no keyword.
 std::string MeaningDifference(std::string_view input, std::string_view written);
 
 }  // namespace cssref

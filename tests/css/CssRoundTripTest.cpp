@@ -103,7 +103,7 @@ TEST_F(CssRoundTripTest, LargeSiteStylesheetKeepsEveryDeclarationAndAtRule) {
     for (const CssAtRule& at : first.AtRules()) EXPECT_NE(text.find(at.text), std::string::npos) << at.text;
     EXPECT_EQ(first.AtRules()[0].text, "@charset \"utf-8\";");
     EXPECT_EQ(first.AtRules()[0].after, "");
-    EXPECT_EQ(first.AtRules().back().after, ".spinner-border");
+    EXPECT_EQ(first.AtRules().back().after, ".PM");
 
     const CssBlock& root = first.Item(":root");
     EXPECT_EQ(root.Unknown1(), "--brand :#2d5d7b");
@@ -111,7 +111,9 @@ TEST_F(CssRoundTripTest, LargeSiteStylesheetKeepsEveryDeclarationAndAtRule) {
     EXPECT_EQ(*first.Item(".pt").FontFamily(), (FontList{"Georgia", "Times New Roman", "serif"}));
     EXPECT_TRUE(first.Item(".pt").FontFamilyImportant());
     EXPECT_EQ(first.Item(".brace-close::after").Property(CssProperty::Content), "'}'");
-    EXPECT_EQ(first.Item(".pm").Property(CssProperty::Cursor), "pointer");
+    // A class in capitals is a rule of its own.
+    EXPECT_EQ(first.Item(".PM").Property(CssProperty::Cursor), "pointer");
+    EXPECT_EQ(first.Item(".pm").Property(CssProperty::Cursor), "");
     EXPECT_EQ(first.Item("DIV.pgm A:link").Color(), "#000");
     EXPECT_EQ(first.Item(".m-0").Property(CssProperty::Margin), "0 !important");
     EXPECT_FALSE(first.Contains(".col-sm-1"));

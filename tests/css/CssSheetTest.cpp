@@ -42,7 +42,7 @@ TEST_F(CssSheetTest, RemovalClosesUpAndARuleAddedAgainComesLastAndEmpty) {
     sheet.Item(".pgbb").SetProperty(CssProperty::Border, "1px solid");
     sheet.Remove(3);
     EXPECT_EQ(sheet.Item(3).Key(), ".pm");
-    sheet.Remove(".PGBB");
+    sheet.Remove(".pgbb");
     sheet.Add(".pgbb", ".pgbb");
     EXPECT_EQ(Keys(sheet), (std::vector<std::string>{"BODY", ".pm", ".pgbb"}));
     EXPECT_EQ(sheet.Item(3).Property(CssProperty::Border), "");

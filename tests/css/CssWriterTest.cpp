@@ -73,6 +73,25 @@ TEST_F(CssWriterTest, AbsentOrEmptyFontListWritesNoLineAndTheShorthandComesFirst
     EXPECT_EQ(Block(), "P {\r\n\tfont : bold 12pt serif;\r\n\tfont-family : Arial;\r\n\t}");
 }
 
+// A dialog that sets a property again as it was moves nothing; a new value
+// goes after the shorthand that set it before, so the edit counts.
+TEST_F(CssWriterTest, EditedValueOfAnOverlappedPropertyComesAfterTheShorthand) {
+    Read(sheet, ".x { margin-left: 5px; margin: 0; color: red }", 0);
+    const auto rule = [&] {
+        std::string text;
+        sheet.WriteCssBlock(sheet.IndexOf(".x"), text);
+        return text;
+    };
+    CssBlock& x = sheet.Item(".x");
+    const std::string asRead = ".x {\r\n\tcolor : red;\r\n\tmargin-left : 5px;\r\n\tmargin : 0;\r\n\t}";
+    EXPECT_EQ(rule(), asRead);
+    for (CssProperty p : {CssProperty::MarginLeft, CssProperty::Margin, CssProperty::Color})
+        x.SetProperty(p, x.Property(p));
+    EXPECT_EQ(rule(), asRead);
+    x.SetProperty(CssProperty::MarginLeft, "7px");
+    EXPECT_EQ(rule(), ".x {\r\n\tcolor : red;\r\n\tmargin : 0;\r\n\tmargin-left : 7px;\r\n\t}");
+}
+
 // Every property, the font list and the three unknown slots set: the lines
 // come in the order of the rule's member names, so left, page and right
 // stand among the names in s and the unknown slots after unicode-bidi.

@@ -29,7 +29,7 @@ TEST_F(SelectorCommandsTest, AddAsksUntilANameIsUsableAndMarksTheSheet) {
     trees.FillTree();
     p.QueueInput("my sel");
     p.ExpectBox(MsgResult::OK, "Space Not Allowed");
-    p.QueueInput(".PGOB");
+    p.QueueInput("Body");
     p.ExpectBox(MsgResult::OK, "Name In Use");
     p.QueueInput("H1{color:red}");
     p.ExpectBox(MsgResult::OK, "Character Not Allowed");
@@ -42,7 +42,7 @@ TEST_F(SelectorCommandsTest, AddAsksUntilANameIsUsableAndMarksTheSheet) {
         EXPECT_EQ(box.icon, MsgIcon::None);
         EXPECT_EQ(box.buttons, MsgButtons::OK);
     }
-    EXPECT_EQ(p.boxes[1].text, "There's already a selector with the name .PGOB");
+    EXPECT_EQ(p.boxes[1].text, "There's already a selector with the name Body");
 
     StyleSheet& sheet = *layout.StyleSheet();
     const int position = PositionOf(sheet, "DIV.note:hover");
@@ -56,6 +56,26 @@ TEST_F(SelectorCommandsTest, AddAsksUntilANameIsUsableAndMarksTheSheet) {
     EXPECT_EQ(sheet.TreeIndex().back(), position);
     EXPECT_EQ(trees.tvwSelectors.Selected(), 1);
     EXPECT_TRUE(Marked(sheet));
+}
+
+// A class in capitals matches other elements than the one in small letters,
+// so it is a rule of its own, and each node of the tree edits its own rule.
+TEST_F(SelectorCommandsTest, AClassInOtherLetterCaseIsARuleOfItsOwn) {
+    Layout& layout = AddProject("style", "normal");
+    trees.FillTree();
+    p.QueueInput(".PGOB");
+    commands.cmdNewSelector_Click();
+    EXPECT_TRUE(p.boxes.empty());
+
+    StyleSheet& sheet = *layout.StyleSheet();
+    const int added = PositionOf(sheet, ".PGOB");
+    const int held = PositionOf(sheet, ".pgob");
+    ASSERT_NE(added, 0);
+    ASSERT_NE(added, held);
+    EXPECT_EQ(sheet.Item(added).Key(), ".PGOB");
+    EXPECT_EQ(trees.tvwSelectors.Item(trees.tvwSelectors.Count()).key, ".PGOB");
+    EXPECT_EQ(sheet.TreeIndex().back(), added);
+    EXPECT_EQ(sheet.TreeIndex()[static_cast<size_t>(trees.tvwSelectors.IndexOf(".pgob")) - 1], held);
 }
 
 TEST_F(SelectorCommandsTest, AddCancelledAddsNothing) {

@@ -12,7 +12,7 @@ TEST(SelectorName, RefusesBlanksBrokenCssAndNamesInUse) {
         {" lead", "Space Not Allowed"},
         {"mid dle", "Space Not Allowed"},
         {"trail ", "Space Not Allowed"},
-        {".PGOB", "Name In Use"},
+        {".PGOB", nullptr},   // a class of its own: class names keep their case
         {"body", "Name In Use"},
         {"H1{color:red", "Character Not Allowed"},
         {"H1}", "Character Not Allowed"},
@@ -40,5 +40,5 @@ TEST(SelectorName, RefusesBlanksBrokenCssAndNamesInUse) {
 
 TEST(SelectorName, MessagesNameTheProblem) {
     EXPECT_EQ(CheckSelectorName("a b", {})->text, "Space not allowed in selector name");
-    EXPECT_EQ(CheckSelectorName(".Pgob", {".pgob"})->text, "There's already a selector with the name .Pgob");
+    EXPECT_EQ(CheckSelectorName("Body", {"BODY"})->text, "There's already a selector with the name Body");
 }

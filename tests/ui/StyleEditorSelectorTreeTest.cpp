@@ -16,10 +16,15 @@ SelectorTree BodyWithChild() {
 TEST(SelectorTree, RefusesUnknownParentAndRepeatedKey) {
     SelectorTree tree = BodyWithChild();
     EXPECT_THROW(tree.Add(SelectorNode{".x", ".x", "NOWHERE"}), KdError);
-    EXPECT_THROW(tree.Add(SelectorNode{".PT", ".PT", "BODY"}), KdError);
+    EXPECT_THROW(tree.Add(SelectorNode{"body", "body", ""}), KdError);
     EXPECT_EQ(tree.Count(), 2);
     EXPECT_THROW(tree.Select(3), KdError);
     EXPECT_EQ(tree.Selected(), 0);
+    // A class in other letter case is another selector.
+    tree.Add(SelectorNode{".PT", ".PT", "BODY"});
+    EXPECT_EQ(tree.IndexOf(".PT"), 3);
+    EXPECT_EQ(tree.IndexOf(".pt"), 2);
+    EXPECT_EQ(tree.IndexOf("Body"), 1);
 }
 
 TEST(SelectorTree, ExtraRulesFollowTheFixedNodesInSheetOrder) {
@@ -33,7 +38,8 @@ TEST(SelectorTree, ExtraRulesFollowTheFixedNodesInSheetOrder) {
     const Case cases[] = {
         {"only defaults", {"BODY", ".pt"}, "BODY", {}},
         {"two extras under BODY", {"BODY", ".pt", "H1", "p.Note"}, "BODY", {"H1", "p.Note"}},
-        {"defaults in other case are not extra", {"body", ".PT", "H1"}, "BODY", {"H1"}},
+        {"defaults in other case are not extra", {"body", ".pt", "H1"}, "BODY", {"H1"}},
+        {"a class in other case is extra", {"BODY", ".pt", ".PT"}, "BODY", {".PT"}},
         {"extras as roots", {"BODY", ".pt", "H1"}, "", {"H1"}},
     };
     for (const Case& c : cases) {
@@ -53,7 +59,9 @@ TEST(SelectorTree, ExtraRulesFollowTheFixedNodesInSheetOrder) {
 TEST(SelectorTree, IndexGivesEachNodeItsRulePosition) {
     SelectorTree tree = BodyWithChild();
     tree.Add(SelectorNode{"H1", "H1", "BODY"});
-    EXPECT_EQ(tree.BuildIndex({".PT", "h1", "body"}), (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ(tree.BuildIndex({".pt", "h1", "body"}), (std::vector<int>{3, 1, 2}));
+    // Each node finds the rule of its own class, not one in other letter case.
+    EXPECT_EQ(tree.BuildIndex({".PT", "BODY", ".pt", "H1"}), (std::vector<int>{2, 3, 4}));
     // A node without a rule gives no entry, so later entries move up.
     EXPECT_EQ(tree.BuildIndex({"H1", "BODY"}), (std::vector<int>{2, 1}));
 }

@@ -1,17 +1,20 @@
 #include "styleeditor/rules/SelectorTree.h"
 
 #include "core/KdError.h"
+#include "css/SelectorKeys.h"
 #include "styleeditor/rules/SelectorTables.h"
-#include "core/Text.h"
+
+#include <unordered_map>
 
 bool ContainsSelector(const std::vector<std::string>& selectors, const std::string& key) {
     for (const std::string& s : selectors)
-        if (SameText(s, key)) return true;
+        if (SameSelector(s, key)) return true;
     return false;
 }
 
 void SelectorTree::Clear() {
     nodes_.clear();
+    positionOf_.clear();
     selected_ = 0;
     ++version_;
 }
@@ -20,6 +23,7 @@ void SelectorTree::Add(const SelectorNode& node) {
     if (!node.parentKey.empty() && IndexOf(node.parentKey) == 0) throw KdError("Element not found");
     if (IndexOf(node.key) != 0) throw KdError("Key is not unique in collection");
     nodes_.push_back({node.key, node.text, node.parentKey, false});
+    positionOf_.emplace(SelectorKey(node.key), Count());
     ++version_;
 }
 
@@ -33,9 +37,8 @@ const SelectorTree::Node& SelectorTree::Item(int index) const {
 }
 
 int SelectorTree::IndexOf(const std::string& key) const {
-    for (size_t i = 0; i < nodes_.size(); ++i)
-        if (SameText(nodes_[i].key, key)) return static_cast<int>(i) + 1;
-    return 0;
+    const auto found = positionOf_.find(SelectorKey(key));
+    return found == positionOf_.end() ? 0 : found->second;
 }
 
 void SelectorTree::Select(int index) {
@@ -59,14 +62,12 @@ void SelectorTree::AddExtraRules(const std::vector<std::string>& ruleKeys,
 }
 
 std::vector<int> SelectorTree::BuildIndex(const std::vector<std::string>& ruleKeys) const {
+    // The first rule of each selector, found by its key.
+    std::unordered_map<std::string, int> ruleOf;
+    for (size_t r = 0; r < ruleKeys.size(); ++r) ruleOf.emplace(SelectorKey(ruleKeys[r]), static_cast<int>(r) + 1);
     std::vector<int> index;
-    for (const Node& node : nodes_) {
-        for (size_t r = 0; r < ruleKeys.size(); ++r) {
-            if (SameText(ruleKeys[r], node.key)) {
-                index.push_back(static_cast<int>(r) + 1);
-                break;
-            }
-        }
-    }
+    for (const Node& node : nodes_)
+        if (const auto found = ruleOf.find(SelectorKey(node.key)); found != ruleOf.end())
+            index.push_back(found->second);
     return index;
 }

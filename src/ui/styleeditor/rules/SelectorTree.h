@@ -3,11 +3,12 @@
 #include "styleeditor/rules/SelectorNode.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // The contents of one selector tree as the stylesheet window shows it. Nodes
 // are numbered 1, 2, ... in the order they were added, whatever their place on
-// screen; keys are unique in the tree. The window mirrors this into its control.
+// screen; keys are selectors (compared as SelectorKeys says), unique in the tree. The window mirrors this into its control.
 class SelectorTree {
 public:
     struct Node {
@@ -25,7 +26,7 @@ public:
 
     int Count() const { return static_cast<int>(nodes_.size()); }
     const Node& Item(int index) const;          // 1-based
-    int IndexOf(const std::string& key) const;  // ignoring letter case; 0 when none
+    int IndexOf(const std::string& key) const;  // the same selector; 0 when none
 
     int Selected() const { return selected_; }  // 0 when none
     void Select(int index);
@@ -46,9 +47,10 @@ public:
 
 private:
     std::vector<Node> nodes_;
+    std::unordered_map<std::string, int> positionOf_;   // by SelectorKey
     int version_ = 0;
     int selected_ = 0;
 };
 
-// True when key is one of the selectors, ignoring letter case.
+// True when key is the same selector as one of the selectors.
 bool ContainsSelector(const std::vector<std::string>& selectors, const std::string& key);

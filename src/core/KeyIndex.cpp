@@ -1,4 +1,4 @@
-#include "core/CaseBlindIndex.h"
+#include "core/KeyIndex.h"
 
 #include "core/KdError.h"
 
@@ -6,7 +6,7 @@ namespace {
 char Folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 }  // namespace
 
-uint32_t CaseBlindIndex::Hash(std::string_view key) {
+uint32_t CaseBlindKeys::Hash(std::string_view key) {
     // FNV-1a over the folded bytes, then a final mix: keys that differ only in
     // their last digit ("Player 1", "Player 2") must not land side by side.
     uint64_t h = 14695981039346656037ull;
@@ -17,29 +17,28 @@ uint32_t CaseBlindIndex::Hash(std::string_view key) {
     return static_cast<uint32_t>(h);
 }
 
-bool CaseBlindIndex::SameKey(std::string_view a, std::string_view b) {
+bool CaseBlindKeys::Same(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
         if (Folded(a[i]) != Folded(b[i])) return false;
     return true;
 }
 
-uint32_t CaseBlindIndex::StoredPosition(size_t position) {
+uint32_t KeyIndexSlots::StoredPosition(size_t position) {
     if (position >= UINT32_MAX) throw KdError("Out of memory");
     return static_cast<uint32_t>(position + 1);
 }
 
-size_t CaseBlindIndex::SlotOf(std::string_view key, size_t position) const {
+size_t KeyIndexSlots::SlotOf(uint32_t hash, size_t position) const {
     const uint32_t stored = StoredPosition(position);
-    size_t i = Home(Hash(key));
+    size_t i = Home(hash);
     while (slots_[i].position != stored) i = Next(i);
     return i;
 }
 
-void CaseBlindIndex::Remove(std::string_view key, size_t position) {
+void KeyIndexSlots::RemoveSlot(size_t hole) {
     // Close the gap by moving up each later slot of the run that may live
     // there, so a probe never stops early at the freed slot.
-    size_t hole = SlotOf(key, position);
     for (size_t i = Next(hole); slots_[i].position != 0; i = Next(i)) {
         const size_t home = Home(slots_[i].hash);
         const bool homeInGap = hole <= i ? (home <= hole || home > i) : (home <= hole && home > i);
@@ -52,16 +51,12 @@ void CaseBlindIndex::Remove(std::string_view key, size_t position) {
     --used_;
 }
 
-void CaseBlindIndex::Move(std::string_view key, size_t from, size_t to) {
-    slots_[SlotOf(key, from)].position = StoredPosition(to);
-}
-
-void CaseBlindIndex::Clear() {
+void KeyIndexSlots::Clear() {
     slots_.clear();
     used_ = 0;
 }
 
-void CaseBlindIndex::Grow() {
+void KeyIndexSlots::Grow() {
     std::vector<Slot> old(slots_.empty() ? 16 : slots_.size() * 2, Slot{0, 0});
     old.swap(slots_);
     for (const Slot& slot : old) {

@@ -1,0 +1,91 @@
+#include "css/SelectorKeys.h"
+
+namespace {
+
+char Folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool NameChar(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_' || u >= 0x80;
+}
+
+// Walks a selector one character at a time and tells which characters keep
+// their letter case. Letters never change where the walk is, so two
+// selectors that differ only in letter case are walked alike.
+class SelectorWalk {
+public:
+    bool Exact(char c) {
+        if (escaped_) {
+            escaped_ = false;
+            return true;
+        }
+        if (quote_) {   // a line break ends a string left open
+            if (c == '\\') escaped_ = true;
+            else if (c == quote_) quote_ = 0;
+            else if (c == '\n' || c == '\r' || c == '\f') quote_ = 0;
+            return true;
+        }
+        if (c == '\\') return escaped_ = true;
+        if (c == '"' || c == '\'') {
+            quote_ = c;
+            return true;
+        }
+        switch (at_) {
+        case At::ClassOrId:
+            if (NameChar(c)) return true;
+            at_ = At::Plain;
+            break;
+        case At::AttributeName:
+            if (c == '=') at_ = At::AttributeValue;
+            if (c == ']') at_ = At::Plain;
+            return false;
+        case At::AttributeValue:
+            if (c != ']') return true;
+            at_ = At::Plain;
+            return false;
+        case At::Plain:
+            break;
+        }
+        if (c == '.' || c == '#') at_ = At::ClassOrId;
+        if (c == '[') at_ = At::AttributeName;
+        return false;
+    }
+
+private:
+    enum class At { Plain, ClassOrId, AttributeName, AttributeValue };
+    At at_ = At::Plain;
+    char quote_ = 0;
+    bool escaped_ = false;
+};
+
+}  // namespace
+
+uint32_t SelectorKeys::Hash(std::string_view selector) {
+    // FNV-1a with a final mix, as the case-blind keys.
+    SelectorWalk walk;
+    uint64_t h = 14695981039346656037ull;
+    for (char c : selector) h = (h ^ static_cast<unsigned char>(walk.Exact(c) ? c : Folded(c))) * 1099511628211ull;
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    return static_cast<uint32_t>(h);
+}
+
+bool SelectorKeys::Same(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    SelectorWalk walk;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const bool exact = walk.Exact(a[i]);
+        if (exact ? a[i] != b[i] : Folded(a[i]) != Folded(b[i])) return false;
+    }
+    return true;
+}
+
+std::string SelectorKey(std::string_view selector) {
+    SelectorWalk walk;
+    std::string key;
+    key.reserve(selector.size());
+    for (char c : selector) key += walk.Exact(c) ? c : Folded(c);
+    return key;
+}
