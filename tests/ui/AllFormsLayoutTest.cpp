@@ -219,7 +219,7 @@ TEST_F(AllFormsTest, ConverterLogBoxFitsTheScreenAndScrollsTheLog) {
     while (longLine.size() < 600) longLine += "ClubChampionship";
     struct Case {
         std::string name, log;
-        bool inPane, scrolls;   // scrolls: more lines than half the screen holds
+        bool inPane, scrolls;
     };
     const std::vector<Case> cases = {
         {"200 log lines", manyLines, true, true},
@@ -249,7 +249,7 @@ TEST_F(AllFormsTest, ConverterLogBoxFitsTheScreenAndScrollsTheLog) {
             EXPECT_EQ(pane != nullptr, c.inPane);
             if (pane) {
                 EXPECT_EQ(pane->toPlainText(), QString::fromStdString(text).replace("\r\n", "\n"));
-                if (c.scrolls) EXPECT_GT(pane->verticalScrollBar()->maximum(), 0) << "the log does not scroll";
+                EXPECT_EQ(pane->verticalScrollBar()->maximum() > 0, c.scrolls);
                 // The lines in sight, the log's first among them, are no wider than the pane.
                 for (QTextBlock block = pane->document()->begin(); block.blockNumber() <= 2; block = block.next()) {
                     ASSERT_TRUE(block.isValid());

@@ -10,9 +10,11 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStyle>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -85,13 +87,23 @@ void ShowLongTextInPane(QMessageBox& box, const QString& text, QSize room) {
     pane->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     pane->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     pane->setPlainText(lines);
-    const int chrome = 2 * pane->frameWidth() + 2 * int(pane->document()->documentMargin());
+    // The pane shows the text wrapped at the room's width, as tall as the
+    // text up to the room's height.
+    const qreal margin = pane->document()->documentMargin();
+    QTextDocument measure;
+    measure.setDefaultFont(pane->font());
+    measure.setDocumentMargin(margin);
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    measure.setDefaultTextOption(wrap);
+    measure.setPlainText(lines);
+    measure.setTextWidth(room.width() + 2 * margin);
+    // The pane scrolls unless the last line has a line's room below it.
+    const int textHeight = std::min(int(std::ceil(measure.size().height())) + pane->fontMetrics().lineSpacing(),
+                                    room.height() + int(2 * margin));
+    const int frame = 2 * pane->frameWidth();
     const int scrollBar = pane->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const QRect need = pane->fontMetrics().boundingRect(QRect(0, 0, room.width(), INT_MAX),
-                                                        Qt::TextWordWrap | Qt::TextWrapAnywhere, lines);
-    // A line more than the estimate: the pane may wrap a line where the estimate did not.
-    const int height = std::min(need.height() + pane->fontMetrics().lineSpacing(), room.height());
-    pane->setMinimumSize(room.width() + chrome + scrollBar, height + chrome);
+    pane->setMinimumSize(room.width() + int(2 * margin) + frame + scrollBar, textHeight + frame);
 
     int row = 0, column = 0, rows = 1, columns = 1;
     grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
