@@ -1,5 +1,6 @@
 #include "AllFormsFixture.h"
 #include "FormLayoutCheck.h"
+#include "KeyboardInput.h"
 #include "main/MainDialogs.h"
 #include "main/frmAbout.h"
 #include "main/frmHelp.h"
@@ -7,6 +8,7 @@
 #include "main/frmText.h"
 #include "styleeditor/frmCssFloat.h"
 #include "styleeditor/frmPgnText.h"
+#include "stylelibrary/frmBoardConpanel.h"
 #include "ui/project/frmPgnFiles.h"
 #include "platform/QtBoxes.h"
 #include "ui/project/frmPgnHandler.h"
@@ -15,6 +17,14 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <functional>
@@ -55,7 +65,7 @@ std::vector<std::string> HoverFaults(QWidget& form) {
 // mouse on each of its controls.
 void ExpectFits(QWidget& form, const std::string& name, double scale) {
     form.show();
-    QApplication::processEvents();
+    WaitUntilLaidOut(form);
     const std::vector<std::string> faults = LayoutFaults(form);
     EXPECT_TRUE(faults.empty()) << name << " at font scale " << scale << ":" << Lines(faults);
     const std::vector<std::string> hovered = HoverFaults(form);
@@ -89,6 +99,22 @@ TEST_F(AllFormsTest, EveryFormShowsItsTextsInFullAtNormalAndLargeFonts) {
          [&] {
              sDialogMode = "Edit Style Description";
              return MakeMainDialog("frmNewStyle", main.get());
+         }},
+        // Dialogs captioned by their callers with long titles.
+        {"frmColor as Select Move-recorder Colour",
+         [&] {
+             sDialogMode = "Select Move-recorder Colour";
+             return MakeMainDialog("frmColor", main.get());
+         }},
+        {"frmColor as Select Table Border Color",
+         [&] {
+             sDialogMode = "Select Table Border Color";
+             return MakeMainDialog("frmColor", main.get());
+         }},
+        {"frmBoardConpanel as Select Page Background Image",
+         [&] {
+             sDialogMode = "Select Page Background Image";
+             return std::make_unique<frmBoardConpanel>(main.get());
          }},
         {"frmPgnHandler",
          [&] {
@@ -177,6 +203,74 @@ TEST_F(AllFormsTest, MessageAndInputBoxesShowTheirTitlesAndTextsInFull) {
             ExpectFits(*box, "input box \"" + in.title + "\"", scale);
             // A long prompt wraps rather than stretching the box across the screen.
             EXPECT_LE(box->width(), 700 * scale) << in.title;
+        }
+    }
+}
+
+// The converter's error box, as a failed run shows it with the converter's
+// log: the box stays on the screen with its OK button, the whole log scrolls
+// inside it, and a line longer than the box wraps instead of being cut.
+TEST_F(AllFormsTest, ConverterLogBoxFitsTheScreenAndScrollsTheLog) {
+    std::string manyLines;
+    for (int i = 1; i <= 200; ++i)
+        manyLines += "Game " + std::to_string(i) + ": unknown move at line " + std::to_string(i * 12) + "\r\n";
+    // A line with one word of nearly 600 letters, which no word wrap can break.
+    std::string longLine = "Unreadable tag: ";
+    while (longLine.size() < 600) longLine += "ClubChampionship";
+    struct Case {
+        std::string name, log;
+        bool inPane, scrolls;
+    };
+    const std::vector<Case> cases = {
+        {"200 log lines", manyLines, true, true},
+        {"a 600-character line", longLine + "\r\n", true, false},
+        {"a short log", "Empty pgn file\r\n", false, false},
+    };
+    for (double scale : {1.0, 1.5}) {
+        ScaledAppFont font(scale);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name + " at font scale " + std::to_string(scale));
+            const std::string text = "Vantrel encountered a problem converting " + dir.Path() +
+                                     "/club.pgn to HTML.\r\n\r\n" + c.log;
+            std::unique_ptr<QMessageBox> box =
+                MakeMessageBox(text, MsgButtons::OK, MsgIcon::Critical, "Conversion Error", 1, main.get());
+            box->show();
+            WaitUntilLaidOut(*box);
+            const QRect screen = box->screen()->availableGeometry();
+            EXPECT_TRUE(screen.contains(box->frameGeometry()))
+                << "box at " << box->frameGeometry().x() << "," << box->frameGeometry().y() << " "
+                << box->frameGeometry().width() << "x" << box->frameGeometry().height();
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            ASSERT_NE(ok, nullptr);
+            EXPECT_TRUE(screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size())));
+            EXPECT_TRUE(LayoutFaults(*box).empty()) << Lines(LayoutFaults(*box));
+
+            auto* pane = box->findChild<QPlainTextEdit*>();
+            EXPECT_EQ(pane != nullptr, c.inPane);
+            if (pane) {
+                EXPECT_EQ(pane->toPlainText(), QString::fromStdString(text).replace("\r\n", "\n"));
+                EXPECT_EQ(pane->verticalScrollBar()->maximum() > 0, c.scrolls);
+                // The lines in sight, the log's first among them, are no wider than the pane.
+                for (QTextBlock block = pane->document()->begin(); block.blockNumber() <= 2; block = block.next()) {
+                    ASSERT_TRUE(block.isValid());
+                    for (int i = 0; i < block.layout()->lineCount(); ++i)
+                        EXPECT_LE(block.layout()->lineAt(i).naturalTextWidth(), pane->viewport()->width())
+                            << "cut: " << block.text().toStdString();
+                }
+            }
+
+            // Enter answers the box as its OK button, the log in it or not.
+            box->activateWindow();
+            QElapsedTimer clock;
+            clock.start();
+            while (!box->isActiveWindow() && clock.elapsed() < 5000) {
+                QApplication::processEvents();
+                QThread::msleep(10);
+            }
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            PressKey(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_EQ(box->result(), QMessageBox::Ok);
+            EXPECT_FALSE(box->isVisible());
         }
     }
 }

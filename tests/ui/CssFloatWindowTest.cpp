@@ -101,11 +101,11 @@ TEST_F(CssFloatTest, ExitUnloadsAndStoresThePlace) {
 TEST_F(CssFloatTest, ActivationStoresThePlaceAndTinySizesDoNotFail) {
     frmCssFloat& bar = CssFloat();
     bar.move(20, 40);
-    bar.resize(200, 100);
+    bar.resize(300, 100);   // wider than its title needs
     bar.Form_Activate();
     EXPECT_EQ(CssBarPositionX, 300);
     EXPECT_EQ(CssBarPositionY, 600);
-    EXPECT_EQ(CssBarWidth, 3000);
+    EXPECT_EQ(CssBarWidth, 4500);
     EXPECT_EQ(CssBarHeight, 1500);
 
     const QSize before = bar.txtCssBlock()->size();

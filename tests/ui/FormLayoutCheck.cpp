@@ -9,6 +9,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -17,7 +19,9 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTest>
 #include <QToolBar>
+#include <QWindow>
 
 #include <sstream>
 
@@ -96,6 +100,28 @@ std::string NumberFault(const QWidget* w) {
 int ShownTextRoom(const QLineEdit& edit) {
     const int chrome = edit.sizeHint().width() - 17 * edit.fontMetrics().horizontalAdvance(QLatin1Char('x'));
     return edit.width() - chrome;
+}
+
+void WaitUntilLaidOut(QWidget& window) {
+    QApplication::processEvents();
+    if (QGuiApplication::platformName() != "xcb") return;
+    QElapsedTimer clock;
+    clock.start();
+    QRect last = window.frameGeometry();
+    qint64 heldSince = 0;
+    // The frame is known once the manager has framed the window; a size
+    // it gives afterwards shows as a new geometry.
+    while (clock.elapsed() < 5000) {
+        QTest::qWait(20);
+        const QRect now = window.frameGeometry();
+        if (now != last) {
+            last = now;
+            heldSince = clock.elapsed();
+            continue;
+        }
+        const bool framed = window.windowHandle() && window.windowHandle()->isExposed() && now != window.geometry();
+        if (framed && clock.elapsed() - heldSince >= 200) return;
+    }
 }
 
 ScaledAppFont::ScaledAppFont(double scale) : original_(QApplication::font()) {

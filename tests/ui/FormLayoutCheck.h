@@ -19,6 +19,12 @@ private:
     QFont original_;
 };
 
+// Under a window manager (the tests on the X display): waits until the shown
+// window is framed and exposed and its size has held for a moment, so that
+// it is judged as the manager laid it out. Offscreen it only lets the shown
+// window settle.
+void WaitUntilLaidOut(QWidget& window);
+
 // What is wrong with the shown form's layout: a window title that needs more
 // width than the window has (with room for the frame's buttons); each label,
 // push button, check box or radio button whose text needs more room than the

@@ -7,11 +7,13 @@
 #include <unistd.h>
 
 // The widget tests share one application object on the offscreen platform,
-// whose one screen is as large as a user's desktop (1600 x 1000 at 96 dpi).
-// The preview browser is made as the program makes it (see main.cpp).
+// whose one screen is as large as a user's desktop (1600 x 1000 at 96 dpi),
+// or, with QT_QPA_PLATFORM=xcb, on the X display (the layout tests under a
+// window manager). The preview browser is made as the program makes it (see main.cpp).
 int main(int argc, char** argv) {
     char config[] = "/tmp/kordane-screen-XXXXXX";
-    const int fd = mkstemp(config);
+    const bool onDisplay = qgetenv("QT_QPA_PLATFORM") == "xcb";
+    const int fd = onDisplay ? -1 : mkstemp(config);
     if (fd >= 0) {
         const std::string screen =
             R"({"screens": [{"name": "Desktop", "x": 0, "y": 0, "width": 1600, "height": 1000,)"
@@ -19,7 +21,7 @@ int main(int argc, char** argv) {
         const bool written = write(fd, screen.data(), screen.size()) == ssize_t(screen.size());
         close(fd);
         qputenv("QT_QPA_PLATFORM", written ? QByteArray("offscreen:configfile=") + config : "offscreen");
-    } else {
+    } else if (!onDisplay) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     if (geteuid() == 0) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");

@@ -29,10 +29,14 @@ void WidenToTitle(QWidget& window) {
 
 namespace {
 
+// A window's layout may size it again at any time after it is shown (a fixed
+// or minimum size constraint, a message box fitting its text), which undoes
+// a wider minimum; so every new size of a window is checked as well.
 class TitleKeeper : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if ((event->type() == QEvent::Show || event->type() == QEvent::WindowTitleChange) &&
+        const QEvent::Type kind = event->type();
+        if ((kind == QEvent::Show || kind == QEvent::WindowTitleChange || kind == QEvent::Resize) &&
             watched->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(watched);
             const Qt::WindowType type = widget->windowType();

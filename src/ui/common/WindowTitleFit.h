@@ -12,6 +12,6 @@ int TitleBarWidth(const QString& title);
 // width than the window has.
 void WidenToTitle(QWidget& window);
 
-// From now on every dialog and window is widened to its title as it is shown
-// or given a new title. Called once at start-up.
+// From now on every dialog and window is widened to its title as it is shown,
+// given a new title or sized again. Called once at start-up.
 void KeepWindowTitlesInFull();

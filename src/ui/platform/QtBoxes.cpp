@@ -3,12 +3,18 @@
 #include "common/WindowTitleFit.h"
 #include "platform/QtPlatform.h"
 
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
-#include <QShowEvent>
+#include <QPlainTextEdit>
+#include <QScreen>
 #include <QStyle>
+#include <QTextDocument>
 
 #include <algorithm>
-
+#include <climits>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -44,28 +50,77 @@ QMessageBox::Icon IconOf(MsgIcon icon) {
     return QMessageBox::NoIcon;
 }
 
-// Qt sizes a message box to its text as it is shown, leaving room for only a
-// short title; the box widens after that.
-class TitledMessageBox : public QMessageBox {
-public:
-    using QMessageBox::QMessageBox;
+// Qt fits a message box to its layout whenever it sizes it (as it is shown,
+// and again later), leaving room for a short title only. The row of buttons
+// spans the box, so its minimum width makes the layout as wide as the title.
+void ReserveTitleRoom(QMessageBox& box) {
+    auto* buttons = box.findChild<QDialogButtonBox*>();
+    if (!buttons || !box.layout()) return;
+    const QMargins margins = box.layout()->contentsMargins() + box.contentsMargins();
+    buttons->setMinimumWidth(TitleBarWidth(box.windowTitle()) - margins.left() - margins.right());
+}
 
-protected:
-    void showEvent(QShowEvent* event) override {
-        QMessageBox::showEvent(event);
-        WidenToTitle(*this);
-    }
-};
+// The most room a message's text takes: half the screen each way.
+QSize TextRoomOnScreen(const QWidget* owner) {
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().size() / 2 : QSize(640, 480);
+}
+
+// A text that does not fit that room in a label (a converter's log: many
+// lines, or a word longer than the box is wide) goes into a read-only pane
+// that wraps every line, a long word anywhere, and scrolls, so that the box
+// and its buttons stay on the screen.
+void ShowLongTextInPane(QMessageBox& box, const QString& text, QSize room) {
+    auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!label || !grid) return;
+    QString lines = text;
+    lines.replace("\r\n", "\n").replace('\r', '\n');
+    const QRect wrapped =
+        label->fontMetrics().boundingRect(QRect(0, 0, room.width(), INT_MAX), Qt::TextWordWrap, lines);
+    if (wrapped.width() <= room.width() && wrapped.height() <= room.height()) return;
+
+    auto* pane = new QPlainTextEdit(&box);
+    pane->setObjectName("msgboxTextPane");
+    pane->setReadOnly(true);
+    pane->setFocusPolicy(Qt::ClickFocus);   // keys stay with the buttons
+    pane->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    pane->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    pane->setPlainText(lines);
+    // The pane shows the text wrapped at the room's width, as tall as the
+    // text up to the room's height.
+    const qreal margin = pane->document()->documentMargin();
+    QTextDocument measure;
+    measure.setDefaultFont(pane->font());
+    measure.setDocumentMargin(margin);
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    measure.setDefaultTextOption(wrap);
+    measure.setPlainText(lines);
+    measure.setTextWidth(room.width() + 2 * margin);
+    // The pane scrolls unless the last line has a line's room below it.
+    const int textHeight = std::min(int(std::ceil(measure.size().height())) + pane->fontMetrics().lineSpacing(),
+                                    room.height() + int(2 * margin));
+    const int frame = 2 * pane->frameWidth();
+    const int scrollBar = pane->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    pane->setMinimumSize(room.width() + int(2 * margin) + frame + scrollBar, textHeight + frame);
+
+    int row = 0, column = 0, rows = 1, columns = 1;
+    grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+    grid->addWidget(pane, row, column, rows, columns);
+    label->hide();
+}
 
 }  // namespace
 
 std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                                             const std::string& title, int defaultButton, QWidget* owner) {
-    auto box = std::make_unique<TitledMessageBox>(IconOf(icon), ToQt(title), ToQt(text), QMessageBox::NoButton,
-                                                  owner);
+    auto box = std::make_unique<QMessageBox>(IconOf(icon), ToQt(title), ToQt(text), QMessageBox::NoButton, owner);
     box->setTextFormat(Qt::PlainText);
     const std::vector<ButtonSpec> specs = ButtonsOf(buttons);
     for (const ButtonSpec& s : specs) box->addButton(s.qt);
+    ReserveTitleRoom(*box);
+    ShowLongTextInPane(*box, ToQt(text), TextRoomOnScreen(owner));
     if (defaultButton >= 1 && defaultButton <= int(specs.size())) box->setDefaultButton(specs[defaultButton - 1].qt);
     return box;
 }
