@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -120,7 +121,12 @@ void WaitUntilLaidOut(QWidget& window) {
             continue;
         }
         const bool framed = window.windowHandle() && window.windowHandle()->isExposed() && now != window.geometry();
-        if (framed && clock.elapsed() - heldSince >= 200) return;
+        // A size below the window's minimum, or its layout's, is one the
+        // manager has not finished with yet; one that stays is judged after the wait.
+        QSize least = window.minimumSize();
+        if (window.layout()) least = least.expandedTo(window.layout()->totalMinimumSize());
+        const bool sized = window.width() >= least.width() && window.height() >= least.height();
+        if (framed && sized && clock.elapsed() - heldSince >= 200) return;
     }
 }
 
