@@ -189,6 +189,9 @@ TEST_F(EditorMenuKeys, PgnEditorMenusWorkFromTheKeyboard) {
                  {"Escape", ""},
                  {"alt+v", "main mnuView mnuViewToolbar"},
                  {"Escape", ""},
+                 {"alt", ""},   // Alt alone hands the keys to a menu bar
+                 {"alt+f", "editor mnuFiles mnuFilesSave"},
+                 {"Escape", ""},
                  {"alt+x", ""}};   // no menu has it
     for (const auto& s : steps) Expect(editor, s.keys, s.open);
     EXPECT_EQ(editor.rtbText, QApplication::focusWidget());

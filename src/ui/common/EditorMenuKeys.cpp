@@ -92,7 +92,8 @@ private:
     }
 
     void Open(QMenuBar* bar, QAction* entry) {
-        if (!Inside(QApplication::focusWidget())) GiveKeysBack();
+        // A menu bar left holding the keys (after a menu of its own closed) lets go.
+        if (qobject_cast<QMenuBar*>(QApplication::focusWidget())) GiveKeysBack();
         QMenu* menu = entry->menu();
         if (!menu) {
             entry->trigger();
