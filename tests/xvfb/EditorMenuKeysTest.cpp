@@ -1,6 +1,7 @@
 #include "EndToEndProgram.h"
 #include "ScriptedPlatform.h"
 #include "TestAppFolder.h"
+#include "TestProjects.h"
 #include "common/PlainTextArea.h"
 #include "core/SharedState.h"
 #include "main/MainDialogs.h"
@@ -58,19 +59,6 @@ protected:
         ResetSharedState();
     }
 
-    // A project of this kind; it becomes the active one.
-    WebPage& AddProject(const std::string& kind) {
-        const int n = cLayouts->Count() + 1;
-        const std::string key = "WebPage " + std::to_string(n);
-        Layout& layout = cLayouts->Collection<Layout>::Add(std::make_unique<Layout>(), "style" + std::to_string(n));
-        layout.SetKey("style" + std::to_string(n));
-        WebPage& page = cWebPages->Add(key, key);
-        page.SetLayout(&layout);
-        lal = lActivePage = n;
-        layout.Ini2().SetHtmlType(kind);
-        return page;
-    }
-
     // The editor opened, its text holding the focus with the caret at the start.
     template <class Editor>
     Editor& Focused(Editor* editor) {
@@ -82,7 +70,7 @@ protected:
     }
 
     frmPgnEdit& OpenPgnEditor(const std::string& bytes) {
-        WebPage& page = AddProject("normal");
+        WebPage& page = AddTestProject("normal");
         const std::string path = folder / "club.pgn";
         WriteBytes(path, bytes);
         auto files = std::make_unique<PgnFiles>();
@@ -95,7 +83,7 @@ protected:
     }
 
     frmHtmText& OpenTemplateEditor(const std::string& bytes) {
-        WebPage& page = AddProject("magazine");
+        WebPage& page = AddTestProject("magazine");
         const std::string path = folder / "mag.htm";
         WriteBytes(path, bytes);
         WriteBytes(path + ".bak", bytes);
