@@ -156,6 +156,12 @@ protected:
     std::unique_ptr<frmMain> window;
 };
 
+// Keys pressed, then what is open (see Open).
+struct Step {
+    const char* keys;
+    const char* open;
+};
+
 const char* const kGame = "[Event \"Club\"]\n[White \"Lind\"]\n[Black \"Berg\"]\n[Result \"1-0\"]\n\n1. e4 1-0\n";
 
 // Alt and a letter in the PGN editor open its menus as a menu bar does from
@@ -163,10 +169,7 @@ const char* const kGame = "[Event \"Club\"]\n[White \"Lind\"]\n[Black \"Berg\"]\
 // no menu for open the main window's; Escape gives the keys back to the text.
 TEST_F(EditorMenuKeys, PgnEditorMenusWorkFromTheKeyboard) {
     frmPgnEdit& editor = OpenPgnEditor(kGame);
-    const struct {
-        const char* keys;
-        const char* open;
-    } steps[] = {{"alt+a", "editor mnuAnnotator mnuAnnoInsertTag"},
+    const Step steps[] = {{"alt+a", "editor mnuAnnotator mnuAnnoInsertTag"},
                  {"Down", "editor mnuAnnotator mnuAnnoSingle"},
                  {"Right", "editor mnuStartPos mnuStartPosPreset"},
                  {"Left Left", "editor mnuPlayerInfo mnuPlayersSupply"},
@@ -181,7 +184,7 @@ TEST_F(EditorMenuKeys, PgnEditorMenusWorkFromTheKeyboard) {
                  {"alt+f", "editor mnuFiles mnuFilesSave"},
                  {"Escape", ""},
                  {"alt+x", ""}};   // no menu has it
-    for (const auto& s : steps) Expect(editor, s.keys, s.open);
+    for (const Step& s : steps) Expect(editor, s.keys, s.open);
     EXPECT_EQ(editor.rtbText, QApplication::focusWidget());
 
     // A menu opened with the mouse and closed with Escape leaves the keys with the editor too.
@@ -216,17 +219,14 @@ TEST_F(EditorMenuKeys, PgnEditorMenusWorkFromTheKeyboard) {
 // window's. Its own Window menu comes first, and Date&time runs on its key.
 TEST_F(EditorMenuKeys, TemplateEditorLeavesTheKeysItLacksToTheMainMenus) {
     frmHtmText& editor = OpenTemplateEditor("<p>News</p>\r\n");
-    const struct {
-        const char* keys;
-        const char* open;
-    } steps[] = {{"alt+v", "main mnuView mnuViewToolbar"},
+    const Step steps[] = {{"alt+v", "main mnuView mnuViewToolbar"},
                  {"Escape", ""},
                  {"alt+h", "main mnuHelp mnuHelpKordane"},
                  {"Escape", ""},
                  {"alt+w", "editor mnuWindow mnuWindowCascade"},
                  {"Right", "editor mnuFormat mnuFormatBold"},
                  {"Escape", ""}};
-    for (const auto& s : steps) Expect(editor, s.keys, s.open);
+    for (const Step& s : steps) Expect(editor, s.keys, s.open);
     std::string picker;
     WhenModal(picker, [] { std::system("xdotool key Escape"); });
     Keys("alt+t");
