@@ -206,11 +206,12 @@ TEST_F(EditorMenuKeys, PgnEditorMenusWorkFromTheKeyboard) {
     Keys("alt+g");
     PumpUntil([&] { return !captionDialog.empty() && !QApplication::activeModalWidget(); }, 10);
     EXPECT_EQ("Game Caption", captionDialog);
-    EXPECT_EQ(std::string("[Annotator \"Lee\"]\n[Caption \"Mate\"]\n") + kGame, editor.rtbText->PlainText().toStdString());
+    const std::string tags = "[Annotator \"Lee\"]\n[Caption \"Mate\"]\n";
+    EXPECT_EQ(tags + kGame, editor.rtbText->PlainText().toStdString());
 
     // The keys are the text's again.
     Keys("x");
-    EXPECT_EQ(std::string("[Annotator \"Lee\"]\n[Caption \"Mate\"]\nx") + kGame, editor.rtbText->PlainText().toStdString());
+    EXPECT_EQ(tags + "x" + kGame, editor.rtbText->PlainText().toStdString());
     EXPECT_EQ(1, cWebPages->Count());
     EXPECT_TRUE(p.boxes.empty());
 }
