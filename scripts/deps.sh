@@ -2,7 +2,7 @@
 # Installs the Debian packages Kordane needs to build, run and test, when missing.
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-webengine-dev libgl-dev
-          libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev xvfb xauth x11-utils openbox
+          libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev xvfb xauth x11-utils openbox xdotool
           clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 class ColorDialog : public ::testing::Test {
@@ -24,7 +27,6 @@ protected:
 // Types keys one by one into the rules as the colour box does.
 std::string TypeInto(ColorChoice& choice, std::string text, const std::string& keys, bool& ok) {
     for (char c : keys) {
-        choice.KeyTyped(c);
         ColorChoice::Checked checked = choice.CheckText(text + c);
         text = checked.text;
         ok = checked.okEnabled;
@@ -57,7 +59,8 @@ TEST_F(ColorDialog, StartColoursAreShownAsTheBoxTakesThem) {
                           {"#00008B", "#00008B", true, 0, 0, 139},
                           {"", "", false, 0, 0, 0},
                           {"nosuchname", "nosuchname", false, 0, 0, 0},
-                          {"#12", "#12", false, 0, 0, 0}};
+                          {"#12", "#12", false, 0, 0, 0},
+                          {"#12zz34", "#12zz34", false, 0, 0, 0}};   // offered back, never taken as a colour
     for (const Case& c : cases) {
         sColor = c.start;
         ColorChoice choice;
@@ -90,6 +93,31 @@ TEST_F(ColorDialog, TypedTextIsCheckedKeyByKey) {
         bool ok = false;
         EXPECT_EQ(TypeInto(choice, "", c.keys, ok), c.text) << c.keys;
         EXPECT_EQ(ok, c.accepted) << c.keys;
+    }
+}
+
+// Text that comes in whole, pasted or dropped, is held to the same rule as
+// typed keys: each step is the box's whole text after one change.
+TEST_F(ColorDialog, PastedTextIsCheckedAsTypedText) {
+    struct Case {
+        std::vector<std::string> steps;
+        const char* text;
+        bool accepted;
+    };
+    const Case cases[] = {{{"#12zz34"}, "#1234", false},
+                          {{"#12zz34", "#123456"}, "#123456", true},
+                          {{"#12 34 56"}, "#123456", true},
+                          {{"#12#34#56"}, "#123456", true},
+                          {{" White\t"}, "White", true},
+                          {{"5"}, "", false},
+                          {{"white", "#white", "#whitee"}, "#whitee", false},   // letters left from a name
+                          {{"#ff0000", "#ff0000 ; x"}, "#ff0000", true}};
+    for (const Case& c : cases) {
+        ColorChoice choice;
+        ColorChoice::Checked checked;
+        for (const std::string& step : c.steps) checked = choice.CheckText(step);
+        EXPECT_EQ(checked.text, c.text) << c.steps.back();
+        EXPECT_EQ(checked.okEnabled, c.accepted) << c.steps.back();
     }
 }
 

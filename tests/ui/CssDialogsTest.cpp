@@ -9,9 +9,13 @@
 #include "styleeditor/frmCssText.h"
 #include "styleeditor/rules/CssTextEdit.h"
 
+#include <QClipboard>
+#include <QDropEvent>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -226,6 +230,71 @@ TEST_F(CssDialogsTest, ColourTypedIntoTheColourDialogIsCheckedKeyByKey) {
     EXPECT_EQ(Control<QLabel>(second, "lblTextColor")->text(), "#123456");
     Click(second, "cmdOK");
     EXPECT_TRUE(Has(Css(*layout.StyleSheet()), "color : #123456"));
+}
+
+// Text > Text Color with the colour brought in whole: pasted with Ctrl+V,
+// pasted from the box's context menu, or dropped at its end. Each way gets a
+// text with letters that are no hexadecimal digits, then the rest.
+TEST_F(CssDialogsTest, ColourPastedOrDroppedIntoTheColourDialogIsChecked) {
+    Layout& layout = AddProject("style", "normal");
+    ClearMarks();
+    OpenWindow();
+    using Bring = std::function<void(QWidget* focus, QLineEdit* edit, const QString& text)>;
+    const Bring ctrlV = [](QWidget* focus, QLineEdit*, const QString& text) {
+        QApplication::clipboard()->setText(text);
+        PressKey(focus, Qt::Key_V, Qt::ControlModifier);
+    };
+    const Bring contextMenu = [](QWidget*, QLineEdit* edit, const QString& text) {
+        QApplication::clipboard()->setText(text);
+        std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text().startsWith("&Paste")) paste = action;
+        ASSERT_TRUE(paste && paste->isEnabled());
+        paste->trigger();
+    };
+    const Bring drop = [](QWidget*, QLineEdit* edit, const QString& text) {
+        QMimeData data;
+        data.setText(text);
+        const QPoint end(edit->width() - 2, edit->height() / 2);
+        QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+        QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &drop);
+    };
+    const struct {
+        const char* way;
+        Bring bring;
+        const char* colour;
+    } ways[] = {{"Ctrl+V", ctrlV, "#123456"}, {"context menu", contextMenu, "#123457"}, {"drop", drop, "#123458"}};
+    for (const auto& w : ways) {
+        const QString last = QString(w.colour).right(2);
+        WhenColorDialogOpens([&w, last](frmColor& dialog) {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_TRUE(focus && dialog.isAncestorOf(focus));
+            auto* box = dialog.findChild<QComboBox*>("cboColor");
+            auto* ok = dialog.findChild<QPushButton*>("cmdOK");
+            PressKey(focus, Qt::Key_A, Qt::ControlModifier);
+            PressKey(focus, Qt::Key_Backspace);
+            w.bring(focus, box->lineEdit(), "#12zz34");
+            EXPECT_EQ(box->currentText(), "#1234") << w.way;
+            EXPECT_FALSE(ok->isEnabled()) << w.way;
+            PressKey(focus, Qt::Key_Return);   // no colour yet: the dialog stays
+            ASSERT_TRUE(dialog.isVisible()) << w.way;
+            w.bring(focus, box->lineEdit(), last);
+            EXPECT_EQ(box->currentText(), w.colour) << w.way;
+            EXPECT_TRUE(ok->isEnabled()) << w.way;
+            PressKey(focus, Qt::Key_Return);
+        });
+        frmCssText dialog;
+        dialog.show();
+        Click(dialog, "cmdTextColor");
+        EXPECT_EQ(Control<QLabel>(dialog, "lblTextColor")->text(), w.colour) << w.way;
+        Click(dialog, "cmdOK");
+        const std::string css = Css(*layout.StyleSheet());
+        EXPECT_TRUE(Has(css, std::string("color : ") + w.colour)) << w.way << "\n" << css;
+        EXPECT_EQ(css.find("zz"), std::string::npos) << w.way << "\n" << css;
+    }
 }
 
 TEST_F(CssDialogsTest, OrphansAndWidowsTakeWholeNumbersWhenLeft) {

@@ -2,6 +2,7 @@
 
 #include "ScriptedPlatform.h"
 #include "TestAppFolder.h"
+#include "TestProjects.h"
 #include "common/PlainTextArea.h"
 #include "core/SharedState.h"
 #include "main/MainDialogs.h"
@@ -51,14 +52,9 @@ protected:
 
     // A magazine project with its template holding bytes; becomes active.
     WebPage& AddMagazine(const std::string& templateName, const std::string& bytes) {
-        const int n = cLayouts->Count() + 1;
-        const std::string key = "WebPage " + std::to_string(n);
-        Layout& layout = cLayouts->Collection<Layout>::Add(std::make_unique<Layout>(), "mag" + std::to_string(n));
-        layout.SetKey("mag" + std::to_string(n));
-        WebPage& page = cWebPages->Add(key, key);
-        page.SetLayout(&layout);
-        lal = lActivePage = n;
-        layout.Ini2().SetHtmlType("magazine");
+        WebPage& page = AddTestProject("magazine", "mag");
+        const int n = lActivePage;
+        const std::string key = page.Key();
         const std::string path = folder / (std::to_string(n) + "-" + templateName);
         WriteBytes(path, bytes);
         WriteBytes(path + ".bak", bytes);

@@ -28,5 +28,6 @@ struct EditorMenus {
 
 // Builds the table's menus on bar, each named by its entry. An item with a
 // shortcut answers only while the focus is within window, so that of two
-// open editors only the one in use takes its keys.
+// open editors only the one in use takes its keys; Alt keys reach the menus
+// as RouteEditorMenuKeys says.
 EditorMenus BuildEditorMenus(QMenuBar* bar, QWidget* window, std::span<const EditorMenuEntry> table);

@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -71,10 +70,6 @@ frmColor::frmColor(QWidget* owner) : QDialog(owner) {
     connect(cmdPalette_, &QPushButton::clicked, this, [this] { cmdPalette_Click(); });
     connect(cmdOK_, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { reject(); });
-    // Typed keys reach the combo box, which holds the focus and hands them on
-    // to its line edit directly; keys sent to the line edit itself are seen too.
-    cboColor_->installEventFilter(this);
-    cboColor_->lineEdit()->installEventFilter(this);
 
     // Load
     if (!choice_.Caption().empty()) setWindowTitle(ToQt(choice_.Caption()));
@@ -107,17 +102,6 @@ void frmColor::CheckText(const QString& text) {
     if (c.okEnabled) ShowSwatch(lblShowColor_, choice_.Red(), choice_.Green(), choice_.Blue());
     cmdOK_->setEnabled(c.okEnabled);
     checking_ = false;
-}
-
-bool frmColor::eventFilter(QObject* watched, QEvent* event) {
-    if ((watched == cboColor_ || watched == cboColor_->lineEdit()) && event->type() == QEvent::KeyPress) {
-        const QString typed = static_cast<QKeyEvent*>(event)->text();
-        if (!typed.isEmpty()) {
-            const QByteArray bytes = typed.toUtf8();
-            choice_.KeyTyped(bytes.isEmpty() ? '\0' : bytes[0]);
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void frmColor::cmdPalette_Click() {

@@ -8,7 +8,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 
-// The colour dialog: one colour typed as a name or "#" and six hexadecimal
+// The colour dialog: one colour typed (or pasted, or dropped) as a name or "#" and six hexadecimal
 // digits, picked from the list of colour names or taken from the system
 // colour dialog. Callers set sDialogMode (the caption) and sColor (the start
 // colour), call ShowModal and read sColor afterwards; see ColorChoice.
@@ -19,9 +19,6 @@ public:
 
     // Shows the dialog modally; owner nullptr: without an owner.
     static void ShowModal(QWidget* owner = nullptr);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CheckText(const QString& text);

@@ -7,9 +7,9 @@
 #include <vector>
 
 // What the colour dialog does: it takes its caption from sDialogMode and its
-// start colour from sColor, checks the colour box's text as the user types,
-// and answers in sColor (and, in the text-colour mode, in iColorRed,
-// iColorGreen and iColorBlue). Cancel changes nothing.
+// start colour from sColor, checks the colour box's text at every change
+// (typed, pasted or dropped), and answers in sColor (and, in the text-colour
+// mode, in iColorRed, iColorGreen and iColorBlue). Cancel changes nothing.
 class ColorChoice {
 public:
     static constexpr const char* kTextColorMode = "Select Text Color";
@@ -32,9 +32,9 @@ public:
     // The text the colour box starts with.
     std::string StartText() const;
 
-    // A key that produced a character was typed in the colour box.
-    void KeyTyped(char c) { lastTyped_ = c; }
-    // Runs on every change of the box's text and when a name is picked.
+    // Runs on every change of the box's text and when a name is picked. The
+    // characters that came in with the change (a typed key, a pasted or
+    // dropped text) and do not belong where they stand are taken out again.
     Checked CheckText(const std::string& text);
 
     // The red, green and blue parts of the last accepted colour (black until one is).
@@ -50,10 +50,15 @@ public:
     void Ok(const std::string& text) const;
 
 private:
+    // The check of text, into which came brought new characters.
+    Checked Check(const std::string& text, const std::string& came);
+
     std::string caption_;
     std::string startColor_;
     std::vector<std::string> names_;
-    char lastTyped_ = 'A';
+    // What the box showed after the last check: the start text at first,
+    // which is offered back as it stands.
+    std::string shown_;
     int red_ = 0, green_ = 0, blue_ = 0;
     cCommonDialog palette_;
 };
