@@ -3,6 +3,7 @@
 // offscreen, on the project set-up of the editor tests:
 // - an update that changes one game takes at most a fifth of putting the whole
 //   text into the text area (one setPlainText); so does one that changes nothing;
+//   one that changes every game, each a stretch of its own, at most twice that;
 // - the encoding of the names, asked as often as one player dialog and one
 //   tags update ask it, costs at most one read of the file by the fast reader.
 // Each figure is the best of three runs, since other work on the machine only
@@ -30,6 +31,7 @@ namespace {
 constexpr size_t kTextSize = size_t(50) << 20;
 constexpr int kRuns = 3;
 constexpr double kUpdateLimit = 0.2;   // update / setPlainText
+constexpr double kEveryGameLimit = 2.0;   // update of every game / setPlainText
 constexpr double kEncodingLimit = 1.0;   // the asked encodings / one fast read
 constexpr int kEncodingAsks = 4;   // the dialog's loading, its list of selected players, its Close; the update
 
@@ -143,6 +145,9 @@ int main(int argc, char** argv) {
     const double one = BestSeconds(putBack, update);
     const bool changed = editor.rtbText->PlainText().count("[WhiteElo \"2500\"]") == 1;
     const double none = BestSeconds([] {}, update);
+    for (Player& player : source.Players())
+        if (player.Elo().empty()) player.SetElo("2000");
+    const double every = BestSeconds(putBack, update);
     const double asked = BestSeconds([] {}, [&] {
         for (int i = 0; i < kEncodingAsks; ++i) (void)source.NameCodec();
     });
@@ -151,6 +156,7 @@ int main(int argc, char** argv) {
     std::printf("%-44s %9.1f ms\n", "whole text into the text area", whole * 1e3);
     bool ok = Report("tags update changing one game", one, whole, kUpdateLimit);
     ok = Report("tags update changing nothing", none, whole, kUpdateLimit) && ok;
+    ok = Report("tags update changing every game", every, whole, kEveryGameLimit) && ok;
     std::printf("%-44s %9.1f ms\n", "one read of the file", read * 1e3);
     ok = Report("encoding of the names, asked 4 times", asked, read, kEncodingLimit) && ok;
     if (!changed) std::printf("FAILED: the update did not write the one game's tags\n");
