@@ -2,7 +2,8 @@
 // ";" and brace comments, escape lines, and brackets, braces and quotes in
 // tag values and player values. The update keeps the number of games (held
 // against the plain second reading kept with the tests) and every game's
-// moves and comments; a second run changes nothing.
+// moves and comments; its changes come in the order of the text without
+// overlapping; a second run changes nothing and has no change to give.
 #include "FuzzPlatform.h"
 #include "PgnReference.h"
 
@@ -119,11 +120,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string event = choices.Below(4) == 0 ? "Club" : "";
     const std::string text = MakePgn(choices);
 
-    const std::string once = PlayerTagsUpdate(players, event).Run(text);
+    // The editor puts back each change on its own, from the last one back.
+    const TextChanges changes = PlayerTagsUpdate(players, event).Changes(text);
+    size_t end = 0;
+    for (const TextChange& change : changes) {
+        FUZZ_CHECK(change.pos >= end && change.pos + change.removed <= text.size());
+        FUZZ_CHECK(change.removed > 0 || !change.inserted.empty());
+        end = change.pos + change.removed;
+    }
+    fuzz.TakeBoxes();
+    const std::string once = WithChanges(text, changes);
     const std::string twice = PlayerTagsUpdate(players, event).Run(once);
     fuzz.TakeBoxes();
     FUZZ_CHECK(!bAbort);
     FUZZ_CHECK_SAME(twice, once);
+    // Nothing to change is no change at all.
+    FUZZ_CHECK(PlayerTagsUpdate(players, event).Changes(once).empty());
+    fuzz.TakeBoxes();
 
     // A tag that no "]" closes ends the reading of the text, and the update
     // may close it; such a text is left out of the comparison.

@@ -95,7 +95,9 @@ void AdviseHugePages(char* buffer, size_t size) {
 #endif
 }
 
-std::string ReadWhole(const std::string& path) {
+}  // namespace
+
+std::string ReadWholeFile(const std::string& path) {
     const OpenFile file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
     if (file.fd < 0) throw KdError(SystemError("Cannot read", path));
     struct stat st {};
@@ -117,8 +119,6 @@ std::string ReadWhole(const std::string& path) {
     for (size_t n; (n = ReadUpTo(file.fd, block, sizeof block, path)) > 0;) bytes.append(block, n);
     return bytes;
 }
-
-}  // namespace
 
 SaveResult SaveFile(const std::string& path, const std::string& text, bool readOnly, bool noQuestion,
                     const std::string& lineEnd) {
@@ -148,7 +148,7 @@ SaveResult SaveFileBytes(const std::string& path, const std::string& bytes) {
 
 bool LoadTextFile(const std::string& path, std::string& text) {
     try {
-        text = ReadWhole(path);
+        text = ReadWholeFile(path);
         return true;
     } catch (const std::exception& e) {
         ReportError(e.what(), "Error in Procedure LoadTextFile.");
@@ -158,7 +158,7 @@ bool LoadTextFile(const std::string& path, std::string& text) {
 
 SaveResult CopyFile(const std::string& source, const std::string& destination) {
     try {
-        ReplaceWhole(destination, ReadWhole(source), kWritable);
+        ReplaceWhole(destination, ReadWholeFile(source), kWritable);
         return SaveResult::Written;
     } catch (const std::exception& e) {
         platform().MsgBox(std::string(e.what()) + "\r\nError in procedure CopyFile.", MsgButtons::OK,

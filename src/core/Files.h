@@ -22,6 +22,8 @@ SaveResult SaveFileBytes(const std::string& path, const std::string& bytes);
 // Puts the whole content of the file into text; false (after a message) when
 // it could not be read, text then keeps what it held.
 bool LoadTextFile(const std::string& path, std::string& text);
+// The whole content of the file in one read; throws KdError when it cannot be read.
+std::string ReadWholeFile(const std::string& path);
 
 // Copies source over destination; the copy is writable whatever the source was.
 // Never Declined.

@@ -1,6 +1,7 @@
 #include "project/Pgn.h"
 
 #include "core/Files.h"
+#include "core/TextEncoding.h"
 #include "core/KdError.h"
 #include "core/SharedState.h"
 #include "platform/Platform.h"
@@ -24,6 +25,10 @@ Pgn::Pgn() : classDebugID_(NextClassID()), players_(std::make_unique<::Players>(
     return *players_;
 }
 
+PlayerNameCodec Pgn::NameCodec() const {
+    return hasGameList_ ? PlayerNameCodec(indexedUtf8_) : PlayerNameCodec::ForFile(filePath_);
+}
+
 bool Pgn::MakeGameList() {
     try {
         BusyPointer busy;
@@ -43,6 +48,7 @@ bool Pgn::MakeGameList() {
             return false;
         }
         index_ = std::move(index);
+        indexedUtf8_ = IsUtf8Text(text);
         hasGameList_ = true;
         return true;
     } catch (const std::exception& e) {

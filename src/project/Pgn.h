@@ -1,5 +1,6 @@
 #pragma once
 
+#include "project/PlayerNameCodec.h"
 #include "project/Players.h"
 #include "project/TagValues.h"
 
@@ -72,6 +73,10 @@ public:
     const TagValues& EventList() const { return index_.EventList; }
 
     ::Players& Players();
+    // How the names of the players are encoded: as the file was when it was
+    // last indexed, since the names come from there; before the first index,
+    // as the file is now.
+    PlayerNameCodec NameCodec() const;
 
     // Reads the file at FilePath and rebuilds the game index. An empty or
     // unreadable file is reported and ends the active project; the answer is
@@ -90,6 +95,7 @@ private:
     bool tempFile_ = false;
     int classDebugID_ = 0;
     bool hasGameList_ = false;
+    bool indexedUtf8_ = true;   // the indexed bytes were UTF-8
     GameIndex index_;
     std::unique_ptr<::Players> players_;
 };

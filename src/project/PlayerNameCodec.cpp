@@ -1,12 +1,15 @@
 #include "project/PlayerNameCodec.h"
 
-#include <fstream>
-#include <iterator>
+#include "core/Files.h"
+
+#include <exception>
 
 PlayerNameCodec PlayerNameCodec::ForFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return PlayerNameCodec(!in.is_open() || IsUtf8Text(bytes));
+    try {
+        return PlayerNameCodec(IsUtf8Text(ReadWholeFile(path)));
+    } catch (const std::exception&) {
+        return PlayerNameCodec();
+    }
 }
 
 std::string PlayerNameCodec::ToText(const std::string& name) const {

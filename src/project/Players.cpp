@@ -88,7 +88,7 @@ void Players::ImportNames() {
         // A copy: the lines stay in the style as they are. Their names are
         // texts; the list holds them as the PGN file writes them.
         PlayerList copy = *lines;
-        const PlayerNameCodec names = PlayerNameCodec::ForFile(source.FilePath());
+        const PlayerNameCodec names = source.NameCodec();
         for (const std::string& line : copy) ParsePlayerInfo(names.LineToFile(line));
     } catch (const std::exception& e) {
         ReportError(e.what(), "Error importing player info from the original ini file.");

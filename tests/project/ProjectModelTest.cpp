@@ -2,6 +2,7 @@
 
 #include "core/KdError.h"
 #include "core/SharedState.h"
+#include "project/Pgn.h"
 #include "project/PgnFiles.h"
 #include "project/WebPages.h"
 #include "styles/Layouts.h"
@@ -216,6 +217,26 @@ TEST_F(ProjectModelTest, PlayerLinesFillTheirFieldsInOrder) {
     p.ExpectBox(MsgResult::OK, "Error");
     players.ParsePlayerInfo(":GM");
     EXPECT_EQ(players.Count(), 1);
+}
+
+// The list holds the names as the indexed file wrote them, so they are read
+// back in that file's encoding even when the file has changed since.
+TEST_F(ProjectModelTest, PlayerNamesAreDecodedAsTheIndexedFileWasWritten) {
+    const std::string game = "[White \"M\xfcller\"]\r\n[Black \"Ng\"]\r\n[Result \"*\"]\r\n\r\n*\r\n";
+    ::Pgn source;
+    source.SetFilePath(Pgn("verein.pgn"));
+    EXPECT_EQ(source.NameCodec().ToText("M\xfcller"), "M\xfcller");   // no file: UTF-8
+    WriteBytes(source.FilePath(), game);
+    EXPECT_EQ(source.NameCodec().ToText("M\xfcller"), "M\xc3\xbcller");   // read before any index
+    source.MakePlayerList();
+    ASSERT_NE(source.Players().Find("M\xfcller"), nullptr);
+
+    WriteBytes(source.FilePath(), "[White \"M\xc3\xbcller\"]\n[Result \"*\"]\n\n*\n");
+    EXPECT_EQ(source.NameCodec().ToText("M\xfcller"), "M\xc3\xbcller");
+    EXPECT_EQ(source.NameCodec().ToFile("\xc3\x9f"), "\xdf");
+    source.MakeGameList();
+    EXPECT_EQ(source.NameCodec().ToText("M\xc3\xbcller"), "M\xc3\xbcller");
+    EXPECT_EQ(source.NameCodec().ToFile("\xc3\x9f"), "\xc3\x9f");
 }
 
 TEST_F(ProjectModelTest, StylePlayerLinesAreKeptOrDroppedOnCreation) {

@@ -7,13 +7,18 @@
 #include "pgneditor/frmPlayers.h"
 #include "pgneditor/frmPgnEdit.h"
 #include "platform/QtPlatform.h"
+#include "project/Pgn.h"
 #include "common/PgnTextServices.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QMdiSubWindow>
+#include <QTextDocument>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -284,6 +289,78 @@ TEST_F(PgnEditorWindowTest, MarkupAndPlayerTagsGoIntoTheTextAtTheCaret) {
     editor.dialogs.showDiagram = [] { sDialogResult = sDialogMode == "fen" ? "[SetUp \"1\"]\n" : ""; };
     editor.Item("mnuStartPosSetup")->trigger();
     EXPECT_TRUE(StartsWith(Text(editor), "[SetUp \"1\"]\n\n[AnnoCountry"));
+}
+
+// The update puts back only what it changes: each change reaches the
+// document as an edit of its own, as a user's would, and the text between
+// games far apart, characters beyond 16 bits included, stays as it was.
+TEST_F(PgnEditorWindowTest, TheTagsUpdateChangesOnlyTheStretchesItWritesInto) {
+    auto game = [](const std::string& white, const std::string& black, const std::string& extra,
+                   const std::string& moves) {
+        return "[White \"" + white + "\"]\r\n[Black \"" + black + "\"]\r\n[Result \"1-0\"]\r\n" + extra +
+               "\r\n" + moves + " 1-0\r\n\r\n";
+    };
+    auto lf = [](std::string text) {
+        text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+        return text;
+    };
+    std::string between;
+    for (int i = 0; i < 300; ++i)
+        between += game("Ng " + std::to_string(i), "Ox", "", "1. e4 {\xF0\x9D\x84\x9E \xE2\x99\x94 \xC3\xA5 \xF0\x9F\x98\x80}");
+    const std::string first = game("\xC3\x85sa", "Ox", "", "1. d4");
+    const std::string last = game("Ng 7", "Bo", "[BlackElo \"2000\"]\r\n", "1. c4");
+    WebPage& page = AddProject("normal", {{"far.pgn", first + between + last}});
+    frmPgnEdit& editor = OpenEditor();
+    Pgn& source = SourceOf(page, 1);
+    source.MakePlayerList();
+    source.Players().Find("\xC3\x85sa")->SetCountryCode("SWE");
+    source.Players().Find("Bo")->SetTitle("FM");
+    source.Players().Find("Bo")->SetElo("2100");
+
+    std::vector<std::array<int, 3>> changes;   // from, removed, added
+    QObject watcher;
+    QObject::connect(editor.rtbText->document(), &QTextDocument::contentsChange, &watcher,
+                     [&changes](int from, int removed, int added) { changes.push_back({from, removed, added}); });
+    p.ExpectBox(MsgResult::Yes, "Replace?");
+    editor.Item("mnuPlayersTags(0)")->trigger();
+
+    std::string expected = lf(first + between + last);
+    const std::string resultLine = "[Result \"1-0\"]\n";
+    expected.replace(expected.rfind("2000"), 4, "2100");
+    expected.insert(expected.rfind(resultLine) + resultLine.size(), "[BlackTitle \"FM\"]\n");
+    expected.insert(expected.find(resultLine) + resultLine.size(), "[WhiteCountry \"SWE\"]\n");
+    EXPECT_EQ(Text(editor), expected);
+    // Each change as removed and added characters, whatever the order of their reports.
+    std::vector<std::pair<int, int>> sizes;
+    for (const auto& change : changes) sizes.emplace_back(change[1], change[2]);
+    std::sort(sizes.begin(), sizes.end());
+    EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{0, 18}, {0, 21}, {4, 4}}));
+    EXPECT_TRUE(editor.Modified());
+}
+
+// An update with nothing to write leaves the document as it was, its undo
+// history and its unmodified state too.
+TEST_F(PgnEditorWindowTest, ATagsUpdateThatChangesNothingLeavesTheDocumentAlone) {
+    const std::string text = "[White \"Ann\"]\n[Black \"Bo\"]\n[Result \"*\"]\n[WhiteElo \"2400\"]\n\n*\n";
+    WebPage& page = AddProject("normal", {{"same.pgn", text}});
+    frmPgnEdit& editor = OpenEditor();
+    SourceOf(page, 1).MakePlayerList();
+    SourceOf(page, 1).Players().Find("Ann")->SetElo("2400");
+    QTextDocument* document = editor.rtbText->document();
+    for (const bool typed : {false, true}) {
+        SCOPED_TRACE(typed ? "after typing" : "as opened");
+        if (typed) Type(editor, "x");
+        const int revision = document->revision();
+        const int undoSteps = document->availableUndoSteps();
+        const bool modified = editor.Modified();
+        editor.Item("mnuPlayersTags(0)")->trigger();
+        EXPECT_EQ(document->revision(), revision);
+        EXPECT_EQ(document->availableUndoSteps(), undoSteps);
+        EXPECT_EQ(editor.Modified(), modified);
+    }
+    document->undo();
+    EXPECT_EQ(Text(editor), text);
+    EXPECT_TRUE(p.boxes.empty());
 }
 
 }  // namespace

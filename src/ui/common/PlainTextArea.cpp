@@ -31,6 +31,19 @@ void PlainTextArea::SetPlainTextQuietly(const QString& text) {
     setPlainText(text);
 }
 
+void PlainTextArea::ReplaceStretches(const std::vector<Stretch>& stretches) {
+    QTextDocument* doc = document();
+    doc->setUndoRedoEnabled(false);
+    QTextCursor cursor(doc);
+    // From the last one back, so that the positions of the others still hold.
+    for (auto it = stretches.rbegin(); it != stretches.rend(); ++it) {
+        cursor.setPosition(it->pos);
+        cursor.setPosition(it->pos + it->removed, QTextCursor::KeepAnchor);
+        cursor.insertText(it->inserted, QTextCharFormat());
+    }
+    doc->setUndoRedoEnabled(true);
+}
+
 QString PlainTextArea::SelectedText() const { return WithLineFeeds(textCursor().selectedText()); }
 
 int PlainTextArea::SelStart() const { return textCursor().selectionStart(); }

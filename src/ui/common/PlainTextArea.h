@@ -2,6 +2,8 @@
 
 #include <QPlainTextEdit>
 
+#include <vector>
+
 // The text area of the two editors: plain text only, in which a non-breaking
 // space stays one (the widget's own plain-text export turns it into a blank),
 // on the clipboard too. Offsets are characters of PlainText().
@@ -15,6 +17,19 @@ public:
     // Replaces the whole text without marking anything changed by the user:
     // the change signal does not fire.
     void SetPlainTextQuietly(const QString& text);
+
+    // A stretch of the text to replace: removed characters from pos on.
+    struct Stretch {
+        int pos;
+        int removed;
+        QString inserted;
+    };
+    // Replaces stretches (positions of the text before any of them, in
+    // ascending order, none overlapping) each as an edit of its own, so that
+    // the document reports each change as it reports a user's edit, and all
+    // the text around them stays as it is, its layout too. Like a new text,
+    // the replacements drop the undo history.
+    void ReplaceStretches(const std::vector<Stretch>& stretches);
 
     QString SelectedText() const;
     int SelStart() const;

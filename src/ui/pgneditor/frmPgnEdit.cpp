@@ -82,6 +82,33 @@ std::vector<frmPgnEdit*> OpenEditors() {
     return editors;
 }
 
+// The characters of text (UTF-8) from from to to, as the text area counts
+// them: two for each beyond the first 65,536.
+int Utf16Length(const std::string& text, size_t from, size_t to) {
+    int units = 0;
+    for (size_t i = from; i < to; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        units += int((byte & 0xC0) != 0x80) + int(byte >= 0xF0);
+    }
+    return units;
+}
+
+// Changes to text, the text area's text as UTF-8, as stretches of the text area.
+std::vector<PlainTextArea::Stretch> StretchesOf(const std::string& text, const TextChanges& changes) {
+    std::vector<PlainTextArea::Stretch> stretches;
+    stretches.reserve(changes.size());
+    size_t at = 0;
+    int unit = 0;
+    for (const TextChange& change : changes) {
+        unit += Utf16Length(text, at, change.pos);
+        const int removed = Utf16Length(text, change.pos, change.pos + change.removed);
+        stretches.push_back({unit, removed, ToQt(change.inserted)});
+        unit += removed;
+        at = change.pos + change.removed;
+    }
+    return stretches;
+}
+
 }  // namespace
 
 std::function<void(SearchedEditor*, QWidget*)> frmPgnEdit::showFind;
@@ -362,11 +389,11 @@ void frmPgnEdit::mnuPlayersSupply_Click() {
 
 void frmPgnEdit::mnuPlayersTags_Click(int Index) {
     if (rules_.Tag().empty()) return;
-    const std::string before = FromQt(rtbText->PlainText());
-    std::optional<std::string> after = rules_.PlayersTags(Index, before, showEventChooser);
-    if (!after || *after == before) return;
-    rtbText->SetPlainTextQuietly(ToQt(*after));
-    modified_ = true;
+    const std::string text = FromQt(rtbText->PlainText());
+    const TextChanges changes = rules_.PlayersTags(Index, text, showEventChooser);
+    // Only the changed stretches go back: the rest of a large text, its
+    // layout and the file's bytes behind it stay as they are.
+    if (!changes.empty()) rtbText->ReplaceStretches(StretchesOf(text, changes));
 }
 
 bool QuerySavePgnEditors(const std::string& key) {

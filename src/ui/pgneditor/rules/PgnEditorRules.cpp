@@ -130,15 +130,15 @@ void PgnEditorRules::Closed() {
     if (WebPage* page = Page()) page->SetPgnEditorOpen(false);
 }
 
-std::optional<std::string> PgnEditorRules::PlayersTags(int index, const std::string& text,
-                                                       const std::function<void()>& showEventChooser) {
+TextChanges PgnEditorRules::PlayersTags(int index, const std::string& text,
+                                        const std::function<void()>& showEventChooser) {
     try {
         Pgn* source = Source();
         if (!source) throw KdError("Object variable or With block variable not set");
         if (source->Players().Count() == 0) {
             platform().MsgBox("Please provide player information first.", MsgButtons::OK, MsgIcon::Information,
                               "No Player Information");
-            return std::nullopt;
+            return {};
         }
         std::string event;
         if (index == 1 && !source->EventList().empty()) {
@@ -146,12 +146,12 @@ std::optional<std::string> PgnEditorRules::PlayersTags(int index, const std::str
             showEventChooser();
             event = sDialogResult;
             ClearDialogChannels();
-            if (event.empty()) return std::nullopt;
+            if (event.empty()) return {};
         }
-        return PlayerTagsUpdate(source->Players(), event, PlayerNameCodec::ForFile(source->FilePath())).Run(text);
+        return PlayerTagsUpdate(source->Players(), event, source->NameCodec()).Changes(text);
     } catch (const std::exception& e) {
         ReportError(e.what(), "Procedure PlayersTags");
-        return std::nullopt;
+        return {};
     }
 }
 

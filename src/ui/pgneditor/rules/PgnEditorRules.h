@@ -1,7 +1,8 @@
 #pragma once
 
+#include "pgneditor/rules/PlayerTags.h"
+
 #include <functional>
-#include <optional>
 #include <string>
 
 class Pgn;
@@ -53,10 +54,9 @@ public:
     // The editor closed: the project may open an editor again.
     void Closed();
 
-    // The player tags update over text (index 0: all games, 1: one event,
-    // chosen in the event chooser). nullopt when the text stays as it was.
-    std::optional<std::string> PlayersTags(int index, const std::string& text,
-                                           const std::function<void()>& showEventChooser);
+    // The changes of the player tags update to text (index 0: all games, 1:
+    // one event, chosen in the event chooser); none when the text stays as it was.
+    TextChanges PlayersTags(int index, const std::string& text, const std::function<void()>& showEventChooser);
 
     // Before unsaved text would be dropped: "Save changes to <file>?". Yes
     // runs save (false when it failed); No drops the text; Cancel gives false.

@@ -37,9 +37,6 @@ bool ColonFree(const std::string& name, const PlayerFields& f) {
 
 std::string LineName(const std::string& line) { return line.substr(0, line.find(':')); }
 
-// The codec of the names of a source's players.
-PlayerNameCodec NamesOf(const Pgn& source) { return PlayerNameCodec::ForFile(source.FilePath()); }
-
 }  // namespace
 
 std::string PlayerLine(const Player& p, const PlayerNameCodec& names) {
@@ -70,7 +67,7 @@ std::optional<PlayerInfoRules::Shown> PlayerInfoRules::Load() {
         PlayerSource s = where_();
         if (!s.source) throw KdError("Object variable or With block variable not set");
         s.source->MakePlayerList();
-        nameCodec_ = NamesOf(*s.source);
+        nameCodec_ = s.source->NameCodec();
         Players& players = List();
         Step("Error making list with player names.", [&] {
             names_.clear();
@@ -176,7 +173,7 @@ std::vector<std::string> PlayerInfoRules::SelectedNames() {
     Step("Error showing list with selected player information.", [&] {
         PlayerSource s = where_();
         if (!s.source) throw KdError("Object variable or With block variable not set");
-        const PlayerNameCodec codec = NamesOf(*s.source);
+        const PlayerNameCodec codec = s.source->NameCodec();
         for (const Player& p : s.source->Players())
             if (p.InBase()) names.push_back(codec.ToText(p.Key()));
     });
@@ -188,7 +185,7 @@ void PlayerInfoRules::Close() {
         PlayerSource s = where_();
         if (!s.source || !s.style) throw KdError("Object variable or With block variable not set");
         Players& players = s.source->Players();
-        const PlayerNameCodec codec = NamesOf(*s.source);
+        const PlayerNameCodec codec = s.source->NameCodec();
         auto lines = std::make_shared<PlayerList>();
         // Lines of players this source does not know belong to the project's other sources.
         if (const PlayerList* old = s.style->Ini3().Player())

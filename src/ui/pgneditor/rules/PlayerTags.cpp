@@ -145,6 +145,21 @@ ResultPlace PlaceBehindResult(const std::string& text, const std::vector<TagSpan
 
 }  // namespace
 
+std::string WithChanges(const std::string& text, const TextChanges& changes) {
+    size_t grown = 0;
+    for (const TextChange& c : changes) grown += c.inserted.size();
+    std::string out;
+    out.reserve(text.size() + grown);
+    size_t copied = 0;
+    for (const TextChange& c : changes) {
+        out.append(text, copied, c.pos - copied);
+        out += c.inserted;
+        copied = c.pos + c.removed;
+    }
+    out.append(text, copied);
+    return out;
+}
+
 std::string ExtractTag(const std::string& sString) {
     auto alnum = [](char c) { return dhIsCharAlphanumeric(std::string(1, c)); };
     size_t b = 0;
@@ -196,25 +211,15 @@ PlayerTagsUpdate::PlayerTagsUpdate(const Players& players, std::string eventFilt
     }
 }
 
-void PlayerTagsUpdate::Flush(const std::string& text, size_t upTo) {
+void PlayerTagsUpdate::Flush() {
     std::stable_sort(edits_.begin(), edits_.end(),
-                     [](const Edit& a, const Edit& b) { return a.pos < b.pos; });
-    for (const Edit& e : edits_) {
-        out_.append(text, copied_, e.pos - copied_);
-        out_ += e.inserted;
-        copied_ = e.pos + e.removed;
-    }
+                     [](const TextChange& a, const TextChange& b) { return a.pos < b.pos; });
+    for (TextChange& e : edits_) changes_.push_back(std::move(e));
     edits_.clear();
-    if (upTo > copied_) {
-        out_.append(text, copied_, upTo - copied_);
-        copied_ = upTo;
-    }
 }
 
-std::string PlayerTagsUpdate::Run(const std::string& text) {
-    out_.clear();
-    out_.reserve(text.size() + text.size() / 16);
-    copied_ = 0;
+TextChanges PlayerTagsUpdate::Changes(const std::string& text) {
+    changes_.clear();
     addedLines_ = 0;
     gameNumber_ = 0;
     edits_.clear();
@@ -292,8 +297,8 @@ std::string PlayerTagsUpdate::Run(const std::string& text) {
                     platform().MsgBox("Missing \" in Pgn tag " + tagText + " line number " +
                                           std::to_string(lineNo()),
                                       MsgButtons::OK, MsgIcon::Critical, "Error In Pgn");
-                    Flush(text, text.size());
-                    return out_;
+                    Flush();
+                    return std::move(changes_);
                 }
                 (name == "White" ? header.white : header.black) = value;
             } else if (name == "Result") {
@@ -326,15 +331,15 @@ std::string PlayerTagsUpdate::Run(const std::string& text) {
         const bool wanted = (eventFilter_.empty() || header.event == eventFilter_) &&
                             (keys_.count(header.white) || keys_.count(header.black));
         if (wanted && !UpdateGame(header, lineNo())) {
-            Flush(text, text.size());
-            return out_;
+            Flush();
+            return std::move(changes_);
         }
         header.Clear();
-        Flush(text, lf + 1);
+        Flush();
         advanceTo(lf + 1);
     }
-    Flush(text, text.size());
-    return out_;
+    Flush();
+    return std::move(changes_);
 }
 
 PlayerTagsUpdate::Values PlayerTagsUpdate::PlayerValues(const std::string& name) const {
