@@ -41,11 +41,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Pgn pgn;
     pgn.SetFilePath(path);
     const bool listed = pgn.MakeGameList();
-    fuzz.TakeBoxes();
-    // A file without a single game is refused as an empty PGN file, and so is
-    // a file with NUL bytes, which is no text.
+    const std::vector<std::string> listBoxes = fuzz.TakeBoxes();
+    // A file without a single game is refused as an empty PGN file; a file
+    // with NUL bytes, which is no text, is refused as such, with that one box.
     const bool binary = text.find('\0') != std::string::npos;
     FUZZ_CHECK(listed == (!index.GameNumbers.empty() && !binary));
+    FUZZ_CHECK(!binary || (listBoxes.size() == 1 && listBoxes[0].rfind("Not A Pgn Text File: ", 0) == 0));
     if (!listed) {
         bAbort = false;
         return 0;

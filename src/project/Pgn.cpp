@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 // Shows the normal pointer again however the indexing ends.
@@ -17,6 +19,23 @@ struct BusyPointer {
     ~BusyPointer() { platform().SetBusyCursor(false); }
 };
 }  // namespace
+
+bool PgnFileHoldsNul(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    std::vector<char> block(1 << 16);
+    bool found = false;
+    for (size_t n; !found && (n = std::fread(block.data(), 1, block.size(), file)) > 0;)
+        found = std::memchr(block.data(), '\0', n) != nullptr;
+    std::fclose(file);
+    return found;
+}
+
+void RefuseNulPgnFile(const std::string& path) {
+    platform().MsgBox("The file " + path + " holds NUL bytes: it is not a PGN text file; a UTF-16 file "
+                      "must be saved as UTF-8 or Windows-1252 first.",
+                      MsgButtons::OK, MsgIcon::Critical, "Not A Pgn Text File");
+}
 
 Pgn::Pgn() : classDebugID_(NextClassID()), players_(std::make_unique<::Players>()) {}
 
@@ -34,11 +53,14 @@ bool Pgn::MakeGameList() {
         BusyPointer busy;
         std::string text;
         LoadTextFile(filePath_, text);
+        // A file with NUL bytes is no text: whatever brackets it holds are not games.
+        if (std::memchr(text.data(), '\0', text.size()) != nullptr) {
+            RefuseNulPgnFile(filePath_);
+            bAbort = true;
+            return false;
+        }
         GameIndex index;
-        // A file with NUL bytes is no text (a picture or an archive under a
-        // .pgn name): whatever brackets it holds are not games.
-        const bool binary = std::memchr(text.data(), '\0', text.size()) != nullptr;
-        if (!text.empty() && !binary) index = BuildGameIndex(text);
+        if (!text.empty()) index = BuildGameIndex(text);
         // A file in which no game is found (prose, a script, binary data) counts as empty.
         if (index.GameNumbers.empty()) {
             platform().MsgBox("Empty pgn file", MsgButtons::OK, MsgIcon::Critical,

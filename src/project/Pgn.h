@@ -37,6 +37,13 @@ struct GameIndex {
 // the index holds what was found up to them.
 GameIndex BuildGameIndex(std::string_view text);
 
+// True when the file at path holds a NUL byte, which no PGN text does: a
+// UTF-16 file, a picture or an archive under a .pgn name. False when the
+// file cannot be read (reading it whole then says so).
+bool PgnFileHoldsNul(const std::string& path);
+// Tells the user why a file that holds NUL bytes is refused as a PGN file.
+void RefuseNulPgnFile(const std::string& path);
+
 // One PGN file of a web page project with its planned pages, its game index
 // and its players.
 class Pgn {
@@ -78,9 +85,10 @@ public:
     // as the file is now.
     PlayerNameCodec NameCodec() const;
 
-    // Reads the file at FilePath and rebuilds the game index. An empty or
-    // unreadable file is reported and ends the active project; the answer is
-    // then false and the index keeps what it held.
+    // Reads the file at FilePath and rebuilds the game index. A file without
+    // a game, an unreadable one and one that holds NUL bytes are reported and
+    // end the active project; the answer is then false and the index keeps
+    // what it held.
     bool MakeGameList();
     // Adds the White and Black names to Players (indexing the file first when needed).
     void MakePlayerList();

@@ -118,6 +118,12 @@ PgnFilesDialogLogic::Outcome PgnFilesDialogLogic::TakeOneFile(const std::string&
         bAbort = true;
         return Outcome::Stopped;
     }
+    // Refused before any question about its size: no answer could make it a PGN file.
+    if (PgnFileHoldsNul(path)) {
+        RefuseNulPgnFile(path);
+        bAbort = true;
+        return Outcome::Stopped;
+    }
     AddSource(path);
     ActivePage().SetMultiplePgn(false);
     lActivePgn = ActiveSources().Count();
@@ -152,6 +158,13 @@ PgnFilesDialogLogic::Outcome PgnFilesDialogLogic::TakeOneFile(const std::string&
 }
 
 PgnFilesDialogLogic::Outcome PgnFilesDialogLogic::TakeSeveralFiles(const std::vector<std::string>& paths) {
+    // Refused before any question about the size of one of them.
+    for (const std::string& path : paths)
+        if (PgnFileHoldsNul(path)) {
+            RefuseNulPgnFile(path);
+            bAbort = true;
+            return Outcome::Stopped;
+        }
     const int before = ActiveSources().Count();
     if (!ParseMultipleFileString(paths)) {
         platform().MsgBox(kBlankText, MsgButtons::OK, MsgIcon::Critical, "Invalid Filename");

@@ -66,6 +66,10 @@ void ShowInBrowser() {
             if (bAbort) return;
         }
         if (SameText(kind, "magazine") && !bSameFolder() && !bAbort) FindFilesBefore();
+        // No page of an earlier run is shown while this run goes on, under
+        // its messages, or after it when it makes no first page of its own.
+        sPreviewUrl.clear();
+        if (!bAbort && bHtmPreviewLoaded) projectDialogs().NavigatePreview(sPreviewUrl);
         if (!bAbort) ConvertPgn(settings);
         if (bAbort) {
             RestorePointer();

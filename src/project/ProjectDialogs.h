@@ -27,7 +27,8 @@ public:
     virtual void SetMenuVisible(const std::string& name, bool visible) = 0;
 
     // The preview window: bHtmPreviewLoaded and bHtmPreviewVisible tell its state.
-    // Starts its timer, navigates its browser to url and runs the timer handler once.
+    // Starts its timer, navigates its browser to url and runs the timer handler
+    // once; an empty url makes it show no page.
     virtual void NavigatePreview(const std::string& url) = 0;
     // Shows the preview window modeless, loading it when needed.
     virtual void ShowPreview() = 0;

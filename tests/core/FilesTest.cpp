@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -91,6 +93,50 @@ TEST(SaveFile, AFailedWriteIsReportedAndLeavesNothingBehind) {
     }
     EXPECT_EQ(ReadBytes(dir / "taken/keep.txt"), "keep");
     EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"taken"});
+}
+
+// A save cut short by a crash leaves its hidden temporary file beside the
+// target; the next save of that file removes the leftovers of its own
+// temporary name, whichever of the writers saves it, and touches nothing else.
+TEST(SaveFile, NextSaveRemovesTheLeftoversOfItsOwnTemporaryName) {
+    ScriptedPlatform p;
+    TempDir dir;
+    TempDir elsewhere;
+    const std::vector<std::string> leftovers = {".normal.css.RpnhKw", ".normal.css.a1B2c3"};
+    const std::vector<std::string> kept = {
+        ".normal.css.notes",     // not six letters or digits
+        ".normal.css.RpnhKw7",   // seven
+        ".normal.css.Rpn-Kw",    // not a letter or digit
+        ".layouts.lst.GkpCjb",   // another file's leftover
+        "normal.css.RpnhKw",     // not hidden
+        ".normal.css.DirDir",    // a folder
+        ".normal.css.LinkLk",    // a link, whose target stays too
+    };
+    std::function<SaveResult()> writers[] = {
+        [&] { return SaveFile(dir / "normal.css", "P { }", true, true); },
+        [&] { return SaveFileBytes(dir / "normal.css", "P { }\r\n"); },
+        [&] { return CopyFile(elsewhere / "source.css", dir / "normal.css"); },
+    };
+    WriteBytes(elsewhere / "source.css", "P { }\r\n");
+    WriteBytes(elsewhere / "target.css", "linked");
+    for (auto& write : writers) {
+        for (const auto& e : fs::directory_iterator(dir.Path())) fs::remove_all(e.path());
+        for (const std::string& name : leftovers) WriteBytes(dir / name, "half a sheet");
+        for (const std::string& name : kept) WriteBytes(dir / name, "other");
+        fs::remove(dir / ".normal.css.DirDir");
+        fs::create_directory(dir / ".normal.css.DirDir");
+        fs::remove(dir / ".normal.css.LinkLk");
+        fs::create_symlink(elsewhere / "target.css", dir / ".normal.css.LinkLk");
+
+        EXPECT_EQ(write(), SaveResult::Written);
+        std::vector<std::string> expected = kept;
+        expected.push_back("normal.css");
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(Names(dir.Path()), expected);
+        EXPECT_EQ(ReadBytes(dir / "normal.css"), "P { }\r\n");
+        EXPECT_EQ(ReadBytes(elsewhere / "target.css"), "linked");
+    }
+    EXPECT_TRUE(p.boxes.empty());
 }
 
 TEST(LoadTextFile, ReadsEveryByteOrTellsItCouldNot) {

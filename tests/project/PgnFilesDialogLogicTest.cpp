@@ -233,15 +233,11 @@ TEST_F(PgnFilesDialogLogicTest, DecliningTheTwoMegabyteQuestionKeepsTheWholeFile
     EXPECT_FALSE(bAbort);
 }
 
-// An empty file, a file in which no game is found, and a file of binary
-// data (a picture renamed .pgn, whose bytes happen to hold tag brackets and
-// moves) end the project whichever way the file was taken: no game
-// selection, no project.
+// An empty file and a file in which no game is found end the project
+// whichever way the file was taken: no game selection, no project.
 TEST_F(PgnFilesDialogLogicTest, FileWithoutAGameEndsTheProjectWithoutGameSelection) {
-    const std::string picture = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06", 26) +
-                                "[White \"x\"]\r\n1. e4 \xc4\x1f[Event \"y\"]" + std::string("\0\0\0\0IEND\xae\x42\x60\x82", 12);
     const std::string texts[] = {"", "Some prose about chess.\r\nNo tags, no moves.\r\n",
-                                 "#!/bin/sh\nexec vantrel \"$@\"\n", picture};
+                                 "#!/bin/sh\nexec vantrel \"$@\"\n"};
     for (int option : {PgnFilesDialogLogic::kAllGames, PgnFilesDialogLogic::kSomeGames}) {
         for (const std::string& text : texts) {
             SCOPED_TRACE(std::to_string(option) + ": " + text.substr(0, 20));
@@ -263,6 +259,57 @@ TEST_F(PgnFilesDialogLogicTest, FileWithoutAGameEndsTheProjectWithoutGameSelecti
     p.ExpectBox(MsgResult::OK, "No games in pgn file");
     EXPECT_EQ(Outcome::Stopped, logic.HandlePgn(PgnFilesDialogLogic::kSeveralFiles));
     EXPECT_TRUE(bAbort);
+}
+
+// A file with NUL bytes is no PGN text, whatever games it seems to hold: a
+// UTF-16 file, a good file with one NUL byte appended, a picture renamed
+// .pgn. It is refused with the reason before any question about its size,
+// under every option, and the project ends without a source.
+TEST_F(PgnFilesDialogLogicTest, FileWithNulBytesIsRefusedWithTheReasonBeforeAnyQuestion) {
+    std::string big = Games(400);   // over 40000 bytes, and over 2 MB in UTF-16 below
+    while (big.size() <= 1100000) big += "\r\n" + Game(1);
+    std::string utf16 = "\xff\xfe";
+    for (char c : big) utf16 += std::string{c, '\0'};
+    const std::string picture = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06", 26) +
+                                "[White \"x\"]\r\n1. e4 \xc4\x1f[Event \"y\"]" + std::string("\0\0\0\0IEND\xae\x42\x60\x82", 12);
+    const struct {
+        const char* what;
+        std::string bytes;
+    } files[] = {{"UTF-16", utf16}, {"NUL appended", big + std::string(1, '\0')}, {"picture", picture}};
+    const std::string good = WritePgn(dir.Path(), "good.pgn", big);
+    for (int option : {PgnFilesDialogLogic::kAllGames, PgnFilesDialogLogic::kSomeGames,
+                       PgnFilesDialogLogic::kSeveralFiles}) {
+        for (const auto& f : files) {
+            SCOPED_TRACE(std::to_string(option) + " " + f.what);
+            NewProject();
+            bAbort = false;
+            p.boxes.clear();
+            const std::string path = WritePgn(dir.Path(), "refused.pgn", f.bytes);
+            // Under the several-files option a large good file comes first.
+            if (option == PgnFilesDialogLogic::kSeveralFiles) QueueSeveral({good, path});
+            else p.QueueOpenFile(path);
+            p.ExpectBox(MsgResult::OK, "Not A Pgn Text File");
+            EXPECT_EQ(Outcome::Stopped, logic.HandlePgn(option));
+            ASSERT_EQ(1u, p.boxes.size());
+            EXPECT_EQ("The file " + path + " holds NUL bytes: it is not a PGN text file; a UTF-16 file must "
+                      "be saved as UTF-8 or Windows-1252 first.",
+                      p.boxes[0].text);
+            EXPECT_EQ(MsgIcon::Critical, p.boxes[0].icon);
+            EXPECT_TRUE(bAbort);
+            EXPECT_EQ(0, Sources().Count());
+            EXPECT_FALSE(logic.bPgnHandled());
+        }
+    }
+    EXPECT_EQ(0, selections);
+
+    // Reading a file that became binary after it was taken says the same.
+    Pgn pgn;
+    pgn.SetFilePath(WritePgn(dir.Path(), "later.pgn", Games(2) + std::string(1, '\0')));
+    bAbort = false;
+    p.ExpectBox(MsgResult::OK, "Not A Pgn Text File");
+    EXPECT_FALSE(pgn.MakeGameList());
+    EXPECT_TRUE(bAbort);
+    EXPECT_FALSE(pgn.HasGameList());
 }
 
 TEST_F(PgnFilesDialogLogicTest, MagazineTakesOneIndexedFileWithoutGameSelection) {

@@ -96,14 +96,15 @@ TEST_F(PreviewRoadTest, ConverterGetsEachPartAsOneArgumentEndingInX) {
     ASSERT_EQ(stat((app / "Resource/club.ini").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & S_IWUSR, 0u) << "the settings file is left read-only";
 
-    // A loaded preview window is navigated to the page, and shown when hidden.
+    // A loaded preview window shows no page while the run goes on, then the
+    // page the run made, and is shown when hidden.
     bHtmPreviewLoaded = true;
     ShowInBrowser();
-    EXPECT_EQ(d.navigated, Strings{Html("games.htm")});
+    EXPECT_EQ(d.navigated, (Strings{"", Html("games.htm")}));
     EXPECT_EQ(d.previewShown, 2);
     bHtmPreviewVisible = true;
     ShowInBrowser();
-    EXPECT_EQ(d.navigated.size(), 2u);
+    EXPECT_EQ(d.navigated.size(), 4u);
     EXPECT_EQ(d.previewShown, 2);
 }
 
@@ -217,10 +218,13 @@ TEST_F(PreviewRoadTest, MissingPageOrScriptIsReportedAndTheRestIsCollected) {
     EXPECT_EQ(d.previewShown, 1);
 }
 
-// A converter that crashes or fails without a log is reported as a failed
-// run, and no preview shows the pages an earlier run left in the HTML folder
-// as if this run had made them; neither does a run that made no first page.
-TEST_F(PreviewRoadTest, RunThatCrashedOrMadeNoFirstPageShowsNoOldPage) {
+// However a run ends without making its first page (a crash, a failure
+// status without a log, status 0 with no page written, a run past its
+// time-out, a missing first page), no page of an earlier run is shown: a
+// loaded preview window, shown or hidden, shows no page from before the
+// run's first message on and is not sent back to the earlier page; a window
+// not loaded is not shown. The earlier page stays in the HTML folder.
+TEST_F(PreviewRoadTest, RunThatMadeNoFirstPageShowsNoPageOfAnEarlierRun) {
     AddStyle("club", {"htmltype = frames"});
     WritePgn("games.pgn", 2);
     Create("club", {"games.pgn"});
@@ -228,36 +232,55 @@ TEST_F(PreviewRoadTest, RunThatCrashedOrMadeNoFirstPageShowsNoOldPage) {
     ASSERT_FALSE(bAbort);
     ASSERT_EQ(d.previewShown, 1);
     const std::string earlier = ReadBytes(Html("games.htm"));
-    bHtmPreviewLoaded = bHtmPreviewVisible = true;
+    dConverterTimeScale = 0.01;   // three planned pages: 150 ms
+    size_t boxesWhenEmptied = 0;
+    d.onNavigate = [&](const std::string& url) {
+        if (url.empty()) boxesWhenEmptied = p.boxes.size();
+    };
 
+    const Strings pagesMissed = {"File Not Found", "File Not Found", "File Not Found"};
     struct Case {
-        std::string control, ending;
-    } cases[] = {{"signal 11", "Vantrel stopped with signal 11."},
-                 {"exit 3", "Vantrel stopped with exit status 3."}};
+        std::string control;
+        bool loaded, visible;
+        Strings titles;
+        std::string ending;   // how a failed run ended; empty when it ended well
+    } cases[] = {
+        {"signal 11", true, true, {"Conversion Error"}, "Vantrel stopped with signal 11."},
+        {"exit 3", true, false, {"Conversion Error"}, "Vantrel stopped with exit status 3."},
+        {"exit 3", false, false, {"Conversion Error"}, "Vantrel stopped with exit status 3."},
+        {"exit 0", true, true, pagesMissed, ""},
+        {"exit 0", false, false, pagesMissed, ""},
+        {"delay 1000\nexit 0", true, true, pagesMissed, ""},
+        {"missing games.htm", true, false, {"File Not Found"}, ""},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.control);
+        SCOPED_TRACE(c.control + (c.loaded ? c.visible ? " shown" : " hidden" : " not loaded"));
         WriteBytes(conv + "/standin.ctl", c.control + "\n");
-        p.ExpectBox(MsgResult::OK, "Conversion Error");
-        ShowInBrowser();
-        EXPECT_TRUE(bAbort);
-        bAbort = false;
-        EXPECT_EQ(p.boxes.back().text, "Vantrel encountered a problem converting " + Pgn("games.pgn") +
-                                           " to HTML.\r\n\r\n" + c.ending);
-        EXPECT_EQ(p.boxes.back().icon, MsgIcon::Critical);
-    }
-    // A run that ends well without the first page: that page is missed, and
-    // the one an earlier run left is not shown.
-    WriteBytes(conv + "/standin.ctl", "missing games.htm\n");
-    p.ExpectBox(MsgResult::OK, "File Not Found");
-    ShowInBrowser();
-    EXPECT_FALSE(bAbort);
-    EXPECT_EQ(p.boxes.back().text, "Expected html file " + Pgn("games.htm") + " not found in pgn source folder.");
-    EXPECT_TRUE(sPreviewUrl.empty());
+        bHtmPreviewLoaded = c.loaded;
+        bHtmPreviewVisible = c.visible;
+        d.navigated = {Html("games.htm")};   // what the window shows from the earlier run
+        const int shown = d.previewShown;
+        const size_t boxesBefore = p.boxes.size();
+        for (const std::string& title : c.titles) p.ExpectBox(MsgResult::OK, title);
 
-    EXPECT_EQ(p.boxes.size(), 3u);
-    EXPECT_TRUE(d.navigated.empty());
-    EXPECT_EQ(d.previewShown, 1);
-    EXPECT_EQ(ReadBytes(Html("games.htm")), earlier);
+        ShowInBrowser();
+
+        EXPECT_EQ(bAbort, !c.ending.empty());
+        bAbort = false;
+        ASSERT_EQ(p.boxes.size(), boxesBefore + c.titles.size());
+        if (!c.ending.empty())
+            EXPECT_EQ(p.boxes.back().text, "Vantrel encountered a problem converting " + Pgn("games.pgn") +
+                                               " to HTML.\r\n\r\n" + c.ending);
+        EXPECT_TRUE(sPreviewUrl.empty());
+        if (c.loaded) {
+            EXPECT_EQ(d.navigated, (Strings{Html("games.htm"), ""}));
+            EXPECT_EQ(boxesWhenEmptied, boxesBefore);
+        } else {
+            EXPECT_EQ(d.navigated, Strings{Html("games.htm")});
+        }
+        EXPECT_EQ(d.previewShown, shown);
+        EXPECT_EQ(ReadBytes(Html("games.htm")), earlier);
+    }
     EXPECT_EQ(p.busyCount, 0);
 }
 

@@ -35,7 +35,12 @@ public:
     void HandlePgn() override;
     void UpdateMenu() override { ++updateMenuCount; }
     void SetMenuVisible(const std::string& name, bool visible) override { menus[name] = visible; }
-    void NavigatePreview(const std::string& url) override { navigated.push_back(url); }
+    void NavigatePreview(const std::string& url) override {
+        navigated.push_back(url);
+        if (onNavigate) onNavigate(url);
+    }
+    // Called at each navigation, after it is recorded.
+    std::function<void(const std::string&)> onNavigate;
     void ShowPreview() override { ++previewShown; }
 };
 

@@ -138,6 +138,89 @@ TEST_F(NewStyleTest, OldStyleGetsBackTheSettingsAPreviewWrote) {
     EXPECT_TRUE(p.boxes.empty());
 }
 
+// A file of the new style that cannot be written stops the save: its one
+// message names the file and the reason, the files this save made are gone,
+// and the project keeps its style, title, settings and backup, so that the
+// same name saves once the way is clear. The writes fail by what no
+// permission lets through, root's neither: a folder where a file is to go, a
+// file where a folder is.
+TEST_F(NewStyleTest, NewStyleThatCannotBeWrittenLeavesNothingAndTheProjectKeepsItsStyle) {
+    AddOld();
+    Layout& old = OpenProject("old");
+    old.Ini3().SetStyleSheetPermanent("old.css");
+    old.SetChanged(false);
+    cWebPages->Item(1).SetSaved(true);
+    StyleSheet* sheet = old.StyleSheet();
+    const std::string catalogue = ReadBytes(Resource("layouts.lst"));
+    const std::string oldIni = ReadBytes(Resource("old.ini"));
+    const std::string oldBackup = ReadBytes(Resource("old.bni"));
+    WriteBytes(app / "web/notes.txt", "not a folder");
+    FakeWindow window("old (WebPage 1)");
+    p.windows.push_back(&window);
+    sDialogMode = "Save As New Style";
+
+    const struct Case {
+        const char* blocked;   // what stands in the way
+        std::string failing, reason, title;
+    } cases[] = {
+        {"the library stylesheet", Resource("full.css"), "Is a directory", "Error"},
+        {"the settings file, after both stylesheets", Resource("full.ini"), "Is a directory", "Error"},
+        {"the project's stylesheet folder", app / "web/notes.txt/full.css", "Not a directory", "Error Copying File"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.blocked);
+        const bool fileAsFolder = c.failing.find("notes.txt") != std::string::npos;
+        if (fileAsFolder) old.SetPathWebCss(app / "web/notes.txt");
+        else fs::create_directory(c.failing);
+        old.SetChanged(false);
+        cWebPages->Item(1).SetSaved(true);
+        const std::string url = old.Ini3().sStyleSheet();
+        p.boxes.clear();
+        p.ExpectBox(MsgResult::OK, c.title);
+
+        Ok("Full", "full disk");
+        EXPECT_TRUE(closed);
+        EXPECT_FALSE(bAbort);
+        ASSERT_EQ(p.boxes.size(), 1u);
+        EXPECT_NE(p.boxes[0].text.find(c.failing + ": " + c.reason), std::string::npos) << p.boxes[0].text;
+
+        ASSERT_EQ(cLayouts->Count(), 1);
+        EXPECT_EQ(lal, 1);
+        EXPECT_EQ(&cLayouts->Item(1), &old);
+        EXPECT_EQ(cWebPages->Item(1).Layout(), &old);
+        EXPECT_EQ(old.StyleSheet(), sheet);
+        EXPECT_EQ(old.CaptionName(), "old (WebPage 1)");
+        EXPECT_EQ(window.caption, "old (WebPage 1)");
+        EXPECT_EQ(old.StyleSheetName(), "old.css");
+        EXPECT_EQ(old.Ini3().StyleSheetPermanent(), "old.css");
+        EXPECT_EQ(old.Ini3().sStyleSheet(), url);
+        EXPECT_FALSE(old.Changed());
+        EXPECT_TRUE(cWebPages->Item(1).Saved());
+        EXPECT_FALSE(cStyles->Contains("full"));
+        EXPECT_TRUE(cStyles->Item("old").InUse());
+        for (const std::string& file :
+             {Resource("full.css"), Resource("full.ini"), Resource("full.bni"), app / "web/css/full.css"})
+            EXPECT_FALSE(fs::is_regular_file(file)) << file;
+        EXPECT_EQ(ReadBytes(Resource("layouts.lst")), catalogue);
+        EXPECT_EQ(ReadBytes(Resource("old.ini")), oldIni);
+        EXPECT_EQ(ReadBytes(Resource("old.bni")), oldBackup);
+
+        if (fileAsFolder) old.SetPathWebCss(app / "web/css");
+        else fs::remove(c.failing);
+    }
+
+    // The way clear, the same name saves, and the old style gets its own
+    // settings back from the backup it kept.
+    p.boxes.clear();
+    Ok("Full", "full disk");
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(p.boxes.empty());
+    EXPECT_EQ(cLayouts->Item(1).Key(), "full");
+    EXPECT_EQ(window.caption, "full (WebPage 1)");
+    for (const char* file : {"full.css", "full.ini", "full.bni"}) EXPECT_TRUE(fs::is_regular_file(Resource(file))) << file;
+    EXPECT_EQ(ReadBytes(Resource("old.ini")), oldIni);
+}
+
 TEST_F(NewStyleTest, NameTakenOrNotAWordKeepsTheDialogOpenAndChangesNothing) {
     AddOld();
     AddStyle("other");

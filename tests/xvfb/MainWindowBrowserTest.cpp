@@ -149,6 +149,19 @@ TEST(MainWindowOnDisplay, PreviewShowsAPageMadeByTheConverter) {
         ASSERT_TRUE(WaitFor([&] { return preview->windowTitle() == "Club evening"; }));
         EXPECT_EQ(preview->History().front(), QUrl::fromLocalFile(QString::fromStdString(page)).toString().toStdString());
 
+        // After a run that made no page it shows an empty page under its own
+        // caption, still open; its history keeps the pages it showed.
+        NavigatePreview("");
+        ASSERT_TRUE(WaitFor([&] { return !preview->Busy() && preview->windowTitle() == "Layout Preview"; }));
+        EXPECT_EQ(preview->brwPreview()->Url(), QUrl("about:blank"));
+        QString shown = "?";
+        preview->brwPreview()->RunJavaScript("document.title + document.body.innerText",
+                                             [&](const QVariant& v) { shown = v.toString(); });
+        ASSERT_TRUE(WaitFor([&] { return shown != "?"; }));
+        EXPECT_EQ(shown, "");
+        EXPECT_TRUE(preview->isVisible());
+        EXPECT_EQ(preview->History().size(), 1u);
+
         // Its close box only hides it.
         bHtmPreviewVisible = true;
         preview->close();

@@ -38,6 +38,10 @@ QUrl AddressToUrl(const std::string& address) {
     return QUrl::fromUserInput(text);
 }
 
+// What the preview shows when the last run made no page.
+const QUrl kNoPage("about:blank");
+const char* const kCaption = "Layout Preview";
+
 struct BrowserButton {
     const char* key;
     QStyle::StandardPixmap icon;
@@ -52,7 +56,7 @@ const BrowserButton kButtons[] = {{"Back", QStyle::SP_ArrowBack},
 
 frmHtmPreview::frmHtmPreview(bool helpViewer, QWidget* parent) : QDialog(parent), helpViewer_(helpViewer) {
     setObjectName("frmHtmPreview");
-    setWindowTitle("Layout Preview");
+    setWindowTitle(kCaption);
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     setSizeGripEnabled(true);
 
@@ -133,6 +137,7 @@ void frmHtmPreview::StoreRect(int& x, int& y, int& w, int& h) const {
 }
 
 std::string frmHtmPreview::LocationName() const {
+    if (browser_->Url() == kNoPage) return kCaption;
     QString title = browser_->Title();
     if (title.isEmpty()) title = browser_->Url().toString();
     return title.toStdString();
@@ -161,7 +166,8 @@ void frmHtmPreview::timTimer_Timer() {
 
 void frmHtmPreview::Navigate(const std::string& address) {
     if (home_.empty()) home_ = address;
-    browser_->Load(AddressToUrl(address));
+    // No address: an empty page, which joins neither the history nor Home.
+    browser_->Load(address.empty() ? kNoPage : AddressToUrl(address));
     busy_ = true;
 }
 
@@ -176,6 +182,7 @@ void frmHtmPreview::cboAddress_Click() {
 
 void frmHtmPreview::DownloadComplete() {
     setWindowTitle(QString::fromStdString(LocationName()));
+    if (browser_->Url() == kNoPage) return;
     std::string url = browser_->Url().toString().toStdString();
     bUpdatingAddresses_ = true;
     PushHistory(history_, url);

@@ -38,6 +38,7 @@ public:
     // Caption "Working..." while the page loads; otherwise the timer stops and
     // the caption shows the page's title.
     void timTimer_Timer();
+    // An empty address shows an empty page under the window's own caption.
     void Navigate(const std::string& address);
     void cboAddress_Click();
     void tbToolBar_ButtonClick(const std::string& key);

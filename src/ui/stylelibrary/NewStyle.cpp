@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -30,16 +31,68 @@ std::string Lower(std::string text) {
     return text;
 }
 
-// The files that saving a style named key writes, where they are already
-// there: in the style library and the project's stylesheet folder.
-std::vector<std::string> FilesInTheWay(const std::string& key, const WebPage& page) {
+// The files that saving a style named key writes under its name, where they
+// are already there (present) or not: in the style library and the
+// project's stylesheet folder.
+std::vector<std::string> StyleFiles(const std::string& key, const WebPage& page, bool present) {
     std::vector<std::string> paths = {ResourcePath(key + ".css"), ResourcePath(key + ".ini"),
                                       ResourcePath(key + ".bni")};
     if (!page.PathWebCss().empty()) paths.push_back(page.PathWebCss() + "/" + key + ".css");
     std::vector<std::string> found;
     for (const std::string& path : paths)
-        if (FileCheck(path) && std::find(found.begin(), found.end(), path) == found.end()) found.push_back(path);
+        if (FileCheck(path) == present && std::find(found.begin(), found.end(), path) == found.end())
+            found.push_back(path);
     return found;
+}
+
+// What taking over the old style changes before the new style's files are
+// written, so that a save that cannot write them leaves the project as it was.
+struct StyleBefore {
+    Ini1 ini1;
+    Ini2 ini2;
+    Ini3 ini3;
+    bool styleChanged, sheetChanged, pageChanged, pageSaved;
+    std::vector<std::string> newFiles;   // the new style's files that are not there yet
+};
+
+StyleBefore NoteStyleBefore(const Layout& old, const WebPage& page, const std::string& newKey) {
+    return {old.Ini1(),
+            old.Ini2(),
+            old.Ini3(),
+            old.Changed(),
+            old.StyleSheet() && old.StyleSheet()->Changed(),
+            page.Changed(),
+            page.Saved(),
+            StyleFiles(newKey, page, false)};
+}
+
+// Nothing of a new style whose files could not all be written is left: the
+// files this save made go, the old style takes back its stylesheets and
+// settings as they were, and the new layout and record are removed.
+void GiveBack(Layout& old, Layout& fresh, WebPage& page, const StyleBefore& before) {
+    for (const std::string& path : before.newFiles) {
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+    }
+    old.SetStyleSheet(fresh.TakeStyleSheet());
+    if (fresh.Iframe()) old.SetIframe(fresh.TakeIframe());
+    if (fresh.CrossStyle()) old.SetCrossStyle(fresh.TakeCrossStyle());
+    *old.Ini1Object() = before.ini1;
+    *old.Ini2Object() = before.ini2;
+    *old.Ini3Object() = before.ini3;
+    // The new layout lets go of the shared settings, so its end leaves the
+    // old style's header and footer copies alone.
+    fresh.SetIni1(std::make_shared<Ini1>());
+    fresh.SetIni2(std::make_shared<Ini2>());
+    fresh.SetIni3(std::make_shared<Ini3>());
+    const std::string newKey = fresh.Key();
+    cLayouts->Remove(newKey);   // gives its catalogue record free, so it goes after it
+    --lal;
+    cStyles->Remove(newKey);
+    if (old.StyleSheet()) old.StyleSheet()->SetChanged(before.sheetChanged);
+    old.SetChanged(before.styleChanged);
+    page.SetSaved(before.pageSaved);
+    page.SetChanged(before.pageChanged);
 }
 
 // Files named like the new style that no catalogue record owns (left by a
@@ -120,10 +173,12 @@ void NewStyle::SaveAsNewStyle(const std::string& name, const std::string& descri
         const std::string oldKey = old.Key();
         if (!cWebPages || !cStyles) throw KdError("No project is open.");
         WebPage& page = cWebPages->Item(lActivePage);
-        if (!MayReplace(FilesInTheWay(newKey, page), newKey)) {
+        if (!MayReplace(StyleFiles(newKey, page, true), newKey)) {
             bAbort = true;
             return;
         }
+
+        const StyleBefore before = NoteStyleBefore(old, page, newKey);
 
         // The new catalogue record, with the stored paths of the old one.
         const Style& oldRecord = cStyles->Item(oldKey);
@@ -180,7 +235,12 @@ void NewStyle::SaveAsNewStyle(const std::string& name, const std::string& descri
         fresh.SetPathIframeCssSource(old.PathIframeCssSource());
         fresh.SetPathWebIframeCss(old.PathWebIframeCss());
 
-        cLayouts->SaveLayout();
+        // A file that cannot be written (a full disk, a folder that cannot be
+        // written) was reported where it failed; the project keeps its style.
+        if (!cLayouts->SaveLayout()) {
+            GiveBack(old, fresh, page, before);
+            return;
+        }
 
         // Other windows find the project's stylesheet window by its caption.
         if (AppWindow* window = FindWindow(oldKey + " (" + page.Key() + ")", true))
