@@ -14,10 +14,22 @@ class Players;
 // The name of the tag in a tag's text: from the first letter or digit up to
 // the next character that is neither ("White" for `White "Smith"`).
 std::string ExtractTag(const std::string& sString);
-// The value between a tag text's double quotes, with the escapes \\ and \"
-// read back and stray characters cut from both ends. Without its two quotes it
+// The value between a tag text's double quotes, its escapes (\" and \\) read
+// back and stray characters cut from both ends. Without its two quotes it
 // gives "" and sets bAbort.
 std::string TagValue(const std::string& sTagText);
+
+// One change of a text: removed characters from pos on give way to inserted.
+struct TextChange {
+    size_t pos;
+    size_t removed;
+    std::string inserted;
+};
+// Changes in the order of the text, none overlapping another; positions are
+// those of the text before any of them.
+using TextChanges = std::vector<TextChange>;
+// text with the changes made.
+std::string WithChanges(const std::string& text, const TextChanges& changes);
 
 // Writes the country, title and Elo of the players into the headers of the
 // games of a PGN text: missing tags are added behind the Result line, and
@@ -32,16 +44,14 @@ public:
     PlayerTagsUpdate(const Players& players, std::string eventFilter,
                      const PlayerNameCodec& names = PlayerNameCodec());
 
-    // The text as the run leaves it: a run stopped by a fault in the text
-    // keeps the changes made before the fault.
-    std::string Run(const std::string& text);
+    // What the run changes in the text, none when it leaves it as it is: a
+    // run stopped by a fault in the text keeps the changes made before the
+    // fault. The editor puts back only these stretches.
+    TextChanges Changes(const std::string& text);
+    // The text as the run leaves it.
+    std::string Run(const std::string& text) { return WithChanges(text, Changes(text)); }
 
 private:
-    struct Edit {
-        size_t pos;         // in the text the run reads
-        size_t removed;     // characters replaced from pos on
-        std::string inserted;
-    };
     struct Header;
 
     struct Values {
@@ -51,17 +61,16 @@ private:
     bool UpdateGame(Header& header, int closingLine);
     Values PlayerValues(const std::string& name) const;
 
-    // Applies the edits of the header and copies the text read up to upTo.
-    void Flush(const std::string& text, size_t upTo);
+    // Adds the changes of the header read to those of the run.
+    void Flush();
 
     std::unordered_set<std::string> keys_;                   // exact names, as text
     std::unordered_map<std::string, const Player*> byName_;  // lower-case names as text, first wins
     std::string eventFilter_;
     const std::string* text_ = nullptr;
     std::optional<bool> replace_;
-    std::vector<Edit> edits_;   // of the current header, applied when it ends
-    std::string out_;
-    size_t copied_ = 0;
+    TextChanges edits_;         // of the current header, in the order they were found
+    TextChanges changes_;       // of the run, in the order of the text
     int addedLines_ = 0;        // lines inserted before the walk's position
     int gameNumber_ = 0;
 };
