@@ -1,6 +1,11 @@
 #pragma once
 
+#include "common/EditedBytes.h"
+#include "common/TextChanges.h"
+
 #include <QPlainTextEdit>
+
+#include <vector>
 
 // The text area of the two editors: plain text only, in which a non-breaking
 // space stays one (the widget's own plain-text export turns it into a blank),
@@ -13,8 +18,17 @@ public:
     // The whole text with "\n" line ends, non-breaking spaces kept.
     QString PlainText() const;
     // Replaces the whole text without marking anything changed by the user:
-    // the change signal does not fire.
+    // the change signal does not fire. The lines that differ count as changed.
     void SetPlainTextQuietly(const QString& text);
+    // Shows text quietly as the one that later changes are counted from.
+    void SetUnchangedText(const QString& text);
+
+    // What was changed since the text was last marked unchanged, in order:
+    // each stretch of that text and what stands there now. The whole text
+    // when the document changed without telling.
+    std::vector<EditedBytes::Change> Changes() const;
+    // The text as it stands is the one that later changes are counted from.
+    void MarkUnchanged();
 
     QString SelectedText() const;
     int SelStart() const;
@@ -36,4 +50,9 @@ protected:
     QMimeData* createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    size_t Length() const;
+
+    TextChanges changes_;
 };

@@ -205,7 +205,7 @@ void frmPgnEdit::Form_Load() {
         }
         rtbText->setFont(font);
         if (!loaded.fileFound) return;
-        if (file_.Load(loaded.path)) ShowText(file_.Text());
+        if (file_.Load(loaded.path)) ShowText();
         setWindowTitle(ToQt(loaded.caption));
         rules_.TakeBackup();
         Item("mnuColumn")->setVisible(loaded.magazine);
@@ -291,13 +291,13 @@ void frmPgnEdit::mnuFileClose_Click() {
 
 // The file
 
-void frmPgnEdit::ShowText(const QString& text) {
-    rtbText->SetPlainTextQuietly(text);
+void frmPgnEdit::ShowText() {
+    file_.Show(*rtbText);
     modified_ = false;
 }
 
 bool frmPgnEdit::Save() {
-    if (!file_.Save(rules_.FilePath(), rtbText->PlainText())) return false;
+    if (!file_.Save(rules_.FilePath(), *rtbText)) return false;
     modified_ = false;
     rules_.Saved();
     return true;
@@ -311,7 +311,7 @@ void frmPgnEdit::mnuFilesSave_Click() {
 void frmPgnEdit::mnuFileRevert_Click() {
     if (rules_.Tag().empty()) return;
     Trapped("Procedure mnuFileRevert_Click, frmPgnEdit", [this] {
-        if (file_.Load(rules_.FilePath())) ShowText(file_.Text());
+        if (file_.Load(rules_.FilePath())) ShowText();
     });
 }
 
@@ -319,7 +319,7 @@ void frmPgnEdit::mnuFileRestore_Click() {
     if (rules_.Tag().empty()) return;
     Trapped("Procedure mnuFileRestore_Click, frmPgnEdit", [this] {
         if (!rules_.RestoreFile()) return;
-        if (file_.Load(rules_.FilePath())) ShowText(file_.Text());
+        if (file_.Load(rules_.FilePath())) ShowText();
         rules_.Restored();
     });
 }
