@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <random>
+#include <vector>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -42,7 +43,7 @@ struct Edit {
 
 // The file as the editor shows it and hands it back after edits and a save.
 std::string SavedThroughTheTextArea(EditedTextFile& file, const std::string& path,
-                                    std::initializer_list<Edit> edits) {
+                                    const std::vector<Edit>& edits) {
     PlainTextArea area;
     file.Show(area);
     for (const Edit& edit : edits) {
@@ -57,7 +58,7 @@ std::string SavedThroughTheTextArea(EditedTextFile& file, const std::string& pat
 }
 
 std::string SavedThroughTheTextArea(EditedTextFile& file, const std::string& path, const Edit& edit) {
-    return SavedThroughTheTextArea(file, path, {edit});
+    return SavedThroughTheTextArea(file, path, std::vector<Edit>{edit});
 }
 
 std::string SavedThroughTheTextArea(EditedTextFile& file, const std::string& path, const QString& typedAtEnd) {
@@ -157,17 +158,7 @@ TEST(EditedTextFile, EditsInSeveralPlacesKeepEveryByteOutsideThem) {
         WriteBytes(path, c.before);
         EditedTextFile file;
         ASSERT_TRUE(file.Load(path));
-        PlainTextArea area;
-        file.Show(area);
-        for (const Edit& edit : c.edits) {
-            if (edit.at >= 0)
-                area.Select(edit.at, edit.removed);
-            else
-                area.moveCursor(QTextCursor::End);
-            area.ReplaceSelection(edit.typed);
-        }
-        EXPECT_TRUE(file.Save(path, area));
-        EXPECT_EQ(ReadBytes(path), c.after) << c.name;
+        EXPECT_EQ(SavedThroughTheTextArea(file, path, c.edits), c.after) << c.name;
     }
 }
 
