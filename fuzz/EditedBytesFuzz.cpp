@@ -1,11 +1,12 @@
 // The edited file of the two editors: a file of mixed line ends, UTF-8 or
-// Windows-1252 characters and byte order marks is built from the input, an
-// edit replaces some of its characters by typed ones, and the bytes written
-// for the edited text must read back as that text and keep every byte
-// outside the edit.
+// Windows-1252 characters and byte order marks is built from the input,
+// several edits each replace some of its characters by typed ones, as the
+// text area reports them, and the bytes written for the edited text must
+// read back as that text and keep every byte outside the edits.
 #include "FuzzPlatform.h"
 
 #include "common/EditedBytes.h"
+#include "common/TextChanges.h"
 
 #include <algorithm>
 #include <array>
@@ -67,38 +68,33 @@ struct Input {
     size_t Left() const { return size - at; }
 };
 
-char32_t CodePointAt(std::u16string_view text, size_t at) {
-    const char16_t u = text[at];
-    if (u >= 0xD800 && u <= 0xDBFF && at + 1 < text.size())
-        return 0x10000 + ((char32_t(u) - 0xD800) << 10) + (text[at + 1] - 0xDC00);
-    return u;
-}
-
-char32_t CodePointBefore(std::u16string_view text, size_t end) {
-    const char16_t u = text[end - 1];
-    if (u >= 0xDC00 && u <= 0xDFFF && end >= 2) return CodePointAt(text, end - 2);
-    return u;
-}
-
 // The most frequent line end, CR LF before LF before CR on a tie, LF without any.
 LineEnd MostFrequent(const std::array<size_t, 3>& counts) {
     const auto most = std::max_element(counts.begin(), counts.end());
     return *most == 0 ? LineEnd::Lf : LineEnd(most - counts.begin());
 }
 
-// The line breaks in bytes, each as its bytes.
-std::vector<std::string_view> LineBreaks(std::string_view bytes, bool utf8) {
-    std::vector<std::string_view> breaks;
-    for (size_t k = 0; k < bytes.size(); ++k) {
-        std::string_view rest = bytes.substr(k);
-        for (std::string_view end : {"\r\n", "\r", "\n", "\xE2\x80\xA8", "\xE2\x80\xA9"}) {
-            if (!rest.starts_with(end) || (end.size() == 3 && !utf8)) continue;
-            breaks.push_back(end);
-            k += end.size() - 1;
-            break;
-        }
+// A character of the edited text: a piece of the file, or typed.
+struct Item {
+    int piece;                    // -1 when typed
+    const Token* typed = nullptr;
+};
+
+// Reads the encoded form of one typed token at out[at...]; false when it is
+// not there. A line break may have any line end's bytes.
+bool ReadTyped(const Token& t, bool utf8, std::string_view out, size_t& at) {
+    if (t.shown == u"\n") {
+        for (std::string_view end : {"\r\n", "\n", "\r", "\xE2\x80\xA8", "\xE2\x80\xA9"})
+            if (out.substr(at).starts_with(end) && (utf8 || end.size() < 3)) {
+                at += end.size();
+                return true;
+            }
+        return false;
     }
-    return breaks;
+    const std::string_view bytes = utf8 ? t.utf8 : t.cp1252;
+    if (!out.substr(at).starts_with(bytes)) return false;
+    at += bytes.size();
+    return true;
 }
 
 }  // namespace
@@ -109,8 +105,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bool utf8 = (flags & 1) == 0;
     const int marks = std::min((flags >> 1) & 3, 2);
     const size_t fileTokens = std::min<size_t>(in.Left(), in.Next() | size_t(in.Next()) << 8);
-    const size_t editAt = in.Next() | size_t(in.Next()) << 8;
-    const size_t editRemoved = in.Next();
 
     // The file, character by character.
     std::string header;
@@ -153,77 +147,89 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(file.TextEncoding() ==
                (utf8 ? EditedBytes::Encoding::Utf8 : EditedBytes::Encoding::Windows1252));
     FUZZ_CHECK(file.Text() == text);
+    FUZZ_CHECK(file.TextSize() == text.size());
     FUZZ_CHECK(file.NewLineEnd() == MostFrequent(lineEnds));
 
-    // The edit: pieces [from, to) replaced by the typed characters.
-    const size_t from = editAt % (pieces.size() + 1);
-    const size_t to = from + editRemoved % (pieces.size() - from + 1);
-    std::u16string typed, typedShown;
-    bool needsUtf8 = false;
-    while (in.Left() > 0) {
-        const Token& t = kTokens[in.Next() % std::size(kTokens)];
-        typed += t.typed;
-        typedShown += t.shown;
-        needsUtf8 = needsUtf8 || (t.cp1252.empty() && t.shown != u"\n");
+    // Several edits, each replacing characters [at, at + removed) of the text
+    // as it then stands by typed ones, reported as the text area does.
+    std::vector<Item> items;
+    for (size_t n = 0; n < pieces.size(); ++n) items.push_back({int(n)});
+    auto units = [&](size_t from, size_t to) {
+        size_t count = 0;
+        for (size_t k = from; k < to; ++k)
+            count += items[k].typed ? items[k].typed->typed.size() : pieces[size_t(items[k].piece)].shown.size();
+        return count;
+    };
+    TextChanges changes;
+    changes.Clear(text.size());
+    for (int edit = 0; edit < 6 && in.Left() > 0; ++edit) {
+        const size_t at = (in.Next() | size_t(in.Next()) << 8) % (items.size() + 1);
+        const size_t removed = in.Next() % (items.size() - at + 1);
+        const size_t typedCount = in.Next() % 6;
+        std::vector<Item> typed;
+        for (size_t k = 0; k < typedCount; ++k) typed.push_back({-1, &kTokens[in.Next() % std::size(kTokens)]});
+        const size_t atUnit = units(0, at), removedUnits = units(at, at + removed);
+        items.erase(items.begin() + long(at), items.begin() + long(at + removed));
+        items.insert(items.begin() + long(at), typed.begin(), typed.end());
+        changes.Record(atUnit, removedUnits, units(0, items.size()));
     }
-    size_t fromUnit = 0, toUnit = 0;
-    for (size_t n = 0; n < to; ++n) (n < from ? fromUnit : toUnit) += pieces[n].shown.size();
-    toUnit += fromUnit;
-    const std::u16string edited = text.substr(0, fromUnit) + typed + text.substr(toUnit);
-    const std::u16string shown = text.substr(0, fromUnit) + typedShown + text.substr(toUnit);
+    std::u16string edited, shown;
+    bool needsUtf8 = false;
+    for (const Item& item : items) {
+        edited += item.typed ? item.typed->typed : pieces[size_t(item.piece)].shown;
+        shown += item.typed ? item.typed->shown : pieces[size_t(item.piece)].shown;
+        needsUtf8 = needsUtf8 || (item.typed && item.typed->cp1252.empty() && item.typed->shown != u"\n");
+    }
+    FUZZ_CHECK(changes.Length() == edited.size());
 
-    const EditedBytes::Encoded written = file.Encode(edited);
+    const EditedBytes::Encoded written =
+            file.Encode(changes.Edits([&](size_t at, size_t length) { return edited.substr(at, length); }));
     const bool turnedUtf8 = !utf8 && needsUtf8;
-    FUZZ_CHECK(written.encoding ==
-               (utf8 || turnedUtf8 ? EditedBytes::Encoding::Utf8 : EditedBytes::Encoding::Windows1252));
-    if (shown == text) FUZZ_CHECK_SAME(written.bytes, bytes);
+    const bool writtenUtf8 = utf8 || turnedUtf8;
+    FUZZ_CHECK(written.encoding == (writtenUtf8 ? EditedBytes::Encoding::Utf8 : EditedBytes::Encoding::Windows1252));
+    bool untouched = items.size() == pieces.size();
+    for (size_t k = 0; untouched && k < items.size(); ++k) untouched = items[k].piece == int(k);
+    if (untouched) FUZZ_CHECK_SAME(written.bytes, bytes);
 
     // Read back as written, the bytes are the text the editor showed; saved
-    // again unchanged, they stay.
+    // again unchanged, they stay. The whole text handed over at once reads
+    // back as that text too.
     EditedBytes saved = file;
     saved.Take(written);
     FUZZ_CHECK(saved.Text() == shown);
     FUZZ_CHECK_SAME(saved.Encode(edited).bytes, written.bytes);
+    EditedBytes whole = file;
+    whole.Take(file.Encode(edited));
+    FUZZ_CHECK(whole.Text() == shown);
 
-    // Where the edit is the only way to see the change (the typed text does
-    // not begin or end as the text it replaced goes on), the bytes before
-    // and after it are kept: as they were, or in UTF-8 where the file had to
-    // become UTF-8. A CR kept before an edit that left nothing between it
-    // and an LF after would join that LF: the LF may be written anew.
-    const size_t tail = text.size() - toUnit;
-    const size_t shownBeforeTail = shown.size() - tail;
-    const bool startsClear =
-        fromUnit == text.size() || fromUnit == shown.size() || CodePointAt(text, fromUnit) != CodePointAt(shown, fromUnit);
-    const bool endsClear =
-        toUnit == 0 || shownBeforeTail == 0 || CodePointBefore(text, toUnit) != CodePointBefore(shown, shownBeforeTail);
-    if (!startsClear || !endsClear) return 0;
-    std::string keptBefore = turnedUtf8 ? std::string() : header, keptAfter;
-    for (size_t n = 0; n < pieces.size(); ++n) {
-        if (n >= from && n < to) continue;
-        (n < from ? keptBefore : keptAfter) += turnedUtf8 ? pieces[n].utf8 : pieces[n].bytes;
+    // Every run of the file's characters that no edit touched stands in the
+    // bytes as it was (in UTF-8 where the file had to become UTF-8), between
+    // the typed characters. A CR kept before an edit that left nothing
+    // between it and a kept LF would join that LF: a CR goes in between.
+    const std::string_view out = written.bytes;
+    size_t at = 0;
+    if (!turnedUtf8) {
+        FUZZ_CHECK(out.starts_with(header));
+        at = header.size();
     }
-    const bool lfWrittenAnew = typedShown.empty() && keptBefore.ends_with('\r') && keptAfter.starts_with('\n');
-    if (lfWrittenAnew) keptAfter.erase(0, 1);
-    const std::string& out = written.bytes;
-    FUZZ_CHECK(out.size() >= keptBefore.size() + keptAfter.size());
-    FUZZ_CHECK_SAME(out.substr(0, keptBefore.size()), keptBefore);
-    FUZZ_CHECK_SAME(out.substr(out.size() - keptAfter.size()), keptAfter);
-    if (lfWrittenAnew) return 0;
-    // The typed line breaks take the file's most frequent line end, or where
-    // as many were typed as replaced, the bytes of those replaced in order;
-    // CR LF where a CR and an LF would otherwise meet.
-    const std::vector<std::string_view> breaks = LineBreaks(
-        std::string_view(out).substr(keptBefore.size(), out.size() - keptBefore.size() - keptAfter.size()),
-        written.encoding == EditedBytes::Encoding::Utf8);
-    std::vector<std::string> replaced;
-    for (size_t n = from; n < to; ++n)
-        if (pieces[n].shown == u"\n") replaced.push_back(turnedUtf8 ? pieces[n].utf8 : pieces[n].bytes);
-    const std::string newEnd = MostFrequent(lineEnds) == LineEnd::CrLf ? "\r\n"
-                               : MostFrequent(lineEnds) == LineEnd::Cr ? "\r"
-                                                                       : "\n";
-    const bool keepsReplaced = replaced.size() == size_t(std::count(typedShown.begin(), typedShown.end(), u'\n'));
-    FUZZ_CHECK(breaks.size() == size_t(std::count(typedShown.begin(), typedShown.end(), u'\n')));
-    for (size_t k = 0; k < breaks.size(); ++k)
-        FUZZ_CHECK(breaks[k] == (keepsReplaced ? replaced[k] : newEnd) || breaks[k] == "\r\n");
+    for (size_t k = 0; k < items.size();) {
+        if (items[k].typed) {
+            FUZZ_CHECK(ReadTyped(*items[k].typed, writtenUtf8, out, at));
+            ++k;
+            continue;
+        }
+        std::string run;
+        size_t next = k;
+        do {
+            const Piece& piece = pieces[size_t(items[next].piece)];
+            run += turnedUtf8 ? piece.utf8 : piece.bytes;
+            ++next;
+        } while (next < items.size() && !items[next].typed && items[next].piece == items[next - 1].piece + 1);
+        if (run.starts_with('\n') && at > 0 && out[at - 1] == '\r' && out.substr(at).starts_with("\r\n")) ++at;
+        FUZZ_CHECK_SAME(std::string(out.substr(at, run.size())), run);
+        at += run.size();
+        k = next;
+    }
+    FUZZ_CHECK(at == out.size());
     return 0;
 }

@@ -121,9 +121,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text = MakePgn(choices);
 
     // The editor puts back each change on its own, from the last one back.
-    const TextChanges changes = PlayerTagsUpdate(players, event).Changes(text);
+    const TagEdits changes = PlayerTagsUpdate(players, event).Changes(text);
     size_t end = 0;
-    for (const TextChange& change : changes) {
+    for (const TagEdit& change : changes) {
         FUZZ_CHECK(change.pos >= end && change.pos + change.removed <= text.size());
         FUZZ_CHECK(change.removed > 0 || !change.inserted.empty());
         end = change.pos + change.removed;

@@ -268,9 +268,10 @@ TEST_F(PreviewRoadTest, RunThatMadeNoFirstPageShowsNoPageOfAnEarlierRun) {
         EXPECT_EQ(bAbort, !c.ending.empty());
         bAbort = false;
         ASSERT_EQ(p.boxes.size(), boxesBefore + c.titles.size());
-        if (!c.ending.empty())
+        if (!c.ending.empty()) {
             EXPECT_EQ(p.boxes.back().text, "Vantrel encountered a problem converting " + Pgn("games.pgn") +
                                                " to HTML.\r\n\r\n" + c.ending);
+        }
         EXPECT_TRUE(sPreviewUrl.empty());
         if (c.loaded) {
             EXPECT_EQ(d.navigated, (Strings{Html("games.htm"), ""}));

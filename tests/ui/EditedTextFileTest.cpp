@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <random>
+#include <vector>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -42,9 +43,9 @@ struct Edit {
 
 // The file as the editor shows it and hands it back after edits and a save.
 std::string SavedThroughTheTextArea(EditedTextFile& file, const std::string& path,
-                                    std::initializer_list<Edit> edits) {
+                                    const std::vector<Edit>& edits) {
     PlainTextArea area;
-    area.SetPlainTextQuietly(file.Text());
+    file.Show(area);
     for (const Edit& edit : edits) {
         if (edit.at >= 0)
             area.Select(edit.at, edit.removed);
@@ -52,12 +53,12 @@ std::string SavedThroughTheTextArea(EditedTextFile& file, const std::string& pat
             area.moveCursor(QTextCursor::End);
         if (edit.removed > 0 || !edit.typed.isEmpty()) area.ReplaceSelection(edit.typed);
     }
-    EXPECT_TRUE(file.Save(path, area.PlainText()));
+    EXPECT_TRUE(file.Save(path, area));
     return ReadBytes(path);
 }
 
 std::string SavedThroughTheTextArea(EditedTextFile& file, const std::string& path, const Edit& edit) {
-    return SavedThroughTheTextArea(file, path, {edit});
+    return SavedThroughTheTextArea(file, path, std::vector<Edit>{edit});
 }
 
 std::string SavedThroughTheTextArea(EditedTextFile& file, const std::string& path, const QString& typedAtEnd) {
@@ -126,16 +127,58 @@ TEST(EditedTextFile, AnEditedSaveKeepsTheBytesOutsideTheEdit) {
     }
 }
 
-// Typed in several places before one save, the lines between keep their
-// line ends while no line break is added or removed.
-TEST(EditedTextFile, EditsInTwoPlacesKeepTheLinesBetween) {
+// Edited in several places before one save, line breaks added and removed
+// included, every byte outside the edits stays: the lines between keep
+// their own line ends.
+TEST(EditedTextFile, EditsInSeveralPlacesKeepEveryByteOutsideThem) {
+    ScriptedPlatform p;
+    TempDir dir;
+    // Windows-1252, its line ends mixed (CR LF is the most frequent).
+    const std::string file1252 = "[White \"M\xF8ller\"]\r\n[Black \"B\"]\n\r\n1. e4 {\x80}\r2. d4\r\n1-0\n";
+    struct Case {
+        const char* name;
+        std::string before;
+        std::vector<Edit> edits;
+        std::string after;
+    } cases[] = {
+        {"letters in two places", "a\r\nb\nc\rd\n", {{0, 0, "x"}, {-1, 0, "y"}}, "xa\r\nb\nc\rd\ny"},
+        {"a line added at the start and the end", file1252, {{0, 0, "[Event \"E\"]\n"}, {-1, 0, "\n"}},
+         "[Event \"E\"]\r\n[White \"M\xF8ller\"]\r\n[Black \"B\"]\n\r\n1. e4 {\x80}\r2. d4\r\n1-0\n\r\n"},
+        {"a line split and two joined", file1252, {{3, 0, "\n"}, {40, 1, ""}},
+         "[Wh\r\nite \"M\xF8ller\"]\r\n[Black \"B\"]\n\r\n1. e4 {\x80}2. d4\r\n1-0\n"},
+        {"lines removed in two places", file1252, {{16, 12, ""}, {24, 10, "x"}},
+         "[White \"M\xF8ller\"]\n\r\n1. e4 x1-0\n"},
+        {"Enter typed in two places", "a\nb\r\nc\rd\r\ne\n", {{1, 0, "\n"}, {8, 0, "\n"}},
+         "a\r\n\nb\r\nc\rd\r\n\r\ne\n"},
+        {"a UTF-8 line added in the middle", "\xEF\xBB\xBF" "a\nb\r\nc\rd\n", {{4, 0, "\u00E9\n"}, {0, 1, "A"}},
+         "\xEF\xBB\xBF" "A\nb\r\n\xC3\xA9\nc\rd\n"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = dir / "t.pgn";
+        WriteBytes(path, c.before);
+        EditedTextFile file;
+        ASSERT_TRUE(file.Load(path));
+        EXPECT_EQ(SavedThroughTheTextArea(file, path, c.edits), c.after) << c.name;
+    }
+}
+
+// A command that puts back the whole text (the player tags update) changed
+// only some lines: the others keep their bytes.
+TEST(EditedTextFile, AWholeTextPutBackKeepsTheLinesItDidNotChange) {
     ScriptedPlatform p;
     TempDir dir;
     const std::string path = dir / "t.pgn";
-    WriteBytes(path, "a\r\nb\nc\rd\n");
+    WriteBytes(path, "[White \"A\"]\r\n[Result \"1-0\"]\n\r\n1. e4 1-0\r\r\n"
+                     "[White \"A\"]\n[Result \"0-1\"]\r\n\n1. d4 0-1\n");
     EditedTextFile file;
     ASSERT_TRUE(file.Load(path));
-    EXPECT_EQ(SavedThroughTheTextArea(file, path, {{0, 0, "x"}, {-1, 0, "y"}}), "xa\r\nb\nc\rd\ny");
+    PlainTextArea area;
+    file.Show(area);
+    area.SetPlainTextQuietly(QStringLiteral("[White \"A\"]\n[Result \"1-0\"]\n[WhiteElo \"1\"]\n\n1. e4 1-0\n\n"
+                                            "[White \"A\"]\n[Result \"0-1\"]\n[WhiteElo \"1\"]\n\n1. d4 0-1\n"));
+    ASSERT_TRUE(file.Save(path, area));
+    EXPECT_EQ(ReadBytes(path), "[White \"A\"]\r\n[Result \"1-0\"]\n[WhiteElo \"1\"]\r\n\r\n1. e4 1-0\r\r\n"
+                               "[White \"A\"]\n[Result \"0-1\"]\r\n[WhiteElo \"1\"]\r\n\n1. d4 0-1\n");
 }
 
 TEST(EditedTextFile, ASecondSaveKeepsWhatTheFirstWrote) {
@@ -195,8 +238,7 @@ TEST(EditedTextFile, SavesOverAReadOnlyFileAndLeavesItWritable) {
                     fs::perm_options::remove);
     EditedTextFile file;
     ASSERT_TRUE(file.Load(path));
-    EXPECT_TRUE(file.Save(path, QStringLiteral("new")));
-    EXPECT_EQ(ReadBytes(path), "new");
+    EXPECT_EQ(SavedThroughTheTextArea(file, path, Edit{0, 3, "new"}), "new");
     EXPECT_TRUE(OwnerMayWrite(path));
     EXPECT_EQ(fs::directory_iterator(dir.Path())->path().filename(), "t.htm");
 }
@@ -210,7 +252,14 @@ TEST(EditedTextFile, AFailedReadOrWriteIsReportedAndKeepsTheText) {
     EXPECT_FALSE(file.Load(dir / "missing.htm"));
     EXPECT_EQ(file.Text(), QStringLiteral("kept"));
     p.ExpectBox(MsgResult::OK, "Error");
-    EXPECT_FALSE(file.Save(dir / "no/such/folder.htm", QStringLiteral("new")));
+    PlainTextArea area;
+    file.Show(area);
+    area.ReplaceSelection(QStringLiteral("new "));
+    EXPECT_FALSE(file.Save(dir / "no/such/folder.htm", area));
+    // The failed save keeps the edit counted: the next save writes it.
+    const std::string path = dir / "t.htm";
+    EXPECT_TRUE(file.Save(path, area));
+    EXPECT_EQ(ReadBytes(path), "new kept");
     EXPECT_NE(p.boxes.back().text.find("Unexpected error in procedure SaveFile"), std::string::npos);
 }
 

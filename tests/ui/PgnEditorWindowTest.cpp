@@ -147,6 +147,45 @@ TEST_F(PgnEditorWindowTest, TypedEditsKeepTheBytesOfTheLinesNotTouched) {
     }
 }
 
+// A Windows-1252 file with mixed line ends, edited in several places with
+// the keys (a line added, two lines joined) and by the player tags update,
+// then saved with Ctrl+S: every byte outside the edits stays; the new line
+// breaks take the most frequent line end (CR LF).
+TEST_F(PgnEditorWindowTest, EditsInSeveralPlacesAndTheTagsUpdateKeepEveryOtherByte) {
+    const std::string before =
+            "[Event \"Club\"]\r\n[White \"M\xF8ller\"]\r\n[Black \"Anand\"]\n[Result \"1-0\"]\r\n\r\n"
+            "1. e4 {\x80 good} e5\r2. Nf3 1-0\r\n\r\n"
+            "[Event \"Club\"]\n[White \"Anand\"]\r\n[Black \"M\xF8ller\"]\r\n[Result \"0-1\"]\n\n1. d4 d5 0-1\r\n";
+    WebPage& page = AddProject("normal", {{"club.pgn", before}});
+    frmPgnEdit& editor = OpenEditor();
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_EQ(focus, editor.rtbText);
+    auto press = [&](int key, int times = 1, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        for (int i = 0; i < times; ++i) PressKey(focus, key, modifiers);
+    };
+    press(Qt::Key_Home, 1, Qt::ControlModifier);
+    press(Qt::Key_Down, 6);
+    press(Qt::Key_Backspace);   // joins the first game's move lines
+    TypeKeys(focus, " ");
+    press(Qt::Key_Home, 1, Qt::ControlModifier);
+    press(Qt::Key_Down, 2);
+    press(Qt::Key_End);
+    press(Qt::Key_Return);   // a line behind the Black tag
+    TypeKeys(focus, "[Round \"1\"]");
+    SourceOf(page, 1).MakePlayerList();
+    Player* anand = SourceOf(page, 1).Players().Find("Anand");
+    ASSERT_NE(anand, nullptr);
+    anand->SetElo("2750");
+    editor.Item("mnuPlayersTags(0)")->trigger();
+    press(Qt::Key_S, 1, Qt::ControlModifier);
+    EXPECT_EQ(ReadBytes(SourceOf(page, 1).FilePath()),
+              "[Event \"Club\"]\r\n[White \"M\xF8ller\"]\r\n[Black \"Anand\"]\r\n[Round \"1\"]\n"
+              "[Result \"1-0\"]\r\n[BlackElo \"2750\"]\r\n\r\n1. e4 {\x80 good} e5 2. Nf3 1-0\r\n\r\n"
+              "[Event \"Club\"]\n[White \"Anand\"]\r\n[Black \"M\xF8ller\"]\r\n[Result \"0-1\"]\n"
+              "[WhiteElo \"2750\"]\r\n\n1. d4 d5 0-1\r\n");
+    EXPECT_FALSE(editor.Modified());
+}
+
 TEST_F(PgnEditorWindowTest, RevertDropsEditsAndRestoreBringsBackTheFileAsItWasOpened) {
     // Two projects whose files share a name keep their own backups.
     WebPage& first = AddProject("normal", {{"g.pgn", "[Event \"one\"]\n"}});

@@ -104,6 +104,25 @@ TEST_F(TemplateEditorTest, TypedEditsKeepTheBytesOfTheLinesNotTouched) {
     }
 }
 
+// Line breaks added and removed in two places before one save: the lines
+// between keep their own line ends.
+TEST_F(TemplateEditorTest, LineBreaksTypedInTwoPlacesKeepTheLinesBetween) {
+    WebPage& page = AddMagazine("t.htm", "<HTML>\r\n<BODY>\n<P>caf\xE9</P>\r<P>b</P>\r\n</BODY>\n");
+    OpenEditor();
+    QWidget* focus = QApplication::focusWidget();
+    PressKey(focus, Qt::Key_Home, Qt::ControlModifier);
+    PressKey(focus, Qt::Key_Down);
+    PressKey(focus, Qt::Key_End);
+    PressKey(focus, Qt::Key_Return);
+    TypeKeys(focus, "<H1>T</H1>");
+    PressKey(focus, Qt::Key_End, Qt::ControlModifier);
+    PressKey(focus, Qt::Key_Up);
+    PressKey(focus, Qt::Key_Backspace);
+    PressKey(focus, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(ReadBytes(page.Magazine().HtmlTemplate()),
+              "<HTML>\r\n<BODY>\r\n<H1>T</H1>\n<P>caf\xE9</P>\r<P>b</P></BODY>\n");
+}
+
 TEST_F(TemplateEditorTest, AFailedSaveLeavesTheTemplateChanged) {
     WebPage& page = AddMagazine("t.htm", "old");
     frmHtmText& editor = OpenEditor();

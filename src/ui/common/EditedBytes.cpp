@@ -1,5 +1,6 @@
 #include "common/EditedBytes.h"
 
+#include "common/ChangedStretches.h"
 #include "core/TextEncoding.h"
 
 #include <algorithm>
@@ -7,6 +8,8 @@
 namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
+// About how far apart the marked places of the text lie, in bytes.
+constexpr size_t kMarkBytes = 4096;
 
 bool IsHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 bool IsLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
@@ -58,137 +61,195 @@ void EditedBytes::SetBytes(std::string bytes) {
     bytes_ = std::move(bytes);
     encoding_ = IsUtf8Text(bytes_) ? Encoding::Utf8 : Encoding::Windows1252;
     bom_ = encoding_ == Encoding::Utf8 && bytes_.starts_with(kBom);
-    Decode();
+    Index();
 }
 
 void EditedBytes::Take(Encoded written) {
     bytes_ = std::move(written.bytes);
     encoding_ = written.encoding;
     bom_ = bom_ && encoding_ == Encoding::Utf8 && bytes_.starts_with(kBom);
-    Decode();
+    Index();
 }
 
 EditedBytes::Step EditedBytes::StepAt(size_t at) const {
     const unsigned char byte = static_cast<unsigned char>(bytes_[at]);
-    if (byte == '\r') {
-        if (at + 1 < bytes_.size() && bytes_[at + 1] == '\n') return {2, U'\n', int(LineEnd::CrLf)};
-        return {1, U'\n', int(LineEnd::Cr)};
-    }
-    if (byte == '\n') return {1, U'\n', int(LineEnd::Lf)};
-    if (encoding_ == Encoding::Windows1252) return {1, Windows1252Char(byte), -1};
+    if (byte == '\r') return {at + 1 < bytes_.size() && bytes_[at + 1] == '\n' ? 2u : 1u, U'\n'};
+    if (byte == '\n') return {1, U'\n'};
+    if (encoding_ == Encoding::Windows1252) return {1, Windows1252Char(byte)};
     char32_t cp = 0;
     const size_t size = Utf8SequenceAt(bytes_, at, cp);
-    if (size == 0) return {1, 0xFFFD, -1};
+    if (size == 0) return {1, 0xFFFD};
     // The text area breaks the line at these two; kept, they keep their bytes.
     if (cp == 0x2028 || cp == 0x2029) cp = U'\n';
-    return {size, cp, -1};
+    return {size, cp};
 }
 
-void EditedBytes::Decode() {
-    text_.clear();
-    text_.reserve(bytes_.size());
-    size_t counts[3] = {};
-    for (size_t at = TextStart(); at < bytes_.size();) {
+std::u16string EditedBytes::Decoded(size_t from, size_t to) const {
+    std::u16string text;
+    text.reserve(to - from);
+    for (size_t at = from; at < to;) {
         const Step step = StepAt(at);
-        AppendUtf16(text_, step.shown);
-        if (step.lineEnd >= 0) ++counts[step.lineEnd];
+        AppendUtf16(text, step.shown);
         at += step.size;
     }
+    return text;
+}
+
+// One plain pass over the bytes (the held bytes are valid UTF-8 when read as
+// UTF-8): a character is each byte that does not go on a UTF-8 sequence, a
+// sequence of four bytes is two UTF-16 units, and a CR LF is one line break.
+void EditedBytes::Index() {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes_.data());
+    const size_t size = bytes_.size();
+    const bool utf8 = encoding_ == Encoding::Utf8;
+    size_t crs = 0, lfs = 0, crLfs = 0, unit = 0;
+    marks_.assign(1, {0, TextStart()});
+    for (size_t at = TextStart(); at < size;) {
+        size_t end = std::min(size, at + kMarkBytes);
+        // A mark stands between two characters.
+        while (end < size && ((utf8 && (p[end] & 0xC0) == 0x80) || (p[end] == '\n' && p[end - 1] == '\r'))) ++end;
+        size_t goingOn = 0, fourBytes = 0, pairs = 0;
+        for (size_t k = at; k < end; ++k) {
+            goingOn += (p[k] & 0xC0) == 0x80;
+            fourBytes += p[k] >= 0xF0;
+            crs += p[k] == '\r';
+            lfs += p[k] == '\n';
+        }
+        for (size_t k = at + 1; k < end; ++k) pairs += p[k] == '\n' && p[k - 1] == '\r';
+        crLfs += pairs;
+        unit += end - at - pairs + (utf8 ? fourBytes - goingOn : 0);
+        marks_.push_back({unit, end});
+        at = end;
+    }
     // The enumeration's order breaks a tie: CR LF, then LF, then CR.
+    const size_t counts[3] = {crLfs, lfs - crLfs, crs - crLfs};
     const size_t* most = std::max_element(std::begin(counts), std::end(counts));
     newLineEnd_ = *most == 0 ? LineEnd::Lf : LineEnd(most - std::begin(counts));
 }
 
-size_t EditedBytes::ByteOffset(size_t unit) const {
-    size_t at = TextStart();
-    for (size_t units = 0; units < unit && at < bytes_.size();) {
-        const Step step = StepAt(at);
-        units += step.shown > 0xFFFF ? 2 : 1;
-        at += step.size;
+EditedBytes::Place EditedBytes::PlaceOf(size_t unit, Place place) const {
+    if (unit < place.unit || unit - place.unit > 2 * kMarkBytes)
+        place = *(std::upper_bound(marks_.begin(), marks_.end(), unit,
+                                   [](size_t u, const Place& mark) { return u < mark.unit; }) -
+                  1);
+    while (place.unit < unit && place.byte < bytes_.size()) {
+        const Step step = StepAt(place.byte);
+        place.unit += step.shown > 0xFFFF ? 2 : 1;
+        place.byte += step.size;
     }
-    return at;
+    return place;
 }
 
-EditedBytes::Encoded EditedBytes::Encode(std::u16string_view editedText) const {
-    const std::u16string edited = WithShownLineBreaks(editedText);
-    const size_t limit = std::min(text_.size(), edited.size());
-    size_t same = 0;
-    while (same < limit && text_[same] == edited[same]) ++same;
-    size_t sameAtEnd = 0;
-    while (sameAtEnd < limit - same &&
-           text_[text_.size() - 1 - sameAtEnd] == edited[edited.size() - 1 - sameAtEnd])
-        ++sameAtEnd;
-    // Cut between characters, never inside a surrogate pair.
-    if (same < text_.size() && IsLowSurrogate(text_[same])) --same;
-    if (sameAtEnd > 0 && IsLowSurrogate(text_[text_.size() - sameAtEnd])) --sameAtEnd;
-
-    const size_t keptFrom = ByteOffset(same);
-    size_t keptTo = ByteOffset(text_.size() - sameAtEnd);
-    std::u16string_view changed(edited.data() + same, edited.size() - sameAtEnd - same);
-    // A kept CR and a kept LF side by side would be read as one CR LF, one
-    // line fewer: that LF is written anew.
-    if (changed.empty() && keptFrom > 0 && bytes_[keptFrom - 1] == '\r' && keptTo < bytes_.size() &&
-        bytes_[keptTo] == '\n') {
-        ++keptTo;
-        changed = std::u16string_view(edited.data() + same, 1);
+std::vector<EditedBytes::Replaced> EditedBytes::Replacements(const std::vector<Change>& changes) const {
+    std::vector<Replaced> replaced;
+    Place place{0, TextStart()};
+    for (const Change& change : changes) {
+        const size_t from = std::clamp(change.from, place.unit, TextSize());
+        const Place start = PlaceOf(from, place);
+        const Place end = PlaceOf(std::clamp(change.to, from, TextSize()), start);
+        const std::u16string old = Decoded(start.byte, end.byte);
+        // Inside the stretch, the lines the change left as they were keep their bytes too.
+        place = start;
+        for (const Stretch& s : ChangedStretches(old, change.text)) {
+            const Place a = PlaceOf(from + s.oldFrom, place);
+            place = PlaceOf(from + s.oldTo, a);
+            replaced.push_back({a.byte, place.byte, std::u16string_view(change.text).substr(s.newFrom, s.newTo - s.newFrom)});
+        }
+        place = end;
     }
-    // Text typed in several places before one save changes one stretch with
-    // lines between that the user did not touch: while the stretch keeps its
-    // number of line breaks, each keeps its own bytes, in order.
-    std::vector<std::string_view> lineBreaks = LineBreaksBetween(keptFrom, keptTo);
-    if (size_t(std::count(changed.begin(), changed.end(), u'\n')) != lineBreaks.size()) lineBreaks.clear();
-    const std::string_view head(bytes_.data(), keptFrom);
-    const std::string_view tail(bytes_.data() + keptTo, bytes_.size() - keptTo);
-    const char before = head.empty() ? 0 : head.back();
-    const char after = tail.empty() ? 0 : tail.front();
+    return replaced;
+}
 
+EditedBytes::Encoded EditedBytes::Encode(std::u16string_view edited) const {
+    return Encode(std::vector<Change>{{0, TextSize(), std::u16string(edited)}});
+}
+
+EditedBytes::Encoded EditedBytes::Encode(const std::vector<Change>& changes) const {
+    std::vector<Change> shown;
+    shown.reserve(changes.size());
+    for (const Change& change : changes) shown.push_back({change.from, change.to, WithShownLineBreaks(change.text)});
+    const std::vector<Replaced> replaced = Replacements(shown);
     Encoded out{{}, encoding_};
-    std::string middle;
-    if (EncodePart(changed, lineBreaks, encoding_, before, after, middle)) {
-        out.bytes.reserve(head.size() + middle.size() + tail.size());
-        out.bytes.append(head).append(middle).append(tail);
-        return out;
-    }
+    if (Write(replaced, encoding_, out.bytes)) return out;
     out.encoding = Encoding::Utf8;
-    middle.clear();
-    EncodePart(changed, lineBreaks, Encoding::Utf8, before, after, middle);
-    out.bytes = Windows1252ToUtf8(head) + middle + Windows1252ToUtf8(tail);
+    Write(replaced, Encoding::Utf8, out.bytes);
     return out;
 }
 
-std::vector<std::string_view> EditedBytes::LineBreaksBetween(size_t from, size_t to) const {
-    std::vector<std::string_view> breaks;
-    for (size_t at = from; at < to;) {
-        const Step step = StepAt(at);
-        if (step.shown == U'\n') breaks.emplace_back(bytes_.data() + at, step.size);
-        at += step.size;
-    }
-    return breaks;
-}
+// Writes the output: held bytes (in UTF-8 when a Windows-1252 file turns
+// UTF-8) and the replaced stretches encoded anew.
+class EditedBytes::Writer {
+public:
+    Writer(const EditedBytes& file, Encoding encoding, std::string& out)
+        : file_(file), encoding_(encoding), out_(out) {}
 
-bool EditedBytes::EncodePart(std::u16string_view part, const std::vector<std::string_view>& lineBreaks,
-                             Encoding encoding, char before, char after, std::string& out) const {
-    size_t breaks = 0;
-    for (size_t k = 0; k < part.size(); ++k) {
-        const char16_t u = part[k];
-        if (u == u'\n') {
-            std::string_view end = lineBreaks.empty() ? LineEndBytes(newLineEnd_) : lineBreaks[breaks++];
-            // A line end never joins a CR before or an LF after it into one
-            // CR LF; it becomes CR LF itself where it would.
-            const char last = out.empty() ? before : out.back();
-            if (end == "\n" && last == '\r') end = "\r\n";
-            if (end == "\r" && k + 1 == part.size() && after == '\n') end = "\r\n";
-            out += end;
-        } else if (encoding == Encoding::Windows1252) {
-            const int byte = Windows1252Byte(u);
-            if (byte < 0) return false;
-            out += char(byte);
-        } else if (IsHighSurrogate(u) && k + 1 < part.size() && IsLowSurrogate(part[k + 1])) {
-            AppendUtf8(out, 0x10000 + ((char32_t(u) - 0xD800) << 10) + (part[k + 1] - 0xDC00));
-            ++k;
-        } else {
-            AppendUtf8(out, IsHighSurrogate(u) || IsLowSurrogate(u) ? 0xFFFD : u);
-        }
+    void Keep(size_t from, size_t to) {
+        const std::string_view bytes(file_.bytes_.data() + from, to - from);
+        if (encoding_ == file_.encoding_)
+            out_.append(bytes);
+        else
+            out_ += Windows1252ToUtf8(bytes);
     }
+
+    // Encodes text, which replaces the bytes from..to; false when the
+    // encoding has no byte for one of its characters.
+    bool Replace(size_t from, size_t to, std::u16string_view text) {
+        std::vector<std::string_view> breaks;
+        for (size_t at = from; at < to;) {
+            const Step step = file_.StepAt(at);
+            if (step.shown == U'\n') breaks.emplace_back(file_.bytes_.data() + at, step.size);
+            at += step.size;
+        }
+        const char after = to < file_.bytes_.size() ? file_.bytes_[to] : 0;
+        // The last new line breaks take the bytes of those replaced, in order.
+        const size_t typedBreaks = size_t(std::count(text.begin(), text.end(), u'\n'));
+        size_t nextBreak = breaks.size() - std::min(breaks.size(), typedBreaks);
+        size_t ownBreaks = typedBreaks - std::min(breaks.size(), typedBreaks);
+        for (size_t k = 0; k < text.size(); ++k) {
+            const char16_t u = text[k];
+            if (u == u'\n') {
+                std::string_view end = ownBreaks > 0 ? LineEndBytes(file_.newLineEnd_) : breaks[nextBreak++];
+                if (ownBreaks > 0) --ownBreaks;
+                // A line end never joins a CR before or an LF after it into
+                // one CR LF; it becomes CR LF itself where it would.
+                if (end == "\n" && out_.ends_with('\r')) end = "\r\n";
+                if (end == "\r" && k + 1 == text.size() && after == '\n') end = "\r\n";
+                out_ += end;
+            } else if (encoding_ == Encoding::Windows1252) {
+                const int byte = Windows1252Byte(u);
+                if (byte < 0) return false;
+                out_ += char(byte);
+            } else if (IsHighSurrogate(u) && k + 1 < text.size() && IsLowSurrogate(text[k + 1])) {
+                AppendUtf8(out_, 0x10000 + ((char32_t(u) - 0xD800) << 10) + (text[k + 1] - 0xDC00));
+                ++k;
+            } else {
+                AppendUtf8(out_, IsHighSurrogate(u) || IsLowSurrogate(u) ? 0xFFFD : u);
+            }
+        }
+        // A kept CR and a kept LF side by side would be read as one CR LF,
+        // one line fewer: that LF becomes a CR LF.
+        if (text.empty() && out_.ends_with('\r') && after == '\n') out_ += '\r';
+        return true;
+    }
+
+private:
+    const EditedBytes& file_;
+    Encoding encoding_;
+    std::string& out_;
+};
+
+bool EditedBytes::Write(const std::vector<Replaced>& replaced, Encoding encoding, std::string& out) const {
+    out.clear();
+    size_t typed = 0;
+    for (const Replaced& r : replaced) typed += r.text.size();
+    out.reserve(bytes_.size() + typed * 2);
+    Writer writer(*this, encoding, out);
+    size_t at = 0;
+    for (const Replaced& r : replaced) {
+        writer.Keep(at, r.fromByte);
+        if (!writer.Replace(r.fromByte, r.toByte, r.text)) return false;
+        at = r.toByte;
+    }
+    writer.Keep(at, bytes_.size());
     return true;
 }

@@ -3,14 +3,15 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The bytes of a text file that an editor works on, and the text the editor
 // shows for them (UTF-16, each line break as "\n"). An edited text goes back
-// as the file's own bytes for the text before and after the change, and only
-// the changed part between them is encoded anew, so that every byte the user
-// did not edit stays as it was: line ends, byte order marks, characters the
-// editor shows alike. Plain C++, so that it can be fuzzed without Qt.
+// as the file's own bytes for every part the user did not change, and only
+// the changed parts are encoded anew, so that every byte the user did not
+// edit stays as it was: line ends, byte order marks, characters the editor
+// shows alike. Plain C++, so that it can be fuzzed without Qt.
 class EditedBytes {
 public:
     enum class Encoding { Utf8, Windows1252 };
@@ -22,6 +23,15 @@ public:
         Encoding encoding = Encoding::Utf8;
     };
 
+    // The text from..to (UTF-16 offsets into Text(); to is cut at its end)
+    // replaced by text, whose line breaks may be "\n", "\r\n", "\r", U+2028
+    // or U+2029.
+    struct Change {
+        size_t from;
+        size_t to;
+        std::u16string text;
+    };
+
     // Takes the bytes of a file as read: UTF-8 when they are valid UTF-8 (a
     // first byte order mark is no part of the text), else Windows-1252.
     void SetBytes(std::string bytes);
@@ -30,20 +40,24 @@ public:
     void Take(Encoded written);
 
     const std::string& Bytes() const { return bytes_; }
-    const std::u16string& Text() const { return text_; }
+    // The text, decoded anew on each call.
+    std::u16string Text() const { return Decoded(TextStart(), bytes_.size()); }
+    // The length of Text().
+    size_t TextSize() const { return marks_.back().unit; }
     Encoding TextEncoding() const { return encoding_; }
     // The most frequent line end of the bytes (CR LF on a tie, LF without
     // any); line breaks typed anew take it.
     LineEnd NewLineEnd() const { return newLineEnd_; }
 
-    // The bytes of an edited text (line breaks as "\n", "\r\n", "\r", U+2028
-    // or U+2029): the held bytes of the text before and after the changed
-    // part, and that part encoded anew. Its line breaks keep the bytes of
-    // those it replaced, in order, when there are as many (edits in several
-    // places leave the lines between as they were); else they take the new
-    // line end. A character that Windows-1252 has no byte for makes the whole
-    // file UTF-8, its other characters and line ends unchanged, so that no
-    // typed character is lost.
+    // The bytes with changes made to the text, in order and apart: the held
+    // bytes outside the changes, and outside the lines that a change leaves
+    // as they were (see ChangedStretches), and the rest encoded anew. Where
+    // a changed stretch had line breaks, the last of its new ones keep their
+    // bytes in order; the others take the new line end. A character that
+    // Windows-1252 has no byte for makes the whole file UTF-8, its other
+    // characters and line ends unchanged, so that no typed character is lost.
+    Encoded Encode(const std::vector<Change>& changes) const;
+    // The bytes of the whole text edited.
     Encoded Encode(std::u16string_view edited) const;
 
     // Every byte as one character; the five bytes Windows-1252 leaves unused
@@ -53,27 +67,35 @@ public:
 private:
     // One character of the bytes as the editor shows it.
     struct Step {
-        size_t size;          // bytes
-        char32_t shown;       // code point; '\n' for each kind of line break
-        int lineEnd;          // the LineEnd of a CR, LF or CR LF; -1 for others
+        size_t size;      // bytes
+        char32_t shown;   // code point; '\n' for each kind of line break
     };
+    // A place in the text: its UTF-16 offset and its byte offset.
+    struct Place {
+        size_t unit;
+        size_t byte;
+    };
+    // A stretch of the held text, in bytes, replaced by text.
+    struct Replaced {
+        size_t fromByte, toByte;
+        std::u16string_view text;
+    };
+    class Writer;
+
     Step StepAt(size_t at) const;
     size_t TextStart() const { return bom_ ? 3 : 0; }
-    void Decode();
-    // The byte offset of the character at unit of the text.
-    size_t ByteOffset(size_t unit) const;
-    // The bytes of each line break between two byte offsets.
-    std::vector<std::string_view> LineBreaksBetween(size_t from, size_t to) const;
-    // Encodes the changed part between the byte before (0 for none) and the
-    // byte after it, its line breaks as lineBreaks gives them in order or,
-    // when it is empty, with the new line end; false when the encoding has no
-    // byte for a character.
-    bool EncodePart(std::u16string_view part, const std::vector<std::string_view>& lineBreaks,
-                    Encoding encoding, char before, char after, std::string& out) const;
+    std::u16string Decoded(size_t from, size_t to) const;
+    // Counts the line ends and marks places every few thousand bytes.
+    void Index();
+    // The place of unit, stepping on from place when that is near.
+    Place PlaceOf(size_t unit, Place from) const;
+    // The stretches to encode anew for changes.
+    std::vector<Replaced> Replacements(const std::vector<Change>& changes) const;
+    bool Write(const std::vector<Replaced>& replaced, Encoding encoding, std::string& out) const;
 
     std::string bytes_;
-    std::u16string text_;
     Encoding encoding_ = Encoding::Utf8;
     bool bom_ = false;
     LineEnd newLineEnd_ = LineEnd::Lf;
+    std::vector<Place> marks_{{0, 0}};
 };

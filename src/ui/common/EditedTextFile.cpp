@@ -1,13 +1,9 @@
 #include "common/EditedTextFile.h"
 
+#include "common/PlainTextArea.h"
 #include "core/Files.h"
 
 namespace {
-
-std::u16string_view View(const QString& text) {
-    const QStringView view(text);
-    return std::u16string_view(view.utf16(), size_t(view.size()));
-}
 
 // Character for character: Qt's own conversion from UTF-16 would take a
 // leading U+FEFF for a byte order mark and drop it.
@@ -30,11 +26,14 @@ bool EditedTextFile::Load(const std::string& path) {
 
 QString EditedTextFile::Text() const { return FromView(file_.Text()); }
 
-std::string EditedTextFile::Encode(const QString& text) const { return file_.Encode(View(text)).bytes; }
+void EditedTextFile::Show(PlainTextArea& area) const {
+    area.SetUnchangedText(Text());
+}
 
-bool EditedTextFile::Save(const std::string& path, const QString& text) {
-    EditedBytes::Encoded encoded = file_.Encode(View(text));
+bool EditedTextFile::Save(const std::string& path, PlainTextArea& area) {
+    EditedBytes::Encoded encoded = file_.Encode(area.Changes());
     if (SaveFileBytes(path, encoded.bytes) != SaveResult::Written) return false;
     file_.Take(std::move(encoded));
+    area.MarkUnchanged();
     return true;
 }

@@ -7,12 +7,14 @@
 
 #include <string>
 
+class PlainTextArea;
+
 // The text of a file that an editor window works on. It reads the file as
-// UTF-8 when its bytes are valid UTF-8, else as Windows-1252, and writes an
+// UTF-8 when its bytes are valid UTF-8, else as Windows-1252, and writes the
 // edited text back so that every byte the user did not edit stays as it was:
-// only the changed part is encoded anew, its new line breaks with the file's
-// most frequent line end (see EditedBytes). The editor holds the text with
-// "\n" line ends.
+// only the parts the text area reports changed are encoded anew, their new
+// line breaks with the file's most frequent line end (see EditedBytes). The
+// editor holds the text with "\n" line ends.
 class EditedTextFile {
 public:
     using Encoding = EditedBytes::Encoding;
@@ -26,15 +28,17 @@ public:
     // The decoded text, with "\n" line ends.
     QString Text() const;
     Encoding TextEncoding() const { return file_.TextEncoding(); }
+    // Shows the text in area, which counts its changes from there.
+    void Show(PlainTextArea& area) const;
 
-    // The bytes for text: the bytes last read or saved, with the part the
-    // user changed encoded anew. A text that Windows-1252 cannot hold is
-    // written as UTF-8 (and the file counts as UTF-8 once saved), so that no
-    // typed character is lost.
-    std::string Encode(const QString& text) const;
-    // Writes text to path in one piece (a temporary file renamed over it),
-    // over a read-only file too; false after the error box of the failure.
-    bool Save(const std::string& path, const QString& text);
+    // Writes the text of area, which this file showed, to path in one piece
+    // (a temporary file renamed over it), over a read-only file too: the
+    // bytes last read or saved, with the parts the user changed encoded anew.
+    // A text that Windows-1252 cannot hold is written as UTF-8 (and the file
+    // counts as UTF-8 once saved), so that no typed character is lost. The
+    // area counts its changes from there; false after the error box of the
+    // failure.
+    bool Save(const std::string& path, PlainTextArea& area);
 
     // The two decoders, also for the template commands.
     static bool IsUtf8(const std::string& bytes) { return IsUtf8Text(bytes); }

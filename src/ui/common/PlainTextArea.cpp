@@ -1,13 +1,22 @@
 #include "common/PlainTextArea.h"
 
+#include "common/ChangedStretches.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextDocument>
 
+#include <cstdint>
+
 namespace {
+
+std::u16string_view Units(const QString& text) {
+    return std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), size_t(text.size()));
+}
 
 QString WithLineFeeds(QString text) {
     text.replace(QChar::ParagraphSeparator, QChar(u'\n'));
@@ -18,7 +27,12 @@ QString WithLineFeeds(QString text) {
 
 PlainTextArea::PlainTextArea(QWidget* parent) : QPlainTextEdit(parent) {
     setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The document reports each change of its text, typed or made by a command.
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int at, int removed, int /*added*/) { changes_.Record(size_t(at), size_t(removed), Length()); });
 }
+
+size_t PlainTextArea::Length() const { return size_t(document()->characterCount() - 1); }
 
 QString PlainTextArea::PlainText() const { return WithLineFeeds(document()->toRawText()); }
 
@@ -28,10 +42,20 @@ void PlainTextArea::SetPlainTextQuietly(const QString& text) {
     // The new text takes the caret's character format; a caret standing in a
     // coloured insertion would colour the whole text.
     setCurrentCharFormat(QTextCharFormat());
+    const QString before = PlainText();
     setPlainText(text);
+    // Each stretch that differs counts as changed on its own, so that the
+    // edits made before keep their places.
+    const QString after = PlainText();
+    size_t grown = 0, shrunk = 0;
+    for (const Stretch& s : ChangedStretches(Units(before), Units(after))) {
+        shrunk += s.oldTo - s.oldFrom;
+        grown += s.newTo - s.newFrom;
+        changes_.Record(s.newFrom, s.oldTo - s.oldFrom, size_t(before.size()) + grown - shrunk);
+    }
 }
 
-void PlainTextArea::ReplaceStretches(const std::vector<Stretch>& stretches) {
+void PlainTextArea::ReplaceStretches(const std::vector<Replacement>& stretches) {
     QTextDocument* doc = document();
     doc->setUndoRedoEnabled(false);
     QTextCursor cursor(doc);
@@ -43,6 +67,27 @@ void PlainTextArea::ReplaceStretches(const std::vector<Stretch>& stretches) {
     }
     doc->setUndoRedoEnabled(true);
 }
+
+void PlainTextArea::SetUnchangedText(const QString& text) {
+    const QSignalBlocker blocker(this);
+    const QSignalBlocker documentBlocker(document());
+    setCurrentCharFormat(QTextCharFormat());
+    setPlainText(text);
+    MarkUnchanged();
+}
+
+std::vector<EditedBytes::Change> PlainTextArea::Changes() const {
+    auto units = [](const QString& text) { return std::u16string(Units(text)); };
+    if (changes_.Length() != Length()) return {{0, SIZE_MAX, units(PlainText())}};
+    QTextCursor cursor(document());
+    return changes_.Edits([&](size_t at, size_t length) {
+        cursor.setPosition(int(at));
+        cursor.setPosition(int(at + length), QTextCursor::KeepAnchor);
+        return units(WithLineFeeds(cursor.selectedText()));
+    });
+}
+
+void PlainTextArea::MarkUnchanged() { changes_.Clear(Length()); }
 
 QString PlainTextArea::SelectedText() const { return WithLineFeeds(textCursor().selectedText()); }
 

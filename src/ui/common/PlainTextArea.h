@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/EditedBytes.h"
+#include "common/TextChanges.h"
+
 #include <QPlainTextEdit>
 
 #include <vector>
@@ -15,11 +18,20 @@ public:
     // The whole text with "\n" line ends, non-breaking spaces kept.
     QString PlainText() const;
     // Replaces the whole text without marking anything changed by the user:
-    // the change signal does not fire.
+    // the change signal does not fire. The lines that differ count as changed.
     void SetPlainTextQuietly(const QString& text);
+    // Shows text quietly as the one that later changes are counted from.
+    void SetUnchangedText(const QString& text);
+
+    // What was changed since the text was last marked unchanged, in order:
+    // each stretch of that text and what stands there now. The whole text
+    // when the document changed without telling.
+    std::vector<EditedBytes::Change> Changes() const;
+    // The text as it stands is the one that later changes are counted from.
+    void MarkUnchanged();
 
     // A stretch of the text to replace: removed characters from pos on.
-    struct Stretch {
+    struct Replacement {
         int pos;
         int removed;
         QString inserted;
@@ -29,7 +41,7 @@ public:
     // the document reports each change as it reports a user's edit, and all
     // the text around them stays as it is, its layout too. Like a new text,
     // the replacements drop the undo history.
-    void ReplaceStretches(const std::vector<Stretch>& stretches);
+    void ReplaceStretches(const std::vector<Replacement>& stretches);
 
     QString SelectedText() const;
     int SelStart() const;
@@ -51,4 +63,9 @@ protected:
     QMimeData* createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    size_t Length() const;
+
+    TextChanges changes_;
 };

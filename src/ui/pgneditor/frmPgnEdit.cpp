@@ -94,12 +94,12 @@ int Utf16Length(const std::string& text, size_t from, size_t to) {
 }
 
 // Changes to text, the text area's text as UTF-8, as stretches of the text area.
-std::vector<PlainTextArea::Stretch> StretchesOf(const std::string& text, const TextChanges& changes) {
-    std::vector<PlainTextArea::Stretch> stretches;
+std::vector<PlainTextArea::Replacement> StretchesOf(const std::string& text, const TagEdits& changes) {
+    std::vector<PlainTextArea::Replacement> stretches;
     stretches.reserve(changes.size());
     size_t at = 0;
     int unit = 0;
-    for (const TextChange& change : changes) {
+    for (const TagEdit& change : changes) {
         unit += Utf16Length(text, at, change.pos);
         const int removed = Utf16Length(text, change.pos, change.pos + change.removed);
         stretches.push_back({unit, removed, ToQt(change.inserted)});
@@ -232,7 +232,7 @@ void frmPgnEdit::Form_Load() {
         }
         rtbText->setFont(font);
         if (!loaded.fileFound) return;
-        if (file_.Load(loaded.path)) ShowText(file_.Text());
+        if (file_.Load(loaded.path)) ShowText();
         setWindowTitle(ToQt(loaded.caption));
         rules_.TakeBackup();
         Item("mnuColumn")->setVisible(loaded.magazine);
@@ -318,13 +318,13 @@ void frmPgnEdit::mnuFileClose_Click() {
 
 // The file
 
-void frmPgnEdit::ShowText(const QString& text) {
-    rtbText->SetPlainTextQuietly(text);
+void frmPgnEdit::ShowText() {
+    file_.Show(*rtbText);
     modified_ = false;
 }
 
 bool frmPgnEdit::Save() {
-    if (!file_.Save(rules_.FilePath(), rtbText->PlainText())) return false;
+    if (!file_.Save(rules_.FilePath(), *rtbText)) return false;
     modified_ = false;
     rules_.Saved();
     return true;
@@ -338,7 +338,7 @@ void frmPgnEdit::mnuFilesSave_Click() {
 void frmPgnEdit::mnuFileRevert_Click() {
     if (rules_.Tag().empty()) return;
     Trapped("Procedure mnuFileRevert_Click, frmPgnEdit", [this] {
-        if (file_.Load(rules_.FilePath())) ShowText(file_.Text());
+        if (file_.Load(rules_.FilePath())) ShowText();
     });
 }
 
@@ -346,7 +346,7 @@ void frmPgnEdit::mnuFileRestore_Click() {
     if (rules_.Tag().empty()) return;
     Trapped("Procedure mnuFileRestore_Click, frmPgnEdit", [this] {
         if (!rules_.RestoreFile()) return;
-        if (file_.Load(rules_.FilePath())) ShowText(file_.Text());
+        if (file_.Load(rules_.FilePath())) ShowText();
         rules_.Restored();
     });
 }
@@ -390,7 +390,7 @@ void frmPgnEdit::mnuPlayersSupply_Click() {
 void frmPgnEdit::mnuPlayersTags_Click(int Index) {
     if (rules_.Tag().empty()) return;
     const std::string text = FromQt(rtbText->PlainText());
-    const TextChanges changes = rules_.PlayersTags(Index, text, showEventChooser);
+    const TagEdits changes = rules_.PlayersTags(Index, text, showEventChooser);
     // Only the changed stretches go back: the rest of a large text, its
     // layout and the file's bytes behind it stay as they are.
     if (!changes.empty()) rtbText->ReplaceStretches(StretchesOf(text, changes));

@@ -73,7 +73,8 @@ private:
     void GiveWayToOwnKeys(bool mine);
     bool Save();
     void Insert(const std::string& text);
-    void ShowText(const QString& text);
+    // Shows the file's text, unchanged.
+    void ShowText();
 
     PgnEditorRules rules_;
     EditedTextFile file_;

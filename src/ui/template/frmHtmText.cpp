@@ -163,7 +163,7 @@ void frmHtmText::Form_Load() {
         std::string bytes;
         setWindowTitle(ToQt(rules_.Load(bytes)));
         file_.SetBytes(bytes);
-        ShowText(file_.Text());
+        ShowText();
         QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
         font.setPointSize(10);
         rtbText->setFont(font);
@@ -235,14 +235,14 @@ bool frmHtmText::QuerySave() {
 
 // The text
 
-void frmHtmText::ShowText(const QString& text) { rtbText->SetPlainTextQuietly(text); }
+void frmHtmText::ShowText() { file_.Show(*rtbText); }
 
 void frmHtmText::rtbText_Change() {
     Trapped("Procedure rtbText_Change, frmHtmText", [this] { rules_.TextChanged(); });
 }
 
 bool frmHtmText::Save() {
-    const bool written = file_.Save(rules_.OwnMagazine().HtmlTemplate(), rtbText->PlainText());
+    const bool written = file_.Save(rules_.OwnMagazine().HtmlTemplate(), *rtbText);
     rules_.Saved(written);
     return written;
 }
@@ -257,7 +257,7 @@ void frmHtmText::mnuFileRevert_Click() {
         // A file that cannot be read leaves the text as it is.
         if (!saved.Load(rules_.OwnMagazine().HtmlTemplate())) return;
         file_ = saved;
-        ShowText(file_.Text());
+        ShowText();
     });
 }
 
@@ -266,7 +266,7 @@ void frmHtmText::mnuFileRestore_Click() {
         std::string bytes;
         if (!rules_.Restore(bytes)) return;
         file_.SetBytes(bytes);
-        ShowText(file_.Text());
+        ShowText();
     });
 }
 

@@ -86,7 +86,7 @@ private:
     void ApplyWrap(const HtmlWrap& wrap);
     void RunWrap(const std::string& command);
     // Shows the template text without marking anything changed.
-    void ShowText(const QString& text);
+    void ShowText();
     bool Save();
     void GiveWayToOwnSave(bool mine);
 

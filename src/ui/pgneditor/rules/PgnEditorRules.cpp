@@ -130,7 +130,7 @@ void PgnEditorRules::Closed() {
     if (WebPage* page = Page()) page->SetPgnEditorOpen(false);
 }
 
-TextChanges PgnEditorRules::PlayersTags(int index, const std::string& text,
+TagEdits PgnEditorRules::PlayersTags(int index, const std::string& text,
                                         const std::function<void()>& showEventChooser) {
     try {
         Pgn* source = Source();

@@ -56,7 +56,7 @@ public:
 
     // The changes of the player tags update to text (index 0: all games, 1:
     // one event, chosen in the event chooser); none when the text stays as it was.
-    TextChanges PlayersTags(int index, const std::string& text, const std::function<void()>& showEventChooser);
+    TagEdits PlayersTags(int index, const std::string& text, const std::function<void()>& showEventChooser);
 
     // Before unsaved text would be dropped: "Save changes to <file>?". Yes
     // runs save (false when it failed); No drops the text; Cancel gives false.

@@ -145,13 +145,13 @@ ResultPlace PlaceBehindResult(const std::string& text, const std::vector<TagSpan
 
 }  // namespace
 
-std::string WithChanges(const std::string& text, const TextChanges& changes) {
+std::string WithChanges(const std::string& text, const TagEdits& changes) {
     size_t grown = 0;
-    for (const TextChange& c : changes) grown += c.inserted.size();
+    for (const TagEdit& c : changes) grown += c.inserted.size();
     std::string out;
     out.reserve(text.size() + grown);
     size_t copied = 0;
-    for (const TextChange& c : changes) {
+    for (const TagEdit& c : changes) {
         out.append(text, copied, c.pos - copied);
         out += c.inserted;
         copied = c.pos + c.removed;
@@ -213,12 +213,12 @@ PlayerTagsUpdate::PlayerTagsUpdate(const Players& players, std::string eventFilt
 
 void PlayerTagsUpdate::Flush() {
     std::stable_sort(edits_.begin(), edits_.end(),
-                     [](const TextChange& a, const TextChange& b) { return a.pos < b.pos; });
-    for (TextChange& e : edits_) changes_.push_back(std::move(e));
+                     [](const TagEdit& a, const TagEdit& b) { return a.pos < b.pos; });
+    for (TagEdit& e : edits_) changes_.push_back(std::move(e));
     edits_.clear();
 }
 
-TextChanges PlayerTagsUpdate::Changes(const std::string& text) {
+TagEdits PlayerTagsUpdate::Changes(const std::string& text) {
     changes_.clear();
     addedLines_ = 0;
     gameNumber_ = 0;

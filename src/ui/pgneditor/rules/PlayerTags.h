@@ -20,16 +20,16 @@ std::string ExtractTag(const std::string& sString);
 std::string TagValue(const std::string& sTagText);
 
 // One change of a text: removed characters from pos on give way to inserted.
-struct TextChange {
+struct TagEdit {
     size_t pos;
     size_t removed;
     std::string inserted;
 };
 // Changes in the order of the text, none overlapping another; positions are
 // those of the text before any of them.
-using TextChanges = std::vector<TextChange>;
+using TagEdits = std::vector<TagEdit>;
 // text with the changes made.
-std::string WithChanges(const std::string& text, const TextChanges& changes);
+std::string WithChanges(const std::string& text, const TagEdits& changes);
 
 // Writes the country, title and Elo of the players into the headers of the
 // games of a PGN text: missing tags are added behind the Result line, and
@@ -47,7 +47,7 @@ public:
     // What the run changes in the text, none when it leaves it as it is: a
     // run stopped by a fault in the text keeps the changes made before the
     // fault. The editor puts back only these stretches.
-    TextChanges Changes(const std::string& text);
+    TagEdits Changes(const std::string& text);
     // The text as the run leaves it.
     std::string Run(const std::string& text) { return WithChanges(text, Changes(text)); }
 
@@ -69,8 +69,8 @@ private:
     std::string eventFilter_;
     const std::string* text_ = nullptr;
     std::optional<bool> replace_;
-    TextChanges edits_;         // of the current header, in the order they were found
-    TextChanges changes_;       // of the run, in the order of the text
+    TagEdits edits_;         // of the current header, in the order they were found
+    TagEdits changes_;       // of the run, in the order of the text
     int addedLines_ = 0;        // lines inserted before the walk's position
     int gameNumber_ = 0;
 };
