@@ -1,4 +1,6 @@
+#include "AppFontScale.h"
 #include "EndToEndRoad.h"
+#include "ShownWindow.h"
 
 #include "core/SharedState.h"
 #include "main/frmMain.h"
@@ -6,35 +8,13 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFont>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollArea>
 
-#include <sstream>
 
 namespace {
-
-// The application font at scale times its size while the object lives.
-class AppFontScale {
-public:
-    explicit AppFontScale(double scale) : original_(QApplication::font()) {
-        QFont font = original_;
-        font.setPointSizeF(original_.pointSizeF() * scale);
-        QApplication::setFont(font);
-    }
-    ~AppFontScale() { QApplication::setFont(original_); }
-
-private:
-    QFont original_;
-};
-
-std::string Describe(const QRect& r) {
-    std::ostringstream s;
-    s << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
-    return s.str();
-}
 
 // What keeps the document window from showing whole in the area: a frame
 // that reaches outside it, contents squeezed below the room they need, or a

@@ -1,3 +1,4 @@
+#include "AppFontScale.h"
 #include "EndToEndProgram.h"
 #include "ShownWindow.h"
 #include "TestAppFolder.h"
@@ -10,7 +11,6 @@
 #include "styleeditor/frmCssFloat.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QPointer>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -28,20 +28,6 @@ public:
 
 private:
     std::string path_;
-};
-
-// The application font at scale times its size while the object lives.
-class AppFontScale {
-public:
-    explicit AppFontScale(double scale) : original_(QApplication::font()) {
-        QFont font = original_;
-        font.setPointSizeF(original_.pointSizeF() * scale);
-        QApplication::setFont(font);
-    }
-    ~AppFontScale() { QApplication::setFont(original_); }
-
-private:
-    QFont original_;
 };
 
 // A window with a kept place: show opens it, hands it to whileShown, and

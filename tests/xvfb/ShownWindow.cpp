@@ -1,24 +1,13 @@
 #include "ShownWindow.h"
 
+#include "BuiltProgram.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 
-#include <array>
-#include <cstdio>
 #include <regex>
 
 namespace {
-
-std::string Output(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        std::array<char, 4096> buf{};
-        size_t n;
-        while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) out.append(buf.data(), n);
-        pclose(pipe);
-    }
-    return out;
-}
 
 std::optional<int> Field(const std::string& info, const std::string& name) {
     std::smatch m;
@@ -30,13 +19,13 @@ std::optional<int> Field(const std::string& info, const std::string& name) {
 
 std::optional<ShownWindow> MeasureShown(WId window) {
     const std::string id = std::to_string(window);
-    const std::string info = Output("xwininfo -id " + id + " 2>/dev/null");
+    const std::string info = CommandOutput("xwininfo -id " + id + " 2>/dev/null");
     if (info.find("Map State: IsViewable") == std::string::npos) return std::nullopt;
     auto x = Field(info, "Absolute upper-left X"), y = Field(info, "Absolute upper-left Y");
     auto w = Field(info, "Width"), h = Field(info, "Height");
     if (!x || !y || !w || !h) return std::nullopt;
     std::smatch m;
-    const std::string extents = Output("xprop -id " + id + " _NET_FRAME_EXTENTS 2>/dev/null");
+    const std::string extents = CommandOutput("xprop -id " + id + " _NET_FRAME_EXTENTS 2>/dev/null");
     static const std::regex four("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)");
     if (!std::regex_search(extents, m, four)) return std::nullopt;
     const int left = std::stoi(m[1]), right = std::stoi(m[2]), top = std::stoi(m[3]), bottom = std::stoi(m[4]);
