@@ -64,22 +64,7 @@ TEST_P(DocumentWindowsFit, EveryDocumentWindowOpensInsideTheArea) {
     ASSERT_TRUE(PumpUntil([&] { return main.size() == QSize(720, 540); }, 5));
     const std::string article = pgnDir + "/article.htm";
     WriteBytes(article, "<html><head><title>Club news</title></head><body>\r\n<p>News</p>\r\n</body></html>\r\n");
-    {
-        EndToEndDialogs dialogs;
-        ChooseInStyleList(dialogs, "magazine");
-        platform_->ExpectOpenFile(pgn);
-        platform_->ExpectOpenFile(article);
-        platform_->ExpectBox("Copy Pgn Files?", MsgResult::No);
-        platform_->ExpectBox("Missing Information");
-        AnswerPaths(dialogs, htmlDir, cssDir);
-        ChooseInStyleList(dialogs, "viewer");
-        ChooseInStyleList(dialogs, "light.css");
-        platform_->ExpectBox("Missing Information");
-        AnswerPaths(dialogs, htmlDir, cssDir);
-        platform_->ExpectBox("Kordane");
-        program.Command("mnuFileNewWebPage").trigger();
-        EXPECT_TRUE(dialogs.Done()) << dialogs.Pending();
-    }
+    NewMagazinePair(program, article);
     ASSERT_TRUE(cWebPages && cWebPages->Count() == 2) << "the pair was not made";
     program.Command("mnuHelpKordane").trigger();
     Pump(300);   // the window manager's last word on the main window's size
