@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 
 
 namespace {
@@ -76,6 +77,19 @@ TEST_P(DocumentWindowsFit, EveryDocumentWindowOpensInsideTheArea) {
         for (const std::string& fault : FitFaults(area, *sub)) ADD_FAILURE() << fault;
     }
     EXPECT_EQ(4u, titles.size()) << "two stylesheet windows, the template editor and the help index";
+
+    // In a main window smaller than what the stylesheet windows need, the
+    // area scrolls so that every part of every window can be reached.
+    main.resize(400, 360);
+    ASSERT_TRUE(PumpUntil([&] { return main.size() == QSize(400, 360); }, 5));
+    Pump(100);
+    QRect all;
+    for (QMdiSubWindow* sub : area.subWindowList()) all |= sub->geometry();
+    const QSize view = area.viewport()->size();
+    const QSize reach(area.horizontalScrollBar()->maximum() - area.horizontalScrollBar()->minimum() + view.width(),
+                      area.verticalScrollBar()->maximum() - area.verticalScrollBar()->minimum() + view.height());
+    EXPECT_GE(reach.width(), all.width()) << "windows span " << Describe(all) << ", the area reaches " << reach.width();
+    EXPECT_GE(reach.height(), all.height()) << "windows span " << Describe(all) << ", the area reaches " << reach.height();
 
     platform_->ExpectBox("Process and save club.htm?", MsgResult::No);
     platform_->ExpectBox("Save magazine style?", MsgResult::No);
