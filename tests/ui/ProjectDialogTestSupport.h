@@ -44,6 +44,8 @@ public:
             QWidget* modal = QApplication::activeModalWidget();
             if (!modal || seen_.contains(modal)) return;
             seen_.insert(modal);
+            // A later dialog may be made at the address of one destroyed.
+            QObject::connect(modal, &QObject::destroyed, &timer_, [this, modal] { seen_.remove(modal); });
             QPointer<QWidget> target(modal);
             QTimer::singleShot(0, [this, target] {
                 if (target && act_(target)) ++handled;

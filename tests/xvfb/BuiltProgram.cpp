@@ -12,9 +12,7 @@
 
 extern char** environ;
 
-namespace {
-
-std::string Output(const std::string& command) {
+std::string CommandOutput(const std::string& command) {
     std::string out;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         std::array<char, 4096> buf{};
@@ -25,15 +23,17 @@ std::string Output(const std::string& command) {
     return out;
 }
 
-std::string WindowTree() { return Output("xwininfo -root -tree 2>/dev/null"); }
+namespace {
+
+std::string WindowTree() { return CommandOutput("xwininfo -root -tree 2>/dev/null"); }
 
 }  // namespace
 
 std::string WindowInfo(const std::string& title) {
-    return Output("xwininfo -name '" + title + "' 2>/dev/null");
+    return CommandOutput("xwininfo -name '" + title + "' 2>/dev/null");
 }
 
-std::string ScreenInfo() { return Output("xwininfo -root 2>/dev/null"); }
+std::string ScreenInfo() { return CommandOutput("xwininfo -root 2>/dev/null"); }
 
 std::string BuiltProgramShowsWindow(const TestAppFolder& app, const std::string& title, int seconds,
                                     std::function<std::string()> whileShown) {

@@ -13,6 +13,9 @@
 std::string BuiltProgramShowsWindow(const TestAppFolder& app, const std::string& title, int seconds,
                                     std::function<std::string()> whileShown = {});
 
+// What the shell command writes to its standard output.
+std::string CommandOutput(const std::string& command);
+
 // What xwininfo tells of the window with this title ("" when there is none),
 // and of the whole screen.
 std::string WindowInfo(const std::string& title);

@@ -34,22 +34,7 @@ TEST_F(EndToEndRoad, MagazineWithItsGameViewer) {
     WriteBytes(article,
                "<html><head><title>Club news</title></head><body>\r\n<h1>Club news</h1>\r\n"
                "<p>Three games from the club evening.</p>\r\n</body></html>\r\n");
-    {
-        EndToEndDialogs dialogs;
-        ChooseInStyleList(dialogs, "magazine");
-        platform_->ExpectOpenFile(pgn);
-        platform_->ExpectOpenFile(article);
-        platform_->ExpectBox("Copy Pgn Files?", MsgResult::No);
-        platform_->ExpectBox("Missing Information");
-        AnswerPaths(dialogs, htmlDir, cssDir);
-        ChooseInStyleList(dialogs, "viewer");
-        ChooseInStyleList(dialogs, "light.css");
-        platform_->ExpectBox("Missing Information");   // the viewer has no board images either
-        AnswerPaths(dialogs, htmlDir, cssDir);
-        platform_->ExpectBox("Kordane");
-        program.Command("mnuFileNewWebPage").trigger();
-        EXPECT_TRUE(dialogs.Done()) << dialogs.Pending();
-    }
+    NewMagazinePair(program, article);
     ASSERT_TRUE(cWebPages && cWebPages->Count() == 2) << "the pair was not made";
     std::vector<std::string> titles;
     for (QMdiSubWindow* w : program.Window().MdiArea()->subWindowList()) titles.push_back(w->windowTitle().toStdString());

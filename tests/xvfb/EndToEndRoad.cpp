@@ -85,6 +85,23 @@ void EndToEndRoad::AnswerPaths(EndToEndDialogs& dialogs, const std::string& html
     });
 }
 
+void EndToEndRoad::NewMagazinePair(EndToEndProgram& program, const std::string& article) {
+    EndToEndDialogs dialogs;
+    ChooseInStyleList(dialogs, "magazine");
+    platform_->ExpectOpenFile(pgn);
+    platform_->ExpectOpenFile(article);
+    platform_->ExpectBox("Copy Pgn Files?", MsgResult::No);
+    platform_->ExpectBox("Missing Information");
+    AnswerPaths(dialogs, htmlDir, cssDir);
+    ChooseInStyleList(dialogs, "viewer");
+    ChooseInStyleList(dialogs, "light.css");
+    platform_->ExpectBox("Missing Information");   // the viewer has no board images either
+    AnswerPaths(dialogs, htmlDir, cssDir);
+    platform_->ExpectBox("Kordane");
+    program.Command("mnuFileNewWebPage").trigger();
+    EXPECT_TRUE(dialogs.Done()) << dialogs.Pending();
+}
+
 std::string EndToEndRoad::PreviewTitle(const std::string& path) {
     frmHtmPreview* preview = frmHtmPreview::PreviewLoaded();
     if (!preview) return "(no preview window)";

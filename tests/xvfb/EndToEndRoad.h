@@ -30,6 +30,10 @@ protected:
     // Types the HTML and CSS folders into the project paths dialog and presses OK.
     static void AnswerPaths(EndToEndDialogs& dialogs, const std::string& html, const std::string& css);
 
+    // File > New Webpage: the magazine style with the club's games and this
+    // article as its template, then its game viewer with the light I-frame sheet.
+    void NewMagazinePair(EndToEndProgram& program, const std::string& article);
+
     // Page > Page Title & Pgn Link: "Your choice" with this title and a text link.
     static void SetPageTitle(EndToEndProgram& program, const std::string& title);
 

@@ -10,7 +10,10 @@ void FitIntoArea(QMdiSubWindow* sub, const QSize& wanted) {
     QWidget* content = sub->widget();
     if (!area || !content) return;
     const QSize room = area->viewport()->size();
-    sub->resize(sub->size() + (wanted - content->size()));
+    const QSize frame = sub->size() - content->size();
+    // Made smaller where the area is smaller, so the whole window shows; its
+    // text areas and lists scroll instead. Never below what the contents need.
+    sub->resize((wanted + frame).boundedTo(room).expandedTo(content->minimumSizeHint() + frame));
     sub->move(std::clamp(sub->x(), 0, std::max(room.width() - sub->width(), 0)),
               std::clamp(sub->y(), 0, std::max(room.height() - sub->height(), 0)));
 }

@@ -105,6 +105,11 @@ frmHtmPreview::frmHtmPreview(bool helpViewer, QWidget* parent) : QDialog(parent)
     if (iHtmPreviewWidth == 0) iHtmPreviewWidth = 10155;
     if (iHtmPreviewHeight == 0) iHtmPreviewHeight = 4000;
     TakeRect(iHtmPreviewPosX, iHtmPreviewPosY, iHtmPreviewWidth, iHtmPreviewHeight);
+    // A help viewer opens where the last one was closed. Placed before it is
+    // first shown, its left and top are those of its frame, as they were
+    // stored; a window placed once it exists, before the window manager has
+    // framed it, would put its inside there and open a title bar higher.
+    if (helpViewer_) TakeRect(iHelpPosX, iHelpPosY, iHelpWidth, iHelpHeight);
     bHtmPreviewLoaded = true;
 }
 
@@ -218,11 +223,7 @@ void frmHtmPreview::tbToolBar_ButtonClick(const std::string& key) {
 
 void frmHtmPreview::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (helpViewer_) {
-        TakeRect(iHelpPosX, iHelpPosY, iHelpWidth, iHelpHeight);
-    } else {
-        StoreRect(iHtmPreviewPosX, iHtmPreviewPosY, iHtmPreviewWidth, iHtmPreviewHeight);
-    }
+    if (!helpViewer_) StoreRect(iHtmPreviewPosX, iHtmPreviewPosY, iHtmPreviewWidth, iHtmPreviewHeight);
 }
 
 void frmHtmPreview::changeEvent(QEvent* event) {

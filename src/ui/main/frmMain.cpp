@@ -90,6 +90,10 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), mdiArea_(new QMdiArea(t
     setObjectName("frmMain");
     setWindowTitle("Kordane");
     mdiArea_->setObjectName("mdiArea");
+    // A document window larger than the area (its contents need more room
+    // than a small main window has) stays within reach.
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea_);
     statusBar()->setObjectName("sbStatusBar");
     BuildMenus();

@@ -65,7 +65,7 @@ private:
 
 }  // namespace
 
-OptionDialog::OptionDialog(const char* formName, const char* caption, QWidget* owner) : QDialog(owner) {
+OptionDialog::OptionDialog(const char* formName, const char* caption, QWidget* owner) : HidingModalDialog(owner) {
     setObjectName(formName);
     setWindowTitle(caption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -103,13 +103,13 @@ void OptionDialog::SetF1Page(QWidget* control, const std::string& page) {
 }
 
 void OptionDialog::ShowHelpPage(const HelpLink& page) {
-    try {
-        ShowHelpSubject(page);
-    } catch (const std::exception& e) {
-        ReportError(e.what(), helpSentence_);
-    }
-    // The help viewer had the focus; the dialog takes it back with its values.
-    activateWindow();
+    RunHidden([page, sentence = helpSentence_] {
+        try {
+            ShowHelpSubject(page);
+        } catch (const std::exception& e) {
+            ReportError(e.what(), sentence);
+        }
+    });
 }
 
 QToolButton* OptionDialog::MakeHelpButton(const char* tooltip, std::function<void(Qt::MouseButton)> released) {

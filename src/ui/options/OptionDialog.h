@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/HidingModalDialog.h"
 #include "main/HelpAddress.h"
 
-#include <QDialog>
 #include <QString>
 
 #include <functional>
@@ -22,13 +22,13 @@ class QToolButton;
 // setting that control edits), help pages shown over the dialog, help
 // buttons, hint labels and number boxes. A dialog fills its controls in its
 // own Load and stores in its OK handler; see ShowOptionDialog.
-class OptionDialog : public QDialog {
+class OptionDialog : public HidingModalDialog {
 public:
     OptionDialog(const char* formName, const char* caption, QWidget* owner);
 
-    // Hides the dialog's controls behind the help page asked for; the window
-    // stays up (a modal Qt dialog that hides ends its run) and keeps what the
-    // user typed. A failure is reported with the dialog's help sentence.
+    // Shows the help page while the dialog is hidden; the dialog comes back
+    // with what the user typed. A failure is reported with the dialog's help
+    // sentence.
     void ShowHelpPage(const HelpLink& page);
 
 protected:

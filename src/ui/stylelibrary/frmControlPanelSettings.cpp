@@ -28,7 +28,7 @@ static void LoadButtonPictures() {
     (void)loaded;
 }
 
-frmControlPanelSettings::frmControlPanelSettings(QWidget* owner) : QDialog(owner) {
+frmControlPanelSettings::frmControlPanelSettings(QWidget* owner) : HidingModalDialog(owner) {
     LoadButtonPictures();
     setObjectName("frmControlPanelSettings");
     setWindowTitle("Control Panel Settings");
@@ -126,13 +126,15 @@ void frmControlPanelSettings::cmdOK_Click() {
     accept();
 }
 
-// The help viewer comes up over the main window; this dialog stays open under it.
+// The help viewer comes up over the main window while this dialog is hidden.
 void frmControlPanelSettings::ShowHelpPage(const HelpLink& page) {
-    try {
-        ShowHelpSubject(page);
-    } catch (const std::exception& e) {
-        ReportError(e.what(), "Error displaying help.");
-    }
+    RunHidden([page] {
+        try {
+            ShowHelpSubject(page);
+        } catch (const std::exception& e) {
+            ReportError(e.what(), "Error displaying help.");
+        }
+    });
 }
 
 bool frmControlPanelSettings::eventFilter(QObject* watched, QEvent* event) {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "common/HidingModalDialog.h"
 #include "main/HelpAddress.h"
 #include "stylelibrary/rules/ControlPanelSettings.h"
 
-#include <QDialog>
 
 #include <array>
 
@@ -13,7 +13,7 @@ class QPushButton;
 
 // The game viewer's control panel settings of the active style: button
 // tooltips, autoplay interval and the numeric key pad.
-class frmControlPanelSettings : public QDialog {
+class frmControlPanelSettings : public HidingModalDialog {
     Q_OBJECT
 public:
     explicit frmControlPanelSettings(QWidget* owner = nullptr);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+// A modal dialog that steps aside for windows it opens over the main window
+// (a help page, and the boxes and pickers on the way to it): the dialog
+// hides, they come up alone, and the dialog comes back, modal again, with
+// what the user had entered.
+class HidingModalDialog : public QDialog {
+public:
+    using QDialog::QDialog;
+
+    // Runs the dialog modally; the runs that hiding ends are resumed.
+    int exec() override;
+
+protected:
+    // Runs work while the dialog is hidden. Inside exec the dialog's own
+    // modal run ends first (a modal Qt dialog that hides ends its run), so
+    // work runs once the current event is handled, before exec shows the
+    // dialog again.
+    void RunHidden(std::function<void()> work);
+
+private:
+    std::function<void()> pending_;
+    bool running_ = false;
+};
