@@ -18,6 +18,9 @@
 #     the small interfaces in MAIN_INTERFACES;
 #   - main (and the program's main.cpp) includes a feature's header only in
 #     the one wiring file, WIRING_FILE.
+# The symbols check holds the ui objects to the same parts: a shared folder
+# uses no main or feature symbol, a feature none of another feature, and main
+# a feature's only in WIRING_FILE.
 # Usage: bash scripts/check-layers.sh [--symbols LIST] [source root, default: the repository's src]
 #   LIST: a file of "layer object-or-archive" lines, written by the build
 #   (build/layer-objects.txt); ui objects are placed by their path below
@@ -47,7 +50,8 @@ FEATURES=" styleeditor stylelibrary options template pgneditor project "
 SHARED_UI=" common platform browser browserengine "
 
 LAYERS=(platform core css styles project ui)
-declare -A rank_of=([platform]=0 [core]=1 [css]=2 [styles]=3 [project]=4 [ui]=5)
+declare -A rank_of
+for i in "${!LAYERS[@]}"; do rank_of[${LAYERS[$i]}]=$i; done
 # Build targets that stand for a layer when a library links them.
 declare -A target_layer=([model]=project [kordane_ui]=ui [kordane_browser]=ui [kordane]=ui)
 declare -A interface
@@ -273,7 +277,7 @@ check_symbols() {
     cut -f1 "$places" >"$names"
     if [[ -s $names ]]; then
         xargs -d '\n' nm -A -g -P <"$names" 2>"$nm_errors" |
-            awk -v layer_names="${LAYERS[*]}" '
+            awk -v layer_names="${LAYERS[*]}" -v ui_rank="${rank_of[ui]}" '
                 BEGIN { split(layer_names, layer_name, " ") }
                 FNR == NR { rank[$1] = $2; part[$1] = $3; next }
                 {
@@ -285,7 +289,7 @@ check_symbols() {
                     r = rank[container]
                     definitions++
                     if (!(symbol in lowest) || r < lowest[symbol]) lowest[symbol] = r
-                    if (r == 5 && !index(ui_parts[symbol], " " part[container] " "))
+                    if (r == ui_rank && !index(ui_parts[symbol], " " part[container] " "))
                         ui_parts[symbol] = ui_parts[symbol] " " part[container] " "
                 }
                 # The wiring file is main too.
@@ -308,7 +312,8 @@ check_symbols() {
                         if (lowest[s] > rank[c]) {
                             printf "%s: uses %s, defined only in %s (a layer uses only itself and lower ones)\n",
                                    user[i], s, layer_name[lowest[s] + 1]
-                        } else if (rank[c] == 5 && lowest[s] == 5 && part[c] != "generated" && !allowed(part[c], ui_parts[s])) {
+                        } else if (rank[c] == ui_rank && lowest[s] == ui_rank && part[c] != "generated" &&
+                                   !allowed(part[c], ui_parts[s])) {
                             printf "%s: uses %s, defined only in ui parts%s(not reachable from %s)\n",
                                    user[i], s, ui_parts[s], part[c]
                         }
