@@ -124,7 +124,7 @@ TEST(CatalogueTextTest, ALastRecordLineWithoutItsLineEndStaysInItsRecord) {
               "%\r\n" + a + "LayoutName=b\r\nsPathMagazineCss=\r\nLayoutName=c\r\n%");
     // A line that is no record line, or one its record holds already, is
     // still left out.
-    for (const std::string& last : {"stray=x", "Description=second"})
+    for (const std::string last : {"stray=x", "Description=second"})
         EXPECT_EQ(CatalogueText("%\r\nLayoutName=a\r\nDescription=first\r\n" + last)
                           .Replaced("c", "LayoutName=c\r\n%"),
                   "%\r\nLayoutName=a\r\nDescription=first\r\nLayoutName=c\r\n%")

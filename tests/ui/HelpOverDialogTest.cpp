@@ -117,7 +117,9 @@ TEST_F(HelpOverDialogTest, DialogHidesWhileItsHelpShowsAndComesBackWithItsValues
             c.open();
             EXPECT_EQ(std::vector<std::string>{c.page}, helpPages);
             EXPECT_FALSE(shownUnderHelp);
-            if (!manualSet) EXPECT_FALSE(shownUnderPicker);
+            if (!manualSet) {
+                EXPECT_FALSE(shownUnderPicker);
+            }
             EXPECT_TRUE(modalAgain) << "the dialog did not come back modally";
             EXPECT_EQ(entered, back);
         }

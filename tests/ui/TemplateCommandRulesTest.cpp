@@ -34,7 +34,9 @@ TEST(TemplateCommandRulesTest, TextsAreBuiltByPlainConcatenation) {
     EXPECT_EQ(SettingCommand("crosstags = title,country"), "<!-- vantrel command crosstags = title,country -->");
     // Every popup item runs a menu bar command.
     for (const TemplatePopupEntry& e : TemplatePopupTable()) {
-        if (e.runs) EXPECT_NE(FindTemplateCommand(e.runs), nullptr) << e.name;
+        if (e.runs) {
+            EXPECT_NE(FindTemplateCommand(e.runs), nullptr) << e.name;
+        }
     }
 }
 
