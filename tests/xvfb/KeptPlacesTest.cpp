@@ -1,6 +1,7 @@
 #include "AppFontScale.h"
 #include "EndToEndProgram.h"
 #include "ShownWindow.h"
+#include "FolderPlatform.h"
 #include "TestAppFolder.h"
 
 #include "core/SharedState.h"
@@ -19,16 +20,6 @@
 #include <memory>
 
 namespace {
-
-// The real platform over a test's own application folder.
-class FolderPlatform : public QtPlatform {
-public:
-    explicit FolderPlatform(std::string path) : path_(std::move(path)) {}
-    std::string AppPath() override { return path_; }
-
-private:
-    std::string path_;
-};
 
 // A window with a kept place: show opens it, hands it to whileShown, and
 // closes it again the way the user does.

@@ -1,3 +1,4 @@
+#include "FolderPlatform.h"
 #include "Standin.h"
 #include "TestAppFolder.h"
 #include "core/SharedState.h"
@@ -37,16 +38,6 @@ void App() {
     if (geteuid() == 0) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
     new QApplication(argc, argv);
 }
-
-// The real platform over a test's own application folder.
-class FolderPlatform : public QtPlatform {
-public:
-    explicit FolderPlatform(std::string path) : path_(std::move(path)) {}
-    std::string AppPath() override { return path_; }
-
-private:
-    std::string path_;
-};
 
 // Runs the event loop until done() holds or the time is up.
 bool WaitFor(const std::function<bool()>& done, int ms = 30000) {
