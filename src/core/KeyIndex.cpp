@@ -2,25 +2,16 @@
 
 #include "core/KdError.h"
 
-namespace {
-char Folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-}  // namespace
-
 uint32_t CaseBlindKeys::Hash(std::string_view key) {
-    // FNV-1a over the folded bytes, then a final mix: keys that differ only in
-    // their last digit ("Player 1", "Player 2") must not land side by side.
-    uint64_t h = 14695981039346656037ull;
-    for (char c : key) h = (h ^ static_cast<unsigned char>(Folded(c))) * 1099511628211ull;
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdull;
-    h ^= h >> 33;
-    return static_cast<uint32_t>(h);
+    KeyHash h;
+    for (char c : key) h.Add(FoldedAscii(c));
+    return h.Value();
 }
 
 bool CaseBlindKeys::Same(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (Folded(a[i]) != Folded(b[i])) return false;
+        if (FoldedAscii(a[i]) != FoldedAscii(b[i])) return false;
     return true;
 }
 

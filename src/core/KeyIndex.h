@@ -5,6 +5,28 @@
 #include <string_view>
 #include <vector>
 
+// ASCII letter case folded away, whatever the locale, so a key's hash never
+// changes.
+inline char FoldedAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The hash of a key, fed one byte at a time: FNV-1a with a final mix, so that
+// keys that differ only in their last digit ("Player 1", "Player 2") do not
+// land side by side.
+class KeyHash {
+public:
+    void Add(char c) { h_ = (h_ ^ static_cast<unsigned char>(c)) * 1099511628211ull; }
+    uint32_t Value() const {
+        uint64_t h = h_;
+        h ^= h >> 33;
+        h *= 0xff51afd7ed558ccdull;
+        h ^= h >> 33;
+        return static_cast<uint32_t>(h);
+    }
+
+private:
+    uint64_t h_ = 14695981039346656037ull;
+};
+
 // When two keys are the same for an index: Hash gives equal keys equal
 // hashes, Same compares them. CaseBlindKeys ignores ASCII letter case (only
 // ASCII, whatever the locale, so a key's hash never changes).

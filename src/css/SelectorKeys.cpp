@@ -1,8 +1,8 @@
 #include "css/SelectorKeys.h"
 
-namespace {
+#include "core/KeyIndex.h"
 
-char Folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+namespace {
 
 bool NameChar(char c) {
     const auto u = static_cast<unsigned char>(c);
@@ -62,14 +62,10 @@ private:
 }  // namespace
 
 uint32_t SelectorKeys::Hash(std::string_view selector) {
-    // FNV-1a with a final mix, as the case-blind keys.
     SelectorWalk walk;
-    uint64_t h = 14695981039346656037ull;
-    for (char c : selector) h = (h ^ static_cast<unsigned char>(walk.Exact(c) ? c : Folded(c))) * 1099511628211ull;
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdull;
-    h ^= h >> 33;
-    return static_cast<uint32_t>(h);
+    KeyHash h;
+    for (char c : selector) h.Add(walk.Exact(c) ? c : FoldedAscii(c));
+    return h.Value();
 }
 
 bool SelectorKeys::Same(std::string_view a, std::string_view b) {
@@ -77,7 +73,7 @@ bool SelectorKeys::Same(std::string_view a, std::string_view b) {
     SelectorWalk walk;
     for (size_t i = 0; i < a.size(); ++i) {
         const bool exact = walk.Exact(a[i]);
-        if (exact ? a[i] != b[i] : Folded(a[i]) != Folded(b[i])) return false;
+        if (exact ? a[i] != b[i] : FoldedAscii(a[i]) != FoldedAscii(b[i])) return false;
     }
     return true;
 }
@@ -86,6 +82,6 @@ std::string SelectorKey(std::string_view selector) {
     SelectorWalk walk;
     std::string key;
     key.reserve(selector.size());
-    for (char c : selector) key += walk.Exact(c) ? c : Folded(c);
+    for (char c : selector) key += walk.Exact(c) ? c : FoldedAscii(c);
     return key;
 }
