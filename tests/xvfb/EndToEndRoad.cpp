@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <optional>
+#include <memory>
 
 namespace fs = std::filesystem;
 
@@ -109,10 +109,31 @@ std::string EndToEndRoad::PreviewTitle(const std::string& path) {
     const QString wanted = QString::fromStdString(path);
     bool loaded = PumpUntil([&] { return view->Url().toLocalFile() == wanted && !preview->Busy(); }, 60);
     if (!loaded) return "(the preview shows " + view->Url().toString().toStdString() + ")";
-    std::optional<QString> title;
-    view->RunJavaScript("document.title", [&title](const QVariant& v) { title = v.toString(); });
-    if (!PumpUntil([&] { return title.has_value(); }, 30)) return "(no answer from the page)";
-    return title->toStdString();
+    // Asked of the page itself, until the document shown is the wanted one
+    // and has been read whole. The answers outlive this call if it gives up.
+    struct Answers {
+        QStringList last;
+        bool asked = false;
+    };
+    auto answers = std::make_shared<Answers>();
+    auto shown = [&] {
+        const QStringList& a = answers->last;
+        return a.size() == 3 && QUrl(a[0]) == QUrl::fromLocalFile(wanted) && a[1] == "complete";
+    };
+    const bool answered = PumpUntil([&] {
+        if (shown()) return true;
+        if (!answers->asked) {
+            answers->asked = true;
+            view->RunJavaScript("[location.href, document.readyState, document.title].join('\\n')",
+                                [answers](const QVariant& v) {
+                                    answers->last = v.toString().split('\n');
+                                    answers->asked = false;
+                                });
+        }
+        return false;
+    }, 30);
+    if (!answered) return "(the page answers " + answers->last.join(" | ").toStdString() + ")";
+    return answers->last[2].toStdString();
 }
 
 std::string EndToEndRoad::RuleText(const std::string& css, const std::string& selector) {

@@ -5,6 +5,7 @@
 #include "browser/BrowserView.h"
 
 #include <QOpenGLContext>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
@@ -21,11 +22,16 @@ namespace {
 class WebEngineBrowserView final : public QWebEngineView, public BrowserView {
 public:
     WebEngineBrowserView(QWidget* parent, const BrowserView::Events& events) : QWebEngineView(parent) {
-        connect(this, &QWebEngineView::loadStarted, this, [started = events.loadStarted] {
-            if (started) started();
-        });
-        connect(this, &QWebEngineView::loadFinished, this, [finished = events.loadFinished](bool ok) {
-            if (finished) finished(ok);
+        connect(page(), &QWebEnginePage::loadingChanged, this, [this, events](const QWebEngineLoadingInfo& info) {
+            if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
+                if (events.loadStarted) events.loadStarted();
+                return;
+            }
+            // A load that a newer address replaced (an empty page the window
+            // showed during a run, then the run's page) ends nothing: the
+            // window waits for the page it asked for last.
+            if (info.url() != url()) return;
+            if (events.loadFinished) events.loadFinished(info.status() == QWebEngineLoadingInfo::LoadSucceededStatus);
         });
     }
 
