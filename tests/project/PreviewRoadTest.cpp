@@ -232,7 +232,9 @@ TEST_F(PreviewRoadTest, RunThatMadeNoFirstPageShowsNoPageOfAnEarlierRun) {
     ASSERT_FALSE(bAbort);
     ASSERT_EQ(d.previewShown, 1);
     const std::string earlier = ReadBytes(Html("games.htm"));
-    dConverterTimeScale = 0.01;   // three planned pages: 150 ms
+    // Three planned pages: a 1.5 s time-out, long enough for a loaded machine
+    // to start the stand-in, short enough for the sleeping one.
+    dConverterTimeScale = 0.1;
     size_t boxesWhenEmptied = 0;
     d.onNavigate = [&](const std::string& url) {
         if (url.empty()) boxesWhenEmptied = p.boxes.size();
@@ -250,7 +252,7 @@ TEST_F(PreviewRoadTest, RunThatMadeNoFirstPageShowsNoPageOfAnEarlierRun) {
         {"exit 3", false, false, {"Conversion Error"}, "Vantrel stopped with exit status 3."},
         {"exit 0", true, true, pagesMissed, ""},
         {"exit 0", false, false, pagesMissed, ""},
-        {"delay 1000\nexit 0", true, true, pagesMissed, ""},
+        {"delay 4000\nexit 0", true, true, pagesMissed, ""},
         {"missing games.htm", true, false, {"File Not Found"}, ""},
     };
     for (const Case& c : cases) {
