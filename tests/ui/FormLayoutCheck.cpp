@@ -128,6 +128,7 @@ void WaitUntilLaidOut(QWidget& window) {
         const bool sized = window.width() >= least.width() && window.height() >= least.height();
         if (framed && sized && clock.elapsed() - heldSince >= 200) return;
     }
+    qWarning() << "not laid out in time:" << window.objectName() << window.geometry() << window.minimumSize();
 }
 
 ScaledAppFont::ScaledAppFont(double scale) : original_(QApplication::font()) {

@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QLayout>
 #include <QPointer>
 #include <QWidget>
+
+#include <algorithm>
 
 int TitleBarWidth(const QString& title) {
     if (title.isEmpty()) return 0;
@@ -18,8 +21,12 @@ int TitleBarWidth(const QString& title) {
 }
 
 void WidenToTitle(QWidget& window) {
-    const int need = TitleBarWidth(window.windowTitle());
+    int need = TitleBarWidth(window.windowTitle());
     if (window.minimumWidth() >= need) return;
+    // The minimum set here stays the window's own: its layout no longer
+    // raises it. So it takes the layout's minimum along, which a window met
+    // before its layout first ran does not have yet.
+    if (window.layout()) need = std::max(need, window.layout()->totalMinimumSize().width());
     if (window.minimumWidth() == window.maximumWidth())
         window.setFixedWidth(need);
     else
@@ -40,7 +47,10 @@ public:
             watched->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(watched);
             const Qt::WindowType type = widget->windowType();
-            if (widget->isWindow() && (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool))
+            // A window being built (its title set before its layout) is
+            // widened once it is shown, when its layout has given it its minimum.
+            const bool shown = kind == QEvent::Show || widget->isVisible();
+            if (shown && widget->isWindow() && (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool))
                 WidenToTitle(*widget);
         }
         return QObject::eventFilter(watched, event);

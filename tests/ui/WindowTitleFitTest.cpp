@@ -1,0 +1,49 @@
+#include "common/WindowTitleFit.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+// A minimum width given for the title stays the window's own: its layout no
+// longer raises it. A window widened before its layout first ran (its title
+// set in its constructor, ahead of its layout; a direct call before the first
+// show) must still keep room for its contents when it is shown and made as
+// narrow as it goes.
+TEST(WindowTitleFit, AWindowTitledBeforeItsLayoutRanKeepsRoomForItsContents) {
+    KeepWindowTitlesInFull();
+    const QString title = "Insert Link";
+    auto contents = [&](QDialog& dialog) {
+        auto* box = new QLineEdit(&dialog);
+        box->setMinimumWidth(TitleBarWidth(title) + 200);
+        (new QVBoxLayout(&dialog))->addWidget(box);
+    };
+    const std::vector<std::pair<const char*, std::function<void(QDialog&)>>> roads = {
+        {"titled in the constructor, ahead of its layout",
+         [&](QDialog& dialog) {
+             dialog.setWindowTitle(title);
+             contents(dialog);
+         }},
+        {"widened directly before its first show",
+         [&](QDialog& dialog) {
+             contents(dialog);
+             dialog.setWindowTitle(title);
+             WidenToTitle(dialog);
+         }},
+    };
+    for (const auto& [road, build] : roads) {
+        auto dialog = std::make_unique<QDialog>();
+        build(*dialog);
+        dialog->show();
+        QApplication::processEvents();
+        dialog->resize(1, dialog->height());
+        QApplication::processEvents();
+        EXPECT_GE(dialog->width(), dialog->layout()->totalMinimumSize().width()) << road;
+        EXPECT_GE(dialog->width(), TitleBarWidth(title)) << road;
+    }
+}
