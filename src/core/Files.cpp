@@ -1,10 +1,10 @@
 #include "core/Files.h"
 
 #include "core/KdError.h"
+#include "core/LeftoverTemporaries.h"
 #include "core/SharedState.h"
 #include "platform/Platform.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -26,34 +26,13 @@ std::string SystemError(const std::string& what, const std::string& path) {
     return what + " " + path + ": " + std::strerror(errno);
 }
 
-// The temporary name of a save of name: "." + name + "." + six letters or
-// digits, the ones mkstemp puts in place of "XXXXXX".
-bool IsTemporaryOf(const std::string& entry, const std::string& name) {
-    const std::string prefix = "." + name + ".";
-    if (entry.size() != prefix.size() + 6 || entry.compare(0, prefix.size(), prefix) != 0) return false;
-    return std::all_of(entry.end() - 6, entry.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-    });
-}
-
-// A save cut short by a crash or a kill leaves its temporary file behind; the
-// next save of the same file removes those plain files, and nothing else.
-void RemoveLeftoverTemporaries(const std::string& folder, const std::string& name) {
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (!IsTemporaryOf(it->path().filename().string(), name)) continue;
-        std::error_code ignored;
-        if (it->symlink_status(ignored).type() == fs::file_type::regular) fs::remove(it->path(), ignored);
-    }
-}
-
 // Writes bytes to a new file beside path and renames it over path, so that
 // path holds either its old content or the whole new one.
 void ReplaceWhole(const std::string& path, const std::string& bytes, mode_t mode) {
     fs::path target(path);
     std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
     RemoveLeftoverTemporaries(folder, target.filename().string());
-    std::string pattern = folder + "/." + target.filename().string() + ".XXXXXX";
+    std::string pattern = TemporaryPattern(folder, target.filename().string());
     int fd = mkstemp(pattern.data());
     if (fd < 0) throw KdError(SystemError("Cannot write", path));
     const char* p = bytes.data();

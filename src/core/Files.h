@@ -11,8 +11,9 @@ enum class SaveResult { Written, Declined, Failed };
 // Writes text and one line end (CR LF unless given) to path through a
 // temporary file in the same folder that is renamed over the target, so the
 // old file survives a failure; temporary files that an earlier save of the
-// same file left when it was cut short are removed first. Asks "Replace?" before replacing an existing
-// file unless noQuestion; makes the file read-only afterwards when readOnly.
+// same file left when it was cut short are removed first (those found when
+// the run first saved into the folder). Asks "Replace?" before replacing an
+// existing file unless noQuestion; makes the file read-only afterwards when readOnly.
 SaveResult SaveFile(const std::string& path, const std::string& text, bool readOnly, bool noQuestion,
                     const std::string& lineEnd = "\r\n");
 // Writes bytes exactly as given (no CR LF added) in the same safe way, over a

@@ -1,5 +1,6 @@
 #include "core/Files.h"
 
+#include "core/LeftoverTemporaries.h"
 #include "core/SharedState.h"
 
 #include "ScriptedPlatform.h"
@@ -100,7 +101,6 @@ TEST(SaveFile, AFailedWriteIsReportedAndLeavesNothingBehind) {
 // temporary name, whichever of the writers saves it, and touches nothing else.
 TEST(SaveFile, NextSaveRemovesTheLeftoversOfItsOwnTemporaryName) {
     ScriptedPlatform p;
-    TempDir dir;
     TempDir elsewhere;
     const std::vector<std::string> leftovers = {".normal.css.RpnhKw", ".normal.css.a1B2c3"};
     const std::vector<std::string> kept = {
@@ -112,15 +112,15 @@ TEST(SaveFile, NextSaveRemovesTheLeftoversOfItsOwnTemporaryName) {
         ".normal.css.DirDir",    // a folder
         ".normal.css.LinkLk",    // a link, whose target stays too
     };
-    std::function<SaveResult()> writers[] = {
-        [&] { return SaveFile(dir / "normal.css", "P { }", true, true); },
-        [&] { return SaveFileBytes(dir / "normal.css", "P { }\r\n"); },
-        [&] { return CopyFile(elsewhere / "source.css", dir / "normal.css"); },
+    std::function<SaveResult(const TempDir&)> writers[] = {
+        [](const TempDir& dir) { return SaveFile(dir / "normal.css", "P { }", true, true); },
+        [](const TempDir& dir) { return SaveFileBytes(dir / "normal.css", "P { }\r\n"); },
+        [&](const TempDir& dir) { return CopyFile(elsewhere / "source.css", dir / "normal.css"); },
     };
     WriteBytes(elsewhere / "source.css", "P { }\r\n");
     WriteBytes(elsewhere / "target.css", "linked");
     for (auto& write : writers) {
-        for (const auto& e : fs::directory_iterator(dir.Path())) fs::remove_all(e.path());
+        TempDir dir;
         for (const std::string& name : leftovers) WriteBytes(dir / name, "half a sheet");
         for (const std::string& name : kept) WriteBytes(dir / name, "other");
         fs::remove(dir / ".normal.css.DirDir");
@@ -128,7 +128,7 @@ TEST(SaveFile, NextSaveRemovesTheLeftoversOfItsOwnTemporaryName) {
         fs::remove(dir / ".normal.css.LinkLk");
         fs::create_symlink(elsewhere / "target.css", dir / ".normal.css.LinkLk");
 
-        EXPECT_EQ(write(), SaveResult::Written);
+        EXPECT_EQ(write(dir), SaveResult::Written);
         std::vector<std::string> expected = kept;
         expected.push_back("normal.css");
         std::sort(expected.begin(), expected.end());
@@ -136,6 +136,41 @@ TEST(SaveFile, NextSaveRemovesTheLeftoversOfItsOwnTemporaryName) {
         EXPECT_EQ(ReadBytes(dir / "normal.css"), "P { }\r\n");
         EXPECT_EQ(ReadBytes(elsewhere / "target.css"), "linked");
     }
+    EXPECT_TRUE(p.boxes.empty());
+}
+
+// Saving many files into one folder reads the folder once, as it stood before
+// the first of them: the leftovers of every file are noted in that one read,
+// and each goes at the first save of its own file.
+TEST(SaveFile, ManySavesIntoOneFolderReadItOnceAndEachRemovesOnlyItsOwnLeftovers) {
+    ScriptedPlatform p;
+    TempDir dir;
+    const int held = 20;
+    const int saves = 40;
+    for (int i = 0; i < held; ++i) WriteBytes(dir / ("held" + std::to_string(i) + ".htm"), "old");
+    const std::vector<std::string> leftovers = {".page30.htm.Ab3dEf", ".held5.htm.Zz9yX1",
+                                                ".page35.htm.Qq1Qq1"};
+    for (const std::string& name : leftovers) WriteBytes(dir / name, "half a page");
+    WriteBytes(dir / ".page30.htm.notes", "other");
+    const size_t readBefore = LeftoverEntriesRead();
+
+    for (int i = 0; i < saves; ++i) {
+        ASSERT_EQ(SaveFileBytes(dir / ("page" + std::to_string(i) + ".htm"), "new"), SaveResult::Written);
+        // Made a folder after the folder was read: its save must leave it.
+        if (i == 0) {
+            fs::remove(dir / ".page35.htm.Qq1Qq1");
+            fs::create_directory(dir / ".page35.htm.Qq1Qq1");
+        }
+    }
+    EXPECT_FALSE(fs::exists(dir / ".page30.htm.Ab3dEf"));
+    EXPECT_TRUE(fs::is_directory(dir / ".page35.htm.Qq1Qq1"));
+    EXPECT_TRUE(fs::exists(dir / ".page30.htm.notes"));
+    EXPECT_TRUE(fs::exists(dir / ".held5.htm.Zz9yX1"));  // its file was not saved yet
+    EXPECT_EQ(SaveFileBytes(dir / "held5.htm", "new"), SaveResult::Written);
+    EXPECT_FALSE(fs::exists(dir / ".held5.htm.Zz9yX1"));
+    EXPECT_EQ(Names(dir.Path()).size(), size_t(held + saves + 2));
+
+    EXPECT_EQ(LeftoverEntriesRead() - readBefore, size_t(held + leftovers.size() + 1));
     EXPECT_TRUE(p.boxes.empty());
 }
 
