@@ -9,7 +9,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QRadioButton>
 #include <QToolBar>
 
 #include <string>
@@ -52,21 +51,10 @@ void ExpectCssText(EndToEndProgram& program, bool shown, const char* road) {
 
 class ViewMenuMarks : public EndToEndRoad {
 protected:
-    // File > New Webpage with the club's whole file: the "normal" style, or
-    // with "classic.css" the crosstable style (a style is open only once).
+    // A new page of the "normal" style, or of another style list choice
+    // (a style is open only once).
     void NewPage(EndToEndProgram& program, const std::vector<std::string>& styleList = {"normal"}) {
-        EndToEndDialogs dialogs;
-        for (const std::string& entry : styleList) ChooseInStyleList(dialogs, entry);
-        dialogs.When("frmPgnFiles", [](QWidget& d) {
-            ControlOf<QRadioButton>(d, "optPgn_0").setChecked(true);
-            Click(d, "cmdOK");
-        });
-        platform_->ExpectOpenFile(pgn);
-        platform_->ExpectBox("Copy Pgn Files?", MsgResult::No);
-        platform_->ExpectBox("Missing Information");
-        AnswerPaths(dialogs, htmlDir, cssDir);
-        program.Command("mnuFileNewWebPage").trigger();
-        EXPECT_TRUE(dialogs.Done()) << dialogs.Pending();
+        NewPageOfWholeFile(program, styleList);
         Pump(100);
     }
 };
