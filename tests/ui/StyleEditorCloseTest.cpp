@@ -47,7 +47,7 @@ TEST_F(ProjectWindowCloseTest, SavedProjectClosesSilentlyAndLastOneTakesTheToolW
     EXPECT_EQ(cLayouts->Count(), 0);
     EXPECT_EQ(lActivePage, 0);
     EXPECT_EQ(lal, 0);
-    EXPECT_FALSE(bCssBarVisible);
+    EXPECT_TRUE(bCssBarVisible) << "hidden, still switched on for the next project";
     EXPECT_TRUE(bHtmPreviewUnload);
     EXPECT_EQ(calls, (std::vector<std::string>{"pgn editor WebPage 1", "hide css bar", "unload preview",
                                                 "update menu"}));

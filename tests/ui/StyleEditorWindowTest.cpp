@@ -235,6 +235,6 @@ TEST_F(PgnTextWindowTest, ClosingAsksAndEndsTheProjectOrStaysOnCancel) {
     EXPECT_TRUE(sub.isNull());
     EXPECT_EQ(cWebPages->Count(), 0);
     EXPECT_EQ(cLayouts->Count(), 0);
-    EXPECT_FALSE(bCssBarVisible);
+    EXPECT_TRUE(bCssBarVisible) << "hidden, still switched on for the next project";
     EXPECT_FALSE(CssFloat().isVisible());
 }

@@ -10,7 +10,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QRadioButton>
 
 #include <filesystem>
 
@@ -25,21 +24,7 @@ bool Contains(const std::string& text, const std::string& part) { return text.fi
 TEST_F(EndToEndRoad, CrosstablePage) {
     EndToEndProgram& program = FirstRun();
     ASSERT_FALSE(HasFailure());
-    {
-        EndToEndDialogs dialogs;
-        ChooseInStyleList(dialogs, "crosstable");
-        ChooseInStyleList(dialogs, "classic.css");
-        dialogs.When("frmPgnFiles", [](QWidget& d) {
-            ControlOf<QRadioButton>(d, "optPgn_0").setChecked(true);
-            Click(d, "cmdOK");
-        });
-        platform_->ExpectOpenFile(pgn);
-        platform_->ExpectBox("Copy Pgn Files?", MsgResult::No);
-        platform_->ExpectBox("Missing Information");
-        AnswerPaths(dialogs, htmlDir, cssDir);
-        program.Command("mnuFileNewWebPage").trigger();
-        EXPECT_TRUE(dialogs.Done()) << dialogs.Pending();
-    }
+    NewPageOfWholeFile(program, {"crosstable", "classic.css"});
     ASSERT_TRUE(cWebPages && cWebPages->Count() == 1) << "no project was made";
     ASSERT_FALSE(HasFailure());
 

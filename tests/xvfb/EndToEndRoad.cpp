@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 
 #include <algorithm>
 #include <cctype>
@@ -83,6 +84,21 @@ void EndToEndRoad::AnswerPaths(EndToEndDialogs& dialogs, const std::string& html
         ControlOf<QLineEdit>(d, "txtPathCss").setText(QString::fromStdString(css));
         Click(d, "cmdOK");
     });
+}
+
+void EndToEndRoad::NewPageOfWholeFile(EndToEndProgram& program, const std::vector<std::string>& styleList) {
+    EndToEndDialogs dialogs;
+    for (const std::string& entry : styleList) ChooseInStyleList(dialogs, entry);
+    dialogs.When("frmPgnFiles", [](QWidget& d) {
+        ControlOf<QRadioButton>(d, "optPgn_0").setChecked(true);
+        Click(d, "cmdOK");
+    });
+    platform_->ExpectOpenFile(pgn);
+    platform_->ExpectBox("Copy Pgn Files?", MsgResult::No);
+    platform_->ExpectBox("Missing Information");
+    AnswerPaths(dialogs, htmlDir, cssDir);
+    program.Command("mnuFileNewWebPage").trigger();
+    EXPECT_TRUE(dialogs.Done()) << dialogs.Pending();
 }
 
 void EndToEndRoad::NewMagazinePair(EndToEndProgram& program, const std::string& article) {

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 // One user's road through the real program: a fresh application folder, the
 // converter stand-in in a folder of its own, a PGN folder with the club's
@@ -29,6 +30,11 @@ protected:
     static void ChooseInStyleList(EndToEndDialogs& dialogs, const std::string& entry);
     // Types the HTML and CSS folders into the project paths dialog and presses OK.
     static void AnswerPaths(EndToEndDialogs& dialogs, const std::string& html, const std::string& css);
+
+    // File > New Webpage with the club's whole file: the style list entries
+    // picked in turn (a style, then a library stylesheet where one is asked
+    // for), the file not copied, the HTML and CSS folders typed.
+    void NewPageOfWholeFile(EndToEndProgram& program, const std::vector<std::string>& styleList);
 
     // File > New Webpage: the magazine style with the club's games and this
     // article as its template, then its game viewer with the light I-frame sheet.

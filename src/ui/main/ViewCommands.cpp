@@ -92,21 +92,20 @@ void ViewCommands::tbToolBar_ButtonClick(const std::string& key) {
     bAbort = false;
 }
 
+// The switches go by what they switch, not by their marks, and the marks
+// then follow.
 void ViewCommands::mnuViewToolbar_Click() {
-    bool shown = !main_.ItemChecked("mnuViewToolbar");
-    main_.SetItemChecked("mnuViewToolbar", shown);
-    main_.ToolBar()->setVisible(shown);
+    main_.ToolBar()->setVisible(main_.ToolBar()->isHidden());
+    main_.ShowViewMarks();
 }
 
 void ViewCommands::mnuViewStatusBar_Click() {
-    bool shown = !main_.ItemChecked("mnuViewStatusBar");
-    main_.SetItemChecked("mnuViewStatusBar", shown);
-    main_.statusBar()->setVisible(shown);
+    main_.statusBar()->setVisible(main_.statusBar()->isHidden());
+    main_.ShowViewMarks();
 }
 
 void ViewCommands::mnuViewCssTextWindow_Click() {
-    bool show = !main_.ItemChecked("mnuViewCssTextWindow");
-    main_.SetItemChecked("mnuViewCssTextWindow", show);
+    bool show = !bCssBarVisible;
     bCssBarVisible = show;
     bCssBarWanted = show;
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -116,6 +115,7 @@ void ViewCommands::mnuViewCssTextWindow_Click() {
         else
             w->hide();
     }
+    main_.ShowViewMarks();
     main_.activateWindow();
 }
 

@@ -149,6 +149,7 @@ void frmMain::BuildMenus() {
         items_[spec.name] = action;
     }
     windowMenu_ = menus.at("mnuWindow");
+    connect(menus.at("mnuView"), &QMenu::aboutToShow, this, [this] { ShowViewMarks(); });
     connect(windowMenu_, &QMenu::aboutToShow, this, [this] { FillWindowList(windowMenu_, windowListActions_); });
 }
 
@@ -215,7 +216,14 @@ void frmMain::SetButtonTooltip(int position, const std::string& tooltip) {
     if (QAction* a = Button(position)) a->setToolTip(Text(tooltip));
 }
 
+void frmMain::ShowViewMarks() {
+    SetItemChecked("mnuViewToolbar", !toolBar_->isHidden());
+    SetItemChecked("mnuViewStatusBar", !statusBar()->isHidden());
+    SetItemChecked("mnuViewCssTextWindow", bCssBarVisible);
+}
+
 void frmMain::UpdateMenu() {
+    ShowViewMarks();
     if (!cWebPages) {
         MenuRules(*this, ProjectsState::NoCollection, nullptr).UpdateMenu();
         return;
@@ -260,7 +268,7 @@ void frmMain::MDIForm_Load() {
 
     SetItemEnabled("mnuFileClose", false);
     SetItemEnabled("mnuFileSave", false);
-    SetItemChecked("mnuViewCssTextWindow", bCssBarVisible);
+    ShowViewMarks();
     SetItemEnabled("mnuViewCssTextWindow", false);
     SetItemEnabled("mnuViewPreview", false);
     SetItemEnabled("mnuViewWebpageProperties", false);

@@ -53,6 +53,11 @@ public:
     void SetButtonTooltip(int position, const std::string& tooltip) override;
 
     void UpdateMenu() override;
+    // Sets the marks of the View menu's switches from what they switch: the
+    // toolbar and the status bar as shown, the CSS text window as switched on.
+    // Runs whenever the View menu opens, so the marks never lag behind a
+    // change made elsewhere (the first start, a context menu, a close box).
+    void ShowViewMarks();
 
     // Runs handler when the named item is chosen. Qt has already flipped a
     // checkable item's mark by then; it is put back first, so handlers read

@@ -11,6 +11,7 @@
 #include "project/WebPages.h"
 #include "styles/Layouts.h"
 #include "common/PgnTextServices.h"
+#include "common/MdiActivation.h"
 #include "styleeditor/frmCssFloat.h"
 #include "styleeditor/rules/FontOrder.h"
 #include "styleeditor/rules/ProjectWindowClose.h"
@@ -18,7 +19,6 @@
 #include "styleeditor/rules/SheetAccess.h"
 #include "core/Text.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -29,7 +29,6 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStyle>
-#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -62,10 +61,6 @@ void ShowSelection(QTreeWidget* view, const SelectorTree& tree) {
     for (QTreeWidgetItemIterator it(view); *it && tree.Selected(); ++it)
         if ((*it)->data(0, Qt::UserRole).toInt() == tree.Selected()) wanted = *it;
     if (wanted != view->currentItem()) view->setCurrentItem(wanted);
-}
-
-QAction* MainCommand(QWidget* main, const char* name) {
-    return main ? main->findChild<QAction*>(name) : nullptr;
 }
 
 bool IsF1(QEvent* e) {
@@ -221,7 +216,7 @@ QSize frmPgnText::DesignedSize() { return QSize(844, 398); }
 
 void frmPgnText::Open(QMdiArea* area) {
     QMdiSubWindow* sub = area->addSubWindow(this);
-    connect(area, &QMdiArea::subWindowActivated, this, &frmPgnText::OnActivated);
+    new MdiActivation(this, area, [this] { Form_Activate(); }, [this] { Form_Deactivate(); });
     Form_Load();
     show();
     // The window opens at its designed size (more if its texts need it),
@@ -237,13 +232,8 @@ void frmPgnText::Form_Load() {
         QWidget* main = MainWindow();
         if (cLayouts->Count() < 2 || bCreatingViewer) {
             CssFloat().LoadCSSBar(main);
-            if (!bCssBarVisible) {
-                QAction* view = MainCommand(main, "mnuViewCssTextWindow");
-                if (view && view->isChecked())
-                    bCssBarVisible = true;
-                else
-                    CssFloat().hide();
-            }
+            // The View menu's mark only shows this switch; it is not a second one.
+            if (!bCssBarVisible) CssFloat().hide();
             sPreviewUrl = platform().AppPath() + "/help/kdintro.htm";
             if (pgnTextServices().loadHtmBar) pgnTextServices().loadHtmBar(this);
         } else {
@@ -260,21 +250,6 @@ void frmPgnText::Form_Load() {
         Sync();
         ReportError(e.what(), "Error loading frmPgnText.");
     }
-}
-
-void frmPgnText::OnActivated(QMdiSubWindow* window) {
-    const bool mine = window && window == SubWindow();
-    if (mine == active_) return;
-    active_ = mine;
-    // Runs once the code that caused it has finished, so that a new window
-    // already carries its caption when it first becomes active.
-    QTimer::singleShot(0, this, [this, mine] {
-        if (active_ != mine) return;
-        if (mine)
-            Form_Activate();
-        else
-            Form_Deactivate();
-    });
 }
 
 void frmPgnText::Form_Activate() {

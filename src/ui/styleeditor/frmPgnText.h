@@ -71,7 +71,6 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
-    void OnActivated(QMdiSubWindow* window);
     void OnNodeClicked(QTreeWidget* tree);
     // Brings the controls in line with the plain state after a command.
     void Sync();
@@ -83,7 +82,6 @@ private:
     SelectorCommands commands_{trees_};
     int pageVersion_ = -1;
     int crossVersion_ = -1;
-    bool active_ = false;
     bool syncing_ = false;
 };
 

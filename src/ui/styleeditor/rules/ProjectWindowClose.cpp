@@ -110,10 +110,9 @@ bool ProjectWindowClose::Close(const std::string& caption) {
         }
     } else {
         lal = cLayouts->Count();
-        if (bCssBarLoaded) {
-            if (hideCssBar) hideCssBar();
-            bCssBarVisible = false;
-        }
+        // The CSS text window goes with the last project but stays switched
+        // on, so that it comes back with the next one.
+        if (bCssBarLoaded && hideCssBar) hideCssBar();
         if (bHtmPreviewLoaded) {
             bHtmPreviewUnload = true;
             if (unloadPreview) unloadPreview();
