@@ -121,8 +121,20 @@ void EndToEndProgram::Press(const QKeySequence& keys) {
     // main window's activation may bring back another child window, so the
     // child that was active is made active again and takes the keys.
     QMdiSubWindow* child = main_->MdiArea()->activeSubWindow();
-    main_->activateWindow();
-    PumpUntil([this] { return QApplication::activeWindow() == main_.get(); }, 5);
+    // A window the program has just shown (the preview) may take the focus
+    // from the window manager a moment after the main window got it back, on
+    // a busy machine; so the main window must keep it for a while.
+    QElapsedTimer held;
+    const bool active = PumpUntil([this, &held] {
+        if (QApplication::activeWindow() != main_.get()) {
+            main_->activateWindow();
+            held.invalidate();
+            return false;
+        }
+        if (!held.isValid()) held.start();
+        return held.elapsed() >= 200;
+    }, 10);
+    if (!active) ADD_FAILURE() << "the main window did not take the keys";
     if (child && main_->MdiArea()->activeSubWindow() != child) main_->MdiArea()->setActiveSubWindow(child);
     // The child's own activation work (its keys, its buttons) runs just after.
     Pump(50);
