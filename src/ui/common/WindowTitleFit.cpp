@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QLayout>
 #include <QPointer>
 #include <QWidget>
+
+#include <algorithm>
 
 int TitleBarWidth(const QString& title) {
     if (title.isEmpty()) return 0;
@@ -18,9 +21,15 @@ int TitleBarWidth(const QString& title) {
 }
 
 void WidenToTitle(QWidget& window) {
-    const int need = TitleBarWidth(window.windowTitle());
+    int need = TitleBarWidth(window.windowTitle());
+    const bool fixed = window.minimumWidth() == window.maximumWidth();
+    // A minimum width set on a window takes the place of the one its layout
+    // gives it, so it has to cover what the controls need as well: else the
+    // window could be made narrower than its controls.
+    if (QLayout* layout = window.layout(); layout && !fixed)
+        need = std::max(need, layout->totalMinimumSize().width());
     if (window.minimumWidth() >= need) return;
-    if (window.minimumWidth() == window.maximumWidth())
+    if (fixed)
         window.setFixedWidth(need);
     else
         window.setMinimumWidth(need);
@@ -31,12 +40,14 @@ namespace {
 
 // A window's layout may size it again at any time after it is shown (a fixed
 // or minimum size constraint, a message box fitting its text), which undoes
-// a wider minimum; so every new size of a window is checked as well.
+// a wider minimum; so every new size of a window is checked as well, and
+// every change of what its controls need.
 class TitleKeeper : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type kind = event->type();
-        if ((kind == QEvent::Show || kind == QEvent::WindowTitleChange || kind == QEvent::Resize) &&
+        if ((kind == QEvent::Show || kind == QEvent::WindowTitleChange || kind == QEvent::Resize ||
+             kind == QEvent::LayoutRequest) &&
             watched->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(watched);
             const Qt::WindowType type = widget->windowType();
