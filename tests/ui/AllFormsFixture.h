@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProjectDialogTestSupport.h"
+#include "common/PgnTextServices.h"
 #include "main/MainProjectDialogs.h"
 #include "main/WindowLinks.h"
 #include "main/frmMain.h"
@@ -37,6 +38,8 @@ protected:
         LinkWindows(*main, *mainDialogs);
     }
     void TearDown() override {
+        // The linked services call into this main window, which goes now.
+        pgnTextServices() = PgnTextServices();
         SetProjectDialogs(nullptr);
         mainDialogs.reset();
         main.reset();

@@ -15,6 +15,7 @@
 
 #include <QEnterEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -272,5 +273,21 @@ TEST_F(AllFormsTest, ConverterLogBoxFitsTheScreenAndScrollsTheLog) {
             EXPECT_EQ(box->result(), QMessageBox::Ok);
             EXPECT_FALSE(box->isVisible());
         }
+    }
+}
+
+// A window is held to the width its controls need, not only to its title's
+// or to a width of its own: no form can be dragged narrower than its layout.
+TEST_F(AllFormsTest, NoFormGoesNarrowerThanItsControlsNeed) {
+    for (const std::string& name : MainDialogNames()) {
+        sDialogMode.clear();
+        std::unique_ptr<QWidget> form = MakeMainDialog(name, main.get());
+        if (!form) continue;
+        form->show();
+        QApplication::processEvents();
+        form->resize(1, form->height());
+        QApplication::processEvents();
+        ASSERT_NE(form->layout(), nullptr) << name;
+        EXPECT_GE(form->width(), form->layout()->totalMinimumSize().width()) << name;
     }
 }

@@ -1,4 +1,5 @@
 #include "ScriptedPlatform.h"
+#include "common/WindowTitleFit.h"
 #include "core/SharedState.h"
 #include "styleeditor/frmCssFloat.h"
 
@@ -111,6 +112,7 @@ TEST_F(CssFloatTest, ActivationStoresThePlaceAndTinySizesDoNotFail) {
     const QSize before = bar.txtCssBlock()->size();
     bar.resize(1, 1);
     EXPECT_EQ(bar.txtCssBlock()->size(), before);
+    EXPECT_GE(bar.width(), TitleBarWidth(bar.windowTitle())) << "the title stays in full";
 
     // A place that does not fit the stored 16-bit value keeps the old one.
     bar.move(5000, 40);

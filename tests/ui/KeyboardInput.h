@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 // Qt's own route for a key press to the shortcuts of the window in front
 // (the one its test library uses); exported by Qt GUI.
@@ -10,8 +11,17 @@ Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int 
                                                const QString& text = QString(), bool autorep = false,
                                                ushort count = 1);
 
+// Keys typed while no widget has the focus (on a display: before the window
+// manager has activated the window) reach nothing; the test fails instead of
+// the run crashing.
+inline bool HasKeyTarget(const QWidget* widget) {
+    if (!widget) ADD_FAILURE() << "a key is typed while no widget has the focus";
+    return widget != nullptr;
+}
+
 // Types text into widget key by key, as the keyboard would.
 inline void TypeKeys(QWidget* widget, const QString& text) {
+    if (!HasKeyTarget(widget)) return;
     for (QChar c : text) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(widget, &press);
@@ -22,6 +32,7 @@ inline void TypeKeys(QWidget* widget, const QString& text) {
 
 // Presses a key in widget; a shortcut that claims it takes it first.
 inline void PressKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    if (!HasKeyTarget(widget)) return;
     if (qt_sendShortcutOverrideEvent(widget, 0, key, modifiers)) return;
     QKeyEvent press(QEvent::KeyPress, key, modifiers);
     QApplication::sendEvent(widget, &press);

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QtCore/qtestsupport_core.h>
 #include <QTimer>
 
 namespace {
@@ -70,7 +71,9 @@ TEST_F(AllFormsTest, NumberBoxesShowTheWidestValueTheyAccept) {
         std::unique_ptr<QWidget> panel = MakeMainDialog("frmControlPanelSettings", main.get());
         panel->show();
         panel->activateWindow();
-        QApplication::processEvents();
+        WaitUntilLaidOut(*panel);
+        // On a display the window takes the focus only once the window manager has activated it.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isAncestorOf(QApplication::focusWidget()); }));
         QLineEdit* autoplay = Find<QLineEdit>(*panel, "txtAuto");
         EXPECT_EQ(autoplay->text(), "1400");
         EXPECT_TRUE(ShowsInFull(*autoplay)) << "the stored autoplay time at font scale " << scale;
@@ -84,7 +87,7 @@ TEST_F(AllFormsTest, NumberBoxesShowTheWidestValueTheyAccept) {
 
         std::unique_ptr<QWidget> live = MakeMainDialog("frmLiveBroadcast", main.get());
         live->show();
-        QApplication::processEvents();
+        WaitUntilLaidOut(*live);
         QLineEdit* refresh = Find<QLineEdit>(*live, "txtRefreshTime");
         refresh->setEnabled(true);
         refresh->setText("2147483647");

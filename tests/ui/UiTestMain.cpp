@@ -1,3 +1,5 @@
+#include "common/WindowTitleFit.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -28,6 +30,10 @@ int main(int argc, char** argv) {
     int rc = 0;
     {
         QApplication app(argc, argv);
+        // As the program does at start-up (a test that links the main window's
+        // windows does it too): every window is held to its title's width, so
+        // a test meets the same windows alone as after any other test.
+        KeepWindowTitlesInFull();
         ::testing::InitGoogleTest(&argc, argv);
         rc = RUN_ALL_TESTS();
     }

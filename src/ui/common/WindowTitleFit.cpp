@@ -22,12 +22,14 @@ int TitleBarWidth(const QString& title) {
 
 void WidenToTitle(QWidget& window) {
     int need = TitleBarWidth(window.windowTitle());
+    const bool fixed = window.minimumWidth() == window.maximumWidth();
+    // A minimum width set on a window takes the place of the one its layout
+    // gives it, so it has to cover what the controls need as well: else the
+    // window could be made narrower than its controls.
+    if (QLayout* layout = window.layout(); layout && !fixed)
+        need = std::max(need, layout->totalMinimumSize().width());
     if (window.minimumWidth() >= need) return;
-    // The minimum set here stays the window's own: its layout no longer
-    // raises it. So it takes the layout's minimum along, which a window met
-    // before its layout first ran does not have yet.
-    if (window.layout()) need = std::max(need, window.layout()->totalMinimumSize().width());
-    if (window.minimumWidth() == window.maximumWidth())
+    if (fixed)
         window.setFixedWidth(need);
     else
         window.setMinimumWidth(need);
@@ -38,19 +40,18 @@ namespace {
 
 // A window's layout may size it again at any time after it is shown (a fixed
 // or minimum size constraint, a message box fitting its text), which undoes
-// a wider minimum; so every new size of a window is checked as well.
+// a wider minimum; so every new size of a window is checked as well, and
+// every change of what its controls need.
 class TitleKeeper : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type kind = event->type();
-        if ((kind == QEvent::Show || kind == QEvent::WindowTitleChange || kind == QEvent::Resize) &&
+        if ((kind == QEvent::Show || kind == QEvent::WindowTitleChange || kind == QEvent::Resize ||
+             kind == QEvent::LayoutRequest) &&
             watched->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(watched);
             const Qt::WindowType type = widget->windowType();
-            // A window being built (its title set before its layout) is
-            // widened once it is shown, when its layout has given it its minimum.
-            const bool shown = kind == QEvent::Show || widget->isVisible();
-            if (shown && widget->isWindow() && (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool))
+            if (widget->isWindow() && (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool))
                 WidenToTitle(*widget);
         }
         return QObject::eventFilter(watched, event);

@@ -8,10 +8,11 @@ class QWidget;
 // frame's icon and its buttons beside it.
 int TitleBarWidth(const QString& title);
 
-// Widens the window, keeping a fixed width fixed, when its title needs more
-// width than the window has.
+// Widens the window, keeping a fixed width fixed, when its title, or (unless
+// its width is fixed) its layout, needs more width than the window has; the
+// window's minimum width covers both from then on.
 void WidenToTitle(QWidget& window);
 
 // From now on every dialog and window is widened to its title as it is shown,
-// given a new title or sized again. Called once at start-up.
+// given a new title, sized again or laid out anew. Called once at start-up.
 void KeepWindowTitlesInFull();
