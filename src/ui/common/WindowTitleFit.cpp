@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QLayout>
 #include <QPointer>
 #include <QWidget>
+
+#include <algorithm>
 
 int TitleBarWidth(const QString& title) {
     if (title.isEmpty()) return 0;
@@ -20,10 +23,14 @@ int TitleBarWidth(const QString& title) {
 void WidenToTitle(QWidget& window) {
     const int need = TitleBarWidth(window.windowTitle());
     if (window.minimumWidth() >= need) return;
-    if (window.minimumWidth() == window.maximumWidth())
+    if (window.minimumWidth() == window.maximumWidth()) {
         window.setFixedWidth(need);
-    else
-        window.setMinimumWidth(need);
+    } else {
+        // A minimum width set here stands in for the layout's own from now
+        // on, so it holds what the layout needs as well.
+        const int layoutNeed = window.layout() ? window.layout()->totalMinimumSize().width() : 0;
+        window.setMinimumWidth(std::max(need, layoutNeed));
+    }
     if (window.width() < need) window.resize(need, window.height());
 }
 
@@ -31,7 +38,9 @@ namespace {
 
 // A window's layout may size it again at any time after it is shown (a fixed
 // or minimum size constraint, a message box fitting its text), which undoes
-// a wider minimum; so every new size of a window is checked as well.
+// a wider minimum; so every new size of a window is checked as well. A window
+// not yet shown is left alone: its layout may not be made yet, and a minimum
+// width set then would stand in for the one the layout gives it on showing.
 class TitleKeeper : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -40,7 +49,8 @@ public:
             watched->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(watched);
             const Qt::WindowType type = widget->windowType();
-            if (widget->isWindow() && (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool))
+            if (widget->isWindow() && widget->isVisible() &&
+                (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool))
                 WidenToTitle(*widget);
         }
         return QObject::eventFilter(watched, event);
