@@ -126,7 +126,7 @@ TEST_F(AllFormsTest, EveryFormShowsItsTextsInFullAtNormalAndLargeFonts) {
          }},
     };
 
-    for (double scale : {1.0, 1.5}) {
+    for (double scale : FontScales()) {
         ScaledAppFont font(scale);
         ExpectFits(*main, "frmMain", scale);
 
@@ -193,7 +193,7 @@ TEST_F(AllFormsTest, MessageAndInputBoxesShowTheirTitlesAndTextsInFull) {
          "Insert the number (1 to 10000) of the first diagram in the magazine. For each subsequent diagram, the "
          "number is increased by one. If you set the value to zero, there will be no numbering."},
     };
-    for (double scale : {1.0, 1.5}) {
+    for (double scale : FontScales()) {
         ScaledAppFont font(scale);
         for (const Message& m : messages) {
             std::unique_ptr<QMessageBox> box = MakeMessageBox(m.text, m.buttons, MsgIcon::Critical, m.title, 1, main.get());
@@ -227,7 +227,7 @@ TEST_F(AllFormsTest, ConverterLogBoxFitsTheScreenAndScrollsTheLog) {
         {"a 600-character line", longLine + "\r\n", true, false},
         {"a short log", "Empty pgn file\r\n", false, false},
     };
-    for (double scale : {1.0, 1.5}) {
+    for (double scale : FontScales()) {
         ScaledAppFont font(scale);
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name + " at font scale " + std::to_string(scale));

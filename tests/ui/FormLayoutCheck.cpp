@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -17,6 +18,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabBar>
@@ -24,9 +26,19 @@
 #include <QToolBar>
 #include <QWindow>
 
+#include <cmath>
 #include <sstream>
 
 namespace {
+
+// Under a fractional scale (one and a half) Qt rounds a window's size from
+// its own pixels to the display's and back, which may take one of its own
+// pixels off what the layout gave: a fraction of a display pixel that cuts
+// nothing, so that much is let pass.
+int RoundingSlack(const QWidget& w) {
+    const qreal ratio = w.devicePixelRatioF();
+    return ratio != std::floor(ratio) ? 1 : 0;
+}
 
 // Widgets inside these are laid out by Qt itself, not by the form.
 bool InsideComposite(const QWidget* w, const QWidget* form) {
@@ -44,6 +56,7 @@ std::string Name(const QWidget* w) {
     std::string text;
     if (auto* label = qobject_cast<const QLabel*>(w)) text = label->text().toStdString();
     if (auto* button = qobject_cast<const QAbstractButton*>(w)) text = button->text().toStdString();
+    if (auto* box = qobject_cast<const QGroupBox*>(w)) text = box->title().toStdString();
     if (name.empty()) name = w->metaObject()->className();
     return text.empty() ? name : name + " \"" + text + "\"";
 }
@@ -62,6 +75,8 @@ QSize TextNeed(const QWidget* w) {
         if (static_cast<const QAbstractButton*>(w)->text().isEmpty()) return {};
         return w->minimumSizeHint();
     }
+    // A group box's least size holds its title as well as its controls.
+    if (auto* box = qobject_cast<const QGroupBox*>(w)) return box->title().isEmpty() ? QSize() : box->minimumSizeHint();
     return {};
 }
 
@@ -89,7 +104,7 @@ std::string NumberFault(const QWidget* w) {
     if (!edit) return {};
     const int need = edit->fontMetrics().horizontalAdvance(widest);
     const int room = ShownTextRoom(*edit);
-    if (need <= room) return {};
+    if (need <= room + RoundingSlack(*w)) return {};
     return Name(w) + " shows " + std::to_string(room) + " px of its widest value \"" + widest.toStdString() +
            "\", which needs " + std::to_string(need);
 }
@@ -125,10 +140,16 @@ void WaitUntilLaidOut(QWidget& window) {
         // manager has not finished with yet; one that stays is judged after the wait.
         QSize least = window.minimumSize();
         if (window.layout()) least = least.expandedTo(window.layout()->totalMinimumSize());
-        const bool sized = window.width() >= least.width() && window.height() >= least.height();
+        const int slack = RoundingSlack(window);
+        const bool sized = window.width() + slack >= least.width() && window.height() + slack >= least.height();
         if (framed && sized && clock.elapsed() - heldSince >= 200) return;
     }
     qWarning() << "not laid out in time:" << window.objectName() << window.geometry() << window.minimumSize();
+}
+
+std::vector<double> FontScales() {
+    if (QGuiApplication::primaryScreen()->devicePixelRatio() > 1) return {1.0};
+    return {1.0, 1.5};
 }
 
 ScaledAppFont::ScaledAppFont(double scale) : original_(QApplication::font()) {
@@ -141,9 +162,18 @@ ScaledAppFont::~ScaledAppFont() { QApplication::setFont(original_); }
 
 std::vector<std::string> LayoutFaults(QWidget& form) {
     std::vector<std::string> faults;
+    const int slack = RoundingSlack(form);
     if (form.isWindow()) {
+        const QRect frame = form.frameGeometry();
+        const QRect screen = form.screen()->availableGeometry();
+        if (!screen.contains(frame)) {
+            std::ostringstream s;
+            s << "the window " << frame.x() << "," << frame.y() << " " << Size(frame.size())
+              << " does not lie on the screen's free area " << Size(screen.size());
+            faults.push_back(s.str());
+        }
         const int need = TitleBarWidth(form.windowTitle());
-        if (need > form.width())
+        if (need > form.width() + slack)
             faults.push_back("the title \"" + form.windowTitle().toStdString() + "\" needs " + std::to_string(need) +
                              " px, the window is " + std::to_string(form.width()) + " px wide");
     }
@@ -152,14 +182,14 @@ std::vector<std::string> LayoutFaults(QWidget& form) {
         const QRect inParent = w->geometry();
         const QRect parent = w->parentWidget()->rect();
         // A control of no size shows nothing; only its text, if any, is judged.
-        if (!inParent.isEmpty() && !parent.contains(inParent)) {
+        if (!inParent.isEmpty() && !parent.adjusted(-slack, -slack, slack, slack).contains(inParent)) {
             std::ostringstream s;
             s << Name(w) << " lies outside " << Name(w->parentWidget()) << ": " << inParent.x() << ","
               << inParent.y() << " " << Size(inParent.size()) << " in " << Size(parent.size());
             faults.push_back(s.str());
         }
         const QSize need = TextNeed(w);
-        if (need.isValid() && (need.width() > w->width() || need.height() > w->height()))
+        if (need.isValid() && (need.width() > w->width() + slack || need.height() > w->height() + slack))
             faults.push_back(Name(w) + " needs " + Size(need) + " for its text, has " + Size(w->size()));
         if (std::string fault = NumberFault(w); !fault.empty()) faults.push_back(fault);
     }

@@ -22,7 +22,8 @@ public:
     static constexpr char kName[] = "wrappedTextRoom";
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == label_ && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
+        const QEvent::Type kind = event->type();
+        if (watched == label_ && (kind == QEvent::Resize || kind == QEvent::FontChange || kind == QEvent::Show))
             Reserve();
         return QObject::eventFilter(watched, event);
     }
@@ -42,7 +43,11 @@ private:
         return probe.heightForWidth(label_->width());
     }
 
+    // A label not shown yet has no width of its own (a new one is 100 pixels
+    // wide): the room reserved for that would stretch its window far beyond
+    // what it needs once shown, so it is reserved as the label is shown.
     void Reserve() {
+        if (!label_->isVisible()) return;
         int need = 0;
         for (const QString& text : texts_) need = std::max(need, HeightFor(text));
         if (need != label_->minimumHeight()) label_->setMinimumHeight(need);

@@ -93,7 +93,7 @@ void OptionDialog::LayOutInColumns(QLayout* left, QLayout* right, QLayout* butto
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
     layout->addLayout(buttons);
-    setMinimumWidth(fontMetrics().averageCharWidth() * widthInChars);
+    layout->addStrut(fontMetrics().averageCharWidth() * widthInChars);
 }
 
 void OptionDialog::SetManualKey(QWidget* control, const char* key) { control->setProperty(kManualKey, key); }

@@ -53,7 +53,7 @@ frmGamelinkInfo::frmGamelinkInfo(QWidget* owner) : OptionDialog("frmGamelinkInfo
     layout->addWidget(frame);
     layout->addLayout(grid);
     layout->addLayout(MakeButtons(true, help));
-    setMinimumWidth(fontMetrics().averageCharWidth() * 70);
+    layout->addStrut(fontMetrics().averageCharWidth() * 70);
 }
 
 void frmGamelinkInfo::Load() {

@@ -46,7 +46,7 @@ frmNS4Comp::frmNS4Comp(QWidget* owner) : OptionDialog("frmNS4Comp", "Netscape 4.
     layout->addWidget(frame);
     layout->addWidget(chkNs4Comp_);
     layout->addLayout(buttons);
-    setMinimumWidth(fontMetrics().averageCharWidth() * 60);
+    layout->addStrut(fontMetrics().averageCharWidth() * 60);
 }
 
 void frmNS4Comp::Load() {

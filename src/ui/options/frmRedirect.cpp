@@ -37,7 +37,7 @@ frmRedirect::frmRedirect(QWidget* owner) : OptionDialog("frmRedirect", "Redirect
     layout->addLayout(grid);
     layout->addStretch();
     layout->addLayout(MakeButtons(true, help));
-    setMinimumWidth(fontMetrics().averageCharWidth() * 60);
+    layout->addStrut(fontMetrics().averageCharWidth() * 60);
 }
 
 void frmRedirect::Load() {

@@ -1,5 +1,6 @@
 #include "options/frmVarious.h"
 
+#include "common/WrappedTextRoom.h"
 #include "platform/Platform.h"
 #include "platform/QtPlatform.h"
 
@@ -21,8 +22,11 @@ frmVarious::frmVarious(QWidget* owner) : OptionDialog("frmVarious", "Miscellaneo
         SetManualKey(box, key);
         return box;
     };
+    // A wrapped label keeps the height its text needs at the width it is
+    // given, which the window's least height then holds.
     auto wrapped = [](QLabel* label) {
         label->setWordWrap(true);
+        ReserveRoomForTexts(label, {label->text()});
         return label;
     };
 
@@ -101,7 +105,7 @@ frmVarious::frmVarious(QWidget* owner) : OptionDialog("frmVarious", "Miscellaneo
     layout->addWidget(frTechnical);
     layout->addWidget(lblHelp_);
     layout->addLayout(MakeButtons());
-    setMinimumWidth(fontMetrics().averageCharWidth() * 60);
+    layout->addStrut(fontMetrics().averageCharWidth() * 60);
 }
 
 void frmVarious::Load() {

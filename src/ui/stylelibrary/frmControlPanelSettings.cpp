@@ -1,6 +1,7 @@
 #include "stylelibrary/frmControlPanelSettings.h"
 #include "common/WidestText.h"
 #include "common/OkCancelButtons.h"
+#include "common/WrappedTextRoom.h"
 
 #include "core/KdError.h"
 #include "main/HelpAddress.h"
@@ -43,6 +44,8 @@ frmControlPanelSettings::frmControlPanelSettings(QWidget* owner) : HidingModalDi
         frToolTips);
     lblToolTips->setObjectName("lblToolTips");
     lblToolTips->setWordWrap(true);
+    // The window's least height holds the text at the width the label is given.
+    ReserveRoomForTexts(lblToolTips, {lblToolTips->text()});
     tips->addWidget(lblToolTips, 0, 0, 1, 2);
     for (size_t i = 0; i < ControlPanelSettings::Buttons().size(); ++i) {
         const ControlPanelSettings::Button& button = ControlPanelSettings::Buttons()[i];
