@@ -135,7 +135,9 @@ void WaitUntilLaidOut(QWidget& window) {
             heldSince = clock.elapsed();
             continue;
         }
-        const bool framed = window.windowHandle() && window.windowHandle()->isExposed() && now != window.geometry();
+        // (Until the manager has told its frame, Qt may give an empty one.)
+        const bool framed = window.windowHandle() && window.windowHandle()->isExposed() &&
+                            now.contains(window.geometry()) && now != window.geometry();
         // A size below the window's minimum, or its layout's, is one the
         // manager has not finished with yet; one that stays is judged after the wait.
         QSize least = window.minimumSize();
