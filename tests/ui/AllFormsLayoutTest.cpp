@@ -81,6 +81,13 @@ void ExpectFits(QWidget& form, const std::string& name, double scale) {
 // one and a half times it.
 TEST_F(AllFormsTest, EveryFormShowsItsTextsInFullAtNormalAndLargeFonts) {
     using Make = std::function<std::unique_ptr<QWidget>()>;
+    // A registered form as its caller opens it, with this mode (its caption).
+    auto inMode = [&](const char* form, const char* mode) -> Make {
+        return [&, form, mode] {
+            sDialogMode = mode;
+            return MakeMainDialog(form, main.get());
+        };
+    };
     const std::vector<std::pair<std::string, Make>> windows = {
         {"frmAbout", [&] { return std::make_unique<frmAbout>(main.get()); }},
         {"frmText",
@@ -96,22 +103,10 @@ TEST_F(AllFormsTest, EveryFormShowsItsTextsInFullAtNormalAndLargeFonts) {
          }},
         {"frmHtmPreview", [&] { return std::make_unique<frmHtmPreview>(true, main.get()); }},
         {"frmPgnFiles", [&] { return std::make_unique<frmPgnFiles>(main.get()); }},
-        {"frmNewStyle as Edit Style Description",
-         [&] {
-             sDialogMode = "Edit Style Description";
-             return MakeMainDialog("frmNewStyle", main.get());
-         }},
+        {"frmNewStyle as Edit Style Description", inMode("frmNewStyle", "Edit Style Description")},
         // Dialogs captioned by their callers with long titles.
-        {"frmColor as Select Move-recorder Colour",
-         [&] {
-             sDialogMode = "Select Move-recorder Colour";
-             return MakeMainDialog("frmColor", main.get());
-         }},
-        {"frmColor as Select Table Border Color",
-         [&] {
-             sDialogMode = "Select Table Border Color";
-             return MakeMainDialog("frmColor", main.get());
-         }},
+        {"frmColor as Select Move-recorder Colour", inMode("frmColor", "Select Move-recorder Colour")},
+        {"frmColor as Select Table Border Color", inMode("frmColor", "Select Table Border Color")},
         {"frmBoardConpanel as Select Page Background Image",
          [&] {
              sDialogMode = "Select Page Background Image";

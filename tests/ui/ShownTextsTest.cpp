@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+// QTest::qWaitFor alone: <QTest> declares the shortcut route KeyboardInput.h declares too.
 #include <QtCore/qtestsupport_core.h>
 #include <QTimer>
 

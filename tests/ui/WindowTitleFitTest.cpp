@@ -16,7 +16,6 @@
 // show) must still keep room for its contents when it is shown and made as
 // narrow as it goes.
 TEST(WindowTitleFit, AWindowTitledBeforeItsLayoutRanKeepsRoomForItsContents) {
-    KeepWindowTitlesInFull();
     const QString title = "Insert Link";
     auto contents = [&](QDialog& dialog) {
         auto* box = new QLineEdit(&dialog);
