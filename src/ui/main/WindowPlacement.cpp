@@ -2,7 +2,7 @@
 
 #include "platform/Platform.h"
 
-#include <algorithm>
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -43,12 +43,4 @@ PixelRect FirstStartPlacement(const PixelRect& screen) {
     const int width = screen.width * 3 / 4;
     const int height = screen.height * 3 / 4;
     return {screen.left + (screen.width - width) / 2, screen.top + (screen.height - height) / 2, width, height};
-}
-
-PixelRect ClampToScreen(PixelRect r, const PixelRect& screen, int minWidth, int minHeight) {
-    r.width = std::clamp(r.width, std::min(minWidth, screen.width), screen.width);
-    r.height = std::clamp(r.height, std::min(minHeight, screen.height), screen.height);
-    r.left = std::clamp(r.left, screen.left, screen.left + screen.width - r.width);
-    r.top = std::clamp(r.top, screen.top, screen.top + screen.height - r.height);
-    return r;
 }

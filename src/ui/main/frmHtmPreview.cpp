@@ -5,6 +5,7 @@
 #include "core/SharedState.h"
 #include "main/BrowserRules.h"
 #include "main/HelpAddress.h"
+#include "common/ScreenPlacement.h"
 #include "main/ViewCommands.h"
 #include "main/frmMain.h"
 #include "platform/Platform.h"
@@ -130,8 +131,7 @@ bool frmHtmPreview::ShowingHelp() { return showingHelp; }
 
 void frmHtmPreview::TakeRect(int x, int y, int w, int h) {
     if (w <= 0 || h <= 0) return;
-    move(TwipsToPixels(x), TwipsToPixels(y));
-    resize(TwipsToPixels(w), TwipsToPixels(h));
+    PlaceOnScreen(*this, {TwipsToPixels(x), TwipsToPixels(y), TwipsToPixels(w), TwipsToPixels(h)});
 }
 
 void frmHtmPreview::StoreRect(int& x, int& y, int& w, int& h) const {

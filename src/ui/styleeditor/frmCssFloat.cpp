@@ -3,6 +3,7 @@
 #include "common/Twips.h"
 #include "core/KdError.h"
 #include "core/SharedState.h"
+#include "common/ScreenPlacement.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -54,8 +55,8 @@ frmCssFloat::frmCssFloat() : QWidget(nullptr, Qt::Tool), txtCssBlock_(new QPlain
     if (CssBarPositionY == 0) CssBarPositionY = 1695;
     if (CssBarWidth == 0) CssBarWidth = 4335;
     if (CssBarHeight == 0) CssBarHeight = 2175;
-    move(TwipsToPixels(CssBarPositionX), TwipsToPixels(CssBarPositionY));
-    resize(TwipsToPixels(CssBarWidth), TwipsToPixels(CssBarHeight));
+    PlaceOnScreen(*this, {TwipsToPixels(CssBarPositionX), TwipsToPixels(CssBarPositionY), TwipsToPixels(CssBarWidth),
+                          TwipsToPixels(CssBarHeight)});
     loaded = this;
     bCssBarLoaded = true;
 }
