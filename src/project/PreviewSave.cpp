@@ -46,6 +46,9 @@ bool WriteSheet(CssSheet* sheet, const std::string& path) {
 void WriteSettings(Layout& style, const std::string& path) {
     style.WriteNewIni();
     SaveFile(path, style.NewIni(), true, true);
+    // The converter reads the style's own settings file; what a preview puts
+    // there is not a saved style.
+    if (bPreviewRun) style.SetSaved(false);
 }
 
 }  // namespace
@@ -248,7 +251,8 @@ void WebPage::SavePage() {
         style.Ini2().SetChanged(true);
         style.Ini3().SetChanged(true);
         if (style.CrossStyle()) style.CrossStyle()->SetChanged(true);
-        cLayouts->SaveLayout();
+        // The style's question follows; till then its backups stay as they are.
+        cLayouts->SaveLayout(Layouts::Backups::Keep);
         SaveProject();
     } catch (const std::exception& e) {
         ReportError(e.what(), "An error occurred saving the web page.");
@@ -261,9 +265,12 @@ void SaveOnExit() {
         if (!cWebPages) return;
         for (int i = 1; i <= cWebPages->Count(); ++i) {
             WebPage& page = cWebPages->Item(i);
-            if (page.CrossLinkTable() || !page.Changed()) continue;
             Layout* style = page.Layout();
             if (!style) continue;
+            if (page.CrossLinkTable() || !page.Changed()) {
+                style->RestoreIfUnsaved();
+                continue;
+            }
             if (page.PgnFiles() && page.PgnFiles()->Count() > 0) {
                 const std::string first = page.PgnFiles()->Item(1).HtmlFirstPage();
                 if (platform().MsgBox("Do you want to process and save " + first + "?", MsgButtons::YesNo,
@@ -284,12 +291,14 @@ void SaveOnExit() {
             else
                 style->RestoreLayout();
         }
-        // The settings backups go at exit, read-only or not.
+        // The styles' backups go at exit, read-only or not.
         std::error_code ec;
         std::string resource = platform().AppPath() + "/Resource";
         if (fs::is_directory(resource, ec)) {
             for (const auto& entry : fs::directory_iterator(resource, ec)) {
-                if (!entry.is_regular_file() || !SameText(entry.path().extension().string(), ".bni")) continue;
+                const std::string extension = entry.path().extension().string();
+                if (!entry.is_regular_file() || !(SameText(extension, ".bni") || SameText(extension, ".bcs")))
+                    continue;
                 SetReadOnly(entry.path().string(), false);
                 fs::remove(entry.path(), ec);
             }

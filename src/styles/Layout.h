@@ -3,6 +3,7 @@
 #include "styles/Ini1.h"
 #include "styles/Ini2.h"
 #include "styles/Ini3.h"
+#include "styles/StyleFiles.h"
 
 #include <memory>
 #include <string>
@@ -144,8 +145,22 @@ public:
     // and the catalogue record, only when the layout is marked changed.
     // False when a file could not be written; the marks then stay.
     bool SaveLayout();
-    // Moves the settings backup back over the settings file.
-    void RestoreLayout();
+    // Moves the backups back over the settings file and the page stylesheet,
+    // so that the style is as it was opened or last saved; the style then
+    // counts as not saved. False when nothing was restored (after a message).
+    bool RestoreLayout();
+    // Makes the style's files as they are now its backups (when a project
+    // opens the style, and when the user saves it). False (after a message)
+    // when a backup was not written; throws KdError without a settings file.
+    bool BackUpStyleFiles() const;
+    // The user's answer, the project going on, whether the style keeps what
+    // the project's save wrote into its files: Yes saves what is left to save
+    // and makes the files as they now are the backups a later No goes back
+    // to; No puts the backups back and takes them again.
+    void KeepProjectSave(bool keep);
+    // For a style that ends without the user being asked about it: unless it
+    // was saved, its files go back to the backups, without a word.
+    void RestoreIfUnsaved();
     // Writes this style's record into the catalogue file under sStyleName;
     // false (after a message) when the catalogue was not written.
     bool WriteNewLst(const std::string& sStyleName);
@@ -157,6 +172,7 @@ public:
     // Paths of the style's files in the Resource folder.
     std::string SettingsFilePath() const;
     std::string BackupFilePath() const;
+    StyleFilePaths StyleFiles() const;
 
     // Called by Layouts::Add once the catalogue record is marked in use, so
     // that the layout's end gives the record free again.

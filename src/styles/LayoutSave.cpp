@@ -1,5 +1,5 @@
-// Saving a layout (the smaller save), restoring its settings file from the
-// backup, and writing its record into the style catalogue.
+// Saving a layout (the smaller save), backing up and restoring its files in
+// the Resource folder, and writing its record into the style catalogue.
 
 #include "styles/Layout.h"
 
@@ -34,7 +34,8 @@ bool Layout::SaveLayout() {
             return false;
         WriteNewIni();
         if (SaveFile(SettingsFilePath(), newIni_, true, true) != SaveResult::Written) return false;
-        RenewSettingsBackup(SettingsFilePath(), BackupFilePath());
+        // A later No goes back to what the user saved.
+        BackUpStyleFiles();
         if (!WriteNewLst(key_)) return false;
         ClearSavedMarks();
         saved_ = true;
@@ -46,9 +47,28 @@ bool Layout::SaveLayout() {
     }
 }
 
-void Layout::RestoreLayout() {
-    RestoreSettingsFile(SettingsFilePath(), BackupFilePath(),
-                        "Error restoring the original style ini file. Procedure RestoreLayout, class Layoyt");
+bool Layout::RestoreLayout() {
+    if (!RestoreStyleFiles(StyleFiles(), "Error restoring the original style ini file. Procedure "
+                                         "RestoreLayout, class Layoyt"))
+        return false;
+    saved_ = false;
+    return true;
+}
+
+bool Layout::BackUpStyleFiles() const { return ::BackUpStyleFiles(StyleFiles()); }
+
+void Layout::KeepProjectSave(bool keep) {
+    try {
+        if (!(keep ? SaveLayout() : RestoreLayout())) return;
+        BackUpStyleFiles();
+        saved_ = keep;
+    } catch (const std::exception& e) {
+        ReportError(e.what(), "Error keeping the style's backup. Procedure KeepProjectSave, class Layout.");
+    }
+}
+
+void Layout::RestoreIfUnsaved() {
+    if (!saved_ && FileCheck(BackupFilePath())) RestoreLayout();
 }
 
 bool Layout::WriteNewLst(const std::string& sStyleName) {

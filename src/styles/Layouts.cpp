@@ -66,7 +66,7 @@ Layout& Layouts::Add(const std::string& Key, const std::string& sKey, int before
     return added;
 }
 
-bool Layouts::SaveLayout() {
+bool Layouts::SaveLayout(Backups backups) {
     try {
         Layout& L = Item(lal);
         const std::string cssFolder = TheActiveProject().PathWebCss();
@@ -90,7 +90,7 @@ bool Layouts::SaveLayout() {
 
         L.WriteNewIni();
         if (SaveFile(L.SettingsFilePath(), L.NewIni(), true, true) != SaveResult::Written) return false;
-        RenewSettingsBackup(L.SettingsFilePath(), L.BackupFilePath());
+        if (backups == Backups::Renew || !FileCheck(L.BackupFilePath())) L.BackUpStyleFiles();
         L.SetSaved(true);
         if (!L.WriteNewLst(K)) return false;
         L.ClearSavedMarks();
@@ -104,9 +104,8 @@ bool Layouts::SaveLayout() {
 
 void Layouts::RestoreLayout() {
     try {
-        const Layout& L = Item(lal);
-        RestoreSettingsFile(L.SettingsFilePath(), L.BackupFilePath(),
-                            "Error restoring the original style ini file.");
+        Layout& L = Item(lal);
+        if (RestoreStyleFiles(L.StyleFiles(), "Error restoring the original style ini file.")) L.SetSaved(false);
     } catch (const std::exception& e) {
         ReportError(e.what(), "Error restoring the original style ini file.");
     }

@@ -22,10 +22,13 @@ public:
 
     // The full save of the current layout for the active project: library
     // stylesheets, their copies in the project's CSS folder, the settings
-    // file, its backup and the catalogue record. False when a file could not
-    // be written; the marks then stay set.
-    bool SaveLayout();
-    // Moves the current layout's settings backup back over its settings file.
+    // file, the backups and the catalogue record. False when a file could not
+    // be written; the marks then stay set. The backups become copies of the
+    // saved files (Renew) or are taken only when there are none (Keep: a
+    // project's save, after which the user says whether the style keeps it).
+    enum class Backups { Renew, Keep };
+    bool SaveLayout(Backups backups = Backups::Renew);
+    // Moves the current layout's backups back over its files.
     void RestoreLayout();
 };
 

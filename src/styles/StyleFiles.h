@@ -8,6 +8,11 @@
 std::string ResourceFolder();
 std::string ResourcePath(const std::string& fileName);
 
+// A style's own files in the Resource folder and the backups of them.
+struct StyleFilePaths {
+    std::string settings, settingsBackup, sheet, sheetBackup;
+};
+
 // True for a bare file name: no folder separator, not "." or "..". Names
 // read from a settings file must pass this before a path is built from them.
 bool IsPlainFileName(const std::string& name);

@@ -8,30 +8,66 @@
 
 namespace fs = std::filesystem;
 
-bool RenewSettingsBackup(const std::string& settingsPath, const std::string& backupPath) {
+namespace {
+
+bool IsReadOnly(const std::string& path) {
     std::error_code ec;
-    if (fs::exists(backupPath, ec)) SetReadOnly(backupPath, false);
-    fs::copy_file(settingsPath, backupPath, fs::copy_options::overwrite_existing, ec);
-    if (ec) return false;
-    SetReadOnly(backupPath, true);
+    const fs::perms perms = fs::status(path, ec).permissions();
+    return !ec && (perms & fs::perms::owner_write) == fs::perms::none;
+}
+
+// Written whole or not at all, so that a backup is never a cut-short copy.
+bool CopyToBackup(const std::string& path, const std::string& backup) {
+    if (SaveFileBytes(backup, ReadWholeFile(path)) != SaveResult::Written) return false;
+    SetReadOnly(backup, IsReadOnly(path));
     return true;
 }
 
-void RestoreSettingsFile(const std::string& settingsPath, const std::string& backupPath,
-                         const std::string& errorSentence) {
+void RemoveBackup(const std::string& backup) {
+    std::error_code ec;
+    if (!fs::exists(backup, ec)) return;
+    SetReadOnly(backup, false);
+    fs::remove(backup, ec);
+}
+
+// The rename replaces the file in one step; it is never missing.
+void MoveBack(const std::string& backup, const std::string& path) {
+    if (fs::exists(path)) SetReadOnly(path, false);
+    SetReadOnly(backup, false);
+    fs::rename(backup, path);
+}
+
+}  // namespace
+
+bool BackUpStyleFiles(const StyleFilePaths& files) {
+    if (!FileCheck(files.settings)) throw KdError("File not found: " + files.settings);
+    if (!CopyToBackup(files.settings, files.settingsBackup)) return false;
+    if (!FileCheck(files.sheet)) {
+        RemoveBackup(files.sheetBackup);
+        return true;
+    }
+    return CopyToBackup(files.sheet, files.sheetBackup);
+}
+
+bool RestoreStyleFiles(const StyleFilePaths& files, const std::string& errorSentence) {
     try {
-        if (!FileCheck(backupPath)) {
+        if (!FileCheck(files.settingsBackup)) {
             platform().MsgBox("Ini file backup could not be found. Unable to restore ini file.",
                               MsgButtons::OK, MsgIcon::Critical, "Unable To Restore Ini File");
-            return;
+            return false;
         }
-        if (!fs::exists(settingsPath)) throw KdError("File not found");
-        SetReadOnly(settingsPath, false);
-        SetReadOnly(backupPath, false);
-        // The rename replaces the settings file in one step; it is never missing.
-        fs::rename(backupPath, settingsPath);
-        SetReadOnly(settingsPath, true);
+        if (!fs::exists(files.settings)) throw KdError("File not found");
+        MoveBack(files.settingsBackup, files.settings);
+        SetReadOnly(files.settings, true);
+        // The stylesheet keeps the attribute its backup carried over.
+        if (FileCheck(files.sheetBackup)) {
+            const bool readOnly = IsReadOnly(files.sheetBackup);
+            MoveBack(files.sheetBackup, files.sheet);
+            SetReadOnly(files.sheet, readOnly);
+        }
+        return true;
     } catch (const std::exception& e) {
         ReportError(e.what(), errorSentence);
+        return false;
     }
 }

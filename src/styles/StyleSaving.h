@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/Files.h"
+#include "styles/StyleFiles.h"
 
 #include <string>
 
-// Steps that both saves of a style share.
+// Steps that both saves of a style share, and the backups of a style's own
+// files in the Resource folder.
 
 // Builds a sheet's CSS text and writes it read-only to path; false when the
 // text could not be built or the file was not written.
@@ -16,11 +18,15 @@ bool WriteSheetFile(Sheet& sheet, const std::string& path) {
     return result == SaveResult::Written;
 }
 
-// Makes the settings backup a copy of the settings file just saved, so that
-// declining later changes goes back to what the user saved.
-bool RenewSettingsBackup(const std::string& settingsPath, const std::string& backupPath);
+// Makes the backups whole copies of the settings file and the page stylesheet
+// as they are now, each with its file's read-only attribute; a stylesheet
+// that is not there leaves no backup of it. False (after a message) when a
+// backup could not be written; throws KdError when the settings file is missing.
+bool BackUpStyleFiles(const StyleFilePaths& files);
 
-// Moves the backup over the settings file and leaves that read-only; without
-// a backup a message says so and nothing changes.
-void RestoreSettingsFile(const std::string& settingsPath, const std::string& backupPath,
-                         const std::string& errorSentence);
+// Moves the backups back over the settings file (left read-only) and the page
+// stylesheet, which are then as the backups kept them; the backups are gone
+// afterwards. Without a settings backup a message says so and nothing
+// changes; a stylesheet without a backup is left as it is. False when
+// nothing was restored.
+bool RestoreStyleFiles(const StyleFilePaths& files, const std::string& errorSentence);

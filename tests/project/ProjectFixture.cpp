@@ -77,6 +77,7 @@ std::function<void()> ProjectTest::ChooseStyle(const std::string& name) {
     return [this, name] {
         if (!cLayouts) cLayouts = std::make_shared<Layouts>();
         Layout& style = cLayouts->Add(name, name);
+        EXPECT_TRUE(style.BackUpStyleFiles());   // as the style list takes them
         lal = cLayouts->Count();
         style.SetCssToRead(app / ("Resource/" + name + ".css"));
         style.SetStyleSheetName(name + ".css");

@@ -54,7 +54,7 @@ protected:
     // Adds a catalogue style with a settings file holding these "key = value"
     // lines and a page stylesheet in the Resource folder.
     void AddStyle(const std::string& name, const std::vector<std::string>& settings);
-    // A style list step that opens the style, its folders set to the HTML folder.
+    // A style list step that opens the style with its backups, its folders set to the HTML folder.
     std::function<void()> ChooseStyle(const std::string& name);
     // A PGN files step that takes these files of the PGN folder.
     std::function<void()> ChoosePgn(const std::vector<std::string>& names);

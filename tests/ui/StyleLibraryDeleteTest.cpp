@@ -14,6 +14,7 @@ protected:
         AddStyle("abc");
         AddStyle("other");
         WriteBytes(Resource("abc.bni"), "backup");
+        WriteBytes(Resource("abc.bcs"), "stylesheet backup");
         catalogue = "%\r\n" + Record("abcd", "keeps its name") + Record("abc", "goes, 100% of it") +
                     Record("other", "stays");
         WriteBytes(Resource("layouts.lst"), catalogue);
@@ -36,7 +37,7 @@ TEST_F(DeleteStyleTest, AsksNamingTheStyleAndNoRemovesNothing) {
     EXPECT_FALSE(DeleteByOk("abc"));
     EXPECT_NE(p.boxes.back().text.find("abc"), std::string::npos);
     EXPECT_EQ(p.boxes.back().buttons, MsgButtons::YesNo);
-    for (const char* file : {"abc.ini", "abc.bni", "abc.css"}) EXPECT_TRUE(fs::exists(Resource(file)));
+    for (const char* file : {"abc.ini", "abc.bni", "abc.css", "abc.bcs"}) EXPECT_TRUE(fs::exists(Resource(file)));
     EXPECT_EQ(ReadBytes(Resource("layouts.lst")), catalogue);
     EXPECT_TRUE(cStyles->Contains("abc"));
     EXPECT_EQ(sDialogMode, "Delete Styles");
@@ -48,7 +49,8 @@ TEST_F(DeleteStyleTest, YesRemovesTheRecordAndTheStylesOwnFilesOnly) {
     p.ExpectBox(MsgResult::Yes, "Delete Style?");
     EXPECT_TRUE(DeleteByOk("abc"));
 
-    for (const char* file : {"abc.ini", "abc.bni", "abc.css"}) EXPECT_FALSE(fs::exists(Resource(file))) << file;
+    for (const char* file : {"abc.ini", "abc.bni", "abc.css", "abc.bcs"})
+        EXPECT_FALSE(fs::exists(Resource(file))) << file;
     for (const char* file : {"abcd.ini", "abcd.css", "other.ini"}) EXPECT_TRUE(fs::exists(Resource(file))) << file;
     EXPECT_TRUE(fs::exists(app / "CrossCss/abc.css"));
     EXPECT_EQ(ReadBytes(Resource("layouts.lst")),

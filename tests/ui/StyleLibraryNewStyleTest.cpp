@@ -221,6 +221,31 @@ TEST_F(NewStyleTest, NewStyleThatCannotBeWrittenLeavesNothingAndTheProjectKeepsI
     EXPECT_EQ(ReadBytes(Resource("old.ini")), oldIni);
 }
 
+// Files in the way of the new style that the user let the save replace get
+// back what they held when the save fails: the user's own stylesheet in the
+// page's CSS folder and a stylesheet of a style the catalogue lost.
+TEST_F(NewStyleTest, FailedNewStyleGivesTheFilesItReplacedBackTheirBytes) {
+    AddOld();
+    OpenProject("old");
+    const std::string usersSheet = "/* mine */\r\nbody { color: navy; }\nh1 { margin: 0 }\r\n";
+    const std::string lostSheet = "P {\r\n  color: red;\r\n}\r\n";
+    WriteBytes(app / "web/css/full.css", usersSheet);
+    WriteBytes(Resource("full.css"), lostSheet);
+    fs::create_directory(Resource("full.ini"));   // the settings file cannot be written
+    sDialogMode = "Save As New Style";
+    p.ExpectBox(MsgResult::Yes, "Replace Style Files?");
+    p.ExpectBox(MsgResult::OK, "Error");
+
+    Ok("Full", "");
+    ASSERT_EQ(p.boxes.size(), 2u);
+    EXPECT_NE(p.boxes[1].text.find(Resource("full.ini") + ": Is a directory"), std::string::npos) << p.boxes[1].text;
+    EXPECT_EQ(ReadBytes(app / "web/css/full.css"), usersSheet);
+    EXPECT_EQ(ReadBytes(Resource("full.css")), lostSheet);
+    for (const char* file : {"full.bni", "full.bcs"}) EXPECT_FALSE(fs::exists(Resource(file))) << file;
+    EXPECT_EQ(cLayouts->Item(lal).Key(), "old");
+    EXPECT_FALSE(cStyles->Contains("full"));
+}
+
 TEST_F(NewStyleTest, NameTakenOrNotAWordKeepsTheDialogOpenAndChangesNothing) {
     AddOld();
     AddStyle("other");

@@ -121,7 +121,7 @@ void FileCommands::mnuFileSave_Click() {
             MsgResult answer = platform().MsgBox("Do you want to save changes to the style " + layout->Key() + "?",
                                                  MsgButtons::YesNo, MsgIcon::Question,
                                                  "Save " + layout->Key() + "?");
-            if (answer == MsgResult::Yes) layout->SaveLayout();
+            layout->KeepProjectSave(answer == MsgResult::Yes);
         }
     } catch (const std::exception&) {
     }

@@ -36,13 +36,44 @@ std::string Lower(std::string text) {
 // project's stylesheet folder.
 std::vector<std::string> StyleFiles(const std::string& key, const WebPage& page, bool present) {
     std::vector<std::string> paths = {ResourcePath(key + ".css"), ResourcePath(key + ".ini"),
-                                      ResourcePath(key + ".bni")};
+                                      ResourcePath(key + ".bni"), ResourcePath(key + ".bcs")};
     if (!page.PathWebCss().empty()) paths.push_back(page.PathWebCss() + "/" + key + ".css");
     std::vector<std::string> found;
     for (const std::string& path : paths)
         if (FileCheck(path) == present && std::find(found.begin(), found.end(), path) == found.end())
             found.push_back(path);
     return found;
+}
+
+// A file in the way of the new style, as it was before the save replaced it.
+struct ReplacedFile {
+    std::string path, bytes;
+    std::filesystem::perms perms;
+};
+
+std::vector<ReplacedFile> KeepReplaced(const std::vector<std::string>& paths) {
+    std::vector<ReplacedFile> kept;
+    for (const std::string& path : paths)
+        kept.push_back({path, ReadWholeFile(path), std::filesystem::status(path).permissions()});
+    return kept;
+}
+
+bool Holds(const std::string& path, const std::string& bytes) {
+    try {
+        return ReadWholeFile(path) == bytes;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// Writes back what the save replaced; a file the save did not reach is left alone.
+void PutBack(const std::vector<ReplacedFile>& files) {
+    for (const ReplacedFile& file : files) {
+        if (!Holds(file.path, file.bytes) && SaveFileBytes(file.path, file.bytes) != SaveResult::Written)
+            continue;
+        std::error_code ignored;
+        std::filesystem::permissions(file.path, file.perms, ignored);
+    }
 }
 
 // What taking over the old style changes before the new style's files are
@@ -52,9 +83,11 @@ struct StyleBefore {
     Ini2 ini2;
     Ini3 ini3;
     bool styleChanged, sheetChanged, pageChanged, pageSaved;
-    std::vector<std::string> newFiles;   // the new style's files that are not there yet
+    std::vector<std::string> newFiles;     // the new style's files that are not there yet
+    std::vector<ReplacedFile> replaced;    // those that are, which the user let the save replace
 };
 
+// Throws KdError, before anything changed, when a file in the way cannot be read.
 StyleBefore NoteStyleBefore(const Layout& old, const WebPage& page, const std::string& newKey) {
     return {old.Ini1(),
             old.Ini2(),
@@ -63,17 +96,20 @@ StyleBefore NoteStyleBefore(const Layout& old, const WebPage& page, const std::s
             old.StyleSheet() && old.StyleSheet()->Changed(),
             page.Changed(),
             page.Saved(),
-            StyleFiles(newKey, page, false)};
+            StyleFiles(newKey, page, false),
+            KeepReplaced(StyleFiles(newKey, page, true))};
 }
 
 // Nothing of a new style whose files could not all be written is left: the
-// files this save made go, the old style takes back its stylesheets and
-// settings as they were, and the new layout and record are removed.
+// files this save made go, those it replaced get back what they held, the
+// old style takes back its stylesheets and settings as they were, and the
+// new layout and record are removed.
 void GiveBack(Layout& old, Layout& fresh, WebPage& page, const StyleBefore& before) {
     for (const std::string& path : before.newFiles) {
         std::error_code ignored;
         std::filesystem::remove(path, ignored);
     }
+    PutBack(before.replaced);
     old.SetStyleSheet(fresh.TakeStyleSheet());
     if (fresh.Iframe()) old.SetIframe(fresh.TakeIframe());
     if (fresh.CrossStyle()) old.SetCrossStyle(fresh.TakeCrossStyle());

@@ -64,7 +64,7 @@ bool StyleDeleter::DeleStyle(const std::string& name) {
     try {
         if (DeleteLayoutListEntry(name) == ListResult::Failed) return true;
         if (cStyles && cStyles->Contains(name)) cStyles->Remove(name);
-        for (const char* extension : {".ini", ".bni", ".css"})
+        for (const char* extension : {".ini", ".bni", ".css", ".bcs"})
             DeleteStyleFile(ResourceFile(name + extension));
     } catch (const std::exception& e) {
         ReportError(e.what(), "Error deleting style. Procedure DeleStyle in frmLayouts.");

@@ -9,10 +9,6 @@
 #include "styles/Styles.h"
 #include "core/Text.h"
 
-#include <filesystem>
-
-namespace fs = std::filesystem;
-
 namespace {
 
 // A stored path is taken only while it still exists on disk.
@@ -21,16 +17,6 @@ std::string Existing(const std::string& path) { return PathExists(path) ? path :
 std::string FileNameOf(const std::string& path) {
     size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// The settings backup is a plain copy that replaces an older backup and keeps
-// the settings file's permissions.
-void BackUpSettings(const std::string& source, const std::string& backup) {
-    if (!FileCheck(source)) throw KdError("File not found: " + source);
-    std::error_code ec;
-    fs::remove(backup, ec);
-    fs::copy_file(source, backup, ec);
-    if (ec) throw KdError(ec.message());
 }
 
 }  // namespace
@@ -50,8 +36,8 @@ bool StyleSelector::SelectStyle(const std::string& name, const std::string& desc
         if (!record) throw KdError("Invalid procedure call or argument");
         if (!cLayouts) cLayouts = std::make_shared<Layouts>();
         Layout& layout = cLayouts->Add(record->Key(), record->Key());
-        const std::string resource = platform().AppPath() + "/Resource/" + record->Key();
-        BackUpSettings(resource + ".ini", resource + ".bni");
+        // What the style is now is what it goes back to unless the user saves it.
+        if (!layout.BackUpStyleFiles()) throw KdError("The style's backup could not be written.");
         lal = cLayouts->Count();
         OpenStyle(*record, layout, description, importTicked);
         return true;

@@ -94,6 +94,8 @@ bool ProjectWindowClose::Close(const std::string& caption) {
             layout.SaveLayout();
         else
             layout.RestoreLayout();
+    } else {
+        layout.RestoreIfUnsaved();
     }
 
     cWebPages->Remove(lActivePage);
