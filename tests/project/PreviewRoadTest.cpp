@@ -224,31 +224,43 @@ TEST_F(PreviewRoadTest, MissingPageOrScriptIsReportedAndTheRestIsCollected) {
     EXPECT_EQ(d.previewShown, 1);
 }
 
-// A page or script the run made that cannot be written whole into the HTML
-// folder (a disk that fills up, a folder in the way) leaves the published
-// files as they were, byte for byte, and the box names the file and the
-// reason the system gave.
-TEST_F(PreviewRoadTest, CollectedFileThatCannotBeWrittenWholeLeavesThePublishedOne) {
+// A file of the preview that cannot be written whole (a disk that fills up,
+// a folder in the way), whether the stylesheet written before the run or a
+// page or script the run made, leaves the published files as they were, byte
+// for byte, and the box names the file and the reason the system gave. A
+// stylesheet that could not be written stops the preview before the run and
+// stays marked changed, so the next preview writes it.
+TEST_F(PreviewRoadTest, FileThatCannotBeWrittenWholeLeavesThePublishedOne) {
     AddStyle("club", {"htmltype = normal", "jsfile = on"});
     WritePgn("games.pgn", 2);
     Create("club", {"games.pgn"});
     ShowInBrowser();
     ASSERT_FALSE(bAbort);
     WritePgn("games.pgn", 40);   // the next page is longer than what the disk takes
-    StyleAt(1).Ini2().SetTitleType("event");
+    CssSheet& sheet = *StyleAt(1).StyleSheet();
     std::optional<FileSizeLimit> fullDisk;
     struct Case {
-        std::string file, reason;
+        std::string file, text;
         std::function<void()> block;
+        bool runs;
     } cases[] = {
-        {"games.htm", "Cannot write " + Html("games.htm") + ": " + std::strerror(EFBIG),
-         [&] { p.afterRun = [&] { fullDisk.emplace(512); }; }},
-        {"games.js", "Cannot replace " + Html("games.js") + ": " + std::strerror(EISDIR),
+        {"club.css",
+         "Cannot write " + Html("club.css") + ": " + std::strerror(EFBIG) + "\r\nUnexpected error in procedure SaveFile",
+         [&] {
+             sheet.SetChanged(true);
+             fullDisk.emplace(512);
+         },
+         false},
+        {"games.htm", "Cannot write " + Html("games.htm") + ": " + std::strerror(EFBIG) + "\r\nError in procedure ConvertPgn.",
+         [&] { p.afterRun = [&] { fullDisk.emplace(512); }; }, true},
+        {"games.js",
+         "Cannot replace " + Html("games.js") + ": " + std::strerror(EISDIR) + "\r\nError in procedure ConvertPgn.",
          [&] {
              fs::remove(Html("games.js"));
              fs::create_directory(Html("games.js"));
              WriteBytes(Html("games.js/kept.txt"), "kept");
-         }},
+         },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -256,6 +268,7 @@ TEST_F(PreviewRoadTest, CollectedFileThatCannotBeWrittenWholeLeavesThePublishedO
         std::map<std::string, std::string> earlier;
         for (const auto& entry : fs::recursive_directory_iterator(html))
             if (entry.is_regular_file()) earlier[entry.path()] = ReadBytes(entry.path());
+        const size_t runs = p.runs.size();
         p.ExpectBox(MsgResult::OK, "Error");
 
         ShowInBrowser();
@@ -264,13 +277,15 @@ TEST_F(PreviewRoadTest, CollectedFileThatCannotBeWrittenWholeLeavesThePublishedO
 
         EXPECT_TRUE(bAbort);
         bAbort = false;
-        EXPECT_EQ(p.boxes.back().text, c.reason + "\r\nError in procedure ConvertPgn.");
+        EXPECT_EQ(p.boxes.back().text, c.text);
+        EXPECT_EQ(p.runs.size(), runs + (c.runs ? 1 : 0));
         std::map<std::string, std::string> now;
         for (const auto& entry : fs::recursive_directory_iterator(html))
             if (entry.is_regular_file()) now[entry.path()] = ReadBytes(entry.path());
         // The page before the script was written whole, as the run made it.
         if (c.file == "games.js") earlier[Html("games.htm")] = ReadBytes(Pgn("games.htm"));
         EXPECT_EQ(now, earlier);
+        EXPECT_TRUE(sheet.Changed()) << "the sheet is written by the next preview";
         EXPECT_EQ(d.previewShown, 1);
     }
 }

@@ -148,7 +148,7 @@ TEST(MainWindowOnDisplay, PreviewShowsAPageMadeByTheConverter) {
         NavigatePreview("");
         ASSERT_TRUE(WaitFor([&] { return !preview->Busy() && preview->windowTitle() == "Layout Preview"; }));
         EXPECT_EQ(preview->brwPreview()->Url(), QUrl("about:blank"));
-        EXPECT_EQ(preview->cboAddress()->currentText(), "");
+        EXPECT_EQ(preview->cboAddress()->currentText().toStdString(), "");
         EXPECT_EQ(preview->cboAddress()->count(), 1);
         QString shown = "?";
         preview->brwPreview()->RunJavaScript("document.title + document.body.innerText",
