@@ -136,7 +136,8 @@ void ConvertPgn(const std::string& settingsPath) {
         const bool script = SameText(style.Ini2().JsFile(), "on");
         const std::string pageName = viewer ? style.Ini3().ViewerName() : pgn->HtmlFirstPage();
         std::vector<std::string> expected = {pageName};
-        if (pgn && pgn->HtmlNames()) expected.insert(expected.end(), pgn->HtmlNames()->begin(), pgn->HtmlNames()->end());
+        if (pgn && pgn->HtmlNames())
+            expected.insert(expected.end(), pgn->HtmlNames()->begin(), pgn->HtmlNames()->end());
         if (script && pageName.size() >= 3) expected.push_back(ScriptName(pageName));
         const RunOutput output(runFolder, expected);
 
