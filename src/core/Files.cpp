@@ -22,8 +22,11 @@ namespace {
 constexpr mode_t kWritable = 0644;
 constexpr mode_t kReadOnly = 0444;
 
-std::string SystemError(const std::string& what, const std::string& path) {
-    return what + " " + path + ": " + std::strerror(errno);
+// The message of a failed system call: what failed, the file and the reason
+// the call gave. code is errno taken right after that call, before anything
+// else can change it.
+std::string SystemError(const char* what, const std::string& path, int code) {
+    return std::string(what) + " " + path + ": " + std::strerror(code);
 }
 
 // Writes bytes to a new file beside path and renames it over path, so that
@@ -34,30 +37,31 @@ void ReplaceWhole(const std::string& path, const std::string& bytes, mode_t mode
     RemoveLeftoverTemporaries(folder, target.filename().string());
     std::string pattern = TemporaryPattern(folder, target.filename().string());
     int fd = mkstemp(pattern.data());
-    if (fd < 0) throw KdError(SystemError("Cannot write", path));
+    if (fd < 0) throw KdError(SystemError("Cannot write", path, errno));
+    // The first call that fails gives the reason: a write cut short by a full
+    // disk says so, whichever of write, fsync and close notices it.
+    int failure = 0;
     const char* p = bytes.data();
     size_t left = bytes.size();
-    bool ok = true;
-    while (ok && left > 0) {
+    while (failure == 0 && left > 0) {
         ssize_t n = ::write(fd, p, left);
         if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) {
+        if (n < 0) {
+            failure = errno;
+        } else if (n == 0) {
+            failure = ENOSPC;   // a file system that takes no more bytes without saying why
+        } else {
             p += n;
             left -= static_cast<size_t>(n);
         }
     }
-    ok = ok && ::fsync(fd) == 0 && ::fchmod(fd, mode) == 0;
-    std::string error = ok ? std::string() : SystemError("Cannot write", path);
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = SystemError("Cannot write", path);
-    }
-    if (ok && std::rename(pattern.c_str(), path.c_str()) != 0) {
-        ok = false;
-        error = SystemError("Cannot replace", path);
-    }
-    if (!ok) {
+    if (failure == 0 && ::fsync(fd) != 0) failure = errno;
+    if (failure == 0 && ::fchmod(fd, mode) != 0) failure = errno;
+    if (::close(fd) != 0 && failure == 0) failure = errno;
+    std::string error = failure == 0 ? std::string() : SystemError("Cannot write", path, failure);
+    if (failure == 0 && std::rename(pattern.c_str(), path.c_str()) != 0)
+        error = SystemError("Cannot replace", path, errno);
+    if (!error.empty()) {
         std::remove(pattern.c_str());
         throw KdError(error);
     }
@@ -75,7 +79,7 @@ size_t ReadUpTo(int fd, char* buffer, size_t size, const std::string& path) {
     while (done < size) {
         const ssize_t n = ::read(fd, buffer + done, size - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw KdError(SystemError("Cannot read", path));
+        if (n < 0) throw KdError(SystemError("Cannot read", path, errno));
         if (n == 0) break;
         done += static_cast<size_t>(n);
     }
@@ -101,9 +105,9 @@ void AdviseHugePages(char* buffer, size_t size) {
 
 std::string ReadWholeFile(const std::string& path) {
     const OpenFile file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
-    if (file.fd < 0) throw KdError(SystemError("Cannot read", path));
+    if (file.fd < 0) throw KdError(SystemError("Cannot read", path, errno));
     struct stat st {};
-    if (::fstat(file.fd, &st) != 0) throw KdError(SystemError("Cannot read", path));
+    if (::fstat(file.fd, &st) != 0) throw KdError(SystemError("Cannot read", path, errno));
     if (S_ISDIR(st.st_mode)) throw KdError("Cannot read " + path + ": Is a directory");
     // One read into a buffer of the file's size; whatever a growing or special
     // file holds beyond that size is appended in blocks.
@@ -158,9 +162,13 @@ bool LoadTextFile(const std::string& path, std::string& text) {
     }
 }
 
+void CopyFileWhole(const std::string& source, const std::string& destination) {
+    ReplaceWhole(destination, ReadWholeFile(source), kWritable);
+}
+
 SaveResult CopyFile(const std::string& source, const std::string& destination) {
     try {
-        ReplaceWhole(destination, ReadWholeFile(source), kWritable);
+        CopyFileWhole(source, destination);
         return SaveResult::Written;
     } catch (const std::exception& e) {
         platform().MsgBox(std::string(e.what()) + "\r\nError in procedure CopyFile.", MsgButtons::OK,

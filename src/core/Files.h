@@ -27,8 +27,11 @@ bool LoadTextFile(const std::string& path, std::string& text);
 // The whole content of the file in one read; throws KdError when it cannot be read.
 std::string ReadWholeFile(const std::string& path);
 
-// Copies source over destination; the copy is writable whatever the source was.
-// Never Declined.
+// Copies source over destination in the same safe way as SaveFile: the
+// destination holds its old content or the whole copy, which is writable
+// whatever the source was. Throws KdError naming the file and the reason.
+void CopyFileWhole(const std::string& source, const std::string& destination);
+// CopyFileWhole that reports a failure in a box ("Error Copying File"). Never Declined.
 SaveResult CopyFile(const std::string& source, const std::string& destination);
 
 // A path in the application's Backup folder that no file holds yet: name,

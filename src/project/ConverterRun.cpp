@@ -1,5 +1,6 @@
 #include "project/ConverterRun.h"
 
+#include "core/FileStamp.h"
 #include "core/Files.h"
 #include "core/KdError.h"
 #include "core/SharedState.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <map>
 
 namespace fs = std::filesystem;
 
@@ -30,11 +32,10 @@ std::string ScriptName(const std::string& page) {
     return page.substr(0, page.size() - 3) + "js";
 }
 
+// The published file is replaced whole or not at all.
 void CopyOver(const std::string& source, const std::string& target) {
-    std::error_code ec;
-    if (!fs::is_regular_file(source, ec)) throw KdError("File not found: " + source);
-    fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec);
-    if (ec) throw KdError(ec.message() + ": " + target);
+    if (!FileCheck(source)) throw KdError("File not found: " + source);
+    CopyFileWhole(source, target);
 }
 
 void DeleteIfThere(const std::string& path) {
@@ -78,6 +79,24 @@ std::string AbnormalEnd(const ProcessResult& run) {
     return std::string();
 }
 
+// The pages and the script a run is expected to write into its run folder,
+// as they were before it started: a file counts as the run's own only when
+// the run wrote it, never when an earlier run (or the user) left it there.
+class RunOutput {
+public:
+    RunOutput(std::string folder, const std::vector<std::string>& names) : folder_(std::move(folder)) {
+        for (const std::string& name : names) before_.emplace(name, StampOf(folder_ + name));
+    }
+    bool Made(const std::string& name) const {
+        auto it = before_.find(name);
+        return it != before_.end() && WrittenSince(it->second, folder_ + name);
+    }
+
+private:
+    std::string folder_;
+    std::map<std::string, FileStamp> before_;
+};
+
 // The converter's output: pages and scripts.
 bool IsPageOrScript(const std::string& path) {
     std::string ext = fs::path(path).extension().string();
@@ -113,6 +132,15 @@ void ConvertPgn(const std::string& settingsPath) {
         int pages = magazine ? 101 : viewer ? 1 : static_cast<int>(pgn->HtmlNames() ? pgn->HtmlNames()->size() : 0);
         std::string description = viewer ? "the gameviewer" : pgn->FilePath();
 
+        const std::string runFolder = viewer ? ReturnDir(settingsPath) + "/" : pgn->PgnDir();
+        const bool script = SameText(style.Ini2().JsFile(), "on");
+        const std::string pageName = viewer ? style.Ini3().ViewerName() : pgn->HtmlFirstPage();
+        std::vector<std::string> expected = {pageName};
+        if (pgn && pgn->HtmlNames())
+            expected.insert(expected.end(), pgn->HtmlNames()->begin(), pgn->HtmlNames()->end());
+        if (script && pageName.size() >= 3) expected.push_back(ScriptName(pageName));
+        const RunOutput output(runFolder, expected);
+
         // No shell: each part reaches the converter as one argument.
         std::vector<std::string> args;
         if (magazine) args.push_back(page.Magazine().HtmlTemplate());
@@ -122,8 +150,6 @@ void ConvertPgn(const std::string& settingsPath) {
         ProcessResult run = platform().RunAndWait(
             sPathVantrel, args, static_cast<int>(ConverterTimeoutMs(pages) * dConverterTimeScale));
         if (!run.started) throw KdError(run.error.empty() ? "File not found" : run.error);
-
-        std::string runFolder = viewer ? ReturnDir(settingsPath) + "/" : pgn->PgnDir();
 
         // A run fails when it leaves an error log, and when it crashed or
         // reported a failure without one: then none of its pages is taken.
@@ -150,52 +176,56 @@ void ConvertPgn(const std::string& settingsPath) {
         }
 
         const std::string html = style.PathHtml() + "/";
-        bool same = bSameFolder();
+        // In the same folder the run wrote its pages where they are published:
+        // nothing is copied, but only what it wrote counts as made.
+        const bool same = bSameFolder();
         if (bAbort) return;
-        if (same) {
-            sPreviewUrl = viewer ? std::string() : html + pgn->HtmlFirstPage();
-            return;
-        }
 
-        std::string pageName;
         if (viewer) {
-            pageName = style.Ini3().ViewerName();
+            if (same) {
+                sPreviewUrl.clear();
+                return;
+            }
             if (!IsPlainFileName(pageName)) throw KdError("Invalid viewer page name \"" + pageName + "\".");
+            if (!output.Made(pageName)) throw KdError("File not found: " + runFolder + pageName);
             CopyOver(runFolder + pageName, html + pageName);
         } else {
             // The preview shows the first page only when this run made it: a
-            // page left in the HTML folder by an earlier run is not shown as new.
+            // page left by an earlier run is not shown as new.
             bool firstPageMade = false;
-            if (magazine) {
+            if (magazine && same) {
+                firstPageMade = output.Made(pageName);
+            } else if (magazine) {
                 FindFilesAfter();
                 if (bAbort) return;
                 for (const std::string& file : page.FilesToCopyAndKill()) {
                     CopyOver(file, html + FileName(file));
-                    if (FileName(file) == pgn->HtmlFirstPage()) firstPageMade = true;
+                    if (FileName(file) == pageName) firstPageMade = true;
                 }
             } else if (pgn->HtmlNames()) {
                 for (const std::string& name : *pgn->HtmlNames()) {
                     std::string source = runFolder + name;
-                    if (!FileCheck(source)) {
+                    if (!output.Made(name)) {
                         platform().MsgBox("Expected html file " + source + " not found in pgn source folder.",
                                           MsgButtons::OK, MsgIcon::Critical, "File Not Found");
-                    } else {
-                        CopyOver(source, html + name);
-                        if (name == pgn->HtmlFirstPage()) firstPageMade = true;
+                        continue;
                     }
+                    if (!same) CopyOver(source, html + name);
+                    if (name == pageName) firstPageMade = true;
                 }
             }
-            sPreviewUrl = firstPageMade ? html + pgn->HtmlFirstPage() : std::string();
+            sPreviewUrl = firstPageMade ? html + pageName : std::string();
         }
 
-        if (SameText(style.Ini2().JsFile(), "on")) {
-            std::string script = ScriptName(viewer ? pageName : pgn->HtmlFirstPage());
-            std::string source = runFolder + script;
-            if (FileCheck(source))
-                CopyOver(source, html + script);
-            else if (!SameText(kind, "batch") || SameText(style.Ini2().CrossLink(), "on"))
+        if (script) {
+            std::string name = ScriptName(pageName);
+            std::string source = runFolder + name;
+            if (output.Made(name)) {
+                if (!same) CopyOver(source, html + name);
+            } else if (!SameText(kind, "batch") || SameText(style.Ini2().CrossLink(), "on")) {
                 platform().MsgBox("Expected javascript " + source + " not found.", MsgButtons::OK,
                                   MsgIcon::Critical, "Javascript Not Found");
+            }
         }
     } catch (const std::exception& e) {
         bAbort = true;

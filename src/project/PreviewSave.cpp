@@ -34,21 +34,31 @@ bool AskToGoOn(const std::string& text, const std::string& title) {
     return false;
 }
 
-// Builds the sheet's CSS text and writes it; false (bAbort set by the sheet) when it could not be built.
+// A file the run needs that could not be written (the box said why) stops
+// the run: the converter would work from the file as it was before.
+bool Written(SaveResult result) {
+    if (result == SaveResult::Written) return true;
+    bAbort = true;
+    return false;
+}
+
+// Builds the sheet's CSS text and writes it; false (bAbort set) when it could
+// not be built or written.
 bool WriteSheet(CssSheet* sheet, const std::string& path) {
     if (!sheet) throw KdError("The stylesheet for " + path + " is missing.");
     if (!sheet->WriteNewCss()) return false;
-    SaveFile(path, sheet->NewCss(), false, true);
+    const bool written = Written(SaveFile(path, sheet->NewCss(), false, true));
     sheet->SetNewCss("");
-    return true;
+    return written;
 }
 
-void WriteSettings(Layout& style, const std::string& path) {
+bool WriteSettings(Layout& style, const std::string& path) {
     style.WriteNewIni();
-    SaveFile(path, style.NewIni(), true, true);
+    const bool written = Written(SaveFile(path, style.NewIni(), true, true));
     // The converter reads the style's own settings file; what a preview puts
     // there is not a saved style.
-    if (bPreviewRun) style.SetSaved(false);
+    if (written && bPreviewRun) style.SetSaved(false);
+    return written;
 }
 
 }  // namespace
@@ -185,13 +195,14 @@ void SaveProject() {
 
         ShowBusy();
         if (bSaveAll) {
-            WriteSettings(style, settings);
+            if (!WriteSettings(style, settings)) return RestorePointer();
             if (!WriteSheet(style.StyleSheet(), css)) return RestorePointer();
             if (hasCross && !WriteSheet(style.CrossStyle(), crossCss)) return RestorePointer();
             if (hasIframe && !WriteSheet(style.Iframe(), iframeCss)) return RestorePointer();
         } else if (bPreviewRun && style.Changed()) {
-            if (style.Ini1().Changed() || style.Ini2().Changed() || style.Ini3().Changed())
-                WriteSettings(style, settings);
+            if ((style.Ini1().Changed() || style.Ini2().Changed() || style.Ini3().Changed()) &&
+                !WriteSettings(style, settings))
+                return RestorePointer();
             if (style.StyleSheet() && style.StyleSheet()->Changed() && !WriteSheet(style.StyleSheet(), css))
                 return RestorePointer();
             if (hasCross && style.CrossStyle() && style.CrossStyle()->Changed() &&

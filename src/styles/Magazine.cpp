@@ -82,7 +82,8 @@ void Magazine::MakeNewMag() {
 bool Magazine::RestoreOriginal() {
     try {
         if (!fs::exists(origBackup_)) throw KdError("File not found: " + origBackup_);
-        fs::copy_file(origBackup_, htmlTemplate_, fs::copy_options::overwrite_existing);
+        // Whole or not at all: a restore cut short must not leave half a template.
+        CopyFileWhole(origBackup_, htmlTemplate_);
         return LoadTextFile(htmlTemplate_, origText_);
     } catch (const std::exception& e) {
         ReportError(e.what(), "Procedure RestoreOriginal, class Magazine");

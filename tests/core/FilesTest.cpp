@@ -3,12 +3,15 @@
 #include "core/LeftoverTemporaries.h"
 #include "core/SharedState.h"
 
+#include "FileSizeLimit.h"
 #include "ScriptedPlatform.h"
 #include "TestAppFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <sys/stat.h>
@@ -94,6 +97,40 @@ TEST(SaveFile, AFailedWriteIsReportedAndLeavesNothingBehind) {
     }
     EXPECT_EQ(ReadBytes(dir / "taken/keep.txt"), "keep");
     EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"taken"});
+}
+
+// A write cut short (a disk that fills up) leaves the earlier file whole and
+// the box names the file and the reason the write gave, whichever road wrote.
+TEST(SaveFile, AWriteCutShortKeepsTheEarlierFileAndSaysWhy) {
+    ScriptedPlatform p;
+    TempDir dir;
+    const std::string page = dir / "tourn.htm", longer = std::string(9137, 'n');
+    const std::string earlier = "<html>earlier page</html>\r\n";
+    WriteBytes(dir / "source.htm", longer);
+    struct Case {
+        const char* road;
+        std::function<SaveResult()> write;
+        std::string title, sentence;
+    } cases[] = {
+        {"SaveFile", [&] { return SaveFile(page, longer, false, true); }, "Error", "Unexpected error in procedure SaveFile"},
+        {"SaveFileBytes", [&] { return SaveFileBytes(page, longer); }, "Error", "Unexpected error in procedure SaveFile"},
+        {"CopyFile", [&] { return CopyFile(dir / "source.htm", page); }, "Error Copying File", "Error in procedure CopyFile."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        WriteBytes(page, earlier);
+        p.ExpectBox(MsgResult::OK, c.title);
+        SaveResult result;
+        {
+            FileSizeLimit fullDisk(4096);
+            result = c.write();
+        }
+        EXPECT_EQ(result, SaveResult::Failed);
+        EXPECT_EQ(ReadBytes(page), earlier);
+        EXPECT_EQ(p.boxes.back().text,
+                  "Cannot write " + page + ": " + std::strerror(EFBIG) + "\r\n" + c.sentence);
+        EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"source.htm", "tourn.htm"}));
+    }
 }
 
 // A save cut short by a crash leaves its hidden temporary file beside the

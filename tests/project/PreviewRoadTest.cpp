@@ -1,4 +1,5 @@
 #include "ProjectFixture.h"
+#include "FileSizeLimit.h"
 #include "Standin.h"
 
 #include "core/SharedState.h"
@@ -6,10 +7,15 @@
 #include "project/ConverterRun.h"
 #include "project/PgnFiles.h"
 #include "project/PreviewSave.h"
+#include "project/ProjectPathsLogic.h"
 #include "project/WebPages.h"
 #include "styles/Layouts.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <optional>
+#include <map>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -218,73 +224,179 @@ TEST_F(PreviewRoadTest, MissingPageOrScriptIsReportedAndTheRestIsCollected) {
     EXPECT_EQ(d.previewShown, 1);
 }
 
-// However a run ends without making its first page (a crash, a failure
-// status without a log, status 0 with no page written, a run past its
-// time-out, a missing first page), no page of an earlier run is shown: a
-// loaded preview window, shown or hidden, shows no page from before the
-// run's first message on and is not sent back to the earlier page; a window
-// not loaded is not shown. The earlier page stays in the HTML folder.
-TEST_F(PreviewRoadTest, RunThatMadeNoFirstPageShowsNoPageOfAnEarlierRun) {
-    AddStyle("club", {"htmltype = frames"});
+// A file of the preview that cannot be written whole (a disk that fills up,
+// a folder in the way), whether the stylesheet written before the run or a
+// page or script the run made, leaves the published files as they were, byte
+// for byte, and the box names the file and the reason the system gave. A
+// stylesheet that could not be written stops the preview before the run and
+// stays marked changed, so the next preview writes it.
+TEST_F(PreviewRoadTest, FileThatCannotBeWrittenWholeLeavesThePublishedOne) {
+    AddStyle("club", {"htmltype = normal", "jsfile = on"});
     WritePgn("games.pgn", 2);
     Create("club", {"games.pgn"});
     ShowInBrowser();
     ASSERT_FALSE(bAbort);
-    ASSERT_EQ(d.previewShown, 1);
-    const std::string earlier = ReadBytes(Html("games.htm"));
-    // Three planned pages: a 1.5 s time-out, long enough for a loaded machine
-    // to start the stand-in, short enough for the sleeping one.
-    dConverterTimeScale = 0.1;
-    size_t boxesWhenEmptied = 0;
-    d.onNavigate = [&](const std::string& url) {
-        if (url.empty()) boxesWhenEmptied = p.boxes.size();
-    };
-
-    const Strings pagesMissed = {"File Not Found", "File Not Found", "File Not Found"};
+    WritePgn("games.pgn", 40);   // the next page is longer than what the disk takes
+    CssSheet& sheet = *StyleAt(1).StyleSheet();
+    std::optional<FileSizeLimit> fullDisk;
     struct Case {
-        std::string control;
-        bool loaded, visible;
-        Strings titles;
-        std::string ending;   // how a failed run ended; empty when it ended well
+        std::string file, text;
+        std::function<void()> block;
+        bool runs;
     } cases[] = {
-        {"signal 11", true, true, {"Conversion Error"}, "Vantrel stopped with signal 11."},
-        {"exit 3", true, false, {"Conversion Error"}, "Vantrel stopped with exit status 3."},
-        {"exit 3", false, false, {"Conversion Error"}, "Vantrel stopped with exit status 3."},
-        {"exit 0", true, true, pagesMissed, ""},
-        {"exit 0", false, false, pagesMissed, ""},
-        {"delay 4000\nexit 0", true, true, pagesMissed, ""},
-        {"missing games.htm", true, false, {"File Not Found"}, ""},
+        {"club.css",
+         "Cannot write " + Html("club.css") + ": " + std::strerror(EFBIG) + "\r\nUnexpected error in procedure SaveFile",
+         [&] {
+             sheet.SetChanged(true);
+             fullDisk.emplace(512);
+         },
+         false},
+        {"games.htm", "Cannot write " + Html("games.htm") + ": " + std::strerror(EFBIG) + "\r\nError in procedure ConvertPgn.",
+         [&] { p.afterRun = [&] { fullDisk.emplace(512); }; }, true},
+        {"games.js",
+         "Cannot replace " + Html("games.js") + ": " + std::strerror(EISDIR) + "\r\nError in procedure ConvertPgn.",
+         [&] {
+             fs::remove(Html("games.js"));
+             fs::create_directory(Html("games.js"));
+             WriteBytes(Html("games.js/kept.txt"), "kept");
+         },
+         true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.control + (c.loaded ? c.visible ? " shown" : " hidden" : " not loaded"));
-        WriteBytes(conv + "/standin.ctl", c.control + "\n");
-        bHtmPreviewLoaded = c.loaded;
-        bHtmPreviewVisible = c.visible;
-        d.navigated = {Html("games.htm")};   // what the window shows from the earlier run
-        const int shown = d.previewShown;
-        const size_t boxesBefore = p.boxes.size();
-        for (const std::string& title : c.titles) p.ExpectBox(MsgResult::OK, title);
+        SCOPED_TRACE(c.file);
+        c.block();
+        std::map<std::string, std::string> earlier;
+        for (const auto& entry : fs::recursive_directory_iterator(html))
+            if (entry.is_regular_file()) earlier[entry.path()] = ReadBytes(entry.path());
+        const size_t runs = p.runs.size();
+        p.ExpectBox(MsgResult::OK, "Error");
 
         ShowInBrowser();
+        fullDisk.reset();
+        p.afterRun = nullptr;
 
-        EXPECT_EQ(bAbort, !c.ending.empty());
+        EXPECT_TRUE(bAbort);
         bAbort = false;
-        ASSERT_EQ(p.boxes.size(), boxesBefore + c.titles.size());
-        if (!c.ending.empty()) {
-            EXPECT_EQ(p.boxes.back().text, "Vantrel encountered a problem converting " + Pgn("games.pgn") +
-                                               " to HTML.\r\n\r\n" + c.ending);
-        }
-        EXPECT_TRUE(sPreviewUrl.empty());
-        if (c.loaded) {
-            EXPECT_EQ(d.navigated, (Strings{Html("games.htm"), ""}));
-            EXPECT_EQ(boxesWhenEmptied, boxesBefore);
-        } else {
-            EXPECT_EQ(d.navigated, Strings{Html("games.htm")});
-        }
-        EXPECT_EQ(d.previewShown, shown);
-        EXPECT_EQ(ReadBytes(Html("games.htm")), earlier);
+        EXPECT_EQ(p.boxes.back().text, c.text);
+        EXPECT_EQ(p.runs.size(), runs + (c.runs ? 1 : 0));
+        std::map<std::string, std::string> now;
+        for (const auto& entry : fs::recursive_directory_iterator(html))
+            if (entry.is_regular_file()) now[entry.path()] = ReadBytes(entry.path());
+        // The page before the script was written whole, as the run made it.
+        if (c.file == "games.js") earlier[Html("games.htm")] = ReadBytes(Pgn("games.htm"));
+        EXPECT_EQ(now, earlier);
+        EXPECT_TRUE(sheet.Changed()) << "the sheet is written by the next preview";
+        EXPECT_EQ(d.previewShown, 1);
     }
-    EXPECT_EQ(p.busyCount, 0);
+}
+
+// However a run ends without making its first page (a crash, a failure
+// status without a log, status 0 with no page written, a run past its
+// time-out, a missing first page), no page of an earlier run is shown, and
+// the PGN file's place makes no difference: whether the converter writes into
+// the PGN folder, from where its pages are copied, or straight into the HTML
+// folder (the PGN file copied there at "Copy Pgn Files?"), where an earlier
+// run's pages already lie. A loaded preview window, shown or hidden, shows no
+// page from before the run's first message on and is not sent back to the
+// earlier page; a window not loaded is not shown. The earlier pages stay in
+// the HTML folder as they were.
+TEST_F(PreviewRoadTest, RunThatMadeNoFirstPageShowsNoPageOfAnEarlierRun) {
+    struct Ending {
+        std::string control;
+        std::vector<std::string> missed;   // the planned files reported missing, in order
+        std::string failure;               // how a failed run ended; empty when it ended well
+    } endings[] = {
+        {"exit 0", {"games.htm", "gamesb.htm", "gamesg.htm", "games.js"}, ""},
+        {"delay 4000\nexit 0", {"games.htm", "gamesb.htm", "gamesg.htm", "games.js"}, ""},
+        {"signal 11", {}, "Vantrel stopped with signal 11."},
+        {"exit 3", {}, "Vantrel stopped with exit status 3."},
+        {"missing games.htm", {"games.htm"}, ""},
+    };
+    struct Window {
+        const char* name;
+        bool loaded, visible;
+    } windows[] = {{"shown", true, true}, {"hidden", true, false}, {"not loaded", false, false}};
+
+    for (bool pgnInHtmlFolder : {false, true}) {
+        SCOPED_TRACE(pgnInHtmlFolder ? "PGN file in the HTML folder" : "separate folders");
+        const std::string style = pgnInHtmlFolder ? "together" : "apart";
+        AddStyle(style, {"htmltype = frames", "jsfile = on"});
+        WritePgn("games.pgn", 2);
+        WebPage& page = Create(style, {"games.pgn"});
+        if (pgnInHtmlFolder) {
+            ProjectPathsLogic paths;
+            paths.Load();
+            p.ExpectBox(MsgResult::Yes, "Copy Pgn Files?");
+            p.ExpectBox(MsgResult::OK, "Missing Information");   // no board images chosen
+            std::string css = html;
+            ASSERT_TRUE(paths.Ok(html, css));
+        }
+        const std::string runFolder = page.PgnFiles()->Item(1).PgnDir();
+        ASSERT_EQ(runFolder, (pgnInHtmlFolder ? html : pgnDir) + "/");
+        bHtmPreviewLoaded = bHtmPreviewVisible = false;
+        fs::remove(conv + "/standin.ctl");
+        ShowInBrowser();
+        ASSERT_FALSE(bAbort);
+        ASSERT_EQ(sPreviewUrl, Html("games.htm"));
+        std::map<std::string, std::string> earlier;
+        for (const std::string& name : HtmlFiles()) earlier[name] = ReadBytes(Html(name));
+        ASSERT_EQ(earlier.count("gamesg.htm"), 1u);
+        // Three planned pages: a 1.5 s time-out, long enough for a loaded
+        // machine to start the stand-in, short enough for the sleeping one.
+        dConverterTimeScale = 0.1;
+        size_t boxesWhenEmptied = 0;
+        d.onNavigate = [&](const std::string& url) {
+            if (url.empty()) boxesWhenEmptied = p.boxes.size();
+        };
+
+        for (const Ending& e : endings) {
+            for (const Window& w : windows) {
+                SCOPED_TRACE(e.control + ", preview " + w.name);
+                WriteBytes(conv + "/standin.ctl", e.control + "\n");
+                bHtmPreviewLoaded = w.loaded;
+                bHtmPreviewVisible = w.visible;
+                d.navigated = {Html("games.htm")};   // what the window shows from the earlier run
+                const int shown = d.previewShown;
+                const size_t boxesBefore = p.boxes.size();
+                if (!e.failure.empty()) p.ExpectBox(MsgResult::OK, "Conversion Error");
+                for (const std::string& name : e.missed)
+                    p.ExpectBox(MsgResult::OK, name == "games.js" ? "Javascript Not Found" : "File Not Found");
+
+                ShowInBrowser();
+
+                EXPECT_EQ(bAbort, !e.failure.empty());
+                bAbort = false;
+                std::vector<std::string> texts;
+                for (size_t i = boxesBefore; i < p.boxes.size(); ++i) texts.push_back(p.boxes[i].text);
+                std::vector<std::string> expected;
+                if (!e.failure.empty())
+                    expected.push_back("Vantrel encountered a problem converting " +
+                                       page.PgnFiles()->Item(1).FilePath() + " to HTML.\r\n\r\n" + e.failure);
+                for (const std::string& name : e.missed)
+                    expected.push_back(name == "games.js"
+                                           ? "Expected javascript " + runFolder + name + " not found."
+                                           : "Expected html file " + runFolder + name + " not found in pgn source folder.");
+                EXPECT_EQ(texts, expected);
+                EXPECT_TRUE(sPreviewUrl.empty());
+                if (w.loaded) {
+                    EXPECT_EQ(d.navigated, (Strings{Html("games.htm"), ""}));
+                    EXPECT_EQ(boxesWhenEmptied, boxesBefore);
+                } else {
+                    EXPECT_EQ(d.navigated, Strings{Html("games.htm")});
+                }
+                EXPECT_EQ(d.previewShown, shown);
+                for (const auto& [name, bytes] : earlier) EXPECT_EQ(ReadBytes(Html(name)), bytes) << name;
+                EXPECT_EQ(HtmlFiles().size(), earlier.size());
+            }
+        }
+        EXPECT_EQ(p.busyCount, 0);
+        d.onNavigate = nullptr;
+        dConverterTimeScale = 0.2;
+        cWebPages->Remove(lActivePage);
+        cLayouts->Remove(lal);
+        lActivePage = lal = 0;
+        for (const auto& entry : fs::directory_iterator(html)) fs::remove(entry.path());
+    }
 }
 
 TEST_F(PreviewRoadTest, CrosstableWithoutLinksNeedsNoScript) {

@@ -1,8 +1,12 @@
+#include "FileSizeLimit.h"
 #include "StyleTestFixture.h"
 
 #include "project/PgnFiles.h"
 #include "styles/Magazine.h"
 #include "styles/TemplateEditorWindow.h"
+
+#include <cerrno>
+#include <cstring>
 
 namespace fs = std::filesystem;
 
@@ -134,6 +138,24 @@ TEST_F(MagazineTest, RestoreWithoutBackupReportsAndKeepsTheText) {
     EXPECT_NE(std::string::npos, p.boxes.back().text.find("\r\nProcedure RestoreOriginal, class Magazine"));
     EXPECT_EQ("kept", mag.OrigText());
     EXPECT_EQ("<p>games.htm</p>", ReadBytes(folder / "games.htm"));
+}
+
+// A restore that the disk cuts short leaves the template as it was, whole.
+TEST_F(MagazineTest, RestoreCutShortKeepsTheTemplateWhole) {
+    Magazine mag;
+    const std::string path = folder / "games.htm";
+    mag.SetHtmlTemplate(path);
+    WriteBytes(app / "Backup/games.htm", std::string(9137, 'o'));
+    mag.SetOrigBackup(app / "Backup/games.htm");
+    WriteBytes(path, "edited");
+    p.ExpectBox(MsgResult::OK, "Error");
+    {
+        FileSizeLimit fullDisk(4096);
+        EXPECT_FALSE(mag.RestoreOriginal());
+    }
+    EXPECT_EQ("edited", ReadBytes(path));
+    EXPECT_EQ("Cannot write " + path + ": " + std::strerror(EFBIG) + "\r\nProcedure RestoreOriginal, class Magazine",
+              p.boxes.back().text);
 }
 
 TEST_F(MagazineTest, UnreadableTemplateIsNotTaken) {

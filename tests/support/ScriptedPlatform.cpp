@@ -108,7 +108,9 @@ ProcessResult ScriptedPlatform::RunAndWait(const std::string& program,
         r.exitCode = 0;
         return r;
     }
-    return RunProcessAndWait(program, args, timeoutMs);
+    ProcessResult result = RunProcessAndWait(program, args, timeoutMs);
+    if (afterRun) afterRun();
+    return result;
 }
 
 std::string ScriptedPlatform::ReadSetting(const std::string& section, const std::string& name,

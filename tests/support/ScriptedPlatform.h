@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -53,6 +54,9 @@ public:
     bool mainWindowShown = false;
     // When false RunAndWait records the call and reports a finished run without starting anything.
     bool runProcesses = true;
+    // Called when a run has ended, before RunAndWait returns (a test changes
+    // the world the run's files are then collected into).
+    std::function<void()> afterRun;
 
     MsgResult MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                      const std::string& title, int defaultButton = 1) override;

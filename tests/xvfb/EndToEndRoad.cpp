@@ -86,7 +86,8 @@ void EndToEndRoad::AnswerPaths(EndToEndDialogs& dialogs, const std::string& html
     });
 }
 
-void EndToEndRoad::NewPageOfWholeFile(EndToEndProgram& program, const std::vector<std::string>& styleList) {
+void EndToEndRoad::NewPageOfWholeFile(EndToEndProgram& program, const std::vector<std::string>& styleList,
+                                      MsgResult copyPgn) {
     EndToEndDialogs dialogs;
     for (const std::string& entry : styleList) ChooseInStyleList(dialogs, entry);
     dialogs.When("frmPgnFiles", [](QWidget& d) {
@@ -94,7 +95,7 @@ void EndToEndRoad::NewPageOfWholeFile(EndToEndProgram& program, const std::vecto
         Click(d, "cmdOK");
     });
     platform_->ExpectOpenFile(pgn);
-    platform_->ExpectBox("Copy Pgn Files?", MsgResult::No);
+    platform_->ExpectBox("Copy Pgn Files?", copyPgn);
     platform_->ExpectBox("Missing Information");
     AnswerPaths(dialogs, htmlDir, cssDir);
     program.Command("mnuFileNewWebPage").trigger();

@@ -33,8 +33,9 @@ protected:
 
     // File > New Webpage with the club's whole file: the style list entries
     // picked in turn (a style, then a library stylesheet where one is asked
-    // for), the file not copied, the HTML and CSS folders typed.
-    void NewPageOfWholeFile(EndToEndProgram& program, const std::vector<std::string>& styleList);
+    // for), "Copy Pgn Files?" answered with copyPgn, the HTML and CSS folders typed.
+    void NewPageOfWholeFile(EndToEndProgram& program, const std::vector<std::string>& styleList,
+                            MsgResult copyPgn = MsgResult::No);
 
     // File > New Webpage: the magazine style with the club's games and this
     // article as its template, then its game viewer with the light I-frame sheet.

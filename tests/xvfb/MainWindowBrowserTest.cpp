@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QEventLoop>
 #include <QOpenGLContext>
 #include <QTimer>
@@ -141,10 +142,14 @@ TEST(MainWindowOnDisplay, PreviewShowsAPageMadeByTheConverter) {
         EXPECT_EQ(preview->History().front(), QUrl::fromLocalFile(QString::fromStdString(page)).toString().toStdString());
 
         // After a run that made no page it shows an empty page under its own
-        // caption, still open; its history keeps the pages it showed.
+        // caption and an empty address box, still open; its history keeps the
+        // pages it showed.
+        ASSERT_FALSE(preview->cboAddress()->currentText().isEmpty());
         NavigatePreview("");
         ASSERT_TRUE(WaitFor([&] { return !preview->Busy() && preview->windowTitle() == "Layout Preview"; }));
         EXPECT_EQ(preview->brwPreview()->Url(), QUrl("about:blank"));
+        EXPECT_EQ(preview->cboAddress()->currentText().toStdString(), "");
+        EXPECT_EQ(preview->cboAddress()->count(), 1);
         QString shown = "?";
         preview->brwPreview()->RunJavaScript("document.title + document.body.innerText",
                                              [&](const QVariant& v) { shown = v.toString(); });

@@ -171,7 +171,14 @@ void frmHtmPreview::timTimer_Timer() {
 
 void frmHtmPreview::Navigate(const std::string& address) {
     if (home_.empty()) home_ = address;
-    // No address: an empty page, which joins neither the history nor Home.
+    // No address: an empty page, which joins neither the history nor Home,
+    // under an empty address box: the earlier address is no longer shown.
+    if (address.empty()) {
+        bUpdatingAddresses_ = true;
+        address_->setCurrentIndex(-1);
+        address_->clearEditText();
+        bUpdatingAddresses_ = false;
+    }
     browser_->Load(address.empty() ? kNoPage : AddressToUrl(address));
     busy_ = true;
 }
