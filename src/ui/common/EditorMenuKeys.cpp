@@ -114,7 +114,6 @@ private:
     // modifier key counts that key as held or let go by itself.)
     void ToggleBarKeys() {
         QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
-        press.accept();
         QApplication::sendEvent(bar_->parentWidget(), &press);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
         QApplication::sendEvent(bar_, &release);
