@@ -402,6 +402,58 @@ TEST_F(PgnEditorWindowTest, ATagsUpdateThatChangesNothingLeavesTheDocumentAlone)
     EXPECT_TRUE(p.boxes.empty());
 }
 
+// Typing, then the tags update, which adds tags in two games and replaces a
+// value: one Ctrl+Z takes back the whole update, the next the typing, and
+// redo brings them back. Each save between writes the file's own bytes
+// around what the text holds then (Windows-1252, mixed line ends).
+TEST_F(PgnEditorWindowTest, UndoTakesBackTheTagsUpdateWholeAndTheTypingBeforeIt) {
+    const std::string opened =
+            "[Event \"Club\"]\r\n[White \"M\xF8ller\"]\r\n[Black \"Anand\"]\n[Result \"1-0\"]\r\n"
+            "[BlackElo \"2700\"]\r\n\r\n1. e4 {\x80 good} e5\r2. Nf3 1-0\r\n\r\n"
+            "[Event \"Club\"]\n[White \"Anand\"]\r\n[Black \"M\xF8ller\"]\r\n[Result \"0-1\"]\n\n1. d4 d5 0-1\r\n";
+    std::string typed = opened;
+    typed.insert(typed.find("\n[Result"), "x");
+    std::string updated = typed;
+    updated.replace(updated.find("2700"), 4, "2750");
+    updated.insert(updated.rfind("[Result \"0-1\"]\n") + 15, "[WhiteElo \"2750\"]\r\n");
+    WebPage& page = AddProject("normal", {{"club.pgn", opened}});
+    frmPgnEdit& editor = OpenEditor();
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_EQ(focus, editor.rtbText);
+    const std::string openedText = Text(editor);
+    PressKey(focus, Qt::Key_Home, Qt::ControlModifier);
+    PressKey(focus, Qt::Key_Down);
+    PressKey(focus, Qt::Key_Down);
+    PressKey(focus, Qt::Key_End);
+    TypeKeys(focus, "x");
+    const std::string typedText = Text(editor);
+    SourceOf(page, 1).MakePlayerList();
+    SourceOf(page, 1).Players().Find("Anand")->SetElo("2750");
+    p.ExpectBox(MsgResult::Yes, "Replace?");
+    editor.Item("mnuPlayersTags(0)")->trigger();
+    const std::string updatedText = Text(editor);
+    ASSERT_NE(updatedText, typedText);
+
+    const struct {
+        const char* step;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const std::string& text;
+        const std::string& bytes;   // saved
+    } steps[] = {
+            {"undo the update", Qt::Key_Z, Qt::ControlModifier, typedText, typed},
+            {"redo it", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, updatedText, updated},
+            {"undo it again", Qt::Key_Z, Qt::ControlModifier, typedText, typed},
+            {"undo the typing", Qt::Key_Z, Qt::ControlModifier, openedText, opened},
+    };
+    for (const auto& s : steps) {
+        PressKey(focus, s.key, s.modifiers);
+        EXPECT_EQ(Text(editor), s.text) << s.step;
+        PressKey(focus, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(ReadBytes(SourceOf(page, 1).FilePath()), s.bytes) << s.step;
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -5,20 +5,27 @@
 #include "common/PlainTextArea.h"
 #include "core/SharedState.h"
 #include "main/MainDialogs.h"
+#include "main/MainProjectDialogs.h"
+#include "main/WindowLinks.h"
 #include "main/frmMain.h"
 #include "pgneditor/frmPgnEdit.h"
 #include "project/PgnFiles.h"
 #include "project/WebPages.h"
 #include "styles/Layouts.h"
 #include "styles/Magazine.h"
-#include "template/frmCommandPicker.h"
 #include "template/frmHtmText.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
+#include <QImage>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -30,8 +37,9 @@
 
 namespace {
 
-// The editors in the main window on the real display, under the window
-// manager; keys go through the X server as a keyboard sends them.
+// The editors and dialogs of the main window, its windows linked as the
+// program links them, on the real display under the window manager; keys go
+// through the X server as a keyboard sends them.
 class EditorMenuKeys : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -40,11 +48,10 @@ protected:
         p.appPath = app.Path();
         cLayouts = std::make_shared<Layouts>();
         cWebPages = std::make_shared<WebPages>();
-        RegisterPgnEditor();
-        RegisterTemplateEditor();
-        RegisterCommandPickers();
         window = std::make_unique<frmMain>();
         window->endProgram = [] {};
+        dialogs = std::make_unique<MainProjectDialogs>(*window);
+        LinkWindows(*window, *dialogs);
         window->show();
         window->activateWindow();
         ASSERT_TRUE(PumpUntil([this] { return window->isActiveWindow(); }, 10));
@@ -54,6 +61,8 @@ protected:
         p.windows.clear();
         window->MdiArea()->closeAllSubWindows();
         Pump(50);
+        SetProjectDialogs(nullptr);
+        dialogs.reset();
         window.reset();
         Pump(50);
         ResetSharedState();
@@ -114,24 +123,45 @@ protected:
         Pump(100);
     }
 
-    // What is open: "" without a menu, else whose menu ("editor" or "main"),
-    // its name and its active item, as "editor mnuFiles mnuFilesSave".
-    static std::string Open(const QWidget& editor) {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) return "";
-        std::string owner = "main";
-        for (QWidget* w = menu; w; w = w->parentWidget())
-            if (w == &editor) owner = "editor";
-        const QAction* item = menu->activeAction();
-        return owner + " " + menu->objectName().toStdString() + " " +
-               (item ? item->objectName().toStdString() : std::string("(none)"));
+    // What is open: whose menu ("editor" or "main"), its name and its
+    // active item, as "editor mnuFiles mnuFilesSave"; without a menu, the
+    // bar that holds the keys and its highlighted entry, as "editor bar
+    // mnuFiles"; else "".
+    static std::string Open() {
+        auto owner = [](const QWidget* w) {
+            for (; w; w = w->parentWidget())
+                if (qobject_cast<const QMdiSubWindow*>(w)) return std::string("editor ");
+            return std::string("main ");
+        };
+        auto name = [](const QAction* item) {
+            return item ? item->objectName().toStdString() : std::string("(none)");
+        };
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+            return owner(menu) + menu->objectName().toStdString() + " " + name(menu->activeAction());
+        if (auto* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget()))
+            return owner(bar) + "bar " + name(bar->activeAction()) + (ShownChosen(*bar) ? "" : " unseen");
+        return "";
+    }
+
+    // The bar's chosen entry is drawn chosen on the screen, as the X server
+    // shows it: mostly in the highlight colour.
+    static bool ShownChosen(QMenuBar& bar) {
+        if (!bar.activeAction()) return false;
+        const QRect entry = bar.actionGeometry(bar.activeAction());
+        const QPoint at = bar.mapToGlobal(entry.topLeft());
+        const QImage shown = bar.screen()->grabWindow(0, at.x(), at.y(), entry.width(), entry.height()).toImage();
+        const QRgb highlight = bar.palette().color(QPalette::Highlight).rgb() & RGB_MASK;
+        int hits = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) hits += (shown.pixel(x, y) & RGB_MASK) == highlight;
+        return hits * 2 > shown.width() * shown.height();
     }
 
     // Presses keys and waits until what is open is expected.
-    static void Expect(const QWidget& editor, const std::string& keys, const std::string& expected) {
+    static void Expect(const std::string& keys, const std::string& expected) {
         Keys(keys);
-        PumpUntil([&] { return Open(editor) == expected; }, 3);
-        EXPECT_EQ(expected, Open(editor)) << "after " << keys;
+        PumpUntil([&] { return Open() == expected; }, 3);
+        EXPECT_EQ(expected, Open()) << "after " << keys;
     }
 
     // Runs act on the next modal dialog (its caption) once it holds the focus;
@@ -154,6 +184,7 @@ protected:
     TempDir folder;
     ScriptedPlatform p;
     std::unique_ptr<frmMain> window;
+    std::unique_ptr<MainProjectDialogs> dialogs;
 };
 
 // Keys pressed, then what is open (see Open).
@@ -180,19 +211,19 @@ TEST_F(EditorMenuKeys, PgnEditorMenusWorkFromTheKeyboard) {
                  {"Escape", ""},
                  {"alt+v", "main mnuView mnuViewToolbar"},
                  {"Escape", ""},
-                 {"alt", ""},   // Alt alone hands the keys to a menu bar
+                 {"alt", "editor bar mnuFiles"},   // Alt alone hands the keys to the editor's bar
                  {"alt+f", "editor mnuFiles mnuFilesSave"},
                  {"Escape", ""},
                  {"alt+x", ""}};   // no menu has it
-    for (const Step& s : steps) Expect(editor, s.keys, s.open);
+    for (const Step& s : steps) Expect(s.keys, s.open);
     EXPECT_EQ(editor.rtbText, QApplication::focusWidget());
 
     // A menu opened with the mouse and closed with Escape leaves the keys with the editor too.
     ClickMainMenu("mnuPage");
-    EXPECT_EQ("main mnuPage (none)", Open(editor));
-    Expect(editor, "Escape", "");
-    Expect(editor, "alt+f", "editor mnuFiles mnuFilesSave");
-    Expect(editor, "Escape", "");
+    EXPECT_EQ("main mnuPage (none)", Open());
+    Expect("Escape", "");
+    Expect("alt+f", "editor mnuFiles mnuFilesSave");
+    Expect("Escape", "");
     EXPECT_EQ(kGame, editor.rtbText->PlainText().toStdString()) << "no key reached the text";
 
     // Return runs the active item: the annotator's name is asked for.
@@ -227,13 +258,109 @@ TEST_F(EditorMenuKeys, TemplateEditorLeavesTheKeysItLacksToTheMainMenus) {
                  {"alt+w", "editor mnuWindow mnuWindowCascade"},
                  {"Right", "editor mnuFormat mnuFormatBold"},
                  {"Escape", ""}};
-    for (const Step& s : steps) Expect(editor, s.keys, s.open);
+    for (const Step& s : steps) Expect(s.keys, s.open);
     std::string picker;
     WhenModal(picker, [] { std::system("xdotool key Escape"); });
     Keys("alt+t");
     PumpUntil([&] { return !picker.empty() && !QApplication::activeModalWidget(); }, 10);
     EXPECT_EQ("Datetime", picker);
     EXPECT_EQ("<p>News</p>\n", editor.rtbText->PlainText().toStdString()) << "no key reached the text";
+}
+
+// Alt alone and F10 give the keys to the active editor's own bar, its first
+// entry highlighted: letters then open its menus, letters it has no menu
+// for do nothing, and Escape, or the key once more, gives the keys back to
+// the text. No key reaches the text nor a menu of the main window.
+TEST_F(EditorMenuKeys, LoneAltAndF10GiveTheKeysToTheEditorsOwnBar) {
+    // Where the keys are pressed: the main window before any editor opens,
+    // then the PGN editor, then the template editor with the PGN editor
+    // open behind it.
+    enum Where { MainWindow, PgnEditor, TemplateEditor };
+    const struct {
+        Where where;
+        const char* keys;
+        const char* open;
+    } steps[] = {{MainWindow, "alt", "main bar mnuFile"},
+                 {MainWindow, "Escape", ""},
+                 {PgnEditor, "alt", "editor bar mnuFiles"},
+                 {PgnEditor, "i o", "editor bar mnuFiles"},   // no entry has them
+                 {PgnEditor, "a", "editor mnuAnnotator mnuAnnoInsertTag"},
+                 {PgnEditor, "Escape", ""},
+                 {PgnEditor, "F10", "editor bar mnuFiles"},
+                 {PgnEditor, "p", "editor mnuPlayerInfo mnuPlayersSupply"},
+                 {PgnEditor, "Escape", ""},
+                 {PgnEditor, "alt", "editor bar mnuFiles"},
+                 {PgnEditor, "Escape", ""},
+                 {PgnEditor, "F10", "editor bar mnuFiles"},
+                 {PgnEditor, "F10", ""},
+                 {PgnEditor, "alt", "editor bar mnuFiles"},
+                 {PgnEditor, "alt", ""},
+                 {TemplateEditor, "alt", "editor bar mnuFiles"},
+                 {TemplateEditor, "i", "editor mnuInsert mnuInsertParagraph"},
+                 {TemplateEditor, "Escape", ""},
+                 {TemplateEditor, "alt o", "editor mnuFormat mnuFormatBold"},
+                 {TemplateEditor, "Escape", ""},
+                 {TemplateEditor, "F10 c", "editor mnuCrosstable mnuCrossInsert"},
+                 {TemplateEditor, "Escape", ""},
+                 {TemplateEditor, "alt a", "editor bar mnuFiles"},
+                 {TemplateEditor, "Escape", ""}};
+    PlainTextArea* text = nullptr;
+    std::string before;
+    // The keys are the text's again: a letter lands at the caret, and no key before did.
+    auto typeIntoText = [&] {
+        if (!text) return;
+        EXPECT_EQ(text, QApplication::focusWidget());
+        EXPECT_EQ(before, text->PlainText().toStdString()) << "no key reached the text";
+        Keys("x");
+        EXPECT_EQ("x" + before, text->PlainText().toStdString());
+    };
+    Where at = MainWindow;
+    for (const auto& s : steps) {
+        if (s.where != at) {
+            typeIntoText();
+            at = s.where;
+            text = at == PgnEditor ? OpenPgnEditor(kGame).rtbText : OpenTemplateEditor("<p>News</p>\r\n").rtbText;
+            before = text->PlainText().toStdString();
+        }
+        Expect(s.keys, s.open);
+    }
+    typeIntoText();
+    EXPECT_EQ(2, cWebPages->Count());
+    EXPECT_TRUE(p.boxes.empty());
+}
+
+// In a dialog, Alt and a letter that no control has types nothing into the
+// text box that has the focus, whether text in it is selected or not.
+TEST_F(EditorMenuKeys, AltKeysThatNoControlTakesTypeNothingInDialogs) {
+    const struct {
+        const char* command;
+        const char* box;
+        const char* keys;
+    } dialogs[] = {
+            {"mnuPageRedirect", "txtRedirect", "alt+q alt+x alt+shift+z alt+1 ctrl+a alt+q"},
+            {"mnuPageVitals", "txtPathHtml", "alt+l alt+g ctrl+a alt+l alt+g"},
+    };
+    AddTestProject("normal");
+    window->UpdateMenu();
+    const std::string typed = "site/ns4.htm";
+    for (const auto& d : dialogs) {
+        std::string caption, shown;
+        WhenModal(caption, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            auto* box = dialog->findChild<QLineEdit*>(d.box);
+            ASSERT_NE(box, nullptr) << d.box;
+            box->setFocus();
+            PumpUntil([box] { return QApplication::focusWidget() == box; }, 5);
+            std::system(("xdotool type --delay 30 " + typed + " && xdotool key --delay 30 " + d.keys).c_str());
+            Pump(300);
+            shown = box->text().toStdString();
+            dialog->findChild<QAbstractButton*>("cmdCancel")->click();
+        });
+        window->Item(d.command)->trigger();
+        PumpUntil([&] { return !caption.empty() && !QApplication::activeModalWidget(); }, 10);
+        EXPECT_FALSE(caption.empty()) << d.command << " showed no dialog";
+        EXPECT_EQ(typed, shown) << d.command;
+    }
 }
 
 }  // namespace

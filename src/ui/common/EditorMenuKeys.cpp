@@ -77,6 +77,12 @@ private:
     }
 
     bool Key(QWidget* target, QKeyEvent* key) {
+        if (key->key() == Qt::Key_Alt) return AltKey(target, key);
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier && Inside(target)) {
+            key->accept();
+            if (key->type() == QEvent::KeyPress && !key->isAutoRepeat()) ToggleBarKeys();
+            return true;
+        }
         if (auto* menu = qobject_cast<QMenu*>(target)) return key->type() == QEvent::KeyPress && MenuKey(menu, key);
         if (key->modifiers() != Qt::AltModifier || !IsAccessKey(key->key()) || !InCharge(target)) return false;
         // Claimed in the override, the key passes the shortcuts by (the main
@@ -89,6 +95,28 @@ private:
         if (!entry) entry = EntryOfKey(bar = MainBar(), key->key());
         if (entry) Open(bar, entry);
         return true;
+    }
+
+    // Alt alone. Each menu bar hears of Alt pressed in its window (the key
+    // goes up from the focus to the window) and, once Alt is let go with
+    // nothing between, takes the keys with its first entry highlighted: the
+    // main window's bar would take them unseen behind the editor's. So while
+    // the editor is in charge, Alt pressed goes up no further than the
+    // editor: its own bar alone hears of it.
+    bool AltKey(QWidget* target, QKeyEvent* key) {
+        if (key->type() != QEvent::ShortcutOverride || Inside(target) || !InCharge(target)) return false;
+        key->accept();
+        return true;
+    }
+
+    // F10 gives the keys to the editor's bar (and takes them back) as Alt
+    // alone does: the bar hears of Alt pressed, then let go. (The event of a
+    // modifier key counts that key as held or let go by itself.)
+    void ToggleBarKeys() {
+        QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+        QApplication::sendEvent(bar_->parentWidget(), &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QApplication::sendEvent(bar_, &release);
     }
 
     void Open(QMenuBar* bar, QAction* entry) {

@@ -10,5 +10,6 @@ class QWidget;
 // a menu opens with its first item active, as a menu bar opens it from the
 // keyboard; an entry without a menu runs at once. A letter the editor's bar
 // lacks opens the main window's menu of that letter. Escape on any of these
-// menus closes it and gives the keys back to the editor's text.
+// menus closes it and gives the keys back to the editor's text. Alt alone
+// and F10 give the keys to the editor's bar, never to the main window's.
 void RouteEditorMenuKeys(QMenuBar* bar, QWidget* editor);

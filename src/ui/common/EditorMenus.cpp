@@ -1,6 +1,7 @@
 #include "common/EditorMenus.h"
 
 #include "common/EditorMenuKeys.h"
+#include "common/MenuBarHoldingKeys.h"
 
 #include <QAction>
 #include <QMenu>
@@ -32,5 +33,6 @@ EditorMenus BuildEditorMenus(QMenuBar* bar, QWidget* window, std::span<const Edi
         built.items[e.name] = action;
     }
     RouteEditorMenuKeys(bar, window);
+    ShowWhenHoldingKeys(bar);
     return built;
 }

@@ -56,16 +56,23 @@ void PlainTextArea::SetPlainTextQuietly(const QString& text) {
 }
 
 void PlainTextArea::ReplaceStretches(const std::vector<Replacement>& stretches) {
-    QTextDocument* doc = document();
-    doc->setUndoRedoEnabled(false);
-    QTextCursor cursor(doc);
+    QTextCursor cursor(document());
     // From the last one back, so that the positions of the others still hold.
+    // Each stretch is an edit block of its own, so that the document reports
+    // it alone, and each joins the one before in the undo history: one undo
+    // takes back the whole run.
+    bool first = true;
     for (auto it = stretches.rbegin(); it != stretches.rend(); ++it) {
+        if (first)
+            cursor.beginEditBlock();
+        else
+            cursor.joinPreviousEditBlock();
+        first = false;
         cursor.setPosition(it->pos);
         cursor.setPosition(it->pos + it->removed, QTextCursor::KeepAnchor);
         cursor.insertText(it->inserted, QTextCharFormat());
+        cursor.endEditBlock();
     }
-    doc->setUndoRedoEnabled(true);
 }
 
 void PlainTextArea::SetUnchangedText(const QString& text) {

@@ -39,8 +39,8 @@ public:
     // Replaces stretches (positions of the text before any of them, in
     // ascending order, none overlapping) each as an edit of its own, so that
     // the document reports each change as it reports a user's edit, and all
-    // the text around them stays as it is, its layout too. Like a new text,
-    // the replacements drop the undo history.
+    // the text around them stays as it is, its layout too. One undo takes
+    // them all back together.
     void ReplaceStretches(const std::vector<Replacement>& stretches);
 
     QString SelectedText() const;

@@ -2,6 +2,7 @@
 
 #include "common/PgnTextServices.h"
 #include "common/Pickers.h"
+#include "common/UnusedAltKeys.h"
 #include "common/WindowTitleFit.h"
 #include "core/SharedState.h"
 #include "main/FileCommands.h"
@@ -59,6 +60,7 @@ void LinkWindows(frmMain& main, ProjectDialogs& base) {
     sources = std::make_unique<ProjectSourceDialogs>(*styleList, &main);
     SetProjectDialogs(sources.get());
     KeepWindowTitlesInFull();
+    IgnoreUnusedAltKeys();
     LinkFileCommands(main.File());
     RegisterProjectPathsDialog();
     RegisterGameSelector();

@@ -1,4 +1,5 @@
 #include "main/frmMain.h"
+#include "common/MenuBarHoldingKeys.h"
 #include "styles/TemplateEditorWindow.h"
 
 #include "core/CommonDialog.h"
@@ -148,6 +149,7 @@ void frmMain::BuildMenus() {
         action->setVisible(!(spec.flags & kHidden));
         items_[spec.name] = action;
     }
+    ShowWhenHoldingKeys(menuBar());
     windowMenu_ = menus.at("mnuWindow");
     connect(menus.at("mnuView"), &QMenu::aboutToShow, this, [this] { ShowViewMarks(); });
     connect(windowMenu_, &QMenu::aboutToShow, this, [this] { FillWindowList(windowMenu_, windowListActions_); });

@@ -1,0 +1,34 @@
+#include "common/UnusedAltKeys.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+
+// Drops the key presses that would type a character held with Alt into a
+// widget that takes typed text. Characters typed with AltGr do not come
+// with the Alt modifier and pass.
+class UnusedAltKeys : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers held = key->modifiers();
+        if (!(held & Qt::AltModifier) || (held & (Qt::ControlModifier | Qt::MetaModifier))) return false;
+        const QString text = key->text();
+        return !text.isEmpty() && text.at(0).isPrint() &&
+               static_cast<QWidget*>(watched)->testAttribute(Qt::WA_InputMethodEnabled);
+    }
+};
+
+}  // namespace
+
+void IgnoreUnusedAltKeys() {
+    static QPointer<UnusedAltKeys> filter;
+    if (filter) return;
+    filter = new UnusedAltKeys;
+    filter->setParent(qApp);
+    qApp->installEventFilter(filter);
+}
