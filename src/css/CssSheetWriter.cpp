@@ -215,7 +215,7 @@ void CssSheet::WriteRulesAndAtRules(std::string& text) const {
         written[i] = true;
     };
     const bool charsetFirst = !atRules_.empty() && !atRules_[0].atEnd && atRules_[0].after.empty() &&
-                              csslex::AsciiLower(atRules_[0].text).starts_with("@charset");
+                              csslex::AsciiLower(std::string_view(atRules_[0].text).substr(0, 8)) == "@charset";
     if (charsetFirst) writeAtRule(0);
     for (const std::string& comment : keptComments_) {
         separate();

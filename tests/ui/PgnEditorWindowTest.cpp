@@ -198,10 +198,7 @@ TEST_F(PgnEditorWindowTest, ACharacterWindows1252LacksIsSavedAsUtf8OnlyWhenTheUs
     const std::string beforeUtf8 = "[Event \"Caf\xC3\xA9\"]\r\n[White \"M\xC3\xB8ller\"]\r\n\r\n1. e4 1-0\r\n";
     using Step = std::function<void(frmPgnEdit&, QWidget*)>;
     const Step typed = [](frmPgnEdit&, QWidget* focus) { TypeKeys(focus, QStringLiteral("\u0151")); };
-    const Step pasted = [](frmPgnEdit&, QWidget* focus) {
-        QApplication::clipboard()->setText(QStringLiteral("\u0141\u00F3d\u017A"));
-        PressKey(focus, Qt::Key_V, Qt::ControlModifier);
-    };
+    const Step pasted = [](frmPgnEdit&, QWidget* focus) { PasteWithKeys(focus, QStringLiteral("\u0141\u00F3d\u017A")); };
     const Step caption = [](frmPgnEdit& editor, QWidget*) {
         editor.dialogs.showInput = [] { sInputText = "\xC5\x81\xC3\xB3" "d\xC5\xBA"; };
         editor.Item("mnuGameCaption")->trigger();

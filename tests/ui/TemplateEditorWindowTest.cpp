@@ -114,10 +114,7 @@ TEST_F(TemplateEditorTest, ACharacterWindows1252LacksIsWrittenAsACharacterRefere
     const std::string before = "<HTML>\r\n<META charset=windows-1252>\r\n<P>Caf\xE9 \x80 5</P>\r\n";
     using Step = std::function<void(frmHtmText&, QWidget*)>;
     const Step typed = [](frmHtmText&, QWidget* focus) { TypeKeys(focus, QStringLiteral("\u0151")); };
-    const Step pasted = [](frmHtmText&, QWidget* focus) {
-        QApplication::clipboard()->setText(QStringLiteral("\u0141\u00F3d\u017A"));
-        PressKey(focus, Qt::Key_V, Qt::ControlModifier);
-    };
+    const Step pasted = [](frmHtmText&, QWidget* focus) { PasteWithKeys(focus, QStringLiteral("\u0141\u00F3d\u017A")); };
     const Step crosstable = [](frmHtmText& editor, QWidget*) { editor.Item("mnuCrossInsert")->trigger(); };
     const Step byKey = [](frmHtmText&, QWidget* focus) { PressKey(focus, Qt::Key_S, Qt::ControlModifier); };
     const Step byButton = [](frmHtmText& editor, QWidget*) { editor.cmdSave->click(); };
