@@ -44,7 +44,8 @@ public:
     bool Save(const std::string& path, PlainTextArea& area, const std::function<bool()>& mayTurnUtf8);
     // Writes as Save, but such a character as an HTML numeric character
     // reference ("&#337;"), so the file keeps its encoding and every other
-    // byte. The area goes on showing the character.
+    // byte. The area goes on showing the character, its changes still counted
+    // from the bytes held before, so a later save writes the reference again.
     bool SaveWithCharacterReferences(const std::string& path, PlainTextArea& area);
 
     // The two decoders, also for the template commands.
