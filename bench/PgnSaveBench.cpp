@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
         else
             PressKey(&area, Qt::Key_Backspace);
         save = std::min(save, Timed([&] {
-                            if (!file.Save(edited, area)) std::exit(1);
+                            if (!file.Save(edited, area, [] { return false; })) std::exit(1);
                         }));
         baseline = std::min(baseline, Timed([&] {
                                 QFile out(QString::fromStdString(bare));

@@ -97,6 +97,26 @@ bool ReadTyped(const Token& t, bool utf8, std::string_view out, size_t& at) {
     return true;
 }
 
+// text with each "&#N;" as the character N (the built files hold no "&").
+std::u16string ReferencesRead(const std::u16string& text) {
+    std::u16string out;
+    for (size_t k = 0; k < text.size(); ++k) {
+        if (text[k] != u'&') {
+            out += text[k];
+            continue;
+        }
+        char32_t cp = 0;
+        for (k += 2; text[k] != u';'; ++k) cp = cp * 10 + char32_t(text[k] - u'0');
+        if (cp < 0x10000) {
+            out += char16_t(cp);
+        } else {
+            out += char16_t(0xD800 + ((cp - 0x10000) >> 10));
+            out += char16_t(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -182,8 +202,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     FUZZ_CHECK(changes.Length() == edited.size());
 
-    const EditedBytes::Encoded written =
-            file.Encode(changes.Edits([&](size_t at, size_t length) { return edited.substr(at, length); }));
+    const auto edits = changes.Edits([&](size_t at, size_t length) { return edited.substr(at, length); });
+    const EditedBytes::Encoded written = file.Encode(edits);
     const bool turnedUtf8 = !utf8 && needsUtf8;
     const bool writtenUtf8 = utf8 || turnedUtf8;
     FUZZ_CHECK(written.encoding == (writtenUtf8 ? EditedBytes::Encoding::Utf8 : EditedBytes::Encoding::Windows1252));
@@ -201,6 +221,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     EditedBytes whole = file;
     whole.Take(file.Encode(edited));
     FUZZ_CHECK(whole.Text() == shown);
+
+    // With character references the file keeps its encoding: the bytes are
+    // those above unless a character lacked a byte, and each reference,
+    // read as its character, gives the text shown.
+    const EditedBytes::Encoded referenced = file.Encode(edits, EditedBytes::Lacking::CharacterReference);
+    FUZZ_CHECK(referenced.encoding == file.TextEncoding());
+    FUZZ_CHECK(referenced.referenced == turnedUtf8);
+    if (!turnedUtf8) FUZZ_CHECK_SAME(referenced.bytes, written.bytes);
+    EditedBytes withReferences = file;
+    withReferences.Take(referenced);
+    FUZZ_CHECK(ReferencesRead(withReferences.Text()) == shown);
 
     // Every run of the file's characters that no edit touched stands in the
     // bytes as it was (in UTF-8 where the file had to become UTF-8), between

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -53,6 +54,12 @@ public:
     const std::vector<CssAtRule>& AtRules() const { return atRules_; }
     // The file began with a UTF-8 byte order mark; the writer puts it back.
     bool ByteOrderMark() const { return byteOrderMark_; }
+    // The comments of the file read that the writer puts at the top of the
+    // sheet, in file order and byte for byte: those before the first rule
+    // (a licence header) and every one opened with "/*!" (kept by custom).
+    // The others are dropped, except those inside an at-rule, which keeps
+    // its whole text.
+    const std::vector<std::string>& KeptComments() const { return keptComments_; }
 
     // Writing. WriteCssBlock appends the rule at lIndex to sText. WriteNewCss
     // puts the whole sheet into NewCss; on failure it shows why, empties
@@ -105,6 +112,7 @@ private:
     void CutRules(const std::string& text, bool refuseEmptySelectors);
     void WriteRulesAndAtRules(std::string& text) const;
     void PlaceAtRules();
+    void KeepComments(std::string_view text, bool beforeFirstRule);
     void StoreUnknown(CssBlock& rule, const std::string& declaration, const std::string& name);
     void ShowReadNotices();
     void AbandonCutting();
@@ -122,6 +130,7 @@ private:
     std::vector<std::string> definitions_;
     std::vector<CutAtRule> cutAtRules_;
     std::vector<CssAtRule> atRules_;
+    std::vector<std::string> keptComments_;
     bool byteOrderMark_ = false;
     // What a reading tells the user at its end, in one box: the names of the
     // unknown properties (each once) and the colour texts that are none.

@@ -71,6 +71,7 @@ void CssSheet::HandleCss(const std::string& sPath) {
     partLost_ = false;
     byteOrderMark_ = false;
     atRules_.clear();
+    keptComments_.clear();
     cutAtRules_.clear();
     unknownNames_.clear();
     colourNotices_.clear();
@@ -175,6 +176,7 @@ void CssSheet::AbandonCutting() {
     selectors_.clear();
     definitions_.clear();
     cutAtRules_.clear();
+    keptComments_.clear();
     bAbortCss_ = true;
 }
 
@@ -206,6 +208,7 @@ void CssSheet::CutRules(const std::string& text, bool refuseEmptySelectors) {
     selectors_.clear();
     definitions_.clear();
     cutAtRules_.clear();
+    keptComments_.clear();
     size_t pos = 0, preludeStart = 0, firstSignificant = npos;
     const auto inAtRule = [&] { return firstSignificant != npos && text[firstSignificant] == '@'; };
     const auto keepAtRule = [&](size_t end, bool atEnd) {
@@ -220,6 +223,9 @@ void CssSheet::CutRules(const std::string& text, bool refuseEmptySelectors) {
     while (pos < text.size()) {
         const csslex::Unit unit = csslex::UnitAt(text, pos);
         if (unit.kind == csslex::UnitKind::Comment || unit.kind == csslex::UnitKind::UnclosedComment) {
+            // An at-rule keeps the comments of its text itself.
+            if (unit.kind == csslex::UnitKind::Comment && !inAtRule())
+                KeepComments(std::string_view(text).substr(pos, unit.end - pos), selectors_.empty());
             pos = unit.end;
             continue;
         }
@@ -255,14 +261,28 @@ void CssSheet::CutRules(const std::string& text, bool refuseEmptySelectors) {
                 return AbandonCutting();
             }
             const std::string_view prelude = std::string_view(text).substr(preludeStart, pos - preludeStart);
+            const std::string_view definition = std::string_view(text).substr(pos, close + 1 - pos);
+            KeepComments(definition, false);
             selectors_.push_back(Trimmed(csslex::WithoutComments(prelude)));
-            definitions_.push_back(
-                Trimmed(csslex::WithoutComments(std::string_view(text).substr(pos, close + 1 - pos), true)));
+            definitions_.push_back(Trimmed(csslex::WithoutComments(definition, true)));
         }
         startPrelude(close + 1);
     }
     // An at-rule that the end of the text cuts off stays the last thing.
     if (inAtRule()) keepAtRule(text.size(), true);
+}
+
+// Keeps the comments of text (one comment, or a rule's definition) that the
+// writer puts back.
+void CssSheet::KeepComments(std::string_view text, bool beforeFirstRule) {
+    if (!beforeFirstRule && text.find("/*!") == npos) return;
+    for (size_t pos = 0; pos < text.size();) {
+        const csslex::Unit unit = csslex::UnitAt(text, pos);
+        const std::string_view piece = text.substr(pos, unit.end - pos);
+        if (unit.kind == csslex::UnitKind::Comment && (beforeFirstRule || piece.starts_with("/*!")))
+            keptComments_.emplace_back(piece);
+        pos = unit.end;
+    }
 }
 
 // Each at-rule follows, of the rules before it in the file, the one that the

@@ -194,8 +194,10 @@ void CssSheet::WriteCssBlock(int lIndex, std::string& sText) const {
     sText += text + "\t}";
 }
 
-// The rules in order, each at-rule after the rule it follows (those whose
-// rule is gone keep their order after the last rule), one empty line between.
+// The kept comments, then the rules in order, each at-rule after the rule it
+// follows (those whose rule is gone keep their order after the last rule),
+// one empty line between. An @charset stays the first thing, as a browser
+// heeds it only there.
 void CssSheet::WriteRulesAndAtRules(std::string& text) const {
     std::unordered_map<std::string, std::vector<size_t>> following;
     for (size_t i = 0; i < atRules_.size(); ++i)
@@ -212,7 +214,14 @@ void CssSheet::WriteRulesAndAtRules(std::string& text) const {
         text += atRules_[i].text;
         written[i] = true;
     };
-    for (size_t i = 0; i < atRules_.size(); ++i)
+    const bool charsetFirst = !atRules_.empty() && !atRules_[0].atEnd && atRules_[0].after.empty() &&
+                              csslex::AsciiLower(std::string_view(atRules_[0].text).substr(0, 8)) == "@charset";
+    if (charsetFirst) writeAtRule(0);
+    for (const std::string& comment : keptComments_) {
+        separate();
+        text += comment;
+    }
+    for (size_t i = charsetFirst ? 1 : 0; i < atRules_.size(); ++i)
         if (!atRules_[i].atEnd && atRules_[i].after.empty()) writeAtRule(i);
     for (int position = 1; position <= Count(); ++position) {
         separate();

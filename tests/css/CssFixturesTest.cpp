@@ -222,6 +222,27 @@ const std::map<std::string, Fixture>& Fixtures() {
               EXPECT_NE(written.find("\tfont-family : 'Sans-Serif', \"Times New Roman\", Georgia, monospace, 'default';"),
                         std::string::npos);
           }}},
+        // The licence header and every "/*!" comment head the sheet, byte
+        // for byte and in order; the @media block keeps its own comment; the
+        // others go. The repeated selector is one rule.
+        {"licence-comments.css",
+         {"",
+          [](const StyleSheet& sheet, const std::string& written) {
+              const std::vector<std::string> kept = {
+                  "/*! Club Theme v2.1 | MIT License | example.org/licence */",
+                  "/* Colours: navy on white.\r\n   Keep this header with the sheet. */",
+                  "/*! grid helpers (c) 2024 A. Author, MIT */", "/*! checked for contrast */"};
+              EXPECT_EQ(sheet.KeptComments(), kept);
+              std::string head;
+              for (const std::string& comment : kept) head += comment + "\r\n\r\n";
+              EXPECT_TRUE(written.starts_with(head + "BODY {\r\n")) << written;
+              EXPECT_EQ(written.find("of no use"), std::string::npos);
+              EXPECT_NE(written.find("@media print {\r\n  /* print only */\r\n  BODY { color: black }\r\n}"),
+                        std::string::npos);
+              EXPECT_EQ(written.find("/* print only */"), written.rfind("/* print only */"));
+              EXPECT_EQ(Rule(sheet, ".pm").Color(), "#333");
+              EXPECT_EQ(Rule(sheet, ".pm").Property(CssProperty::FontWeight), "bold");
+          }}},
         {"nested-and-urls.css",
          {"Unknown CSS Property",
           [](const StyleSheet& sheet, const std::string&) {

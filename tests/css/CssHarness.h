@@ -38,11 +38,12 @@ inline Layout& OpenStyleForReading(const std::string& name) {
 
 // Everything a sheet holds as text: each rule with its properties, fonts
 // (without the double quotes that the writer adds to names with a blank),
-// the other declarations of a property, unknown declarations, and the
-// at-rules with their places.
+// the other declarations of a property, unknown declarations, the kept
+// comments and the at-rules with their places.
 inline std::string SheetSnapshot(const CssSheet& sheet) {
     std::ostringstream out;
     out << (sheet.ByteOrderMark() ? "bom\n" : "");
+    for (const std::string& comment : sheet.KeptComments()) out << "comment=" << comment << "\n";
     for (const CssBlock& rule : sheet) {
         out << "[" << rule.Key() << "]\n";
         const auto others = [&](const char* name, size_t index, const char* where) {

@@ -60,7 +60,9 @@ TEST_F(CssReaderTest, TextWithoutRulesGivesExactlyTheEmptyDefaultRulesOfEachKind
             std::string empty;
             for (const std::string& key : *sheet->DefaultSelectors())
                 empty += (empty.empty() ? "" : "\r\n\r\n") + key + " {\r\n\t}";
-            EXPECT_EQ(Written(*sheet), empty);
+            // A comment before the first rule stays, at the top.
+            const std::string kept = text.starts_with("/*") ? text + "\r\n\r\n" : "";
+            EXPECT_EQ(Written(*sheet), kept + empty);
         }
     }
 }
@@ -157,6 +159,40 @@ TEST_F(CssReaderTest, CommentsHideBracesAndDisappearFromSelectorsAndDefinitions)
     EXPECT_EQ(sheet.Item("BODY").Property(CssProperty::Width), "1px");
     EXPECT_EQ(sheet.Item(".own").Property(CssProperty::Height), "2px");
     EXPECT_EQ(sheet.Item(".last").Property(CssProperty::Top), "0");
+}
+
+// Which comments the writer puts back at the top, where, and that each is
+// written once: an at-rule keeps those of its own text, a "/*!" inside a
+// string is none, and an @charset stays the first thing. Read again, the
+// written sheet writes the same text.
+TEST_F(CssReaderTest, KeptCommentsHeadTheWrittenSheetOnceAndACharsetStaysFirst) {
+    struct Case {
+        std::string css;
+        std::vector<std::string> kept;
+        std::string head;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"@charset \"utf-8\";\n/* (c) Club */\nBODY{top:0}", {"/* (c) Club */"},
+              "@charset \"utf-8\";\r\n\r\n/* (c) Club */\r\n\r\nBODY {"},
+             {"@import url(a.css) /* print */ print;\n/*! L */ BODY{}", {"/*! L */"},
+              "/*! L */\r\n\r\n@import url(a.css) /* print */ print;\r\n\r\nBODY {"},
+             {"BODY /* page */ { top: 0 /* no */ } /* gone */ .x /*! in selector */ {} "
+              ".q::before { content: \"/*! no comment */\" } /*! last */",
+              {"/* page */", "/*! in selector */", "/*! last */"},
+              "/* page */\r\n\r\n/*! in selector */\r\n\r\n/*! last */\r\n\r\nBODY {"},
+         }) {
+        SCOPED_TRACE(c.css);
+        Iframe first;
+        Read(first, c.css);
+        EXPECT_EQ(first.KeptComments(), c.kept);
+        const std::string written = Written(first);
+        EXPECT_TRUE(written.starts_with(c.head)) << written;
+        for (const std::string& comment : c.kept)
+            EXPECT_EQ(written.find(comment), written.rfind(comment)) << comment;
+        Iframe second;
+        Read(second, written, 0, "again.css");
+        EXPECT_EQ(Written(second), written);
+    }
 }
 
 TEST_F(CssReaderTest, WithCommentsAnUnclosedRuleKeepsTheRulesBeforeItButTheSheetIsNotWrittenBack) {

@@ -33,6 +33,9 @@ const FileCase kFiles[] = {
     {"empty", ""},
 };
 
+// The answer to whether a Windows-1252 file may turn UTF-8.
+bool SayYes() { return true; }
+
 // An edit in the text area: removed characters from at (-1: the end) are
 // replaced by typed.
 struct Edit {
@@ -53,7 +56,7 @@ std::string SavedThroughTheTextArea(EditedTextFile& file, const std::string& pat
             area.moveCursor(QTextCursor::End);
         if (edit.removed > 0 || !edit.typed.isEmpty()) area.ReplaceSelection(edit.typed);
     }
-    EXPECT_TRUE(file.Save(path, area));
+    EXPECT_TRUE(file.Save(path, area, SayYes));
     return ReadBytes(path);
 }
 
@@ -176,7 +179,7 @@ TEST(EditedTextFile, AWholeTextPutBackKeepsTheLinesItDidNotChange) {
     file.Show(area);
     area.SetPlainTextQuietly(QStringLiteral("[White \"A\"]\n[Result \"1-0\"]\n[WhiteElo \"1\"]\n\n1. e4 1-0\n\n"
                                             "[White \"A\"]\n[Result \"0-1\"]\n[WhiteElo \"1\"]\n\n1. d4 0-1\n"));
-    ASSERT_TRUE(file.Save(path, area));
+    ASSERT_TRUE(file.Save(path, area, SayYes));
     EXPECT_EQ(ReadBytes(path), "[White \"A\"]\r\n[Result \"1-0\"]\n[WhiteElo \"1\"]\r\n\r\n1. e4 1-0\r\r\n"
                                "[White \"A\"]\n[Result \"0-1\"]\r\n[WhiteElo \"1\"]\r\n\n1. d4 0-1\n");
 }
@@ -255,10 +258,10 @@ TEST(EditedTextFile, AFailedReadOrWriteIsReportedAndKeepsTheText) {
     PlainTextArea area;
     file.Show(area);
     area.ReplaceSelection(QStringLiteral("new "));
-    EXPECT_FALSE(file.Save(dir / "no/such/folder.htm", area));
+    EXPECT_FALSE(file.Save(dir / "no/such/folder.htm", area, SayYes));
     // The failed save keeps the edit counted: the next save writes it.
     const std::string path = dir / "t.htm";
-    EXPECT_TRUE(file.Save(path, area));
+    EXPECT_TRUE(file.Save(path, area, SayYes));
     EXPECT_EQ(ReadBytes(path), "new kept");
     EXPECT_NE(p.boxes.back().text.find("Unexpected error in procedure SaveFile"), std::string::npos);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -38,6 +39,12 @@ inline void PressKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers =
     QApplication::sendEvent(widget, &press);
     QKeyEvent release(QEvent::KeyRelease, key, modifiers);
     QApplication::sendEvent(widget, &release);
+}
+
+// Puts text on the clipboard and pastes it into widget with Ctrl+V.
+inline void PasteWithKeys(QWidget* widget, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    PressKey(widget, Qt::Key_V, Qt::ControlModifier);
 }
 
 // Edits the text area that has the focus as a user would: a letter at the

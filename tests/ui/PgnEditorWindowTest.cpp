@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -184,6 +185,78 @@ TEST_F(PgnEditorWindowTest, EditsInSeveralPlacesAndTheTagsUpdateKeepEveryOtherBy
               "[Event \"Club\"]\n[White \"Anand\"]\r\n[Black \"M\xF8ller\"]\r\n[Result \"0-1\"]\n"
               "[WhiteElo \"2750\"]\r\n\n1. d4 d5 0-1\r\n");
     EXPECT_FALSE(editor.Modified());
+}
+
+// A character that Windows-1252 has no byte for, typed, pasted or put in by
+// a markup command into a Windows-1252 file, and saved by the key, the
+// button, the menu or the question at closing: the save asks first. No
+// writes nothing and leaves the text and the window as they are, so that a
+// later save still has all of it; Yes writes the whole text as UTF-8, line
+// ends kept.
+TEST_F(PgnEditorWindowTest, ACharacterWindows1252LacksIsSavedAsUtf8OnlyWhenTheUserSaysSo) {
+    const std::string before = "[Event \"Caf\xE9\"]\r\n[White \"M\xF8ller\"]\r\n\r\n1. e4 1-0\r\n";
+    const std::string beforeUtf8 = "[Event \"Caf\xC3\xA9\"]\r\n[White \"M\xC3\xB8ller\"]\r\n\r\n1. e4 1-0\r\n";
+    using Step = std::function<void(frmPgnEdit&, QWidget*)>;
+    const Step typed = [](frmPgnEdit&, QWidget* focus) { TypeKeys(focus, QStringLiteral("\u0151")); };
+    const Step pasted = [](frmPgnEdit&, QWidget* focus) { PasteWithKeys(focus, QStringLiteral("\u0141\u00F3d\u017A")); };
+    const Step caption = [](frmPgnEdit& editor, QWidget*) {
+        editor.dialogs.showInput = [] { sInputText = "\xC5\x81\xC3\xB3" "d\xC5\xBA"; };
+        editor.Item("mnuGameCaption")->trigger();
+    };
+    const Step byKey = [](frmPgnEdit&, QWidget* focus) { PressKey(focus, Qt::Key_S, Qt::ControlModifier); };
+    const Step byButton = [](frmPgnEdit& editor, QWidget*) { editor.cmdOK->click(); };
+    const Step byMenu = [](frmPgnEdit& editor, QWidget*) { editor.Item("mnuFilesSave")->trigger(); };
+    const Step byClosing = [](frmPgnEdit& editor, QWidget*) {
+        editor.Item("mnuFileClose")->trigger();
+        Settle();
+    };
+    struct Road {
+        const char* name;
+        Step put;
+        std::string added;   // in UTF-8
+        Step save;
+        bool closing;
+    } roads[] = {
+        {"typed, Ctrl+S", typed, "\xC5\x91", byKey, false},
+        {"pasted, Save button", pasted, "\xC5\x81\xC3\xB3" "d\xC5\xBA", byButton, false},
+        {"caption markup, File > Save Pgn", caption, "[Caption \"\xC5\x81\xC3\xB3" "d\xC5\xBA\"]\r\n", byMenu, false},
+        {"typed, closing the editor", typed, "\xC5\x91", byClosing, true},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        WebPage& page = AddProject("normal", {{"g.pgn", before}});
+        const std::string path = SourceOf(page, 1).FilePath();
+        frmPgnEdit& editor = OpenEditor();
+        QPointer<frmPgnEdit> alive(&editor);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_EQ(focus, editor.rtbText);
+        PressKey(focus, Qt::Key_End, Qt::ControlModifier);
+        road.put(editor, focus);
+        std::string shown = beforeUtf8 + road.added;
+        std::erase(shown, '\r');
+        ASSERT_EQ(Text(editor), shown);
+        page.SetChanged(false);
+
+        for (const MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
+            p.boxes.clear();
+            if (road.closing) p.ExpectBox(MsgResult::Yes, "Kordane");   // Save changes to g.pgn?
+            p.ExpectBox(answer, "Kordane");
+            road.save(editor, focus);
+            ASSERT_FALSE(p.boxes.empty());
+            EXPECT_EQ(p.boxes.back().text, "g.pgn cannot be written in Windows-1252; save the file as UTF-8?");
+            EXPECT_EQ(p.boxes.back().buttons, MsgButtons::YesNo);
+            if (answer == MsgResult::No) {
+                EXPECT_EQ(ReadBytes(path), before);
+                ASSERT_TRUE(alive);
+                EXPECT_EQ(Text(editor), shown);
+                EXPECT_TRUE(editor.Modified());
+                EXPECT_FALSE(page.Changed());
+            } else {
+                EXPECT_EQ(ReadBytes(path), beforeUtf8 + road.added);
+                EXPECT_EQ(bool(alive), !road.closing);
+            }
+        }
+    }
 }
 
 TEST_F(PgnEditorWindowTest, RevertDropsEditsAndRestoreBringsBackTheFileAsItWasOpened) {

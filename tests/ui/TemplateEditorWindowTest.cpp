@@ -2,6 +2,7 @@
 
 #include "main/ViewCommands.h"
 #include "platform/QtPlatform.h"
+#include "project/PgnFiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -101,6 +102,59 @@ TEST_F(TemplateEditorTest, TypedEditsKeepTheBytesOfTheLinesNotTouched) {
         ASSERT_EQ(focus, editor.rtbText) << file.name;
         TypeInTwoPlacesSaveThenANewLine(focus);
         EXPECT_EQ(ReadBytes(cWebPages->Item(++n).Magazine().HtmlTemplate()), file.after) << file.name;
+    }
+}
+
+// A character that Windows-1252 has no byte for, typed, pasted or inserted
+// by a command (a crosstable event of a UTF-8 PGN file) into a Windows-1252
+// template, and saved by the key, the button or the menu: it is written as
+// an HTML character reference, and every other byte stays. The editor goes
+// on showing the character, and a later save keeps the reference.
+TEST_F(TemplateEditorTest, ACharacterWindows1252LacksIsWrittenAsACharacterReference) {
+    const std::string before = "<HTML>\r\n<META charset=windows-1252>\r\n<P>Caf\xE9 \x80 5</P>\r\n";
+    using Step = std::function<void(frmHtmText&, QWidget*)>;
+    const Step typed = [](frmHtmText&, QWidget* focus) { TypeKeys(focus, QStringLiteral("\u0151")); };
+    const Step pasted = [](frmHtmText&, QWidget* focus) { PasteWithKeys(focus, QStringLiteral("\u0141\u00F3d\u017A")); };
+    const Step crosstable = [](frmHtmText& editor, QWidget*) { editor.Item("mnuCrossInsert")->trigger(); };
+    const Step byKey = [](frmHtmText&, QWidget* focus) { PressKey(focus, Qt::Key_S, Qt::ControlModifier); };
+    const Step byButton = [](frmHtmText& editor, QWidget*) { editor.cmdSave->click(); };
+    const Step byMenu = [](frmHtmText& editor, QWidget*) { editor.Item("mnuFilesSave")->trigger(); };
+    const struct Road {
+        const char* name;
+        Step put;
+        std::string shown;   // what the editor shows for it, in UTF-8
+        Step save;
+        std::string written;
+    } roads[] = {
+        {"typed, Ctrl+S", typed, "\xC5\x91", byKey, "&#337;"},
+        {"pasted, Save button", pasted, "\xC5\x81\xC3\xB3" "d\xC5\xBA", byButton, "&#321;\xF3" "d&#378;"},
+        {"crosstable event, File > Save", crosstable, "<!-- vantrel cross \"\xC5\x90rs\xC3\xA9g\" -->\n", byMenu,
+         "<!-- vantrel cross \"&#336;rs\xE9g\" -->\r\n"},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        WebPage& page = AddMagazine("t.htm", before);
+        const std::string games = folder / (std::to_string(lActivePage) + "-games.pgn");
+        WriteBytes(games, "[Event \"\xC5\x90rs\xC3\xA9g\"]\n[White \"W\"]\n[Black \"B\"]\n[Result \"1-0\"]\n\n1. e4 1-0\n");
+        page.SetPgnFiles(std::make_unique<PgnFiles>());
+        Pgn& source = page.PgnFiles()->Add("games.pgn");
+        source.SetFilePath(games);
+        source.MakeGameList();
+        lActivePgn = 1;
+        frmHtmText& editor = OpenEditor();
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_EQ(focus, editor.rtbText);
+        PressKey(focus, Qt::Key_End, Qt::ControlModifier);
+        road.put(editor, focus);
+        road.save(editor, focus);
+        const std::string path = page.Magazine().HtmlTemplate();
+        EXPECT_EQ(ReadBytes(path), before + road.written);
+        EXPECT_TRUE(page.Magazine().HtmSaved());
+        EXPECT_EQ(Text(editor), "<HTML>\n<META charset=windows-1252>\n<P>Caf\xC3\xA9 \xE2\x82\xAC 5</P>\n" + road.shown);
+
+        TypeKeys(focus, QStringLiteral("\u00E9"));
+        road.save(editor, focus);
+        EXPECT_EQ(ReadBytes(path), before + road.written + "\xE9");
     }
 }
 

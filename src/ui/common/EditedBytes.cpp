@@ -4,6 +4,7 @@
 #include "core/TextEncoding.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -13,6 +14,17 @@ constexpr size_t kMarkBytes = 4096;
 
 bool IsHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 bool IsLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+
+// The character at text[k], a surrogate pair read as one (k then steps onto
+// its second half); a lone surrogate is U+FFFD.
+char32_t CodePointAt(std::u16string_view text, size_t& k) {
+    const char16_t u = text[k];
+    if (IsHighSurrogate(u) && k + 1 < text.size() && IsLowSurrogate(text[k + 1])) {
+        ++k;
+        return 0x10000 + ((char32_t(u) - 0xD800) << 10) + (text[k] - 0xDC00);
+    }
+    return IsHighSurrogate(u) || IsLowSurrogate(u) ? 0xFFFD : u;
+}
 
 void AppendUtf16(std::u16string& out, char32_t cp) {
     if (cp < 0x10000) {
@@ -160,19 +172,19 @@ std::vector<EditedBytes::Replaced> EditedBytes::Replacements(const std::vector<C
     return replaced;
 }
 
-EditedBytes::Encoded EditedBytes::Encode(std::u16string_view edited) const {
-    return Encode(std::vector<Change>{{0, TextSize(), std::u16string(edited)}});
+EditedBytes::Encoded EditedBytes::Encode(std::u16string_view edited, Lacking lacking) const {
+    return Encode(std::vector<Change>{{0, TextSize(), std::u16string(edited)}}, lacking);
 }
 
-EditedBytes::Encoded EditedBytes::Encode(const std::vector<Change>& changes) const {
+EditedBytes::Encoded EditedBytes::Encode(const std::vector<Change>& changes, Lacking lacking) const {
     std::vector<Change> shown;
     shown.reserve(changes.size());
     for (const Change& change : changes) shown.push_back({change.from, change.to, WithShownLineBreaks(change.text)});
     const std::vector<Replaced> replaced = Replacements(shown);
     Encoded out{{}, encoding_};
-    if (Write(replaced, encoding_, out.bytes)) return out;
+    if (Write(replaced, lacking, out)) return out;
     out.encoding = Encoding::Utf8;
-    Write(replaced, Encoding::Utf8, out.bytes);
+    Write(replaced, lacking, out);
     return out;
 }
 
@@ -180,8 +192,8 @@ EditedBytes::Encoded EditedBytes::Encode(const std::vector<Change>& changes) con
 // UTF-8) and the replaced stretches encoded anew.
 class EditedBytes::Writer {
 public:
-    Writer(const EditedBytes& file, Encoding encoding, std::string& out)
-        : file_(file), encoding_(encoding), out_(out) {}
+    Writer(const EditedBytes& file, Lacking lacking, Encoded& out)
+        : file_(file), encoding_(out.encoding), lacking_(lacking), out_(out.bytes), referenced_(out.referenced) {}
 
     void Keep(size_t from, size_t to) {
         const std::string_view bytes(file_.bytes_.data() + from, to - from);
@@ -192,7 +204,8 @@ public:
     }
 
     // Encodes text, which replaces the bytes from..to; false when the
-    // encoding has no byte for one of its characters.
+    // encoding has no byte for one of its characters and the file is to
+    // turn UTF-8 then.
     bool Replace(size_t from, size_t to, std::u16string_view text) {
         std::vector<std::string_view> breaks;
         for (size_t at = from; at < to;) {
@@ -215,15 +228,15 @@ public:
                 if (end == "\n" && out_.ends_with('\r')) end = "\r\n";
                 if (end == "\r" && k + 1 == text.size() && after == '\n') end = "\r\n";
                 out_ += end;
-            } else if (encoding_ == Encoding::Windows1252) {
-                const int byte = Windows1252Byte(u);
-                if (byte < 0) return false;
+            } else if (const char32_t c = CodePointAt(text, k); encoding_ == Encoding::Utf8) {
+                AppendUtf8(out_, c);
+            } else if (const int byte = Windows1252Byte(c); byte >= 0) {
                 out_ += char(byte);
-            } else if (IsHighSurrogate(u) && k + 1 < text.size() && IsLowSurrogate(text[k + 1])) {
-                AppendUtf8(out_, 0x10000 + ((char32_t(u) - 0xD800) << 10) + (text[k + 1] - 0xDC00));
-                ++k;
+            } else if (lacking_ == Lacking::CharacterReference) {
+                out_ += "&#" + std::to_string(uint32_t(c)) + ";";
+                referenced_ = true;
             } else {
-                AppendUtf8(out_, IsHighSurrogate(u) || IsLowSurrogate(u) ? 0xFFFD : u);
+                return false;
             }
         }
         // A kept CR and a kept LF side by side would be read as one CR LF,
@@ -235,15 +248,19 @@ public:
 private:
     const EditedBytes& file_;
     Encoding encoding_;
+    Lacking lacking_;
     std::string& out_;
+    bool& referenced_;
 };
 
-bool EditedBytes::Write(const std::vector<Replaced>& replaced, Encoding encoding, std::string& out) const {
+bool EditedBytes::Write(const std::vector<Replaced>& replaced, Lacking lacking, Encoded& encoded) const {
+    std::string& out = encoded.bytes;
     out.clear();
+    encoded.referenced = false;
     size_t typed = 0;
     for (const Replaced& r : replaced) typed += r.text.size();
     out.reserve(bytes_.size() + typed * 2);
-    Writer writer(*this, encoding, out);
+    Writer writer(*this, lacking, encoded);
     size_t at = 0;
     for (const Replaced& r : replaced) {
         writer.Keep(at, r.fromByte);

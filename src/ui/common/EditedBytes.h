@@ -16,11 +16,18 @@ class EditedBytes {
 public:
     enum class Encoding { Utf8, Windows1252 };
     enum class LineEnd { CrLf, Lf, Cr };
+    // What becomes of a character that Windows-1252 has no byte for, in a
+    // Windows-1252 file: the whole file turns UTF-8 (its other characters
+    // and line ends unchanged), or the character is written as an HTML
+    // numeric character reference ("&#337;") and the file keeps its encoding.
+    enum class Lacking { TurnUtf8, CharacterReference };
 
     // Bytes for a file and how they were encoded.
     struct Encoded {
         std::string bytes;
         Encoding encoding = Encoding::Utf8;
+        // Some character went as a character reference.
+        bool referenced = false;
     };
 
     // The text from..to (UTF-16 offsets into Text(); to is cut at its end)
@@ -54,11 +61,11 @@ public:
     // as they were (see ChangedStretches), and the rest encoded anew. Where
     // a changed stretch had line breaks, the last of its new ones keep their
     // bytes in order; the others take the new line end. A character that
-    // Windows-1252 has no byte for makes the whole file UTF-8, its other
-    // characters and line ends unchanged, so that no typed character is lost.
-    Encoded Encode(const std::vector<Change>& changes) const;
+    // Windows-1252 has no byte for goes as lacking says, so that no typed
+    // character is lost.
+    Encoded Encode(const std::vector<Change>& changes, Lacking lacking = Lacking::TurnUtf8) const;
     // The bytes of the whole text edited.
-    Encoded Encode(std::u16string_view edited) const;
+    Encoded Encode(std::u16string_view edited, Lacking lacking = Lacking::TurnUtf8) const;
 
     // Every byte as one character; the five bytes Windows-1252 leaves unused
     // keep their own code, so that they too come back unchanged.
@@ -91,7 +98,7 @@ private:
     Place PlaceOf(size_t unit, Place from) const;
     // The stretches to encode anew for changes.
     std::vector<Replaced> Replacements(const std::vector<Change>& changes) const;
-    bool Write(const std::vector<Replaced>& replaced, Encoding encoding, std::string& out) const;
+    bool Write(const std::vector<Replaced>& replaced, Lacking lacking, Encoded& out) const;
 
     std::string bytes_;
     Encoding encoding_ = Encoding::Utf8;

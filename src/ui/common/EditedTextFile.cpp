@@ -30,8 +30,22 @@ void EditedTextFile::Show(PlainTextArea& area) const {
     area.SetUnchangedText(Text());
 }
 
-bool EditedTextFile::Save(const std::string& path, PlainTextArea& area) {
-    EditedBytes::Encoded encoded = file_.Encode(area.Changes());
+bool EditedTextFile::Save(const std::string& path, PlainTextArea& area, const std::function<bool()>& mayTurnUtf8) {
+    EditedBytes::Encoded encoded = file_.Encode(area.Changes(), EditedBytes::Lacking::TurnUtf8);
+    if (encoded.encoding != file_.TextEncoding() && !mayTurnUtf8()) return false;
+    return Write(path, area, std::move(encoded));
+}
+
+bool EditedTextFile::SaveWithCharacterReferences(const std::string& path, PlainTextArea& area) {
+    EditedBytes::Encoded encoded = file_.Encode(area.Changes(), EditedBytes::Lacking::CharacterReference);
+    if (!encoded.referenced) return Write(path, area, std::move(encoded));
+    // The area still shows the characters that the references stand for, so
+    // its changes keep counting from the bytes held, and the next save
+    // writes those characters as references again.
+    return SaveFileBytes(path, encoded.bytes) == SaveResult::Written;
+}
+
+bool EditedTextFile::Write(const std::string& path, PlainTextArea& area, EditedBytes::Encoded encoded) {
     if (SaveFileBytes(path, encoded.bytes) != SaveResult::Written) return false;
     file_.Take(std::move(encoded));
     area.MarkUnchanged();

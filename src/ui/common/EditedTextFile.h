@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <string>
 
 class PlainTextArea;
@@ -34,16 +35,25 @@ public:
     // Writes the text of area, which this file showed, to path in one piece
     // (a temporary file renamed over it), over a read-only file too: the
     // bytes last read or saved, with the parts the user changed encoded anew.
-    // A text that Windows-1252 cannot hold is written as UTF-8 (and the file
-    // counts as UTF-8 once saved), so that no typed character is lost. The
-    // area counts its changes from there; false after the error box of the
-    // failure.
-    bool Save(const std::string& path, PlainTextArea& area);
+    // The area counts its changes from there. False after the error box of
+    // a failure, and when nothing was written.
+    //
+    // A Windows-1252 file whose text holds a character that Windows-1252 has
+    // no byte for is written as UTF-8 (and counts as UTF-8 once saved) only
+    // when mayTurnUtf8, asked then, says so; else nothing is written.
+    bool Save(const std::string& path, PlainTextArea& area, const std::function<bool()>& mayTurnUtf8);
+    // Writes as Save, but such a character as an HTML numeric character
+    // reference ("&#337;"), so the file keeps its encoding and every other
+    // byte. The area goes on showing the character, its changes still counted
+    // from the bytes held before, so a later save writes the reference again.
+    bool SaveWithCharacterReferences(const std::string& path, PlainTextArea& area);
 
     // The two decoders, also for the template commands.
     static bool IsUtf8(const std::string& bytes) { return IsUtf8Text(bytes); }
     static QString FromWindows1252(const std::string& bytes);
 
 private:
+    bool Write(const std::string& path, PlainTextArea& area, EditedBytes::Encoded encoded);
+
     EditedBytes file_;
 };

@@ -324,7 +324,7 @@ void frmPgnEdit::ShowText() {
 }
 
 bool frmPgnEdit::Save() {
-    if (!file_.Save(rules_.FilePath(), *rtbText)) return false;
+    if (!file_.Save(rules_.FilePath(), *rtbText, [this] { return rules_.MaySaveAsUtf8(); })) return false;
     modified_ = false;
     rules_.Saved();
     return true;

@@ -242,7 +242,7 @@ void frmHtmText::rtbText_Change() {
 }
 
 bool frmHtmText::Save() {
-    const bool written = file_.Save(rules_.OwnMagazine().HtmlTemplate(), *rtbText);
+    const bool written = file_.SaveWithCharacterReferences(rules_.OwnMagazine().HtmlTemplate(), *rtbText);
     rules_.Saved(written);
     return written;
 }

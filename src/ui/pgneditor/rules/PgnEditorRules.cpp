@@ -155,6 +155,11 @@ TagEdits PgnEditorRules::PlayersTags(int index, const std::string& text,
     }
 }
 
+bool PgnEditorRules::MaySaveAsUtf8() const {
+    return platform().MsgBox(caption_ + " cannot be written in Windows-1252; save the file as UTF-8?",
+                             MsgButtons::YesNo, MsgIcon::Question, "Kordane") == MsgResult::Yes;
+}
+
 bool PgnEditorRules::QuerySave(const std::function<bool()>& save) const {
     MsgResult answer = platform().MsgBox("Save changes to " + caption_ + "?", MsgButtons::YesNoCancel,
                                          MsgIcon::Question, "Kordane");

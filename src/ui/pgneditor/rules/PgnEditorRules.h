@@ -61,6 +61,9 @@ public:
     // Before unsaved text would be dropped: "Save changes to <file>?". Yes
     // runs save (false when it failed); No drops the text; Cancel gives false.
     bool QuerySave(const std::function<bool()>& save) const;
+    // Before a Windows-1252 file would turn UTF-8 on saving (its text holds a
+    // character that Windows-1252 has no byte for): true when the user says Yes.
+    bool MaySaveAsUtf8() const;
 
 private:
     std::string tag_;
