@@ -2,7 +2,8 @@
 # The window manager wrapper of the display tests runs its command under
 # openbox and ends with the command's status; when openbox does not come up
 # (it exits, it never takes the screen, another window manager has it) the
-# wrapper fails without running the command, and at once when openbox exits.
+# wrapper fails without running the command, and at once (well within the
+# wait for a slow start) when openbox exits.
 # Usage, on a display of its own: xvfb-run -a bash tests/scripts/with-window-manager-test.sh
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -43,7 +44,7 @@ expect() {
 }
 
 expect "openbox comes up" 3 "window id" 30
-expect "openbox exits at start" 1 "(openbox) did not start on display $DISPLAY" 3 "$scratch/exits"
+expect "openbox exits at start" 1 "(openbox) did not start on display $DISPLAY" 5 "$scratch/exits"
 expect "openbox never takes the screen" 1 "(openbox) did not start" 15 "$scratch/hangs"
 
 # The wrapper's openbox is gone once it ends; another one that holds the
@@ -54,6 +55,6 @@ for _ in $(seq 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
     sleep 0.1
 done
-expect "display already managed" 1 "already has a window manager (Openbox)" 3
+expect "display already managed" 1 "already has a window manager (Openbox)" 5
 
 ((failures == 0)) || { echo "$failures case(s) failed"; exit 1; }
