@@ -3,7 +3,9 @@
 // tag values and player values. The update keeps the number of games (held
 // against the plain second reading kept with the tests) and every game's
 // moves and comments; its changes come in the order of the text without
-// overlapping; a second run changes nothing and has no change to give.
+// overlapping; every tag value it writes is the country, title or rating of
+// the player its header names for that side; a second run changes nothing
+// and has no change to give.
 #include "FuzzPlatform.h"
 #include "PgnReference.h"
 
@@ -12,6 +14,8 @@
 #include "project/Players.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 
 namespace {
 
@@ -44,15 +48,17 @@ const char* const kMoves[] = {"1.", "e4", "e5", "Nf3", "1-0", "*", "{good [x] mo
                               "; see [Informant 85] and [ECO C20]\n", "{open\n[Black \"X\"]\nclose}",
                               "(1... c5)", "$1", "{", "}", "[", "]", "\"", "\n", "\n%escape [Y \"1\"]\n"};
 
-// A tag value as a PGN string writes it, or now and then a broken one.
-std::string TagText(Choices& c) {
-    const char* name = c.From(kTagNames);
+// A tag of this name, its value as a PGN string writes it, or now and then a broken one.
+std::string TagText(Choices& c, const char* name) {
     switch (c.Below(16)) {
     case 0: return std::string("[") + name + " " + c.From(kTagValues) + "]";   // no quotes
     case 1: return std::string("[") + name + " \"" + c.From(kTagValues) + "]";   // one quote
     case 2: return std::string("[") + name + "\n\"" + c.From(kTagValues) + "\"]";   // over two lines
     default: {
-        std::string value = c.Below(3) == 0 ? c.From(kNames) : c.From(kTagValues);
+        // Most White and Black tags name someone, so that most games have players to update.
+        const bool side = std::string_view(name) == "White" || std::string_view(name) == "Black";
+        const bool someone = side ? c.Below(4) != 0 : c.Below(3) == 0;
+        std::string value = someone ? c.From(kNames) : c.From(kTagValues);
         return std::string("[") + name + " \"" + value + "\"]";
     }
     }
@@ -62,9 +68,12 @@ std::string MakePgn(Choices& c) {
     const std::string lineEnd = c.Below(2) ? "\r\n" : "\n";
     std::string text;
     while (c.Left() && text.size() < 4000) {
+        // Most headers begin with the players and the result, as games are written.
+        const char* const roster[] = {"White", "Black", "Result"};
+        const bool players = c.Below(4) != 0;
         const size_t tags = 1 + c.Below(8);
         for (size_t t = 0; t < tags; ++t) {
-            text += TagText(c);
+            text += TagText(c, players && t < std::size(roster) ? roster[t] : c.From(kTagNames));
             text += c.Below(6) == 0 ? " " : lineEnd;
         }
         if (c.Below(8) != 0) text += lineEnd;
@@ -94,6 +103,107 @@ std::string MovesAndComments(const std::string& text, const PgnReading& reading,
     kept.append(text, at, to - at);
     kept.erase(std::remove(kept.begin(), kept.end(), '\n'), kept.end());
     return kept;
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+using TagSpan = PgnReading::TagSpan;
+
+// The tags of the header that a change at pos belongs to, that of the last
+// tag that opens before pos: a run of tags with no line between two of them
+// that holds no tag and is no escape line.
+std::vector<TagSpan> HeaderAt(const std::string& text, const std::vector<TagSpan>& tags, size_t pos) {
+    std::vector<TagSpan> header;
+    for (const TagSpan& tag : tags) {
+        if (!header.empty()) {
+            // The lines wholly between the two tags: from the line feed after
+            // the one's "]" up to the one before the other's "[".
+            const size_t from = text.find('\n', header.back().close), to = text.rfind('\n', tag.open);
+            bool apart = false;
+            for (size_t line = from; to != std::string::npos && line < to && !apart; line = text.find('\n', line + 1))
+                apart = text[line + 1] != '%';
+            if (apart && tag.open >= pos) break;
+            if (apart) header.clear();
+        }
+        if (header.empty() && tag.open >= pos) break;
+        header.push_back(tag);
+    }
+    return header;
+}
+
+// The text between a tag's brackets.
+std::string Inside(const std::string& text, const TagSpan& tag) {
+    return text.substr(tag.open + 1, tag.close - tag.open - 1);
+}
+
+// The value of a tag as the player data gives it: "WhiteElo" is the rating
+// of the player that the header's (last) White tag names, letter case aside.
+std::string PlayerValue(const Players& players, const std::string& text, const std::vector<TagSpan>& header,
+                        const std::string& tag) {
+    const std::string side = tag.substr(0, 5), field = tag.substr(side.size());
+    FUZZ_CHECK(side == "White" || side == "Black");
+    FUZZ_CHECK(field == "Country" || field == "Title" || field == "Elo");
+    std::string name;
+    for (const TagSpan& t : header)
+        if (ExtractTag(Inside(text, t)) == side) name = TagValue(Inside(text, t));
+    bAbort = false;
+    for (const Player& player : players) {
+        if (Lower(PlayerNameCodec().ToText(player.Key())) != Lower(name)) continue;
+        return field == "Country" ? player.CountryCode() : field == "Title" ? player.Title() : player.Elo();
+    }
+    return std::string();
+}
+
+// The text of the PGN string whose quote stands at `at`, its escapes read
+// back; `at` goes past its closing quote. False when no quote closes it.
+bool ReadQuoted(const std::string& text, size_t& at, std::string& value) {
+    if (at >= text.size() || text[at] != '"') return false;
+    for (++at; at < text.size(); ++at) {
+        if (text[at] == '"') return ++at, true;
+        if (text[at] == '\\' && at + 1 < text.size()) ++at;
+        value += text[at];
+    }
+    return false;
+}
+
+// Each tag value the change writes agrees with the player data: added tag
+// lines ("[WhiteElo \"2400\"]", one a line) or a new value between the
+// quotes of a tag.
+void CheckWrittenValues(const Players& players, const std::string& text, const std::vector<TagSpan>& tags,
+                        const TagEdit& change) {
+    if (change.removed == 0 && change.inserted == "\n") return;   // a tag moved onto a line of its own
+    const std::vector<TagSpan> header = HeaderAt(text, tags, change.pos);
+    FUZZ_CHECK(!header.empty());
+    if (change.removed > 0) {
+        // The value replaced stands in the last tag that opens before it.
+        const auto replaced = std::find_if(header.rbegin(), header.rend(),
+                                           [&](const TagSpan& t) { return t.open < change.pos; });
+        const std::string tag = ExtractTag(Inside(text, *replaced));
+        const std::string quoted = '"' + change.inserted + '"';
+        std::string value;
+        size_t at = 0;
+        FUZZ_CHECK(ReadQuoted(quoted, at, value) && at == quoted.size());
+        FUZZ_CHECK_SAME(value, PlayerValue(players, text, header, tag));
+        return;
+    }
+    const std::string& lines = change.inserted;
+    size_t at = lines.starts_with('\n') ? 1 : 0;
+    while (at < lines.size()) {
+        FUZZ_CHECK(lines[at] == '[');
+        const size_t blank = lines.find(' ', at);
+        FUZZ_CHECK(blank != std::string::npos);
+        const std::string tag = lines.substr(at + 1, blank - at - 1);
+        std::string value;
+        at = blank + 1;
+        FUZZ_CHECK(ReadQuoted(lines, at, value));
+        FUZZ_CHECK(!value.empty());
+        FUZZ_CHECK_SAME(value, PlayerValue(players, text, header, tag));
+        FUZZ_CHECK(at < lines.size() && lines[at] == ']');
+        at += lines.compare(at, 2, "]\n") == 0 ? 2 : 1;
+    }
 }
 
 bool ReadToTheEnd(const PgnReading& reading) {
@@ -128,7 +238,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(change.removed > 0 || !change.inserted.empty());
         end = change.pos + change.removed;
     }
-    fuzz.TakeBoxes();
+    // A "{" that no "}" closes ends the update's reading of tags, not the plain reading's.
+    const std::vector<std::string> boxes = fuzz.TakeBoxes();
+    const bool braceLeftOpen = std::any_of(boxes.begin(), boxes.end(), [](const std::string& box) {
+        return box.starts_with("Missing Curly Bracket:");
+    });
     const std::string once = WithChanges(text, changes);
     const std::string twice = PlayerTagsUpdate(players, event).Run(once);
     fuzz.TakeBoxes();
@@ -142,6 +256,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // may close it; such a text is left out of the comparison.
     const PgnReading before = ReadPgnPlainly(text);
     if (!ReadToTheEnd(before)) return 0;
+    if (!braceLeftOpen)
+        for (const TagEdit& change : changes) CheckWrittenValues(players, text, before.tags, change);
     const PgnReading after = ReadPgnPlainly(once);
     FUZZ_CHECK(ReadToTheEnd(after));
     FUZZ_CHECK(after.index.GameNumbers.size() == before.index.GameNumbers.size());

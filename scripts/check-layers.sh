@@ -5,9 +5,12 @@
 # built objects (--symbols), it also checks that no library or ui object uses
 # a symbol that only a higher layer (or, inside ui, a part it may not reach)
 # defines, which catches a call declared by hand instead of included.
+# Qt stays in ui: no model file includes a Qt header and no model library
+# links a Qt library.
 # Prints each offence as "where: what (why)" and exits 1 when there is any;
-# an error of the check itself (a bad file, a shell error) exits 2, so the
-# check never passes by accident.
+# an error of the check itself (a missing tool, a file it cannot read, a
+# shell error) prints only that error and exits 2, so the check never passes
+# by accident: it says the layers hold only once it has read everything.
 #
 # Layers, lowest first: platform < core < css < styles < project < ui.
 # Inside ui:
@@ -24,7 +27,7 @@
 # Usage: bash scripts/check-layers.sh [--symbols LIST] [source root, default: the repository's src]
 #   LIST: a file of "layer object-or-archive" lines, written by the build
 #   (build/layer-objects.txt); ui objects are placed by their path below
-#   CMake's "<target>.dir/" folder.
+#   CMake's "CMakeFiles/<target>.dir/" folder. Paths may hold blanks.
 set -uo pipefail
 
 symbols_list=""
@@ -61,6 +64,10 @@ failures=0
 fail() {
     echo "$1"
     failures=$((failures + 1))
+}
+# An error of the check itself: everything on stderr fails the whole check.
+error() {
+    echo "$1" >&2
 }
 
 # The part of ui a path relative to src belongs to, in part: shared, main,
@@ -139,6 +146,16 @@ resolve() {
     resolved=""
 }
 
+# A header of Qt: <QString>, <QtCore>, <QtCore/qstring.h>.
+qt_header() {
+    [[ $1 =~ ^Q[A-Za-z0-9_]*(/|$) ]]
+}
+
+# A library of Qt: Qt6::Core, Qt::Widgets, Qt6Core.
+qt_library() {
+    [[ $1 =~ ^Qt[0-9]*(::|[A-Z]) ]]
+}
+
 check_includes() {
     local include_pattern='^([^:]+):([0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*([<"])([^">]+)[">]'
     local hit from line header target from_layer to_layer where from_part to_part
@@ -149,12 +166,16 @@ check_includes() {
         header=${BASH_REMATCH[4]}
         resolve "$from" "$header" "${BASH_REMATCH[3]}"
         target=$resolved
-        [[ -z $target ]] && continue
         from_layer=${from%%/*}
+        where="src/$from:$line: $header"
+        if [[ -z $target ]]; then
+            [[ $from_layer != ui && -n ${rank_of[$from_layer]+x} ]] && qt_header "$header" &&
+                fail "$where (a Qt header outside ui: the model is plain C++)"
+            continue
+        fi
         to_layer=${target%%/*}
         # A file outside the layer folders is reported by check_folders.
         [[ -z ${rank_of[$from_layer]+x} || -z ${rank_of[$to_layer]+x} ]] && continue
-        where="src/$from:$line: $header"
 
         if ((rank_of[$to_layer] > rank_of[$from_layer])); then
             fail "$where ($from_layer includes $to_layer)"
@@ -212,9 +233,10 @@ link_calls() {
     ' "$1"
 }
 
-# The model libraries link only to lower ones: no cycle, no multiplicity setting.
+# The model libraries link only to lower ones and to no Qt library: no
+# cycle, no multiplicity setting.
 check_links() {
-    local cmake_file name line words lib deps dep dep_layer
+    local cmake_file name line words lib lib_layer deps dep dep_layer
     while IFS= read -r cmake_file; do
         name=src/${cmake_file#"$src"/}
         while IFS=: read -r line _; do
@@ -222,11 +244,18 @@ check_links() {
         done < <(grep -n 'LINK_INTERFACE_MULTIPLICITY' "$cmake_file")
         while IFS=: read -r line words; do
             read -r lib deps <<<"$words"
-            [[ -n $lib && -n ${rank_of[$lib]+x} && $lib != ui ]] || continue
+            lib_layer=${target_layer[$lib]:-$lib}
+            [[ -n $lib && -n ${rank_of[$lib_layer]+x} && $lib_layer != ui ]] || continue
             for dep in $deps; do
+                if qt_library "$dep"; then
+                    fail "$name:$line: $lib links $dep (a Qt library outside ui: the model is plain C++)"
+                    continue
+                fi
+                # model gathers the model layers: it has no place among them.
+                [[ $lib == "$lib_layer" ]] || continue
                 dep_layer=${target_layer[$dep]:-$dep}
                 [[ -n ${rank_of[$dep_layer]+x} ]] || continue
-                if ((rank_of[$dep_layer] >= rank_of[$lib])); then
+                if ((rank_of[$dep_layer] >= rank_of[$lib_layer])); then
                     fail "$name:$line: $lib links $dep (a library links only lower ones)"
                 fi
             done
@@ -234,21 +263,28 @@ check_links() {
     done < <(find "$src" -type f \( -name CMakeLists.txt -o -name '*.cmake' \) | sort)
 }
 
-# Where a built object belongs: prints "file<TAB>rank<TAB>part", part being
-# a model layer's name, or for ui shared, main, wiring, feature:NAME, or
-# generated (moc and resources, placed nowhere).
+# Where each built object of the list belongs: prints "number<TAB>rank<TAB>
+# part<TAB>file", part being a model layer's name, or for ui shared, main,
+# wiring, feature:NAME, or generated (moc and resources, placed nowhere).
 place_objects() {
-    local layer file rest folder
+    local layer file rest folder number=0
     while read -r layer file; do
         [[ -z $layer ]] && continue
         if [[ -z ${rank_of[$layer]+x} ]]; then
-            echo "$symbols_list: \"$layer\" is not a layer" >&2
+            error "$symbols_list: \"$layer\" is not a layer"
             continue
         fi
-        [[ -f $file ]] || { echo "$symbols_list: no built file $file" >&2; continue; }
+        [[ -f $file ]] || { error "$symbols_list: no built file $file"; continue; }
+        [[ -r $file ]] || { error "$symbols_list: cannot read the built file $file"; continue; }
         part=$layer
         if [[ $layer == ui ]]; then
-            rest=${file#*.dir/}
+            # The path below CMake's own target folder, whatever the build
+            # folder's path holds.
+            rest=${file##*/CMakeFiles/*.dir/}
+            if [[ $rest == "$file" ]]; then
+                error "$symbols_list: $file lies in no CMakeFiles/<target>.dir/ folder, so it has no place in ui"
+                continue
+            fi
             rest=${rest#./}
             rest=ui/${rest%.o}
             folder=${rest#ui/}; folder=${folder%%/*}
@@ -257,12 +293,25 @@ place_objects() {
             elif [[ $folder == *_autogen ]]; then
                 part=generated
             else
-                ui_part_of "$rest"   # an unplaced folder is reported by check_folders
-                [[ $part == main || $part == shared || $part == unplaced ]] || part=feature:$part
+                ui_part_of "$rest"
+                if [[ $part == unplaced ]]; then
+                    error "$file: built from src/ui/$folder, a folder that is no part of ui (place it in this script)"
+                    continue
+                fi
+                [[ $part == main || $part == shared ]] || part=feature:$part
             fi
         fi
-        printf '%s\t%s\t%s\n' "$file" "${rank_of[$layer]}" "$part"
+        number=$((number + 1))
+        printf '%s\t%s\t%s\t%s\n' "$number" "${rank_of[$layer]}" "$part" "$file"
     done <"$symbols_list"
+}
+
+# The global symbols of the placed objects, in their order, as nm gives
+# them: "file: symbol type ..." or "archive[member]: symbol type ...".
+read_symbols() {
+    cut -f4- "$1" | xargs -d '\n' nm -A -g -P 2>"$work/nm-errors"
+    # nm says "no symbols" of an empty object; that is no error.
+    grep -v ': no symbols$' "$work/nm-errors" >&2
 }
 
 # Each symbol an object uses must be defined in its own layer or a lower one;
@@ -271,59 +320,77 @@ place_objects() {
 # wiring file, any feature. Symbols defined nowhere here (Qt, the C++
 # library) are not checked.
 check_symbols() {
-    local places names nm_errors
-    places=$(mktemp) names=$(mktemp) nm_errors=$(mktemp)
-    place_objects >"$places"
-    cut -f1 "$places" >"$names"
-    if [[ -s $names ]]; then
-        xargs -d '\n' nm -A -g -P <"$names" 2>"$nm_errors" |
-            awk -v layer_names="${LAYERS[*]}" -v ui_rank="${rank_of[ui]}" '
-                BEGIN { split(layer_names, layer_name, " ") }
-                FNR == NR { rank[$1] = $2; part[$1] = $3; next }
-                {
-                    # "file: symbol type ..." or "archive[member]: symbol type ..."
-                    file = $1; sub(/:$/, "", file); container = file; sub(/\[.*$/, "", container)
-                    symbol = $2; type = $3
-                    if (type == "U") { user[++uses] = file; used[uses] = symbol; from[uses] = container; next }
-                    if (type ~ /^[a-tv-z]$/) next   # local
-                    r = rank[container]
-                    definitions++
-                    if (!(symbol in lowest) || r < lowest[symbol]) lowest[symbol] = r
-                    if (r == ui_rank && !index(ui_parts[symbol], " " part[container] " "))
-                        ui_parts[symbol] = ui_parts[symbol] " " part[container] " "
+    read_symbols "$1" |
+        awk -v layer_names="${LAYERS[*]}" -v ui_rank="${rank_of[ui]}" '
+            BEGIN { split(layer_names, layer_name, " ") }
+            FNR == NR {
+                split($0, place, "\t")
+                rank[place[1]] = place[2]; part[place[1]] = place[3]
+                path[place[1]] = substr($0, length(place[1] place[2] place[3]) + 4)
+                objects = place[1] + 0; object = 1
+                next
+            }
+            function starts(text) { return substr($0, 1, length(text)) == text }
+            {
+                # nm names the file first, as listed, so a path may hold blanks:
+                # the lines of each object follow those of the one before.
+                while (object <= objects && !starts(path[object] ":") && !starts(path[object] "["))
+                    object++
+                if (object > objects) { print "nm named no listed file: " $0 > "/dev/stderr"; exit }
+                rest = substr($0, length(path[object]) + 1)
+                member = ""
+                if (rest ~ /^\[/) {   # a member of an archive
+                    member = substr(rest, 1, index(rest, "]: "))
+                    rest = substr(rest, length(member) + 1)
                 }
-                # The wiring file is main too.
-                function family(p) { return p == "wiring" ? "main" : p }
-                function allowed(p, parts,   n, defined_in, i, q) {
-                    n = split(parts, defined_in, " ")
-                    for (i = 1; i <= n; i++) {
-                        q = defined_in[i]
-                        if (q == "shared" || q == "generated" || family(q) == family(p)) return 1
-                        if (p ~ /^feature:/ && family(q) == "main") return 1
-                        if (p == "wiring" && q ~ /^feature:/) return 1
+                split(substr(rest, 3), field, " "); symbol = field[1]; type = field[2]
+                if (type == "U") { user[++uses] = path[object] member; used[uses] = symbol; from[uses] = object; next }
+                if (type ~ /^[a-tv-z]$/) next   # local
+                r = rank[object]
+                definitions++
+                if (!(symbol in lowest) || r < lowest[symbol]) lowest[symbol] = r
+                if (r == ui_rank && !index(ui_parts[symbol], " " part[object] " "))
+                    ui_parts[symbol] = ui_parts[symbol] " " part[object] " "
+            }
+            # The wiring file is main too.
+            function family(p) { return p == "wiring" ? "main" : p }
+            function allowed(p, parts,   n, defined_in, i, q) {
+                n = split(parts, defined_in, " ")
+                for (i = 1; i <= n; i++) {
+                    q = defined_in[i]
+                    if (q == "shared" || q == "generated" || family(q) == family(p)) return 1
+                    if (p ~ /^feature:/ && family(q) == "main") return 1
+                    if (p == "wiring" && q ~ /^feature:/) return 1
+                }
+                return 0
+            }
+            END {
+                if (!definitions) print "nm read no symbols of the built objects" > "/dev/stderr"
+                for (i = 1; i <= uses; i++) {
+                    s = used[i]; c = from[i]
+                    if (!(s in lowest)) continue
+                    if (lowest[s] > rank[c]) {
+                        printf "%s: uses %s, defined only in %s (a layer uses only itself and lower ones)\n",
+                               user[i], s, layer_name[lowest[s] + 1]
+                    } else if (rank[c] == ui_rank && lowest[s] == ui_rank && part[c] != "generated" &&
+                               !allowed(part[c], ui_parts[s])) {
+                        printf "%s: uses %s, defined only in ui parts%s(not reachable from %s)\n",
+                               user[i], s, ui_parts[s], part[c]
                     }
-                    return 0
                 }
-                END {
-                    if (!definitions) print "nm read no symbols of the built objects" > "/dev/stderr"
-                    for (i = 1; i <= uses; i++) {
-                        s = used[i]; c = from[i]
-                        if (!(s in lowest)) continue
-                        if (lowest[s] > rank[c]) {
-                            printf "%s: uses %s, defined only in %s (a layer uses only itself and lower ones)\n",
-                                   user[i], s, layer_name[lowest[s] + 1]
-                        } else if (rank[c] == ui_rank && lowest[s] == ui_rank && part[c] != "generated" &&
-                                   !allowed(part[c], ui_parts[s])) {
-                            printf "%s: uses %s, defined only in ui parts%s(not reachable from %s)\n",
-                                   user[i], s, ui_parts[s], part[c]
-                        }
-                    }
-                }
-            ' "$places" - | sort -u | c++filt
-        # nm says "no symbols" of an empty object; that is no error.
-        grep -v ': no symbols$' "$nm_errors" >&2
-    fi
-    rm -f "$places" "$names" "$nm_errors"
+            }
+        ' "$1" - | sort -u | c++filt
+}
+
+# The tools that read the built objects.
+have_tools() {
+    local tool found=0
+    for tool in nm c++filt; do
+        command -v "$tool" >/dev/null && continue
+        error "no $tool on the PATH (it comes with binutils): the built objects cannot be read"
+        found=1
+    done
+    return "$found"
 }
 
 check() {
@@ -331,12 +398,17 @@ check() {
     check_folders
     check_includes
     check_links
-    local what="every include and library link points downwards"
+    local what="every include and library link points downwards and Qt stays in ui"
     if [[ -n $symbols_list ]]; then
-        [[ -f $symbols_list ]] || { echo "no list of built objects $symbols_list" >&2; return 2; }
-        local offence
-        while IFS= read -r offence; do fail "$offence"; done < <(check_symbols)
-        what+=", and no built object uses a symbol it may not reach"
+        have_tools || return 2
+        [[ -f $symbols_list && -r $symbols_list ]] || { error "no list of built objects $symbols_list"; return 2; }
+        place_objects >"$work/places"
+        local objects offence
+        objects=$(wc -l <"$work/places")
+        ((objects > 0)) || { error "$symbols_list lists no built object: there is nothing to check"; return 2; }
+        while IFS= read -r offence; do fail "$offence"; done < <(check_symbols "$work/places")
+        what="every include and library link points downwards, Qt stays in ui, and no built object uses"
+        what+=" a symbol it may not reach (objects read: $objects)"
     fi
     if ((failures > 0)); then
         echo "$failures layer violation(s)"
@@ -345,15 +417,17 @@ check() {
     echo "Layers hold: $what."
 }
 
-# Any message on stderr is an error of the check itself (a shell error, a
-# file that cannot be read): then the result cannot be trusted.
-errors=$(mktemp)
-trap 'rm -f "$errors"' EXIT
-(check) 2>"$errors"
+# Any message on stderr is an error of the check itself (a missing tool, a
+# file that cannot be read, a shell error): then the result cannot be
+# trusted, so only the error is shown, never what the check found.
+work=$(mktemp -d) || exit 2
+trap 'rm -rf "$work"' EXIT
+(check) >"$work/report" 2>"$work/errors"
 status=$?
-if [[ -s $errors || $status -gt 1 ]]; then
-    cat "$errors" >&2
-    echo "The layer check itself failed (status $status): its result does not count." >&2
+if [[ -s $work/errors || $status -gt 1 ]]; then
+    cat "$work/errors" >&2
+    echo "The layer check itself failed (status 2): its result does not count." >&2
     exit 2
 fi
+cat "$work/report"
 exit "$status"

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <regex>
 #include <set>
 #include <vector>
 
@@ -246,48 +247,126 @@ void ReadBody(std::string_view body, Rule& rule) {
     }
 }
 
-// What a declaration sets: a shorthand the properties it stands for, any
-// other property itself.
-std::vector<std::string> Sets(const std::string& name) {
-    static const std::map<std::string, std::vector<std::string>> shorthands = [] {
-        std::map<std::string, std::vector<std::string>> table;
+// The longhands that a shorthand sets, as the CSS specifications define
+// them; a longhand here may be a shorthand again.
+const std::map<std::string, std::vector<std::string>>& Longhands() {
+    static const std::map<std::string, std::vector<std::string>> table = [] {
+        std::map<std::string, std::vector<std::string>> t;
         const std::vector<std::string> sides = {"top", "right", "bottom", "left"};
-        for (const char* box : {"margin", "padding"})
-            for (const std::string& side : sides) table[box].push_back(box + ("-" + side));
-        table["inset"] = sides;
-        for (const std::string& side : sides)
-            for (const char* aspect : {"width", "style", "color"}) {
-                const std::string longhand = "border-" + side + "-" + aspect;
-                for (const std::string& shorthand : {std::string("border"), "border-" + side, std::string("border-") + aspect})
-                    table[shorthand].push_back(longhand);
+        for (const std::string box : {"margin", "padding", "scroll-margin", "scroll-padding"})
+            for (const std::string& side : sides) t[box].push_back(box + "-" + side);
+        t["inset"] = sides;
+        for (const std::string& side : sides) {
+            t["border"].push_back("border-" + side);
+            for (const std::string aspect : {"width", "style", "color"}) {
+                t["border-" + side].push_back("border-" + side + "-" + aspect);
+                t["border-" + aspect].push_back("border-" + side + "-" + aspect);
             }
-        for (const char* part : {"source", "slice", "width", "outset", "repeat"})
-            table["border"].push_back(std::string("border-image-") + part);
-        table["background"] = {"background-color", "background-image", "background-repeat", "background-attachment",
-                               "background-position", "background-size", "background-origin", "background-clip"};
-        table["font"] = {"font-style", "font-variant", "font-weight", "font-stretch", "font-size",
-                         "line-height", "font-family", "font-size-adjust"};
-        table["list-style"] = {"list-style-type", "list-style-position", "list-style-image"};
-        table["outline"] = {"outline-color", "outline-style", "outline-width"};
-        table["text-decoration"] = {"text-decoration-line", "text-decoration-color", "text-decoration-style"};
-        table["overflow"] = {"overflow-x", "overflow-y"};
-        table["cue"] = {"cue-before", "cue-after"};
-        table["pause"] = {"pause-before", "pause-after"};
-        return table;
+        }
+        // The border shorthand resets the border image as well.
+        t["border"].push_back("border-image");
+        t["border-image"] = {"border-image-source", "border-image-slice", "border-image-width",
+                             "border-image-outset", "border-image-repeat"};
+        t["border-radius"] = {"border-top-left-radius", "border-top-right-radius", "border-bottom-right-radius",
+                              "border-bottom-left-radius"};
+        t["background"] = {"background-color", "background-image", "background-repeat", "background-attachment",
+                           "background-position", "background-size", "background-origin", "background-clip"};
+        t["background-position"] = {"background-position-x", "background-position-y"};
+        // font sets its own parts and resets the other font properties.
+        t["font"] = {"font-style", "font-variant", "font-weight", "font-width", "font-size", "line-height",
+                     "font-family", "font-size-adjust", "font-kerning", "font-language-override",
+                     "font-feature-settings", "font-optical-sizing", "font-variation-settings", "font-palette"};
+        t["font-variant"] = {"font-variant-caps", "font-variant-ligatures", "font-variant-numeric",
+                             "font-variant-east-asian", "font-variant-alternates", "font-variant-position",
+                             "font-variant-emoji"};
+        t["list-style"] = {"list-style-type", "list-style-position", "list-style-image"};
+        t["outline"] = {"outline-color", "outline-style", "outline-width"};
+        t["overflow"] = {"overflow-x", "overflow-y"};
+        t["text-decoration"] = {"text-decoration-line", "text-decoration-color", "text-decoration-style",
+                                "text-decoration-thickness"};
+        t["white-space"] = {"white-space-collapse", "text-wrap-mode"};
+        t["text-wrap"] = {"text-wrap-mode", "text-wrap-style"};
+        t["text-align"] = {"text-align-all", "text-align-last"};
+        t["vertical-align"] = {"baseline-shift", "alignment-baseline", "baseline-source"};
+        t["gap"] = {"row-gap", "column-gap"};
+        for (const std::string aural : {"cue", "pause", "rest"}) t[aural] = {aural + "-before", aural + "-after"};
+        return t;
     }();
-    const auto found = shorthands.find(name);
-    return found == shorthands.end() ? std::vector<std::string>{name} : found->second;
+    return table;
+}
+
+// Older names that a page reads as the property named now.
+const std::map<std::string, std::string> kNowNamed = {
+    {"page-break-before", "break-before"}, {"page-break-after", "break-after"},
+    {"page-break-inside", "break-inside"}, {"word-wrap", "overflow-wrap"},
+    {"font-stretch", "font-width"},        {"grid-gap", "gap"},
+    {"grid-row-gap", "row-gap"},           {"grid-column-gap", "column-gap"},
+};
+
+// The physical properties that a logical one may stand for in some writing
+// mode and direction; nothing for a physical property. Besides the names of
+// today, the prefixed ones of old: -webkit-margin-start, -webkit-border-after.
+std::vector<std::string> Physical(const std::string& name) {
+    for (const std::string limit : {"", "min-", "max-"})
+        if (name == limit + "inline-size" || name == limit + "block-size") return {limit + "width", limit + "height"};
+    if (name == "overflow-inline" || name == "overflow-block") return {"overflow-x", "overflow-y"};
+    static const std::regex corner("border-(start|end)-(start|end)-radius");
+    if (std::regex_match(name, corner)) return Longhands().at("border-radius");
+    static const std::regex side(
+            "(margin|padding|scroll-margin|scroll-padding|inset|border)-"
+            "(inline|block|inline-start|inline-end|block-start|block-end|start|end|before|after)"
+            "(-width|-style|-color)?");
+    std::smatch m;
+    if (!std::regex_match(name, m, side)) return {};
+    std::vector<std::string> physical;
+    for (const char* edge : {"top", "right", "bottom", "left"})
+        physical.push_back(m[1] == "inset" ? std::string(edge) : m[1].str() + "-" + edge + m[3].str());
+    return physical;
+}
+
+void WithLonghands(const std::string& name, std::vector<std::string>& set) {
+    set.push_back(name);
+    if (const auto found = Longhands().find(name); found != Longhands().end())
+        for (const std::string& longhand : found->second) WithLonghands(longhand, set);
+}
+
+// What a declaration of name sets: a shorthand the longhands it stands for,
+// a logical property every physical one it may mean, an older name the
+// property now named; a vendor prefix is left out. "all" stands for itself
+// here: what it sets is the rule's business (see Winners).
+std::vector<std::string> Sets(const std::string& declared) {
+    if (declared.starts_with("--")) return {declared};   // a custom property
+    std::string name = declared;
+    static const std::regex prefix("-[a-z]+-(.+)");
+    if (std::smatch m; std::regex_match(declared, m, prefix)) name = m[1];
+    if (const auto now = kNowNamed.find(name); now != kNowNamed.end()) name = now->second;
+    std::vector<std::string> physical = Physical(name);
+    if (physical.empty()) physical = {name};
+    std::vector<std::string> set;
+    for (const std::string& property : physical) WithLonghands(property, set);
+    return set;
 }
 
 // For each property that the rule's declarations set, the declaration that
-// a page applies: the last "!important" one, else the last one.
+// a page applies: the last "!important" one, else the last one. "all" sets
+// every property but direction, unicode-bidi and the custom ones.
 std::map<std::string, std::string> Winners(const Rule& rule) {
+    std::set<std::string> setInRule;
+    for (const auto& [name, value] : rule.inOrder)
+        for (const std::string& property : Sets(name)) setInRule.insert(property);
+    const auto resetByAll = [&] {
+        std::vector<std::string> reset;
+        for (const std::string& property : setInRule)
+            if (property != "direction" && property != "unicode-bidi" && !property.starts_with("--"))
+                reset.push_back(property);
+        return reset;
+    }();
     std::map<std::string, std::string> winners;
     std::set<std::string> important;
     for (const auto& [name, value] : rule.inOrder) {
         std::string plain = value;
         const bool isImportant = TakeImportant(plain);
-        for (const std::string& property : Sets(name)) {
+        for (const std::string& property : name == "all" ? resetByAll : Sets(name)) {
             if (!isImportant && important.contains(property)) continue;
             winners[property] = name + ": " + value;
             if (isImportant) important.insert(property);

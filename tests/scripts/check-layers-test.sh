@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Plants each fault the layer check must catch, in a scratch copy of src/ or
 # in tiny built objects, and expects the check to fail with the matching
-# report; expects it to pass on the real tree and on sound objects.
+# report; plants each way the check could go green without having read
+# everything, and expects it to fail as a check that could not run; expects it
+# to pass on the real tree and on sound objects, wherever they lie.
 # Usage: bash tests/scripts/check-layers-test.sh [C++ compiler]
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -11,15 +13,22 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 failures=0
+check_path=$PATH   # the PATH the check runs with
 # expect NAME STATUS TEXT ARGS...: the check run with ARGS ends with STATUS
-# and says TEXT.
+# and says TEXT. A check that fails never says the layers hold, and one that
+# could not run shows only why, not what it found.
 expect() {
     local name=$1 status=$2 text=$3 output actual
     shift 3
-    output=$(bash "$check" "$@" 2>&1)
+    output=$(PATH=$check_path "$BASH" "$check" "$@" 2>&1)
     actual=$?
-    if [[ $actual != "$status" || $output != *"$text"* ]]; then
-        echo "FAIL $name: wanted status $status and \"$text\", got status $actual:"
+    local wrong=""
+    [[ $actual != "$status" || $output != *"$text"* ]] && wrong="wanted status $status and \"$text\""
+    [[ $status != 0 && $output == *"Layers hold"* ]] && wrong="a failed check said the layers hold"
+    [[ $status == 2 && ($output == *violation* || $output != *"failed (status 2)"*) ]] &&
+        wrong="a check that could not run said more than its error and status 2"
+    if [[ -n $wrong ]]; then
+        echo "FAIL $name: $wrong; got status $actual:"
         echo "$output" | head -20
         failures=$((failures + 1))
     else
@@ -43,12 +52,26 @@ plant_new_ui_folder() {
     mkdir "$1/ui/extras"
     echo '#pragma once' >"$1/ui/extras/Extra.h"
 }
+plant_qt_include_in_core() {
+    echo '#include <QString>' >>"$1/core/Text.cpp"
+}
+plant_qt_module_header_in_css() {
+    echo '#  include <QtCore/qstring.h>' >>"$1/css/CssSheet.h"
+}
+plant_qt_link_in_core() {
+    printf 'target_link_libraries(core PRIVATE\n  Qt6::Core)\n' >>"$1/CMakeLists.txt"
+}
 appended_line=$(($(wc -l <"$root/src/CMakeLists.txt") + 1))
+text_line=$(($(wc -l <"$root/src/core/Text.cpp") + 1))
+sheet_line=$(($(wc -l <"$root/src/css/CssSheet.h") + 1))
 source_faults=(
     "plant_new_folder|src/bridge: neither a layer folder"
     "plant_two_line_link|src/CMakeLists.txt:$appended_line: core links project"
     "plant_link_name_on_next_line|src/CMakeLists.txt:$appended_line: core links project"
     "plant_new_ui_folder|src/ui/extras: a ui folder that is neither"
+    "plant_qt_include_in_core|src/core/Text.cpp:$text_line: QString (a Qt header outside ui"
+    "plant_qt_module_header_in_css|src/css/CssSheet.h:$sheet_line: QtCore/qstring.h (a Qt header outside ui"
+    "plant_qt_link_in_core|src/CMakeLists.txt:$appended_line: core links Qt6::Core (a Qt library outside ui"
 )
 for fault in "${source_faults[@]}"; do
     plant=${fault%%|*}
@@ -58,44 +81,120 @@ for fault in "${source_faults[@]}"; do
     expect "$plant" 1 "${fault#*|}" "$scratch/src"
 done
 expect real_tree 0 "Layers hold" "$root/src"
-expect missing_source_root 2 "layer check itself failed" "$scratch/nothing"
+expect missing_source_root 2 "no source folder" "$scratch/nothing"
 
 # Faults in the built objects: one-line sources compiled into objects laid
-# out as CMake lays them out; each fault is one more object in the list.
-objects=$scratch/objects
+# out as CMake lays them out, below a build folder; each fault is one more
+# object in the list.
 # Sources with nothing to find, so these cases check the symbols alone.
 empty_src=$scratch/empty
 mkdir "$empty_src"
 touch "$empty_src/CMakeLists.txt"
-# object LAYER PATH SOURCE: compiles SOURCE to PATH below $objects and prints
-# its line for the list.
+ui_dir=src/ui/CMakeFiles/kordane_ui.dir/.
+# object BUILD LAYER PATH SOURCE: compiles SOURCE to PATH below the build
+# folder BUILD, or for PATH "ARCHIVE[MEMBER]" to an archive of that one
+# member, and prints its line for the list.
 object() {
-    mkdir -p "$(dirname "$objects/$2")"
-    echo "$3" | "$cxx" -x c++ -c -o "$objects/$2" - || exit 2
-    echo "$1 $objects/$2"
+    local build=$1 layer=$2 path=$3 source=$4 file=$1/$3 member
+    if [[ $path == *.a\[*\] ]]; then
+        file=$build/${path%%\[*}
+        member=${path##*\[}
+        member=$scratch/members/${member%\]}
+        mkdir -p "$scratch/members"
+        rm -f "$member"
+    else
+        member=$file
+    fi
+    mkdir -p "$(dirname "$file")"
+    echo "$source" | "$cxx" -x c++ -c -o "$member" - || exit 2
+    [[ $member == "$file" ]] || ar rcs "$file" "$member" || exit 2
+    echo "$layer $file"
 }
-sound=$scratch/sound.txt
-{
-    object core core.dir/core/Count.cpp.o 'int coreCount() { return 1; }'
-    object project project.dir/project/Count.cpp.o 'int coreCount(); int projectCount() { return coreCount() + 1; }'
-    object ui kordane_ui.dir/./main/MainWindow.cpp.o 'void showForm() {}'
-    object ui kordane_ui.dir/./styleeditor/Editor.cpp.o \
-        'void showForm(); int projectCount(); void openEditor() { showForm(); projectCount(); }'
-    object ui kordane_ui.dir/./main/WindowLinks.cpp.o 'void openEditor(); void linkWindows() { openEditor(); }'
-} >"$sound"
-expect sound_objects 0 "no built object uses a symbol" --symbols "$sound" "$empty_src"
+# A sound program in each of three build folders: a plain one, one in a
+# folder whose name holds blanks, and one below a folder named like CMake's
+# target folders.
+builds=("$scratch/build" "$scratch/My Projects/kordane build" "$scratch/site.dir/build")
+for build in "${builds[@]}"; do
+    mkdir -p "$build"
+    {
+        object "$build" core 'src/libcore.a[Count.cpp.o]' 'int coreCount() { return 1; }'
+        object "$build" project src/CMakeFiles/project.dir/project/Count.cpp.o \
+            'int coreCount(); int projectCount() { return coreCount() + 1; }'
+        object "$build" ui $ui_dir/main/MainWindow.cpp.o 'void showForm() {}'
+        object "$build" ui $ui_dir/styleeditor/Editor.cpp.o \
+            'void showForm(); int projectCount(); void openEditor() { showForm(); projectCount(); }'
+        object "$build" ui $ui_dir/main/WindowLinks.cpp.o 'void openEditor(); void linkWindows() { openEditor(); }'
+        object "$build" ui $ui_dir/kordane_ui_autogen/mocs_compilation.cpp.o 'void openEditor(); void moc() { openEditor(); }'
+    } >"$build/sound.txt"
+    expect "sound objects in ${build#"$scratch"/}" 0 "no built object uses a symbol" --symbols "$build/sound.txt" "$empty_src"
+done
+plain=${builds[0]} blanks=${builds[1]} dir_named=${builds[2]}
 
+core_calls_project='int projectCount(); int coreTwice() { return projectCount() * 2; }'
+feature_calls_feature='void openEditor(); void openOptions() { openEditor(); }'
 symbol_faults=(
-    "core_calls_project|core core.dir/core/Hand.cpp.o|int projectCount(); int coreTwice() { return projectCount() * 2; }|uses projectCount(), defined only in project"
-    "feature_calls_feature|ui kordane_ui.dir/./options/Options.cpp.o|void openEditor(); void openOptions() { openEditor(); }|not reachable from feature:options"
-    "main_calls_feature|ui kordane_ui.dir/./main/Frame.cpp.o|void openEditor(); void startFrame() { openEditor(); }|not reachable from main"
+    "core calls project|$plain|core|src/CMakeFiles/core.dir/core/Hand.cpp.o|$core_calls_project|Hand.cpp.o: uses projectCount(), defined only in project"
+    "core archive calls project, blanks in the path|$blanks|core|src/libhand.a[Hand.cpp.o]|$core_calls_project|kordane build/src/libhand.a[Hand.cpp.o]: uses projectCount(), defined only in project"
+    "feature calls feature|$plain|ui|$ui_dir/options/Options.cpp.o|$feature_calls_feature|not reachable from feature:options"
+    "feature calls feature, blanks in the path|$blanks|ui|$ui_dir/options/Options.cpp.o|$feature_calls_feature|kordane build/$ui_dir/options/Options.cpp.o: uses openEditor(), defined only in ui parts feature:styleeditor (not reachable from feature:options"
+    "feature calls feature, below a .dir folder|$dir_named|ui|$ui_dir/options/Options.cpp.o|$feature_calls_feature|not reachable from feature:options"
+    "main calls feature|$plain|ui|$ui_dir/main/Frame.cpp.o|void openEditor(); void startFrame() { openEditor(); }|not reachable from main"
 )
 for fault in "${symbol_faults[@]}"; do
-    IFS='|' read -r name place source text <<<"$fault"
-    { cat "$sound"; object $place "$source"; } >"$scratch/$name.txt"
-    expect "$name" 1 "$text" --symbols "$scratch/$name.txt" "$empty_src"
+    IFS='|' read -r name build layer path source text <<<"$fault"
+    { cat "$build/sound.txt"; object "$build" "$layer" "$path" "$source"; } >"$scratch/fault.txt"
+    expect "$name" 1 "$text" --symbols "$scratch/fault.txt" "$empty_src"
 done
-{ cat "$sound"; echo "core $objects/core.dir/core/Gone.cpp.o"; } >"$scratch/missing.txt"
-expect missing_object 2 "no built file" --symbols "$scratch/missing.txt" "$empty_src"
+
+# The check cannot read everything: it fails as a check that could not run.
+# Each case writes the list of built objects.
+list_missing_object() { cat "$blanks/sound.txt"; echo "core $blanks/src/libgone.a"; }
+list_unreadable_object() {
+    cat "$plain/sound.txt"
+    echo 'not an object' >"$plain/Broken.cpp.o"
+    echo "core $plain/Broken.cpp.o"
+}
+list_ui_object_outside_target_folder() {
+    cat "$plain/sound.txt"
+    object "$plain" ui src/ui/Loose.cpp.o 'void loose() {}'
+}
+list_ui_object_of_unknown_folder() {
+    cat "$plain/sound.txt"
+    object "$plain" ui $ui_dir/extras/Extra.cpp.o 'void extra() {}'
+}
+list_empty() { :; }
+list_blank() { printf '\n  \n\t\n'; }
+list_errors=(
+    "list_missing_object|no built file $blanks/src/libgone.a"
+    "list_unreadable_object|Broken.cpp.o: file format not recognized"
+    "list_ui_object_outside_target_folder|Loose.cpp.o lies in no CMakeFiles/<target>.dir/ folder"
+    "list_ui_object_of_unknown_folder|built from src/ui/extras, a folder that is no part of ui"
+    "list_empty|lists no built object"
+    "list_blank|lists no built object"
+)
+for case in "${list_errors[@]}"; do
+    write=${case%%|*}
+    "$write" >"$scratch/list.txt"
+    expect "$write" 2 "${case#*|}" --symbols "$scratch/list.txt" "$empty_src"
+done
+expect missing_list 2 "no list of built objects" --symbols "$scratch/none.txt" "$empty_src"
+
+# Each tool that reads the objects missing from the PATH: a PATH of the
+# tools the check runs, less that one (with all of them the check passes).
+tools=(awk cat cut find grep mktemp rm sort wc xargs nm c++filt)
+for missing in "" nm c++filt; do
+    bin=$scratch/bin-${missing:-all}
+    mkdir "$bin"
+    for tool in "${tools[@]}"; do
+        [[ $tool == "$missing" ]] || ln -s "$(command -v "$tool")" "$bin/$tool"
+    done
+    check_path=$bin
+    if [[ -z $missing ]]; then
+        expect "every tool there" 0 "no built object uses a symbol" --symbols "$plain/sound.txt" "$empty_src"
+    else
+        expect "no $missing" 2 "no $missing on the PATH" --symbols "$plain/sound.txt" "$empty_src"
+    fi
+    check_path=$PATH
+done
 
 ((failures == 0)) || { echo "$failures case(s) failed"; exit 1; }

@@ -165,6 +165,47 @@ TEST(EditedTextFile, EditsInSeveralPlacesKeepEveryByteOutsideThem) {
     }
 }
 
+// A long session's edits in more places apart than the editor keeps apart
+// (past that it joins neighbouring places), in any order: every byte outside
+// them still stays, the lines between with their own line ends.
+TEST(EditedTextFile, EditsInMorePlacesThanKeptApartKeepEveryByteOutsideThem) {
+    ScriptedPlatform p;
+    TempDir dir;
+    // Lines of three characters, their line ends mixed; an edit types "x"
+    // over the "a" that begins a line.
+    constexpr int kLines = 1300;
+    const char* const ends[] = {"\r\n", "\n", "\r\n", "\r"};
+    std::string before;
+    for (int line = 0; line < kLines; ++line) before += "a" + std::to_string(line % 10) + ends[line % 4];
+    std::vector<int> forward(1200);
+    for (int i = 0; i < 1200; ++i) forward[static_cast<size_t>(i)] = i;
+    std::vector<int> backward(forward.rbegin(), forward.rend());
+    std::vector<int> evenThenOdd;
+    for (int start : {0, 1})
+        for (int line = start; line < 1200; line += 2) evenThenOdd.push_back(line);
+    const struct {
+        const char* name;
+        const std::vector<int>& lines;
+    } orders[] = {{"first line to last", forward}, {"last line to first", backward},
+                  {"every other line, then those between", evenThenOdd}};
+    for (const auto& order : orders) {
+        std::vector<Edit> edits;
+        std::vector<bool> edited(kLines, false);
+        for (int line : order.lines) {
+            edits.push_back({3 * line, 1, "x"});
+            edited[static_cast<size_t>(line)] = true;
+        }
+        std::string after;
+        for (int line = 0; line < kLines; ++line)
+            after += (edited[static_cast<size_t>(line)] ? "x" : "a") + std::to_string(line % 10) + ends[line % 4];
+        const std::string path = dir / "t.pgn";
+        WriteBytes(path, before);
+        EditedTextFile file;
+        ASSERT_TRUE(file.Load(path));
+        EXPECT_EQ(SavedThroughTheTextArea(file, path, edits), after) << order.name;
+    }
+}
+
 // A command that puts back the whole text (the player tags update) changed
 // only some lines: the others keep their bytes.
 TEST(EditedTextFile, AWholeTextPutBackKeepsTheLinesItDidNotChange) {

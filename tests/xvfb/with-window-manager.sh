@@ -1,14 +1,36 @@
 #!/usr/bin/env bash
 # Runs the given command on the current X display with a window manager
-# (openbox) managing its windows, as on a user's desktop.
+# (openbox) managing its windows, as on a user's desktop, and ends with the
+# command's status. When openbox does not come up and manage the display
+# within 10 s, the command is not run: the script says why and fails.
 set -u
-openbox --sm-disable >/dev/null 2>&1 &
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+
+# The name of the display's window manager, none when no window manager runs.
+window_manager() {
+  local check
+  check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o '0x[0-9a-fA-F]*') &&
+    xprop -id "$check" _NET_WM_NAME 2>/dev/null | sed -n 's/.*= "\(.*\)"$/\1/p'
+}
+
+if [[ -n $(window_manager) ]]; then
+  echo "Display ${DISPLAY:-} already has a window manager ($(window_manager)): the command is not run." >&2
+  exit 1
+fi
+openbox --sm-disable >"$log" 2>&1 &
 wm=$!
 # Wait until the manager owns the screen before the first window is mapped.
-for _ in $(seq 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+SECONDS=0
+while kill -0 "$wm" 2>/dev/null && [[ $(window_manager) != Openbox ]] && ((SECONDS < 10)); do
   sleep 0.1
 done
+if ! kill -0 "$wm" 2>/dev/null || [[ $(window_manager) != Openbox ]]; then
+  echo "The window manager (openbox) did not start on display ${DISPLAY:-}: the command is not run." >&2
+  cat "$log" >&2
+  kill "$wm" 2>/dev/null
+  exit 1
+fi
 "$@"
 rc=$?
 kill "$wm" 2>/dev/null
