@@ -1,4 +1,5 @@
 #include "AppFontScale.h"
+#include "BuiltProgram.h"
 #include "EndToEndProgram.h"
 #include "ShownWindow.h"
 #include "FolderPlatform.h"
@@ -16,8 +17,13 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <regex>
+#include <utility>
 
 namespace {
 
@@ -132,4 +138,99 @@ TEST(KeptPlaces, WindowsReopenWhereTheyWereClosed) {
     }
     SetPlatform(nullptr);
     ResetSharedState();
+}
+
+namespace {
+
+struct ScreenSize {
+    int width = 0, height = 0;
+};
+
+ScreenSize DisplaySize() {
+    const std::string info = ScreenInfo();
+    std::smatch w, h;
+    std::regex_search(info, w, std::regex("Width:\\s+(\\d+)"));
+    std::regex_search(info, h, std::regex("Height:\\s+(\\d+)"));
+    return {std::stoi(w[1]), std::stoi(h[1])};
+}
+
+std::optional<WId> WindowNamed(const std::string& title) {
+    std::smatch m;
+    const std::string info = WindowInfo(title);
+    if (!std::regex_search(info, m, std::regex("Window id: (0x[0-9a-f]+)"))) return std::nullopt;
+    return WId(std::stoul(m[1], nullptr, 16));
+}
+
+// Equal but for the rounding of Qt's pixels at one and a half times the
+// font size: up to two of them (three of the screen's) at each edge.
+bool Near(const QRect& a, const QRect& b) {
+    return std::abs(a.left() - b.left()) <= 3 && std::abs(a.top() - b.top()) <= 3 &&
+           std::abs(a.right() - b.right()) <= 3 && std::abs(a.bottom() - b.bottom()) <= 3;
+}
+
+// Starts the built program at the font size of dpi, measures its main
+// window once it is framed and closes it as the user does (Alt+F4 to the
+// window manager), so that it keeps its place.
+std::optional<ShownWindow> MainWindowAt(const TestAppFolder& app, const std::string& settings, int dpi,
+                                        std::string& problem) {
+    std::optional<ShownWindow> shown;
+    ProgramStart start{settings, {"QT_FONT_DPI=" + std::to_string(dpi), "QT_QPA_PLATFORM=xcb"}, true};
+    problem = BuiltProgramShowsWindow(app, "Kordane", 30, [&]() -> std::string {
+        std::optional<WId> id = WindowNamed("Kordane");
+        if (!id) return "the main window has no id";
+        shown = SettledWindow(*id);
+        CommandOutput("xdotool windowactivate --sync " + std::to_string(*id) + " key alt+F4");
+        return shown ? "" : "the main window was not framed:\n" + WindowInfo("Kordane");
+    }, start);
+    return shown;
+}
+
+}  // namespace
+
+// The main window keeps its frame's place in the screen's pixels: reopened
+// at the other font size it comes back at the same spot and size, and a
+// place kept on a larger screen brings the whole frame onto this one.
+TEST(KeptPlaces, MainWindowReopensWholeOnTheScreenAtEitherFontSize) {
+    const ScreenSize screen = DisplaySize();
+    const QRect display(0, 0, screen.width, screen.height);
+    struct Case {
+        const char* name;
+        QRect kept;   // the frame, in screen pixels
+        bool fits;
+    };
+    const Case cases[] = {
+        {"a place on this screen", {99, 81, 900, 603}, true},
+        {"a place kept on a larger screen",
+         {screen.width / 4, screen.height / 4, screen.width * 9 / 10, screen.height * 9 / 10},
+         false},
+    };
+    for (const Case& c : cases) {
+        for (auto [first, second] : {std::pair{96, 144}, std::pair{144, 96}}) {
+            SCOPED_TRACE(std::string(c.name) + ", closed at " + std::to_string(first) + " dpi, reopened at " +
+                         std::to_string(second));
+            TestAppFolder app;
+            // A converter path, so that no start asks for one.
+            WriteBytes(app / "Resource/kordane.cfg", "sPathVantrel=/bin/true\r\n");
+            TempDir settings;
+            std::filesystem::create_directories(settings / "Kordane");
+            auto twips = [](int pixels) { return std::to_string(pixels * 15); };
+            WriteBytes(settings / "Kordane/Kordane.conf",
+                       "[Settings]\nMainLeft=" + twips(c.kept.x()) + "\nMainTop=" + twips(c.kept.y()) +
+                           "\nMainWidth=" + twips(c.kept.width()) + "\nMainHeight=" + twips(c.kept.height()) +
+                           "\n");
+            std::string problem;
+            std::optional<ShownWindow> opened = MainWindowAt(app, settings.Path(), first, problem);
+            ASSERT_TRUE(opened) << problem;
+            EXPECT_TRUE(display.contains(opened->frame)) << Describe(opened->frame);
+            if (c.fits)
+                EXPECT_TRUE(Near(c.kept, opened->frame)) << Describe(opened->frame);
+            else
+                EXPECT_TRUE(Near(QRect(opened->frame.topLeft(), c.kept.size()), opened->frame))
+                    << Describe(opened->frame);
+            std::optional<ShownWindow> reopened = MainWindowAt(app, settings.Path(), second, problem);
+            ASSERT_TRUE(reopened) << problem;
+            EXPECT_TRUE(Near(opened->frame, reopened->frame))
+                << Describe(opened->frame) << " then " << Describe(reopened->frame);
+        }
+    }
 }

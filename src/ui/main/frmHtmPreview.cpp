@@ -131,14 +131,15 @@ bool frmHtmPreview::ShowingHelp() { return showingHelp; }
 
 void frmHtmPreview::TakeRect(int x, int y, int w, int h) {
     if (w <= 0 || h <= 0) return;
-    PlaceOnScreen(*this, {TwipsToPixels(x), TwipsToPixels(y), TwipsToPixels(w), TwipsToPixels(h)});
+    PlaceFrameOnScreen(*this, {TwipsToPixels(x), TwipsToPixels(y), TwipsToPixels(w), TwipsToPixels(h)});
 }
 
 void frmHtmPreview::StoreRect(int& x, int& y, int& w, int& h) const {
-    x = PixelsToTwips(pos().x());
-    y = PixelsToTwips(pos().y());
-    w = PixelsToTwips(width());
-    h = PixelsToTwips(height());
+    const PixelRect frame = FrameOnScreen(*this);
+    x = PixelsToTwips(frame.left);
+    y = PixelsToTwips(frame.top);
+    w = PixelsToTwips(frame.width);
+    h = PixelsToTwips(frame.height);
 }
 
 std::string frmHtmPreview::LocationName() const {

@@ -55,8 +55,8 @@ frmCssFloat::frmCssFloat() : QWidget(nullptr, Qt::Tool), txtCssBlock_(new QPlain
     if (CssBarPositionY == 0) CssBarPositionY = 1695;
     if (CssBarWidth == 0) CssBarWidth = 4335;
     if (CssBarHeight == 0) CssBarHeight = 2175;
-    PlaceOnScreen(*this, {TwipsToPixels(CssBarPositionX), TwipsToPixels(CssBarPositionY), TwipsToPixels(CssBarWidth),
-                          TwipsToPixels(CssBarHeight)});
+    PlaceFrameOnScreen(*this, {TwipsToPixels(CssBarPositionX), TwipsToPixels(CssBarPositionY),
+                               TwipsToPixels(CssBarWidth), TwipsToPixels(CssBarHeight)});
     loaded = this;
     bCssBarLoaded = true;
 }
@@ -91,10 +91,11 @@ void frmCssFloat::SetCssText(const std::string& text) {
 }
 
 void frmCssFloat::StorePlace() {
-    StoreTwips(CssBarPositionX, x());
-    StoreTwips(CssBarPositionY, y());
-    StoreTwips(CssBarWidth, width());
-    StoreTwips(CssBarHeight, height());
+    const PixelRect frame = FrameOnScreen(*this);
+    StoreTwips(CssBarPositionX, frame.left);
+    StoreTwips(CssBarPositionY, frame.top);
+    StoreTwips(CssBarWidth, frame.width);
+    StoreTwips(CssBarHeight, frame.height);
 }
 
 void frmCssFloat::Form_Activate() {
