@@ -13,10 +13,12 @@
 #include "styleeditor/frmCssFloat.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QPointer>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -26,6 +28,15 @@
 #include <utility>
 
 namespace {
+
+// Equal but for the rounding of Qt's pixels where Qt scales the windows by
+// a fraction (at one and a half times the font size): up to two of them,
+// three of the screen's, at each edge; equal to the pixel otherwise.
+bool Near(const QRect& a, const QRect& b, double ratio) {
+    const int slack = ratio == std::floor(ratio) ? 0 : 3;
+    return std::abs(a.left() - b.left()) <= slack && std::abs(a.top() - b.top()) <= slack &&
+           std::abs(a.right() - b.right()) <= slack && std::abs(a.bottom() - b.bottom()) <= slack;
+}
 
 // A window with a kept place: show opens it, hands it to whileShown, and
 // closes it again the way the user does.
@@ -123,16 +134,24 @@ TEST(KeptPlaces, WindowsReopenWhereTheyWereClosed) {
                 w.show([&](QWidget& window) {
                     std::optional<ShownWindow> now = SettledWindow(window.winId());
                     if (now && opening == 0) {
-                        window.move(window.pos() + QPoint(37, 23));
+                        // Towards the middle of the screen, so that the whole frame stays on it.
+                        const QPoint middle = window.screen()->availableGeometry().center();
+                        const QPoint towards(window.x() < middle.x() ? 37 : -37, window.y() < middle.y() ? 23 : -23);
+                        window.move(window.pos() + towards);
                         now = SettledWindow(window.winId());
                     }
                     if (now) shown.push_back(*now);
                 });
             }
             ASSERT_EQ(3u, shown.size()) << "the window was not shown and framed each time";
+            const double ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
             for (size_t i = 1; i < shown.size(); ++i) {
-                EXPECT_EQ(Describe(shown[0].frame), Describe(shown[i].frame)) << "frame at opening " << i + 1;
-                EXPECT_EQ(Describe(shown[0].inside), Describe(shown[i].inside)) << "inside at opening " << i + 1;
+                EXPECT_TRUE(Near(shown[0].frame, shown[i].frame, ratio))
+                    << "frame at opening " << i + 1 << ": " << Describe(shown[0].frame) << " then "
+                    << Describe(shown[i].frame);
+                EXPECT_TRUE(Near(shown[0].inside, shown[i].inside, ratio))
+                    << "inside at opening " << i + 1 << ": " << Describe(shown[0].inside) << " then "
+                    << Describe(shown[i].inside);
             }
         }
     }
@@ -159,13 +178,6 @@ std::optional<WId> WindowNamed(const std::string& title) {
     const std::string info = WindowInfo(title);
     if (!std::regex_search(info, m, std::regex("Window id: (0x[0-9a-f]+)"))) return std::nullopt;
     return WId(std::stoul(m[1], nullptr, 16));
-}
-
-// Equal but for the rounding of Qt's pixels at one and a half times the
-// font size: up to two of them (three of the screen's) at each edge.
-bool Near(const QRect& a, const QRect& b) {
-    return std::abs(a.left() - b.left()) <= 3 && std::abs(a.top() - b.top()) <= 3 &&
-           std::abs(a.right() - b.right()) <= 3 && std::abs(a.bottom() - b.bottom()) <= 3;
 }
 
 // Starts the built program at the font size of dpi, measures its main
@@ -223,13 +235,13 @@ TEST(KeptPlaces, MainWindowReopensWholeOnTheScreenAtEitherFontSize) {
             ASSERT_TRUE(opened) << problem;
             EXPECT_TRUE(display.contains(opened->frame)) << Describe(opened->frame);
             if (c.fits)
-                EXPECT_TRUE(Near(c.kept, opened->frame)) << Describe(opened->frame);
+                EXPECT_TRUE(Near(c.kept, opened->frame, first / 96.0)) << Describe(opened->frame);
             else
-                EXPECT_TRUE(Near(QRect(opened->frame.topLeft(), c.kept.size()), opened->frame))
+                EXPECT_TRUE(Near(QRect(opened->frame.topLeft(), c.kept.size()), opened->frame, first / 96.0))
                     << Describe(opened->frame);
             std::optional<ShownWindow> reopened = MainWindowAt(app, settings.Path(), second, problem);
             ASSERT_TRUE(reopened) << problem;
-            EXPECT_TRUE(Near(opened->frame, reopened->frame))
+            EXPECT_TRUE(Near(opened->frame, reopened->frame, 1.5))
                 << Describe(opened->frame) << " then " << Describe(reopened->frame);
         }
     }

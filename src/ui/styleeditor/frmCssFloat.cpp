@@ -7,6 +7,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QMdiArea>
+#include <QScreen>
+#include <QStyle>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -28,6 +31,27 @@ void StoreTwips(int& target, int pixels) {
 void UncheckViewCommand(QWidget* owner) {
     QAction* action = owner ? owner->findChild<QAction*>("mnuViewCssTextWindow") : nullptr;
     if (action) action->setChecked(false);
+}
+
+// Placed over the top of the main window, the window would hide its title
+// bar, menus and toolbar and the caption of the document window at the top
+// of its work area: at its first showing in a run it goes to the bottom
+// right corner of the work area instead, beside the document windows'
+// captions whatever the toolbar shows later.
+void KeepClearOfOwnersTop(QWidget& window, const QWidget& owner) {
+    const auto* area = owner.findChild<QMdiArea*>();
+    if (!area || !owner.isVisible()) return;
+    const QRect work(area->mapToGlobal(QPoint(0, 0)), area->size());
+    const QRect ownerFrame = owner.frameGeometry();
+    const int captionHeight = 2 * owner.fontMetrics().height();
+    const QRect top(ownerFrame.topLeft(), QPoint(ownerFrame.right(), work.top() + captionHeight));
+    if (!QRect(window.pos(), window.size()).intersects(top)) return;
+    PixelRect frame = FrameOnScreen(window);
+    const double ratio = window.screen() ? window.screen()->devicePixelRatio() : 1;
+    const QPoint corner = (work.bottomRight() + QPoint(1, 1)) * ratio;
+    frame.left = corner.x() - frame.width;
+    frame.top = corner.y() - frame.height;
+    PlaceFrameOnScreen(window, frame);
 }
 
 }  // namespace
@@ -73,9 +97,11 @@ void frmCssFloat::LoadCSSBar(QWidget* frm) {
         if (!frm) throw KdError("Object variable not set");
         owner_ = frm;
         // Owned by frm: floats above it and stays a tool window of its own.
+        const bool firstShowing = !testAttribute(Qt::WA_WState_Created);
         QPoint place = pos();
         setParent(frm, windowFlags());
         move(place);
+        if (firstShowing) KeepClearOfOwnersTop(*this, *frm);
         show();
         frm->activateWindow();
     } catch (const std::exception& e) {
