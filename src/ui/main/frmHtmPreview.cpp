@@ -151,7 +151,12 @@ std::string frmHtmPreview::LocationName() const {
 
 void frmHtmPreview::LoadHtmBar(QWidget* owner) {
     owner_ = owner;
-    if (owner && parentWidget() != owner) setParent(owner, windowFlags());
+    // Qt's parent is the owner's window, never a widget inside it: a browser
+    // view that has drawn a page, moved under a widget of the main window,
+    // switches the main window's drawing over to the browser's kind, and the
+    // main window then no longer repaints what closed windows uncovered.
+    QWidget* ownerWindow = owner ? owner->window() : nullptr;
+    if (ownerWindow && parentWidget() != ownerWindow) setParent(ownerWindow, windowFlags());
     show();
     if (frmMain* main = MainForm()) main->activateWindow();
 }
