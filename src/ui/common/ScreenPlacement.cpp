@@ -72,7 +72,8 @@ QScreen* ScreenShowing(const PixelRect& r) {
 // needs no such care, as Qt puts the frame at the point a window is moved to.
 class FrameSizeKeeper : public QObject {
 public:
-    FrameSizeKeeper(QWidget& window, const QSize& frame) : QObject(&window), frame_(frame) {
+    FrameSizeKeeper(QWidget& window, const QSize& frame, const QSize& minimum)
+        : QObject(&window), frame_(frame), minimum_(minimum) {
         window.installEventFilter(this);
     }
 
@@ -83,7 +84,7 @@ protected:
         if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) && window->isVisible()) {
             const QRect outer = window->frameGeometry(), inner = window->geometry();
             if (outer != inner) {
-                const QSize inside = frame_ - (outer.size() - inner.size());
+                const QSize inside = (frame_ - (outer.size() - inner.size())).expandedTo(minimum_);
                 window->removeEventFilter(this);
                 deleteLater();
                 if (inside != inner.size()) window->resize(inside);
@@ -93,7 +94,7 @@ protected:
     }
 
 private:
-    QSize frame_;
+    QSize frame_, minimum_;
 };
 
 }  // namespace
@@ -122,5 +123,5 @@ void PlaceFrameOnScreen(QWidget& window, const PixelRect& r, int minWidth, int m
     window.move(placed.left, placed.top);
     window.resize(placed.width - frameWidth, placed.height - frameHeight);
     const bool framed = window.isVisible() && window.frameGeometry() != window.geometry();
-    if (!framed) new FrameSizeKeeper(window, QSize(placed.width, placed.height));
+    if (!framed) new FrameSizeKeeper(window, QSize(placed.width, placed.height), QSize(minWidth, minHeight));
 }

@@ -9,7 +9,6 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QScreen>
-#include <QStyle>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
