@@ -87,6 +87,7 @@ TEST_F(CssFloatTest, ExitUnloadsAndStoresThePlace) {
     CssFloat().LoadCSSBar(&owner);
     CssFloat().move(100, 50);
     CssFloat().resize(400, 120);
+    const QRect frame = CssFloat().frameGeometry();
     bCssBarUnload = true;
     bCssBarVisible = true;
     EXPECT_TRUE(CssFloat().close());
@@ -95,8 +96,9 @@ TEST_F(CssFloatTest, ExitUnloadsAndStoresThePlace) {
     EXPECT_FALSE(bCssBarVisible);
     EXPECT_EQ(CssBarPositionX, 1500);
     EXPECT_EQ(CssBarPositionY, 750);
-    EXPECT_EQ(CssBarWidth, 6000);
-    EXPECT_EQ(CssBarHeight, 1800);
+    // The frame's size: the inside's and the frame around it.
+    EXPECT_EQ(CssBarWidth, frame.width() * 15);
+    EXPECT_EQ(CssBarHeight, frame.height() * 15);
 }
 
 TEST_F(CssFloatTest, ActivationStoresThePlaceAndTinySizesDoNotFail) {

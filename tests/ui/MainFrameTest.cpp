@@ -148,8 +148,10 @@ TEST_F(MainFrame, ClosingWithoutProjectsStoresPlaceAndConfigurationAndEmptiesBac
     EXPECT_TRUE(bAppClosing);
     EXPECT_TRUE(p.boxes.empty());
     EXPECT_EQ(p.settings["Settings/MainLeft"], std::to_string(window.pos().x() * 15));
-    EXPECT_EQ(p.settings["Settings/MainWidth"], "7500");
-    EXPECT_EQ(p.settings["Settings/MainHeight"], "6000");
+    // The frame's size: the inside's and the frame around it.
+    EXPECT_EQ(p.settings["Settings/MainWidth"], std::to_string(window.frameGeometry().width() * 15));
+    EXPECT_EQ(p.settings["Settings/MainHeight"], std::to_string(window.frameGeometry().height() * 15));
+    EXPECT_EQ(QSize(500, 400), window.size());
     EXPECT_NE(ReadBytes(app / "Resource/kordane.cfg").find("sPathVantrel=/opt/vantrel/vantrel\r\n"),
               std::string::npos);
     EXPECT_TRUE(std::filesystem::is_empty(app / "Backup"));

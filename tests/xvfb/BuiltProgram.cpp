@@ -8,6 +8,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -37,16 +38,29 @@ std::string ScreenInfo() { return CommandOutput("xwininfo -root 2>/dev/null"); }
 
 std::string BuiltProgramShowsWindow(const TestAppFolder& app, const std::string& title, int seconds,
                                     std::function<std::string()> whileShown) {
-    TempDir settings;
+    return BuiltProgramShowsWindow(app, title, seconds, std::move(whileShown), ProgramStart{});
+}
+
+std::string BuiltProgramShowsWindow(const TestAppFolder& app, const std::string& title, int seconds,
+                                    std::function<std::string()> whileShown, const ProgramStart& start) {
+    TempDir freshSettings;
+    const std::string settings = start.settings.empty() ? freshSettings.Path() : start.settings;
     std::string exe = app / "kordane";
     std::filesystem::copy_file(KD_KORDANE_PATH, exe, std::filesystem::copy_options::overwrite_existing);
     std::filesystem::copy_file(KD_BROWSER_PATH, app / std::filesystem::path(KD_BROWSER_PATH).filename().string(),
                                std::filesystem::copy_options::overwrite_existing);
 
     std::vector<std::string> env;
+    std::vector<std::string> own = start.environment;
+    own.push_back("XDG_CONFIG_HOME=" + settings);
+    auto overridden = [&own](const std::string& variable) {
+        for (const std::string& o : own)
+            if (variable.rfind(o.substr(0, o.find('=') + 1), 0) == 0) return true;
+        return false;
+    };
     for (char** e = environ; *e; ++e)
-        if (std::string(*e).rfind("XDG_CONFIG_HOME=", 0) != 0) env.push_back(*e);
-    env.push_back("XDG_CONFIG_HOME=" + settings.Path());
+        if (!overridden(*e)) env.push_back(*e);
+    env.insert(env.end(), own.begin(), own.end());
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -62,6 +76,14 @@ std::string BuiltProgramShowsWindow(const TestAppFolder& app, const std::string&
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         if (WindowTree().find("\"" + title + "\"") != std::string::npos) {
             problem = whileShown ? whileShown() : std::string();
+            if (start.endedByTest) {
+                auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+                while (std::chrono::steady_clock::now() < end) {
+                    if (waitpid(pid, nullptr, WNOHANG) == pid) return problem;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                }
+                if (problem.empty()) problem = "kordane did not end";
+            }
             break;
         }
         int status = 0;

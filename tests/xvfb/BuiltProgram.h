@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // Starts the built program from a copy of it and its browser library in app's
 // folder, with per-user settings of its own, waits up to seconds for a window
@@ -12,6 +13,18 @@
 // wrong, otherwise what happened instead.
 std::string BuiltProgramShowsWindow(const TestAppFolder& app, const std::string& title, int seconds,
                                     std::function<std::string()> whileShown = {});
+
+// How the program is started: its per-user settings folder (kept from one
+// start to the next; a fresh one when empty), more environment variables
+// ("NAME=value"), and whether whileShown ends the program, which then is
+// given seconds to end by itself before it is killed.
+struct ProgramStart {
+    std::string settings;
+    std::vector<std::string> environment;
+    bool endedByTest = false;
+};
+std::string BuiltProgramShowsWindow(const TestAppFolder& app, const std::string& title, int seconds,
+                                    std::function<std::string()> whileShown, const ProgramStart& start);
 
 // What the shell command writes to its standard output.
 std::string CommandOutput(const std::string& command);

@@ -36,7 +36,7 @@ TEST(ScreenPlacement, AKeptPlaceBeyondTheScreenIsBroughtOntoItFrameIncluded) {
                 window.show();
                 ASSERT_TRUE(SettledWindow(window.winId()));
             }
-            PlaceOnScreen(window, place.kept);
+            PlaceFrameOnScreen(window, place.kept);
             window.show();
             const std::optional<ShownWindow> shown = SettledWindow(window.winId());
             ASSERT_TRUE(shown);

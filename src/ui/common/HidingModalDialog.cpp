@@ -9,10 +9,12 @@ int HidingModalDialog::exec() {
         running_ = false;
         if (!pending_) return result;
         std::exchange(pending_, nullptr)();
+        ReturnToKeptPlace();
     }
 }
 
 void HidingModalDialog::RunHidden(std::function<void()> work) {
+    if (isVisible()) keptFrame_ = pos();
     if (running_) {
         // Only the first request counts until the dialog is back.
         if (!pending_) pending_ = std::move(work);
@@ -22,5 +24,13 @@ void HidingModalDialog::RunHidden(std::function<void()> work) {
     const bool shown = isVisible();
     hide();
     work();
-    if (shown) show();
+    if (!shown) return;
+    ReturnToKeptPlace();
+    show();
+}
+
+void HidingModalDialog::ReturnToKeptPlace() {
+    // A window's place is its frame's; without this the dialog is centred
+    // again, on a frame guessed before the window manager framed it.
+    if (keptFrame_) move(*keptFrame_);
 }

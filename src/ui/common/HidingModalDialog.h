@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QPoint>
 
 #include <functional>
+#include <optional>
 
 // A modal dialog that steps aside for windows it opens over the main window
 // (a help page, and the boxes and pickers on the way to it): the dialog
@@ -23,6 +25,10 @@ protected:
     void RunHidden(std::function<void()> work);
 
 private:
+    // Where the dialog's frame was when it stepped aside.
+    void ReturnToKeptPlace();
+
     std::function<void()> pending_;
+    std::optional<QPoint> keptFrame_;
     bool running_ = false;
 };

@@ -13,7 +13,17 @@ struct PixelRect {
 // never puts the window out of reach.
 PixelRect ClampToScreen(PixelRect r, const PixelRect& screen, int minWidth, int minHeight);
 
-// Places a window at the stored rectangle r, moved and shrunk onto the
-// available area of its screen: a place kept from a larger screen, or from a
-// first start on a small or scaled desktop, never puts it partly out of sight.
-void PlaceOnScreen(QWidget& window, const PixelRect& r);
+// Kept places are the rectangles of the windows' frames in the screen's own
+// pixels, the ones the display server counts, whatever scale Qt gives the
+// windows for the desktop's font size: a place kept at one scale comes back
+// at the same spot of the screen at another.
+
+// The window's frame, as the window manager draws it, in screen pixels.
+PixelRect FrameOnScreen(const QWidget& window);
+
+// Places the window so that its frame takes r (screen pixels), moved and
+// shrunk so that the whole frame lies on the available area of the screen
+// (a place kept on a larger screen, or from a first start on a small or
+// scaled desktop, never puts part of it out of reach), its inside at least
+// minWidth x minHeight of Qt's pixels.
+void PlaceFrameOnScreen(QWidget& window, const PixelRect& r, int minWidth = 0, int minHeight = 0);

@@ -5,9 +5,9 @@
 
 #include <string>
 
-// The main window's rectangle as the settings store holds it ("Settings",
-// "MainLeft" ... in twips), in pixels; absent or unreadable values read as
-// 1000, 1000, 6500, 6500 twips.
+// The main window's frame as the settings store holds it ("Settings",
+// "MainLeft" ... in twips), in screen pixels; absent or unreadable values
+// read as 1000, 1000, 6500, 6500 twips.
 PixelRect ReadMainPlacement();
 void WriteMainPlacement(const PixelRect& r);
 // False on a first start, when the store holds none of the four values.

@@ -131,14 +131,15 @@ bool frmHtmPreview::ShowingHelp() { return showingHelp; }
 
 void frmHtmPreview::TakeRect(int x, int y, int w, int h) {
     if (w <= 0 || h <= 0) return;
-    PlaceOnScreen(*this, {TwipsToPixels(x), TwipsToPixels(y), TwipsToPixels(w), TwipsToPixels(h)});
+    PlaceFrameOnScreen(*this, {TwipsToPixels(x), TwipsToPixels(y), TwipsToPixels(w), TwipsToPixels(h)});
 }
 
 void frmHtmPreview::StoreRect(int& x, int& y, int& w, int& h) const {
-    x = PixelsToTwips(pos().x());
-    y = PixelsToTwips(pos().y());
-    w = PixelsToTwips(width());
-    h = PixelsToTwips(height());
+    const PixelRect frame = FrameOnScreen(*this);
+    x = PixelsToTwips(frame.left);
+    y = PixelsToTwips(frame.top);
+    w = PixelsToTwips(frame.width);
+    h = PixelsToTwips(frame.height);
 }
 
 std::string frmHtmPreview::LocationName() const {
@@ -150,7 +151,12 @@ std::string frmHtmPreview::LocationName() const {
 
 void frmHtmPreview::LoadHtmBar(QWidget* owner) {
     owner_ = owner;
-    if (owner && parentWidget() != owner) setParent(owner, windowFlags());
+    // Qt's parent is the owner's window, never a widget inside it: a browser
+    // view that has drawn a page, moved under a widget of the main window,
+    // switches the main window's drawing over to the browser's kind, and the
+    // main window then no longer repaints what closed windows uncovered.
+    QWidget* ownerWindow = owner ? owner->window() : nullptr;
+    if (ownerWindow && parentWidget() != ownerWindow) setParent(ownerWindow, windowFlags());
     show();
     if (frmMain* main = MainForm()) main->activateWindow();
 }

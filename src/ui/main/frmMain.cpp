@@ -258,15 +258,14 @@ void frmMain::setVisible(bool visible) {
 }
 
 void frmMain::MDIForm_Load() {
-    PixelRect stored = ReadMainPlacement();
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        QRect avail = screen->availableGeometry();
-        const PixelRect area{avail.x(), avail.y(), avail.width(), avail.height()};
-        stored = MainPlacementStored() ? ClampToScreen(stored, area, 320, 240) : FirstStartPlacement(area);
+    if (MainPlacementStored()) {
+        PlaceFrameOnScreen(*this, ReadMainPlacement(), 320, 240);
+    } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        const PixelRect first = FirstStartPlacement({avail.x(), avail.y(), avail.width(), avail.height()});
+        move(first.left, first.top);
+        resize(first.width, first.height);
     }
-    move(stored.left, stored.top);
-    resize(stored.width, stored.height);
 
     SetItemEnabled("mnuFileClose", false);
     SetItemEnabled("mnuFileSave", false);
@@ -332,7 +331,7 @@ void frmMain::MDIForm_Unload() {
         }
     };
     step([this] {
-        if (!isMinimized()) WriteMainPlacement({pos().x(), pos().y(), width(), height()});
+        if (!isMinimized()) WriteMainPlacement(FrameOnScreen(*this));
     });
     step([] { WriteCfg(); });
     step([] {

@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QMdiArea>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -28,6 +30,27 @@ void StoreTwips(int& target, int pixels) {
 void UncheckViewCommand(QWidget* owner) {
     QAction* action = owner ? owner->findChild<QAction*>("mnuViewCssTextWindow") : nullptr;
     if (action) action->setChecked(false);
+}
+
+// Placed over the top of the main window, the window would hide its title
+// bar, menus and toolbar and the caption of the document window at the top
+// of its work area: at its first showing in a run it goes to the bottom
+// right corner of the work area instead, beside the document windows'
+// captions whatever the toolbar shows later.
+void KeepClearOfOwnersTop(QWidget& window, const QWidget& owner) {
+    const auto* area = owner.findChild<QMdiArea*>();
+    if (!area || !owner.isVisible()) return;
+    const QRect work(area->mapToGlobal(QPoint(0, 0)), area->size());
+    const QRect ownerFrame = owner.frameGeometry();
+    const int captionHeight = 2 * owner.fontMetrics().height();
+    const QRect top(ownerFrame.topLeft(), QPoint(ownerFrame.right(), work.top() + captionHeight));
+    if (!QRect(window.pos(), window.size()).intersects(top)) return;
+    PixelRect frame = FrameOnScreen(window);
+    const double ratio = window.screen() ? window.screen()->devicePixelRatio() : 1;
+    const QPoint corner = (work.bottomRight() + QPoint(1, 1)) * ratio;
+    frame.left = corner.x() - frame.width;
+    frame.top = corner.y() - frame.height;
+    PlaceFrameOnScreen(window, frame);
 }
 
 }  // namespace
@@ -55,8 +78,8 @@ frmCssFloat::frmCssFloat() : QWidget(nullptr, Qt::Tool), txtCssBlock_(new QPlain
     if (CssBarPositionY == 0) CssBarPositionY = 1695;
     if (CssBarWidth == 0) CssBarWidth = 4335;
     if (CssBarHeight == 0) CssBarHeight = 2175;
-    PlaceOnScreen(*this, {TwipsToPixels(CssBarPositionX), TwipsToPixels(CssBarPositionY), TwipsToPixels(CssBarWidth),
-                          TwipsToPixels(CssBarHeight)});
+    PlaceFrameOnScreen(*this, {TwipsToPixels(CssBarPositionX), TwipsToPixels(CssBarPositionY),
+                               TwipsToPixels(CssBarWidth), TwipsToPixels(CssBarHeight)});
     loaded = this;
     bCssBarLoaded = true;
 }
@@ -73,9 +96,11 @@ void frmCssFloat::LoadCSSBar(QWidget* frm) {
         if (!frm) throw KdError("Object variable not set");
         owner_ = frm;
         // Owned by frm: floats above it and stays a tool window of its own.
+        const bool firstShowing = !testAttribute(Qt::WA_WState_Created);
         QPoint place = pos();
         setParent(frm, windowFlags());
         move(place);
+        if (firstShowing) KeepClearOfOwnersTop(*this, *frm);
         show();
         frm->activateWindow();
     } catch (const std::exception& e) {
@@ -91,10 +116,11 @@ void frmCssFloat::SetCssText(const std::string& text) {
 }
 
 void frmCssFloat::StorePlace() {
-    StoreTwips(CssBarPositionX, x());
-    StoreTwips(CssBarPositionY, y());
-    StoreTwips(CssBarWidth, width());
-    StoreTwips(CssBarHeight, height());
+    const PixelRect frame = FrameOnScreen(*this);
+    StoreTwips(CssBarPositionX, frame.left);
+    StoreTwips(CssBarPositionY, frame.top);
+    StoreTwips(CssBarWidth, frame.width);
+    StoreTwips(CssBarHeight, frame.height);
 }
 
 void frmCssFloat::Form_Activate() {
