@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // Whole text files and the existence tests on files and folders. Paths are
@@ -34,6 +35,22 @@ SaveResult CopyFile(const std::string& source, const std::string& destination);
 // A path in the application's Backup folder that no file holds yet: name,
 // or "2-" + name and so on, so that backups of files sharing a name stay apart.
 std::string FreeBackupPath(const std::string& name);
+
+// Which version of a file a path names: a file written anew, renamed over
+// or written in place, gets another stamp. A path without a file has the
+// unknown stamp, which is no version of any file.
+struct FileStamp {
+    uint64_t device = 0, inode = 0, size = 0;
+    int64_t modified = 0, changed = 0;   // nanoseconds
+    uint32_t mode = 0;
+    bool operator==(const FileStamp&) const = default;
+    bool Known() const { return inode != 0; }
+    bool OwnerMayWrite() const { return (mode & 0200) != 0; }
+};
+// The stamp of the file at path now.
+FileStamp StampOf(const std::string& path);
+// True when a and b are the same known version of a file.
+inline bool SameVersion(const FileStamp& a, const FileStamp& b) { return a.Known() && a == b; }
 
 // True when path names an existing plain file.
 bool FileCheck(const std::string& path);

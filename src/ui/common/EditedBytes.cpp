@@ -170,9 +170,9 @@ EditedBytes::Encoded EditedBytes::Encode(const std::vector<Change>& changes) con
     for (const Change& change : changes) shown.push_back({change.from, change.to, WithShownLineBreaks(change.text)});
     const std::vector<Replaced> replaced = Replacements(shown);
     Encoded out{{}, encoding_};
-    if (Write(replaced, encoding_, out.bytes)) return out;
+    if (Write(replaced, encoding_, out)) return out;
     out.encoding = Encoding::Utf8;
-    Write(replaced, Encoding::Utf8, out.bytes);
+    Write(replaced, Encoding::Utf8, out);
     return out;
 }
 
@@ -238,7 +238,8 @@ private:
     std::string& out_;
 };
 
-bool EditedBytes::Write(const std::vector<Replaced>& replaced, Encoding encoding, std::string& out) const {
+bool EditedBytes::Write(const std::vector<Replaced>& replaced, Encoding encoding, Encoded& encoded) const {
+    std::string& out = encoded.bytes;
     out.clear();
     size_t typed = 0;
     for (const Replaced& r : replaced) typed += r.text.size();
@@ -250,6 +251,11 @@ bool EditedBytes::Write(const std::vector<Replaced>& replaced, Encoding encoding
         if (!writer.Replace(r.fromByte, r.toByte, r.text)) return false;
         at = r.toByte;
     }
+    // Kept bytes keep their places only while the encoding stays.
+    encoded.rewritten.reset();
+    if (encoding == encoding_)
+        encoded.rewritten = replaced.empty() ? Rewritten{0, 0, 0}
+                                             : Rewritten{replaced.front().fromByte, at, out.size()};
     writer.Keep(at, bytes_.size());
     return true;
 }

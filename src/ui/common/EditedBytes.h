@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,10 +18,17 @@ public:
     enum class Encoding { Utf8, Windows1252 };
     enum class LineEnd { CrLf, Lf, Cr };
 
-    // Bytes for a file and how they were encoded.
+    // The bytes from..oldEnd of the held bytes that became from..newEnd of
+    // the new ones; all the others stayed as they were.
+    struct Rewritten {
+        size_t from, oldEnd, newEnd;
+    };
+    // Bytes for a file and how they were encoded; where they differ from
+    // the held bytes, unless every byte was encoded anew.
     struct Encoded {
         std::string bytes;
         Encoding encoding = Encoding::Utf8;
+        std::optional<Rewritten> rewritten;
     };
 
     // The text from..to (UTF-16 offsets into Text(); to is cut at its end)
@@ -91,7 +99,7 @@ private:
     Place PlaceOf(size_t unit, Place from) const;
     // The stretches to encode anew for changes.
     std::vector<Replaced> Replacements(const std::vector<Change>& changes) const;
-    bool Write(const std::vector<Replaced>& replaced, Encoding encoding, std::string& out) const;
+    bool Write(const std::vector<Replaced>& replaced, Encoding encoding, Encoded& out) const;
 
     std::string bytes_;
     Encoding encoding_ = Encoding::Utf8;

@@ -18,9 +18,11 @@ QString EditedTextFile::FromWindows1252(const std::string& bytes) {
 }
 
 bool EditedTextFile::Load(const std::string& path) {
+    const FileStamp before = StampOf(path);
     std::string bytes;
     if (!LoadTextFile(path, bytes)) return false;
     SetBytes(bytes);
+    if (const FileStamp after = StampOf(path); SameVersion(before, after)) stamp_ = after;
     return true;
 }
 
@@ -31,9 +33,17 @@ void EditedTextFile::Show(PlainTextArea& area) const {
 }
 
 bool EditedTextFile::Save(const std::string& path, PlainTextArea& area) {
-    EditedBytes::Encoded encoded = file_.Encode(area.Changes());
+    const std::vector<EditedBytes::Change> changes = area.Changes();
+    // A save also leaves the file writable.
+    if (const FileStamp now = StampOf(path); changes.empty() && SameVersion(stamp_, now) && now.OwnerMayWrite()) {
+        rewritten_ = EditedBytes::Rewritten{0, 0, 0};
+        return true;
+    }
+    EditedBytes::Encoded encoded = file_.Encode(changes);
     if (SaveFileBytes(path, encoded.bytes) != SaveResult::Written) return false;
+    rewritten_ = encoded.rewritten;
     file_.Take(std::move(encoded));
+    stamp_ = StampOf(path);
     area.MarkUnchanged();
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/EditedBytes.h"
+#include "core/Files.h"
 #include "core/TextEncoding.h"
 
 #include <QString>
@@ -20,7 +21,10 @@ public:
     using Encoding = EditedBytes::Encoding;
 
     // Takes the bytes of the file as read.
-    void SetBytes(const std::string& bytes) { file_.SetBytes(bytes); }
+    void SetBytes(const std::string& bytes) {
+        file_.SetBytes(bytes);
+        stamp_ = FileStamp();
+    }
     // Reads the file through LoadTextFile; false (after its error box) keeps
     // what was held before.
     bool Load(const std::string& path);
@@ -37,8 +41,18 @@ public:
     // A text that Windows-1252 cannot hold is written as UTF-8 (and the file
     // counts as UTF-8 once saved), so that no typed character is lost. The
     // area counts its changes from there; false after the error box of the
-    // failure.
+    // failure. Nothing is written when the area has no changes and the file
+    // is still the (writable) version last read or saved here.
     bool Save(const std::string& path, PlainTextArea& area);
+
+    // The bytes last read or saved.
+    const std::string& Bytes() const { return file_.Bytes(); }
+    // The version of the file those bytes are; unknown for bytes that were
+    // set, or when the file changed while it was read.
+    const FileStamp& Stamp() const { return stamp_; }
+    // Where the bytes of the last save differ from the version before it;
+    // unset when the whole file was encoded anew.
+    const std::optional<EditedBytes::Rewritten>& LastRewritten() const { return rewritten_; }
 
     // The two decoders, also for the template commands.
     static bool IsUtf8(const std::string& bytes) { return IsUtf8Text(bytes); }
@@ -46,4 +60,6 @@ public:
 
 private:
     EditedBytes file_;
+    FileStamp stamp_;
+    std::optional<EditedBytes::Rewritten> rewritten_;
 };
