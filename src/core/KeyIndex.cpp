@@ -8,6 +8,12 @@ uint32_t CaseBlindKeys::Hash(std::string_view key) {
     return h.Value();
 }
 
+uint32_t ExactKeys::Hash(std::string_view key) {
+    KeyHash h;
+    for (char c : key) h.Add(c);
+    return h.Value();
+}
+
 bool CaseBlindKeys::Same(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)

@@ -35,6 +35,12 @@ struct CaseBlindKeys {
     static bool Same(std::string_view a, std::string_view b);
 };
 
+// ExactKeys tells keys apart byte for byte.
+struct ExactKeys {
+    static uint32_t Hash(std::string_view key);
+    static bool Same(std::string_view a, std::string_view b) { return a == b; }
+};
+
 // The slots of a KeyIndex, whatever its keys.
 class KeyIndexSlots {
 public:

@@ -10,7 +10,6 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
-#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -107,14 +106,12 @@ void Pgn::MakePlayerList() {
     try {
         if (!hasGameList_ && !MakeGameList()) return;
         ::Players& players = Players();
-        // A player mostly plays many games: each name is looked up once.
-        std::unordered_set<std::string_view> seen;
         for (const auto* list : {&index_.WhitePlayers, &index_.BlackPlayers})
             for (std::string_view value : *list) {
                 // A game without the tag, or with "?" in it, names no player.
-                if (value.empty() || !seen.insert(value).second) continue;
+                if (value.empty() || players.Find(value)) continue;
                 const std::string name(value);
-                if (!players.Find(name)) players.Add(name, name);
+                players.Add(name, name);
             }
     } catch (const std::exception& e) {
         platform().MsgBox(std::string(e.what()) + "\r\n" +

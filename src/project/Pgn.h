@@ -135,8 +135,7 @@ public:
     // are read anew when the index is of the version the bytes were made
     // from; else the whole text is indexed.
     bool TakeWrittenText(const WrittenText& written);
-    // Adds the White and Black names to Players (indexing the file first when
-    // needed), each name once, however many games it plays.
+    // Adds the White and Black names to Players (indexing the file first when needed).
     void MakePlayerList();
 
     // The text of game (1-based) in text, from its first "[" to the line end of
