@@ -10,8 +10,8 @@
 // figure is the best of its runs, since other work on the machine only ever
 // slows a run down. The program prints the ratios and fails above the limit.
 
+#include "BenchEditor.h"
 #include "KeyboardInput.h"
-#include "PgnEditorFixture.h"
 
 #include "common/PlainTextArea.h"
 #include "pgneditor/frmPgnEdit.h"
@@ -90,25 +90,6 @@ double Timed(F f) {
     return Seconds(start);
 }
 
-// The main window with one project whose file is the text, open in the PGN editor.
-class BenchEditor : public PgnEditorTest {
-public:
-    explicit BenchEditor(const std::string& text) {
-        SetUp();
-        RegisterPgnEditor();
-        page = &AddProject("normal", {{"large.pgn", text}});
-        editor = new frmPgnEdit;
-        editor->Open(window.MdiArea());
-        Settle();
-    }
-    ~BenchEditor() override { TearDown(); }
-    void TestBody() override {}
-    std::string BarePath() const { return folder / "bare.pgn"; }
-
-    WebPage* page = nullptr;
-    frmPgnEdit* editor = nullptr;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -128,7 +109,7 @@ int main(int argc, char** argv) {
     area.setFocus();
     QPlainTextEdit plain;
     plain.setPlainText(area.PlainText());
-    const QString bare = QString::fromStdString(bench.BarePath());
+    const QString bare = QString::fromStdString(bench.PathFor("bare.pgn"));
     QAction& save = *editor.Item("mnuFilesSave");
 
     // A character typed in the middle of the text (and taken back on the
