@@ -53,6 +53,10 @@ void KeyIndexSlots::Clear() {
     used_ = 0;
 }
 
+void KeyIndexSlots::Reserve(size_t keys) {
+    while (slots_.size() < 16 || keys * 2 > slots_.size()) Grow();
+}
+
 void KeyIndexSlots::Grow() {
     std::vector<Slot> old(slots_.empty() ? 16 : slots_.size() * 2, Slot{0, 0});
     old.swap(slots_);

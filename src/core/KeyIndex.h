@@ -46,6 +46,8 @@ class KeyIndexSlots {
 public:
     static constexpr size_t npos = static_cast<size_t>(-1);
     void Clear();
+    // Makes room for keys keys at once, so that adding them never grows the table.
+    void Reserve(size_t keys);
 
 protected:
     struct Slot {

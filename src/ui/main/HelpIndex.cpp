@@ -108,6 +108,7 @@ std::vector<HelpNode> HelpIndex::BuildTree() const {
         // The rows of the titles met, in one flat table: no copy of a title,
         // no allocation per topic.
         KeyIndex<ExactKeys> titles;
+        titles.Reserve(topics_.size());
         const auto titleAt = [this](size_t row) -> const std::string& { return topics_[row].title; };
         for (size_t row = 0; row < topics_.size(); ++row) {
             const HelpTopic& topic = topics_[row];
