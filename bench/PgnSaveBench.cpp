@@ -1,51 +1,80 @@
-// Saving a large PGN file in the PGN editor after one typed character,
-// against the least a save can do: a bare QPlainTextEdit holding the same
-// text, its toPlainText, the text's bytes and one write of them to a file.
-// About 50 MB of generated games of real size (about 250 bytes a game, line
-// ends mixed, a few Windows-1252 characters), offscreen. Both are measured
-// side by side, taking turns, and each figure is the best of its runs, since
-// other work on the machine only ever slows a run down. The program prints
-// the ratio and fails above its limit.
+// The PGN editor's File > Save of a large PGN file, as the user waits for it:
+// the menu command, which writes the file and brings the project up to date
+// (its game index and player list), against the least a save can do: a bare
+// QPlainTextEdit holding the same text, its toPlainText, the text's bytes and
+// one write of them to a file. Timed after one typed character and with
+// nothing changed since the last save. About 50 MB of generated games of real
+// size (about 250 bytes a game, line ends mixed, a few Windows-1252
+// characters), offscreen, on the project set-up of the editor tests. The
+// saves and the bare writes are measured side by side, taking turns, and each
+// figure is the best of its runs, since other work on the machine only ever
+// slows a run down. The program prints the ratios and fails above the limit.
 
+#include "BenchEditor.h"
 #include "KeyboardInput.h"
-#include "ScriptedPlatform.h"
-#include "TestAppFolder.h"
-#include "common/EditedTextFile.h"
-#include "common/PlainTextArea.h"
-#include "platform/HeapPolicy.h"
 
-#include <QApplication>
+#include "common/PlainTextArea.h"
+#include "pgneditor/frmPgnEdit.h"
+#include "platform/HeapPolicy.h"
+#include "project/Pgn.h"
+
+#include <QAction>
 #include <QFile>
 #include <QPlainTextEdit>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <random>
 
 namespace {
 
 constexpr double kSaveLimit = 1.5;   // editor save / bare text and write
-constexpr int kGames = 215000;
+constexpr size_t kTextSize = size_t(53) << 20;
 constexpr int kRuns = 5;
 
-// Games of real size, about 250 bytes each, their line ends CR LF and LF by
-// turns of a thousand games, with a Windows-1252 name now and then.
+// Games as a real file holds them: a dozen tag pairs, 60 to 100 plies of
+// movetext in lines of at most 79 characters, about 700 bytes a game; line
+// ends CR LF and LF by turns of a thousand games, a Windows-1252 name now and
+// then.
 std::string PgnText() {
-    static const char* const kMoves[] = {"1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 {Ruy Lopez} 4. Ba4 Nf6 5. O-O Be7",
-                                         "1. d4 d5 2. c4 e6 3. Nc3 Nf6 4. Bg5 Be7 5. e3 O-O 6. Nf3 h6",
-                                         "1. c4 e5 2. Nc3 Nf6 3. g3 d5 4. cxd5 Nxd5 5. Bg2 Nb6"};
+    std::mt19937 rng(11);
+    static const char* const kMoves[] = {"e4", "e5", "Nf3", "Nc6", "Bb5", "a6", "Ba4", "Nf6", "O-O", "Be7", "Re1",
+                                         "b5", "Bb3", "d6", "c3", "h3", "Nb8", "d4", "Nbd7", "Qxd5", "Kh8", "cxd5"};
     static const char* const kResults[] = {"1-0", "0-1", "1/2-1/2"};
+    auto name = [&rng] {
+        const unsigned n = rng() % 20000;
+        return (n % 97 ? "Player " : "M\xC3\xB8ller ") + std::to_string(n) + ", " + char('A' + n % 26) + ".";
+    };
+    auto tag = [](const std::string& tagName, const std::string& value, const std::string& eol) {
+        return "[" + tagName + " \"" + value + "\"]" + eol;
+    };
     std::string text;
-    for (int game = 0; game < kGames; ++game) {
+    text.reserve(kTextSize + 4096);
+    for (int game = 0; text.size() < kTextSize; ++game) {
         const std::string eol = game / 1000 % 2 ? "\n" : "\r\n";
-        const std::string result = kResults[game % 3];
-        const std::string white = game % 97 ? "Player " + std::to_string(game % 5000) : "M\xF8ller";
-        text += "[Event \"Club Championship " + std::to_string(game % 40) + "\"]" + eol + "[Site \"Oslo NOR\"]" + eol +
-                "[Date \"2024.01." + std::to_string(10 + game % 20) + "\"]" + eol + "[Round \"" +
-                std::to_string(game % 9 + 1) + "\"]" + eol + "[White \"" + white + "\"]" + eol +
-                "[Black \"Player " + std::to_string(game % 4999) + "\"]" + eol + "[Result \"" + result + "\"]" +
-                eol + "[ECO \"C" + std::to_string(60 + game % 30) + "\"]" + eol + "[PlyCount \"" +
-                std::to_string(20 + game % 7) + "\"]" + eol + eol + kMoves[game % 3] + " " + result + eol + eol;
+        const std::string result = kResults[rng() % 3];
+        const int plies = 60 + int(rng() % 41);
+        text += tag("Event", "Open " + std::to_string(rng() % 300), eol) + tag("Site", "Oslo NOR", eol) +
+                tag("Date", "2024.01." + std::to_string(10 + rng() % 20), eol) +
+                tag("Round", std::to_string(game % 9 + 1), eol) + tag("White", name(), eol) +
+                tag("Black", name(), eol) + tag("Result", result, eol) +
+                tag("WhiteElo", std::to_string(1800 + rng() % 900), eol) +
+                tag("BlackElo", std::to_string(1800 + rng() % 900), eol) +
+                tag("ECO", "C" + std::to_string(60 + rng() % 40), eol) + tag("EventDate", "2024.01.10", eol) +
+                tag("PlyCount", std::to_string(plies), eol) + eol;
+        std::string line;
+        for (int ply = 0; ply <= plies; ++ply) {
+            std::string word = ply == plies ? result
+                                            : (ply % 2 == 0 ? std::to_string(ply / 2 + 1) + "." : std::string()) +
+                                                  kMoves[rng() % std::size(kMoves)];
+            if (!line.empty() && line.size() + 1 + word.size() > 79) {
+                text += line + eol;
+                line.clear();
+            }
+            line += (line.empty() ? "" : " ") + word;
+        }
+        text += line + eol + eol;
     }
     return text;
 }
@@ -67,44 +96,52 @@ int main(int argc, char** argv) {
     KeepFreedMemoryForReuse();   // the program's own memory policy
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    ScriptedPlatform platform;
-    TempDir dir;
     const std::string text = PgnText();
-    const std::string edited = dir / "edited.pgn", bare = dir / "bare.pgn";
-    WriteBytes(edited, text);
-    std::printf("%d games, %.1f MB, %.0f bytes a game\n", kGames, text.size() / (1024.0 * 1024.0),
-                double(text.size()) / kGames);
+    BenchEditor bench(text);
+    frmPgnEdit& editor = *bench.editor;
+    Pgn& source = bench.page->PgnFiles()->Item(1);
+    source.MakePlayerList();
+    const size_t games = source.GameNumbers().size();
+    std::printf("%zu games, %.1f MB, %.0f bytes a game, %d players\n", games, text.size() / (1024.0 * 1024.0),
+                double(text.size()) / double(games), source.Players().Count());
 
-    EditedTextFile file;
-    if (!file.Load(edited)) return 1;
-    PlainTextArea area;
-    file.Show(area);
-    area.show();
+    PlainTextArea& area = *editor.rtbText;
     area.setFocus();
     QPlainTextEdit plain;
     plain.setPlainText(area.PlainText());
+    const QString bare = QString::fromStdString(bench.PathFor("bare.pgn"));
+    QAction& save = *editor.Item("mnuFilesSave");
 
     // A character typed in the middle of the text (and taken back on the
-    // next turn, so that the text stays the same size), then saved.
+    // next turn, so that the text stays the same size), then saved; then
+    // saved once more with nothing changed.
     area.Select(int(area.document()->characterCount() / 2), 0);
-    double save = 1e9, baseline = 1e9;
+    double edited = 1e9, unchanged = 1e9, baseline = 1e9;
     for (int run = 0; run < kRuns; ++run) {
         if (run % 2 == 0)
             TypeKeys(&area, "x");
         else
             PressKey(&area, Qt::Key_Backspace);
-        save = std::min(save, Timed([&] {
-                            if (!file.Save(edited, area, [] { return false; })) std::exit(1);
-                        }));
+        edited = std::min(edited, Timed([&] { save.trigger(); }));
+        unchanged = std::min(unchanged, Timed([&] { save.trigger(); }));
         baseline = std::min(baseline, Timed([&] {
-                                QFile out(QString::fromStdString(bare));
+                                QFile out(bare);
                                 if (!out.open(QIODevice::WriteOnly) || out.write(plain.toPlainText().toUtf8()) < 0)
                                     std::exit(1);
                             }));
     }
-    std::printf("bare toPlainText and write: %.1f ms, editor save: %.1f ms, ratio %.2f (limit %.1f)\n",
-                baseline * 1e3, save * 1e3, save / baseline, kSaveLimit);
-    const bool ok = save <= kSaveLimit * baseline;
-    if (!ok) std::printf("FAILED: the save takes more than %.1f times the bare text and write\n", kSaveLimit);
+    if (editor.Modified() || source.GameNumbers().size() != games) {
+        std::printf("FAILED: the save did not take the text or the project lost games\n");
+        return 1;
+    }
+    std::printf("bare toPlainText and write: %.1f ms\n", baseline * 1e3);
+    bool ok = true;
+    for (const auto& [what, seconds] : {std::pair{"save after one typed character", edited},
+                                        std::pair{"save with nothing changed", unchanged}}) {
+        const double ratio = seconds / baseline;
+        std::printf("%-32s %7.1f ms, ratio %.2f (limit %.1f)%s\n", what, seconds * 1e3, ratio, kSaveLimit,
+                    ratio <= kSaveLimit ? "" : "  FAILED");
+        ok = ok && ratio <= kSaveLimit;
+    }
     return ok ? 0 : 1;
 }

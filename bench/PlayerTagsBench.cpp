@@ -10,7 +10,7 @@
 // ever slows a run down. The program prints the ratios and fails when a limit
 // is exceeded.
 
-#include "PgnEditorFixture.h"
+#include "BenchEditor.h"
 
 #include "common/PlainTextArea.h"
 #include "core/Files.h"
@@ -88,24 +88,6 @@ double BestSeconds(Prepare prepare, F f) {
     }
     return best;
 }
-
-// The main window with one project whose file is the text, open in the PGN editor.
-class BenchEditor : public PgnEditorTest {
-public:
-    explicit BenchEditor(const std::string& text) {
-        SetUp();
-        RegisterPgnEditor();
-        page = &AddProject("normal", {{"large.pgn", text}});
-        editor = new frmPgnEdit;
-        editor->Open(window.MdiArea());
-        Settle();
-    }
-    ~BenchEditor() override { TearDown(); }
-    void TestBody() override {}
-
-    WebPage* page = nullptr;
-    frmPgnEdit* editor = nullptr;
-};
 
 bool Report(const char* what, double seconds, double base, double limit) {
     const double ratio = seconds / base;

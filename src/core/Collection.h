@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // An ordered collection that owns its items, found by 1-based position or by
@@ -60,7 +61,7 @@ public:
     bool Contains(const std::string& key) const { return IndexOf(key) != 0; }
 
     // 1-based position of the item with this key, 0 when none has it.
-    int IndexOf(const std::string& key) const {
+    int IndexOf(std::string_view key) const {
         if (key.empty()) return 0;
         const size_t found = index_.Find(key, KeyAtPosition());
         return found == KeyIndexSlots::npos ? 0 : static_cast<int>(found) + 1;

@@ -8,6 +8,12 @@ uint32_t CaseBlindKeys::Hash(std::string_view key) {
     return h.Value();
 }
 
+uint32_t ExactKeys::Hash(std::string_view key) {
+    KeyHash h;
+    for (char c : key) h.Add(c);
+    return h.Value();
+}
+
 bool CaseBlindKeys::Same(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
@@ -45,6 +51,10 @@ void KeyIndexSlots::RemoveSlot(size_t hole) {
 void KeyIndexSlots::Clear() {
     slots_.clear();
     used_ = 0;
+}
+
+void KeyIndexSlots::Reserve(size_t keys) {
+    while (slots_.size() < 16 || keys * 2 > slots_.size()) Grow();
 }
 
 void KeyIndexSlots::Grow() {

@@ -35,11 +35,19 @@ struct CaseBlindKeys {
     static bool Same(std::string_view a, std::string_view b);
 };
 
+// ExactKeys tells keys apart byte for byte.
+struct ExactKeys {
+    static uint32_t Hash(std::string_view key);
+    static bool Same(std::string_view a, std::string_view b) { return a == b; }
+};
+
 // The slots of a KeyIndex, whatever its keys.
 class KeyIndexSlots {
 public:
     static constexpr size_t npos = static_cast<size_t>(-1);
     void Clear();
+    // Makes room for keys keys at once, so that adding them never grows the table.
+    void Reserve(size_t keys);
 
 protected:
     struct Slot {

@@ -1,6 +1,8 @@
 #include "core/TextEncoding.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 
 namespace {
@@ -71,6 +73,12 @@ void AppendUtf8(std::string& out, char32_t cp) {
 bool IsUtf8Text(std::string_view bytes) {
     char32_t cp = 0;
     for (size_t at = 0; at < bytes.size();) {
+        // Text is mostly ASCII: eight bytes below 0x80 at a time.
+        for (uint64_t word; bytes.size() - at >= 8; at += 8) {
+            std::memcpy(&word, bytes.data() + at, 8);
+            if (word & 0x8080808080808080ull) break;
+        }
+        if (at == bytes.size()) break;
         const size_t size = Utf8SequenceAt(bytes, at, cp);
         if (size == 0) return false;
         at += size;

@@ -2,14 +2,13 @@
 
 #include "core/Text.h"
 #include "project/ByteScan.h"
+#include "project/EventListBuilder.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
-#include <functional>
-#include <unordered_set>
 
 namespace {
 
@@ -30,20 +29,6 @@ const std::array<bool, 256>& AlnumTable() {
 const std::array<bool, 256>& alnumTable = AlnumTable();
 
 bool IsAlnum(char c) { return alnumTable[static_cast<unsigned char>(c)]; }
-
-// Whether a and b hold the same text; those of 8 to 16 bytes, as tag values
-// mostly are, compared as two words each.
-bool SameBytes(std::string_view a, std::string_view b) {
-    const size_t n = a.size();
-    if (n != b.size()) return false;
-    if (n < 8 || n > 16) return a == b;
-    uint64_t a0, a1, b0, b1;
-    std::memcpy(&a0, a.data(), 8);
-    std::memcpy(&a1, a.data() + n - 8, 8);
-    std::memcpy(&b0, b.data(), 8);
-    std::memcpy(&b1, b.data() + n - 8, 8);
-    return a0 == b0 && a1 == b1;
-}
 
 // What the scan learns of a tag from its "[" on.
 struct Tag {
@@ -74,26 +59,30 @@ struct TagWindow {
 // value is taken, and the tag then ends at the first "]" after the quote.
 class IndexBuilder {
 public:
-    explicit IndexBuilder(std::string_view text) : text_(text) {
+    // Reads text from start, where a game's first "[" stands (or the text
+    // begins). Quietly, a fault stops the reading instead of being reported;
+    // stopAt, when given, ends the reading before the first later game that
+    // opens at a position for which it answers true.
+    IndexBuilder(std::string_view text, size_t start, bool quiet, const std::function<bool(size_t)>* stopAt)
+        : text_(text), start_(start), quiet_(quiet), stopAt_(stopAt) {
         const char* lastClose = FindLast<'}'>(text.data(), text.data() + text.size());
         closedUpTo_ = lastClose == text.data() + text.size() ? 0 : static_cast<size_t>(lastClose - text.data()) + 1;
     }
 
     GameIndex Build() {
         const size_t n = text_.size();
-        size_t pos = 0;
+        size_t pos = start_;
         size_t prevClose = npos;
-        while ((pos = NextEvent(pos)) < n) {
+        while (!faulted_ && (pos = NextEvent(pos)) < n) {
             if (text_[pos] == '{') {
                 pos = CommentEnd(pos);
             } else if (text_[pos] == '%' && pos > 0 && text_[pos - 1] != '\n') {
                 ++pos;   // "%" makes an escape line only at the line's start
             } else if (text_[pos] == '[') {
                 const Tag tag = ReadTag(pos);
-                OpenTag(prevClose, pos);
+                if (!OpenTag(prevClose, pos)) return std::move(index_);
                 if (tag.close == npos) {
-                    platform().MsgBox("Syntax error in Pgn file - missing \"]\"", MsgButtons::OK,
-                                      MsgIcon::Critical, "Syntax error");
+                    Fault("Syntax error in Pgn file - missing \"]\"", "Syntax error");
                     CloseGame();
                     return std::move(index_);
                 }
@@ -108,6 +97,9 @@ public:
         index_.ToPos.push_back(static_cast<int64_t>(n));
         return std::move(index_);
     }
+
+    // A quiet reading met a fault.
+    bool Faulted() const { return faulted_; }
 
 private:
     // From pos, the next "[", ";" or "%" outside brace comments, or a "{"
@@ -160,8 +152,7 @@ private:
             const size_t close = Find<'}'>(open + 1);
             if (close < text_.size()) return close + 1;
             unclosedComment_ = true;
-            platform().MsgBox("Error in pgn file. Missing \"}\"", MsgButtons::OK, MsgIcon::Critical,
-                              "Error in pgn file");
+            Fault("Error in pgn file. Missing \"}\"", "Error in pgn file");
         }
         return open + 1;
     }
@@ -244,15 +235,28 @@ private:
     }
 
     // A tag at open: the first opens game 1, a later one a new game when
-    // movetext lies between it and the previous tag.
-    void OpenTag(size_t prevClose, size_t open) {
+    // movetext lies between it and the previous tag. False when the reading
+    // stops before that game.
+    bool OpenTag(size_t prevClose, size_t open) {
         if (!index_.GameNumbers.empty()) {
-            if (!SeparatesGames(prevClose, open)) return;
+            if (!SeparatesGames(prevClose, open)) return true;
             CloseGame();
             index_.ToPos.push_back(static_cast<int64_t>(open));   // 1-based: the character before "["
+            if (stopAt_ && (*stopAt_)(open)) return false;
         }
         index_.FromPos.push_back(static_cast<int64_t>(open) + 1);
         index_.GameNumbers.push_back(static_cast<int64_t>(index_.GameNumbers.size()) + 1);
+        return true;
+    }
+
+    // Reports a fault in a box, or, reading quietly, stops the reading.
+    void Fault(const std::string& text, const char* title) {
+        if (quiet_) {
+            faulted_ = true;
+            return;
+        }
+        index_.FaultsReported = true;
+        platform().MsgBox(text, MsgButtons::OK, MsgIcon::Critical, title);
     }
 
     // Movetext between two tag pairs holds a move number, a move or a result;
@@ -268,6 +272,7 @@ private:
         const size_t games = index_.GameNumbers.size();
         for (TagValues* list : {&index_.WhitePlayers, &index_.BlackPlayers, &index_.Results, &index_.GameEvents})
             if (list->size() < games) list->resize(games);
+        index_.HasEvent.resize(games, false);
     }
 
     // The tag names taken, in the order they are tested; whole: the name
@@ -369,7 +374,10 @@ private:
         // One value per game: a second tag pair of the same name in a game is ignored.
         if (!list || list->size() >= index_.GameNumbers.size()) return;
         const std::string_view value = ExtractTag(tag);
-        if (list == &index_.GameEvents) NoteEvent(value);
+        if (list == &index_.GameEvents) {
+            events_.Note(value);
+            index_.HasEvent.push_back(true);
+        }
         list->push_back(value);
     }
 
@@ -380,10 +388,10 @@ private:
     std::string_view ExtractTag(const Tag& tag) {
         std::string_view value;
         if (tag.stringEnd == npos) {
-            platform().MsgBox("There's an error in game number " + std::to_string(index_.GameNumbers.size()) +
-                                  ". Missing quotation mark in pgn tag [" +
-                                  std::string(text_.substr(tag.open + 1, tag.close - tag.open - 1)) + "]",
-                              MsgButtons::OK, MsgIcon::Critical, "Syntax Error");
+            Fault("There's an error in game number " + std::to_string(index_.GameNumbers.size()) +
+                      ". Missing quotation mark in pgn tag [" +
+                      std::string(text_.substr(tag.open + 1, tag.close - tag.open - 1)) + "]",
+                  "Syntax Error");
             value = text_.substr(tag.quote + 1, tag.close - tag.quote - 1);
             if (!value.empty()) value.remove_suffix(1);
         } else if (!tag.escaped) {
@@ -402,66 +410,28 @@ private:
         return value;
     }
 
-    // Adds value to EventList unless an equal value is there. The events
-    // met lately are found again through a small table keyed by their
-    // length and edge letters, so an event met again mostly costs one
-    // comparison; else a short list is searched as it is, a long one through
-    // a hash of its positions, to which the value is added first and taken
-    // back when found.
-    void NoteEvent(std::string_view value) {
-        TagValues& events = index_.EventList;
-        size_t& recent = recentEvents_[RecentSlot(value)];
-        if (recent < events.size() && SameBytes(events[recent], value)) return;
-        const size_t added = events.size();
-        size_t found = 0;
-        if (added <= kShortEventList) {
-            while (found < added && events[found] != value) ++found;
-            if (found == added) events.push_back(value);
-        } else {
-            events.push_back(value);
-            if (eventPositions_.empty())
-                for (size_t i = 0; i < added; ++i) eventPositions_.insert(i);
-            found = *eventPositions_.insert(added).first;
-            if (found != added) events.resize(added);
-        }
-        recent = found;
-    }
-
-    static size_t RecentSlot(std::string_view value) {
-        if (value.empty()) return 0;
-        const size_t key = value.size() * 31 + static_cast<unsigned char>(value.front()) * 7 +
-                           static_cast<unsigned char>(value.back());
-        return key % kRecentEvents;
-    }
-
-    // Positions in EventList, hashed and compared by their events.
-    struct EventHash {
-        const TagValues* events;
-        size_t operator()(size_t i) const { return std::hash<std::string_view>()((*events)[i]); }
-    };
-    struct EventEqual {
-        const TagValues* events;
-        bool operator()(size_t a, size_t b) const { return (*events)[a] == (*events)[b]; }
-    };
-
     std::string_view text_;
+    size_t start_;
+    bool quiet_;
+    const std::function<bool(size_t)>* stopAt_;
+    bool faulted_ = false;
     GameIndex index_;
+    EventListBuilder events_{index_.EventList};
     std::string unescaped_;
     TagWindow window_;
     const std::array<NameWord, std::size(kTagNames)> nameWords_ = MakeNameWords();
     size_t closedUpTo_;              // just past the text's last "}"
     bool unclosedComment_ = false;   // a "{" without a later "}" was met
-    static constexpr size_t kShortEventList = 32;
-    std::unordered_set<size_t, EventHash, EventEqual> eventPositions_{
-        0, EventHash{&index_.EventList}, EventEqual{&index_.EventList}};
-    static constexpr size_t kRecentEvents = 64;
-    std::array<size_t, kRecentEvents> recentEvents_ = [] {
-        std::array<size_t, kRecentEvents> none;
-        none.fill(npos);
-        return none;
-    }();
 };
 
 }  // namespace
 
-GameIndex BuildGameIndex(std::string_view text) { return IndexBuilder(text).Build(); }
+GameIndex BuildGameIndex(std::string_view text) { return IndexBuilder(text, 0, false, nullptr).Build(); }
+
+std::optional<GameIndex> ReadGamesQuietly(std::string_view text, size_t from,
+                                          const std::function<bool(size_t)>& stopAt) {
+    IndexBuilder builder(text, from, true, &stopAt);
+    GameIndex games = builder.Build();
+    if (builder.Faulted()) return std::nullopt;
+    return games;
+}

@@ -51,32 +51,55 @@ PlayerNameCodec Pgn::NameCodec() const {
 bool Pgn::MakeGameList() {
     try {
         BusyPointer busy;
+        const FileStamp before = StampOf(filePath_);
         std::string text;
         LoadTextFile(filePath_, text);
-        // A file with NUL bytes is no text: whatever brackets it holds are not games.
-        if (std::memchr(text.data(), '\0', text.size()) != nullptr) {
-            RefuseNulPgnFile(filePath_);
-            bAbort = true;
-            return false;
-        }
-        GameIndex index;
-        if (!text.empty()) index = BuildGameIndex(text);
-        // A file in which no game is found (prose, a script, binary data) counts as empty.
-        if (index.GameNumbers.empty()) {
-            platform().MsgBox("Empty pgn file", MsgButtons::OK, MsgIcon::Critical,
-                              "No games in pgn file");
-            // The caller stops on bAbort and removes the project itself.
-            bAbort = true;
-            return false;
-        }
-        index_ = std::move(index);
-        indexedUtf8_ = IsUtf8Text(text);
-        hasGameList_ = true;
-        return true;
+        const FileStamp after = StampOf(filePath_);
+        return TakeIndex(text, [&] { return text.empty() ? GameIndex() : BuildGameIndex(text); },
+                         SameVersion(before, after) ? after : FileStamp());
     } catch (const std::exception& e) {
         ReportError(e.what(), "Unexpected error in procedure MakeGameList.");
         return false;
     }
+}
+
+bool Pgn::TakeWrittenText(const WrittenText& written) {
+    try {
+        if (hasGameList_ && SameVersion(indexedStamp_, written.now)) return true;
+        BusyPointer busy;
+        const bool fromBase = hasGameList_ && written.changed && SameVersion(indexedStamp_, written.base);
+        const std::string& text = written.bytes;
+        return TakeIndex(text, [&] {
+            if (fromBase) return UpdateGameIndex(index_, text, *written.changed);
+            return text.empty() ? GameIndex() : BuildGameIndex(text);
+        }, written.now);
+    } catch (const std::exception& e) {
+        ReportError(e.what(), "Unexpected error in procedure MakeGameList.");
+        return false;
+    }
+}
+
+template <class BuildIndex>
+bool Pgn::TakeIndex(const std::string& text, BuildIndex build, const FileStamp& stamp) {
+    // A file with NUL bytes is no text: whatever brackets it holds are not games.
+    if (std::memchr(text.data(), '\0', text.size()) != nullptr) {
+        RefuseNulPgnFile(filePath_);
+        bAbort = true;
+        return false;
+    }
+    GameIndex index = build();
+    // A file in which no game is found (prose, a script, binary data) counts as empty.
+    if (index.GameNumbers.empty()) {
+        platform().MsgBox("Empty pgn file", MsgButtons::OK, MsgIcon::Critical, "No games in pgn file");
+        // The caller stops on bAbort and removes the project itself.
+        bAbort = true;
+        return false;
+    }
+    index_ = std::move(index);
+    indexedUtf8_ = IsUtf8Text(text);
+    hasGameList_ = true;
+    indexedStamp_ = stamp;
+    return true;
 }
 
 void Pgn::MakePlayerList() {
@@ -86,9 +109,9 @@ void Pgn::MakePlayerList() {
         for (const auto* list : {&index_.WhitePlayers, &index_.BlackPlayers})
             for (std::string_view value : *list) {
                 // A game without the tag, or with "?" in it, names no player.
-                if (value.empty()) continue;
+                if (value.empty() || players.Find(value)) continue;
                 const std::string name(value);
-                if (!players.Find(name)) players.Add(name, name);
+                players.Add(name, name);
             }
     } catch (const std::exception& e) {
         platform().MsgBox(std::string(e.what()) + "\r\n" +

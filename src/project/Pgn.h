@@ -4,8 +4,12 @@
 #include "project/Players.h"
 #include "project/TagValues.h"
 
+#include "core/FileStamp.h"
+
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,11 +35,46 @@ struct GameIndex {
     TagValues Results;
     TagValues GameEvents;
     TagValues EventList;   // distinct Event values, first seen first
+    // Whether each game has an Event tag pair: GameEvents holds "" for a game
+    // without one as for one whose value is empty.
+    std::vector<bool> HasEvent;
+    bool FaultsReported = false;   // a syntax fault was reported while it was built
 };
 
 // Builds the index of text; syntax faults are reported in message boxes and
 // the index holds what was found up to them.
 GameIndex BuildGameIndex(std::string_view text);
+
+// The games of text from the game whose first "[" stands at from (or from
+// the text's start), read as BuildGameIndex reads them, its positions those
+// of the text; the reading ends before the first later game that opens at a
+// position for which stopAt answers true. Nothing when a syntax fault is met
+// (it is not reported).
+std::optional<GameIndex> ReadGamesQuietly(std::string_view text, size_t from,
+                                          const std::function<bool(size_t)>& stopAt);
+
+// Bytes from..oldEnd of a text replaced by those from..newEnd of its new form.
+struct ChangedBytes {
+    size_t from, oldEnd, newEnd;
+};
+
+// The index of text, which differs from the text that old indexes only in
+// changed: the games before and after the change are taken from old and
+// only those around it are read anew. The same as BuildGameIndex(text), to
+// which it turns (its boxes included) when old reported a fault, when a
+// brace comment or a tag is left open at the end of text, or when the games
+// read anew meet a fault.
+GameIndex UpdateGameIndex(const GameIndex& old, std::string_view text, const ChangedBytes& changed);
+
+// A PGN file's bytes as the program has just written them: the file's stamp
+// now and, when known, the version they were made from and the one stretch
+// of bytes in which they differ from it.
+struct WrittenText {
+    const std::string& bytes;
+    FileStamp now;
+    FileStamp base;
+    std::optional<ChangedBytes> changed;
+};
 
 // True when the file at path holds a NUL byte, which no PGN text does: a
 // UTF-16 file, a picture or an archive under a .pgn name. False when the
@@ -90,6 +129,12 @@ public:
     // end the active project; the answer is then false and the index keeps
     // what it held.
     bool MakeGameList();
+    // The same after the program wrote the file at FilePath, from the bytes
+    // it wrote, without reading the file: nothing is done when the index is
+    // of that version of the file already; only the games around the change
+    // are read anew when the index is of the version the bytes were made
+    // from; else the whole text is indexed.
+    bool TakeWrittenText(const WrittenText& written);
     // Adds the White and Black names to Players (indexing the file first when needed).
     void MakePlayerList();
 
@@ -98,12 +143,18 @@ public:
     std::string GameText(const std::string& text, int64_t game) const;
 
 private:
+    // Takes the index that index() builds from text, the file's text at
+    // stamp, unless text holds NUL bytes or no game.
+    template <class BuildIndex>
+    bool TakeIndex(const std::string& text, BuildIndex index, const FileStamp& stamp);
+
     std::string key_, filePath_, pgnDir_, pgnBackup_, htmlFirstPage_;
     NameListPtr htmlNames_;
     bool tempFile_ = false;
     int classDebugID_ = 0;
     bool hasGameList_ = false;
     bool indexedUtf8_ = true;   // the indexed bytes were UTF-8
+    FileStamp indexedStamp_;    // the version of the file indexed; unknown when it changed during the read
     GameIndex index_;
     std::unique_ptr<::Players> players_;
 };

@@ -17,7 +17,7 @@ Player& Players::Add(const std::string& Key, const std::string& sKey) {
     return Collection<Player>::Add(std::move(player), sKey);
 }
 
-Player* Players::Find(const std::string& name) const {
+Player* Players::Find(std::string_view name) const {
     if (!name.empty()) {
         const int at = IndexOf(name);
         return at == 0 ? nullptr : &Item(at);

@@ -4,6 +4,7 @@
 #include "project/Player.h"
 
 #include <string>
+#include <string_view>
 
 // The players of one PGN source, keyed by name (letter case ignored).
 class Players : public Collection<Player> {
@@ -22,7 +23,7 @@ public:
     Player& Add(const std::string& Key, const std::string& sKey = std::string());
 
     // The player whose name equals name, letter case ignored; nullptr when none.
-    Player* Find(const std::string& name) const;
+    Player* Find(std::string_view name) const;
 
 private:
     int selected_ = 0;

@@ -1,3 +1,4 @@
+#include "common/DeferredIconStyle.h"
 #include "core/SharedState.h"
 #include "main/MainProjectDialogs.h"
 #include "main/frmHtmPreview.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     // The OpenGL context the browser shares is made when its library loads
     // (browser/BrowserLoader.cpp), not here: that would load OpenGL at every start.
     QApplication app(argc, argv);
+    app.setStyle(new DeferredIconStyle);
     QtPlatform qtPlatform;
     SetPlatform(&qtPlatform);
 

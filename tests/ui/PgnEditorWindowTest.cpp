@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -257,6 +258,75 @@ TEST_F(PgnEditorWindowTest, ACharacterWindows1252LacksIsSavedAsUtf8OnlyWhenTheUs
             }
         }
     }
+}
+
+// Saved on each road a user has, after edits of each kind and with nothing
+// changed: the project's game index and player list are those a fresh read
+// of the file gives (the players that the list held before stay).
+TEST_F(PgnEditorWindowTest, AfterEachSaveTheIndexAndPlayersAreThoseOfAFreshRead) {
+    const std::string games =
+            "[Event \"Club\"]\r\n[White \"Carlsen\"]\r\n[Black \"Anand\"]\r\n[Result \"1-0\"]\r\n\r\n1. e4 e5 1-0\r\n\r\n"
+            "[White \"Anand\"]\n[Black \"Caruana\"]\n\n1. d4 {a [long] game} d5 0-1\n\n"
+            "[Event \"?\"]\n[White \"Ding\"]\n[Black \"Carlsen\"]\n\n1. c4 *\n\n"
+            "[Event \"Open\"]\r\n[White \"Gukesh\"]\r\n[Black \"Ding\"]\r\n\r\n1. Nf3 1/2-1/2\r\n";
+    WebPage& page = AddProject("normal", {{"club.pgn", games}});
+    frmPgnEdit& editor = OpenEditor();
+    Pgn& source = SourceOf(page, 1);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_EQ(focus, editor.rtbText);
+    auto caretAt = [&](const char* text) { editor.rtbText->Select(int(Text(editor).find(text)), 0); };
+    auto selectFromTo = [&](const char* from, const char* to) {
+        const std::string text = Text(editor);
+        const size_t start = text.find(from);
+        editor.rtbText->Select(int(start), int(text.find(to, start) - start));
+    };
+    const struct Road {
+        const char* name;
+        std::function<void()> edit;
+        std::function<void()> save;
+    } roads[] = {
+        {"a name typed into, saved from the File menu", [&] { caretAt("aruana"); TypeKeys(focus, "x"); },
+         [&] { editor.Item("mnuFilesSave")->trigger(); }},
+        {"a game's movetext cut: two games become one, saved with the Save button",
+         [&] { selectFromTo("1. d4", "[Event \"?"); editor.mnuEditEvent_Click(0); }, [&] { editor.cmdOK->click(); }},
+        {"the cut text pasted before the first game, saved with Ctrl+S",
+         [&] { caretAt("[Event \"Club"); editor.mnuEditEvent_Click(2); },
+         [&] { PressKey(focus, Qt::Key_S, Qt::ControlModifier); }},
+        {"a brace comment opened in the first game, saved from the toolbar",
+         [&] { caretAt("e5 1-0"); TypeKeys(focus, "{"); }, [&] { window.View().tbToolBar_ButtonClick("Save"); }},
+        {"that comment closed in the last game", [&] { caretAt("1/2-1/2\n"); TypeKeys(focus, "}"); },
+         [&] { editor.mnuFilesSave_Click(); }},
+        {"nothing changed while another program rewrote the file",
+         [&] { WriteBytes(source.FilePath(), "[White \"Nepo\"]\n\n1. e4 1-0\n"); },
+         [&] { editor.mnuFilesSave_Click(); }},
+        {"nothing changed while a player was taken off the list", [&] { source.Players().Remove("Anand"); },
+         [&] { editor.mnuFilesSave_Click(); }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        for (int i = 0; i < 4; ++i) p.ExpectBox(MsgResult::OK);   // the open comment's boxes
+        road.edit();
+        road.save();
+        std::string saved = ReadBytes(source.FilePath());
+        std::erase(saved, '\r');
+        EXPECT_EQ(saved, Text(editor));
+        Pgn fresh;
+        fresh.SetFilePath(source.FilePath());
+        fresh.MakePlayerList();
+        p.ClearQueues();
+        EXPECT_EQ(source.FromPos(), fresh.FromPos());
+        EXPECT_EQ(source.ToPos(), fresh.ToPos());
+        EXPECT_EQ(source.GameNumbers(), fresh.GameNumbers());
+        EXPECT_EQ(source.WhitePlayers(), fresh.WhitePlayers());
+        EXPECT_EQ(source.BlackPlayers(), fresh.BlackPlayers());
+        EXPECT_EQ(source.Results(), fresh.Results());
+        EXPECT_EQ(source.GameEvents(), fresh.GameEvents());
+        EXPECT_EQ(source.EventList(), fresh.EventList());
+        for (const Player& player : fresh.Players()) EXPECT_NE(source.Players().Find(player.Key()), nullptr);
+    }
+    // The comment runs from the first game to the last: one game is left.
+    EXPECT_EQ(source.GameNumbers().size(), 1u);
+    EXPECT_NE(source.Players().Find("Anand"), nullptr);
 }
 
 TEST_F(PgnEditorWindowTest, RevertDropsEditsAndRestoreBringsBackTheFileAsItWasOpened) {

@@ -54,8 +54,9 @@ TEST_F(EndToEndRoad, RunThatWroteNoPageInTheHtmlFolderShowsNoEarlierPage) {
 
         EXPECT_EQ("", platform_->Pending());
         ASSERT_EQ(boxesBefore + c.titles.size(), platform_->boxes.size());
-        if (c.titles.front() == "File Not Found")
+        if (c.titles.front() == "File Not Found") {
             EXPECT_EQ("Expected html file " + page + " not found in pgn source folder.", platform_->boxes.back().text);
+        }
         EXPECT_TRUE(PumpUntil([&] { return !preview->Busy() && preview->windowTitle() == "Layout Preview"; }, 30));
         EXPECT_EQ(QUrl("about:blank"), preview->brwPreview()->Url());
         EXPECT_EQ("", preview->cboAddress()->currentText().toStdString());

@@ -86,7 +86,6 @@ TEST_F(EndToEndRoad, MagazineWithItsGameViewer) {
     allGames->trigger();
     program.Press(QKeySequence("Ctrl+S"));
     EXPECT_TRUE(Contains(ReadBytes(article), "</html>\r\n<p>Typed in the editor.</p><!-- vantrel game 1,2,3 -->\r\n"));
-    Layout& magazine = ActiveStyle();
     DressRule("BODY", "13", "pt");
     SetPageTitle(program, "Club Magazine");
     {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 EndToEndPlatform::~EndToEndPlatform() {
-    if (!givenUp_) EXPECT_EQ("", Pending()) << "scripted answers never used";
+    if (!givenUp_) {
+        EXPECT_EQ("", Pending()) << "scripted answers never used";
+    }
 }
 
 void EndToEndPlatform::GiveUp() {

@@ -267,6 +267,11 @@ bool EditedBytes::Write(const std::vector<Replaced>& replaced, Lacking lacking, 
         if (!writer.Replace(r.fromByte, r.toByte, r.text)) return false;
         at = r.toByte;
     }
+    // Kept bytes keep their places only while the encoding stays.
+    encoded.rewritten.reset();
+    if (encoded.encoding == encoding_)
+        encoded.rewritten = replaced.empty() ? Rewritten{0, 0, 0}
+                                             : Rewritten{replaced.front().fromByte, at, out.size()};
     writer.Keep(at, bytes_.size());
     return true;
 }

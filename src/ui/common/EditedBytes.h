@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,12 +23,20 @@ public:
     // numeric character reference ("&#337;") and the file keeps its encoding.
     enum class Lacking { TurnUtf8, CharacterReference };
 
+    // The bytes from..oldEnd of the held bytes that became from..newEnd of
+    // the new ones; all the others stayed as they were.
+    struct Rewritten {
+        size_t from, oldEnd, newEnd;
+    };
     // Bytes for a file and how they were encoded.
     struct Encoded {
         std::string bytes;
         Encoding encoding = Encoding::Utf8;
         // Some character went as a character reference.
         bool referenced = false;
+        // Where the bytes differ from the held ones, unless every byte was
+        // encoded anew.
+        std::optional<Rewritten> rewritten;
     };
 
     // The text from..to (UTF-16 offsets into Text(); to is cut at its end)

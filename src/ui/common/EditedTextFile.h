@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/EditedBytes.h"
+#include "core/FileStamp.h"
 #include "core/TextEncoding.h"
 
 #include <QString>
@@ -21,7 +22,10 @@ public:
     using Encoding = EditedBytes::Encoding;
 
     // Takes the bytes of the file as read.
-    void SetBytes(const std::string& bytes) { file_.SetBytes(bytes); }
+    void SetBytes(const std::string& bytes) {
+        file_.SetBytes(bytes);
+        stamp_ = FileStamp();
+    }
     // Reads the file through LoadTextFile; false (after its error box) keeps
     // what was held before.
     bool Load(const std::string& path);
@@ -36,7 +40,9 @@ public:
     // (a temporary file renamed over it), over a read-only file too: the
     // bytes last read or saved, with the parts the user changed encoded anew.
     // The area counts its changes from there. False after the error box of
-    // a failure, and when nothing was written.
+    // a failure, and when nothing was written. Nothing is written either
+    // (and that is a save) when the area has no changes and the file is
+    // still the (writable) version last read or saved here.
     //
     // A Windows-1252 file whose text holds a character that Windows-1252 has
     // no byte for is written as UTF-8 (and counts as UTF-8 once saved) only
@@ -48,12 +54,25 @@ public:
     // from the bytes held before, so a later save writes the reference again.
     bool SaveWithCharacterReferences(const std::string& path, PlainTextArea& area);
 
+    // The bytes last read or saved.
+    const std::string& Bytes() const { return file_.Bytes(); }
+    // The version of the file those bytes are; unknown for bytes that were
+    // set, or when the file changed while it was read.
+    const FileStamp& Stamp() const { return stamp_; }
+    // Where the bytes of the last save differ from the version before it;
+    // unset when the whole file was encoded anew.
+    const std::optional<EditedBytes::Rewritten>& LastRewritten() const { return rewritten_; }
+
     // The two decoders, also for the template commands.
     static bool IsUtf8(const std::string& bytes) { return IsUtf8Text(bytes); }
     static QString FromWindows1252(const std::string& bytes);
 
 private:
+    // True, the file left as it is, when there is nothing to write.
+    bool StillSaved(const std::string& path, const std::vector<EditedBytes::Change>& changes);
     bool Write(const std::string& path, PlainTextArea& area, EditedBytes::Encoded encoded);
 
     EditedBytes file_;
+    FileStamp stamp_;
+    std::optional<EditedBytes::Rewritten> rewritten_;
 };

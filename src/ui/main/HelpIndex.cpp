@@ -1,13 +1,13 @@
 #include "main/HelpIndex.h"
 
 #include "core/KdError.h"
+#include "core/KeyIndex.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <unordered_set>
 
 namespace {
 
@@ -55,9 +55,10 @@ void HelpIndex::Read(const std::string& text) {
         size_t start = 0;
         for (int number = 1; number <= count && start <= text.size(); ++number) {
             size_t lf = text.find('\n', start);
-            std::string line = text.substr(start, lf == std::string::npos ? std::string::npos : lf - start);
+            std::string_view line =
+                std::string_view(text).substr(start, lf == std::string::npos ? std::string::npos : lf - start);
             // Only a carriage return before the line feed belongs to the line end.
-            if (lf != std::string::npos && !line.empty() && line.back() == '\r') line.pop_back();
+            if (lf != std::string::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
             if (line.size() > 3) AddPost(line, number);
             if (lf == std::string::npos || lf + 1 == text.size()) break;
             start = lf + 1;
@@ -67,10 +68,10 @@ void HelpIndex::Read(const std::string& text) {
     }
 }
 
-void HelpIndex::AddPost(const std::string& line, int lineNumber) {
+void HelpIndex::AddPost(std::string_view line, int lineNumber) {
     size_t first = line.find(';');
     if (first == std::string::npos) throw KdError("Invalid procedure call or argument");
-    std::string levelText = line.substr(0, first);
+    std::string levelText(line.substr(0, first));
     if (levelText.empty()) {
         platform().MsgBox("Missing rank number in help index line number " + std::to_string(lineNumber),
                           MsgButtons::OK, MsgIcon::Information, "Error In Help Index");
@@ -101,9 +102,14 @@ std::string HelpIndex::PageAddress(const std::string& file, const std::string& s
 
 std::vector<HelpNode> HelpIndex::BuildTree() const {
     std::vector<HelpNode> nodes;
+    nodes.reserve(topics_.size());
     try {
         int current[4] = {-1, -1, -1, -1};   // the latest node of levels 1 to 3
-        std::unordered_set<std::string> titles;
+        // The rows of the titles met, in one flat table: no copy of a title,
+        // no allocation per topic.
+        KeyIndex<ExactKeys> titles;
+        titles.Reserve(topics_.size());
+        const auto titleAt = [this](size_t row) -> const std::string& { return topics_[row].title; };
         for (size_t row = 0; row < topics_.size(); ++row) {
             const HelpTopic& topic = topics_[row];
             int level = row == 0 ? 1 : topic.level;
@@ -115,7 +121,7 @@ std::vector<HelpNode> HelpIndex::BuildTree() const {
             else if (level != 1)
                 parent = current[3];
             if (level != 1 && parent < 0) throw KdError("Element not found");
-            if (!topic.title.empty() && !titles.insert(topic.title).second)
+            if (!topic.title.empty() && !titles.Add(topic.title, row, titleAt))
                 throw KdError("Key is not unique in collection");
             nodes.push_back({topic.title, parent});
             if (level >= 1 && level <= 3) current[level] = int(nodes.size()) - 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One topic of a help index file: its depth, its title, its page address,
@@ -34,7 +35,7 @@ public:
     // Fills the topic table from the index text.
     void Read(const std::string& text);
     // Parses one line into row lineNumber; throws KdError for a line without ";".
-    void AddPost(const std::string& line, int lineNumber);
+    void AddPost(std::string_view line, int lineNumber);
     // The tree, node n for row n+1; stops with a box at a doubled title or a
     // level whose parent level is missing, keeping the nodes made so far.
     std::vector<HelpNode> BuildTree() const;

@@ -15,6 +15,7 @@
 #include "main/MainWindow.h"
 #include "pgneditor/frmPlayers.h"
 #include "platform/QtPlatform.h"
+#include "project/Pgn.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -324,9 +325,13 @@ void frmPgnEdit::ShowText() {
 }
 
 bool frmPgnEdit::Save() {
+    const FileStamp base = file_.Stamp();
     if (!file_.Save(rules_.FilePath(), *rtbText, [this] { return rules_.MaySaveAsUtf8(); })) return false;
     modified_ = false;
-    rules_.Saved();
+    // The project's index follows from the bytes written and what changed in them.
+    WrittenText written{file_.Bytes(), file_.Stamp(), base, std::nullopt};
+    if (const auto& r = file_.LastRewritten()) written.changed = ChangedBytes{r->from, r->oldEnd, r->newEnd};
+    rules_.Saved(written);
     return true;
 }
 

@@ -101,20 +101,31 @@ void PgnEditorRules::Saved() {
     UpdateParent();
 }
 
+void PgnEditorRules::Saved(const WrittenText& written) {
+    WebPage* page = Page();
+    if (!page) throw KdError("Object variable or With block variable not set");
+    page->SetChanged(true);
+    UpdateParent(&written);
+}
+
 bool PgnEditorRules::RestoreFile() {
     Pgn* source = Source();
     if (!source) throw KdError("Object variable or With block variable not set");
     return CopyFile(source->PgnBackup(), source->FilePath()) == SaveResult::Written;
 }
 
-void PgnEditorRules::UpdateParent() {
+void PgnEditorRules::UpdateParent(const WrittenText* written) {
     platform().SetBusyCursor(true);
     try {
         const int at = PageOfKey(tag_);
         if (at) lActivePage = lal = at;
         cWebPages->BuildHtmlNameCollection();
         Pgn& source = FirstSource(cWebPages->Item(lActivePage));
-        source.MakeGameList();
+        // The bytes written are those of the source only when the editor's project was found.
+        if (written && at)
+            source.TakeWrittenText(*written);
+        else
+            source.MakeGameList();
         source.MakePlayerList();
         // An emptied file is reported by the index; the project stays open.
         bAbort = false;

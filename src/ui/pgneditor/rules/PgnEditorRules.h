@@ -7,6 +7,7 @@
 
 class Pgn;
 class WebPage;
+struct WrittenText;
 
 // What the PGN editor window does with its project, apart from the text:
 // which project and source it belongs to, the backup copy, the project
@@ -45,12 +46,16 @@ public:
 
     // After a save: the project is marked changed and brought up to date.
     void Saved();
+    // The same, its game index taken from the bytes the editor wrote.
+    void Saved(const WrittenText& written);
     // Copies the backup over the file; false (after the copy's message) when it failed.
     bool RestoreFile();
     // After a restore that was read back.
     void Restored() { Saved(); }
-    // The project becomes the active one and its game index and player list are rebuilt.
-    void UpdateParent();
+    // The project becomes the active one and its game index and player list
+    // are rebuilt, the index from written when given (the bytes of the
+    // project's first source, just written), else from the file.
+    void UpdateParent(const WrittenText* written = nullptr);
     // The editor closed: the project may open an editor again.
     void Closed();
 
