@@ -11,6 +11,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr size_t kRandomPart = 6;
+// Between the file's name and the random part; no user names a file so by chance.
+const std::string kMark = ".kordane-tmp-";
 
 // The leftovers found in one folder, by the name of the file they belong to.
 using LeftoversByName = std::unordered_map<std::string, std::vector<std::string>>;
@@ -33,8 +35,10 @@ bool IsLetterOrDigit(char c) {
 
 // The name of the file that entry is a temporary of, or "" when it is none.
 std::string TemporaryOwner(const std::string& entry) {
-    const size_t suffix = 1 + kRandomPart;
-    if (entry.size() < 2 + suffix || entry.front() != '.' || entry[entry.size() - suffix] != '.') return {};
+    const size_t suffix = kMark.size() + kRandomPart;
+    if (entry.size() < 2 + suffix || entry.front() != '.' ||
+        entry.compare(entry.size() - suffix, kMark.size(), kMark) != 0)
+        return {};
     if (!std::all_of(entry.end() - kRandomPart, entry.end(), IsLetterOrDigit)) return {};
     return entry.substr(1, entry.size() - 1 - suffix);
 }
@@ -54,7 +58,7 @@ LeftoversByName ReadLeftovers(const std::string& folder, size_t& entriesRead) {
 }  // namespace
 
 std::string TemporaryPattern(const std::string& folder, const std::string& name) {
-    return folder + "/." + name + "." + std::string(kRandomPart, 'X');
+    return folder + "/." + name + kMark + std::string(kRandomPart, 'X');
 }
 
 void RemoveLeftoverTemporaries(const std::string& folder, const std::string& name) {

@@ -4,14 +4,16 @@
 #include <string>
 
 // The hidden temporary files of the safe save: a file is written whole under
-// "." + its name + "." + six letters or digits beside itself and then renamed
-// over itself. A save cut short by a crash or a kill leaves that file behind.
+// "." + its name + ".kordane-tmp-" + six letters or digits beside itself and
+// then renamed over itself. A save cut short by a crash or a kill leaves that
+// file behind. The mark in the middle tells them from the user's own hidden
+// files, such as ".games.htm.backup" or ".normal.css.before".
 
 // The mkstemp pattern of a save of name into folder.
 std::string TemporaryPattern(const std::string& folder, const std::string& name);
 
 // Removes the plain files of name's temporary pattern in folder, and nothing
-// else. The first call for a folder reads it once and notes the leftovers of
+// else: a name without the mark is never one of ours. The first call for a folder reads it once and notes the leftovers of
 // every name it holds; later calls for that folder only remove what was noted
 // for their own name, so saving many files into one folder reads it once in a
 // run. A folder that cannot be read is passed over. Safe from any thread.

@@ -139,15 +139,18 @@ TEST(SaveFile, AWriteCutShortKeepsTheEarlierFileAndSaysWhy) {
 TEST(SaveFile, NextSaveRemovesTheLeftoversOfItsOwnTemporaryName) {
     ScriptedPlatform p;
     TempDir elsewhere;
-    const std::vector<std::string> leftovers = {".normal.css.RpnhKw", ".normal.css.a1B2c3"};
+    const std::vector<std::string> leftovers = {".normal.css.kordane-tmp-RpnhKw", ".normal.css.kordane-tmp-a1B2c3"};
     const std::vector<std::string> kept = {
-        ".normal.css.notes",     // not six letters or digits
-        ".normal.css.RpnhKw7",   // seven
-        ".normal.css.Rpn-Kw",    // not a letter or digit
-        ".layouts.lst.GkpCjb",   // another file's leftover
-        "normal.css.RpnhKw",     // not hidden
-        ".normal.css.DirDir",    // a folder
-        ".normal.css.LinkLk",    // a link, whose target stays too
+        ".normal.css.RpnhKw",                // the user's: six letters, but not our mark
+        ".normal.css.before",                // the user's
+        ".normal.css.kordane-tmp-notes",     // not six letters or digits
+        ".normal.css.kordane-tmp-RpnhKw7",   // seven
+        ".normal.css.kordane-tmp-Rpn-Kw",    // not a letter or digit
+        ".normal.css.kordane-tmpRpnhKw",     // the mark cut short
+        ".layouts.lst.kordane-tmp-GkpCjb",   // another file's leftover
+        "normal.css.kordane-tmp-RpnhKw",     // not hidden
+        ".normal.css.kordane-tmp-DirDir",    // a folder
+        ".normal.css.kordane-tmp-LinkLk",    // a link, whose target stays too
     };
     std::function<SaveResult(const TempDir&)> writers[] = {
         [](const TempDir& dir) { return SaveFile(dir / "normal.css", "P { }", true, true); },
@@ -160,10 +163,10 @@ TEST(SaveFile, NextSaveRemovesTheLeftoversOfItsOwnTemporaryName) {
         TempDir dir;
         for (const std::string& name : leftovers) WriteBytes(dir / name, "half a sheet");
         for (const std::string& name : kept) WriteBytes(dir / name, "other");
-        fs::remove(dir / ".normal.css.DirDir");
-        fs::create_directory(dir / ".normal.css.DirDir");
-        fs::remove(dir / ".normal.css.LinkLk");
-        fs::create_symlink(elsewhere / "target.css", dir / ".normal.css.LinkLk");
+        fs::remove(dir / ".normal.css.kordane-tmp-DirDir");
+        fs::create_directory(dir / ".normal.css.kordane-tmp-DirDir");
+        fs::remove(dir / ".normal.css.kordane-tmp-LinkLk");
+        fs::create_symlink(elsewhere / "target.css", dir / ".normal.css.kordane-tmp-LinkLk");
 
         EXPECT_EQ(write(dir), SaveResult::Written);
         std::vector<std::string> expected = kept;
@@ -185,8 +188,8 @@ TEST(SaveFile, ManySavesIntoOneFolderReadItOnceAndEachRemovesOnlyItsOwnLeftovers
     const int held = 20;
     const int saves = 40;
     for (int i = 0; i < held; ++i) WriteBytes(dir / ("held" + std::to_string(i) + ".htm"), "old");
-    const std::vector<std::string> leftovers = {".page30.htm.Ab3dEf", ".held5.htm.Zz9yX1",
-                                                ".page35.htm.Qq1Qq1"};
+    const std::vector<std::string> leftovers = {".page30.htm.kordane-tmp-Ab3dEf", ".held5.htm.kordane-tmp-Zz9yX1",
+                                                ".page35.htm.kordane-tmp-Qq1Qq1"};
     for (const std::string& name : leftovers) WriteBytes(dir / name, "half a page");
     WriteBytes(dir / ".page30.htm.notes", "other");
     const size_t readBefore = LeftoverEntriesRead();
@@ -195,16 +198,16 @@ TEST(SaveFile, ManySavesIntoOneFolderReadItOnceAndEachRemovesOnlyItsOwnLeftovers
         ASSERT_EQ(SaveFileBytes(dir / ("page" + std::to_string(i) + ".htm"), "new"), SaveResult::Written);
         // Made a folder after the folder was read: its save must leave it.
         if (i == 0) {
-            fs::remove(dir / ".page35.htm.Qq1Qq1");
-            fs::create_directory(dir / ".page35.htm.Qq1Qq1");
+            fs::remove(dir / ".page35.htm.kordane-tmp-Qq1Qq1");
+            fs::create_directory(dir / ".page35.htm.kordane-tmp-Qq1Qq1");
         }
     }
-    EXPECT_FALSE(fs::exists(dir / ".page30.htm.Ab3dEf"));
-    EXPECT_TRUE(fs::is_directory(dir / ".page35.htm.Qq1Qq1"));
+    EXPECT_FALSE(fs::exists(dir / ".page30.htm.kordane-tmp-Ab3dEf"));
+    EXPECT_TRUE(fs::is_directory(dir / ".page35.htm.kordane-tmp-Qq1Qq1"));
     EXPECT_TRUE(fs::exists(dir / ".page30.htm.notes"));
-    EXPECT_TRUE(fs::exists(dir / ".held5.htm.Zz9yX1"));  // its file was not saved yet
+    EXPECT_TRUE(fs::exists(dir / ".held5.htm.kordane-tmp-Zz9yX1"));  // its file was not saved yet
     EXPECT_EQ(SaveFileBytes(dir / "held5.htm", "new"), SaveResult::Written);
-    EXPECT_FALSE(fs::exists(dir / ".held5.htm.Zz9yX1"));
+    EXPECT_FALSE(fs::exists(dir / ".held5.htm.kordane-tmp-Zz9yX1"));
     EXPECT_EQ(Names(dir.Path()).size(), size_t(held + saves + 2));
 
     EXPECT_EQ(LeftoverEntriesRead() - readBefore, size_t(held + leftovers.size() + 1));
