@@ -246,6 +246,47 @@ TEST_F(NewStyleTest, FailedNewStyleGivesTheFilesItReplacedBackTheirBytes) {
     EXPECT_FALSE(cStyles->Contains("full"));
 }
 
+// An empty folder where one of the new style's files is to go stops the
+// save ("Is a directory"); the save removes what it wrote and leaves the
+// folder, which it did not make, where it was. Typed as the user types.
+TEST_F(NewStyleTest, FailedNewStyleLeavesAFolderInItsWay) {
+    AddOld();
+    OpenProject("old");
+    sDialogMode = "Save As New Style";
+    const struct Case {
+        std::string folder;
+        const char* title;
+    } cases[] = {
+        {Resource("mynew.ini"), "Error"},
+        {Resource("mynew.css"), "Error"},
+        {app / "web/css/mynew.css", "Error Copying File"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        fs::create_directory(c.folder);
+        p.boxes.clear();
+        p.ExpectBox(MsgResult::OK, c.title);
+        frmNewStyle dialog;
+        ShowActive(dialog);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        PressKey(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget()->objectName(), "txtStyleName");
+        TypeKeys(QApplication::focusWidget(), "mynew");
+        PressKey(QApplication::focusWidget(), Qt::Key_Return);
+
+        ASSERT_EQ(p.boxes.size(), 1u);
+        EXPECT_NE(p.boxes[0].text.find(c.folder + ": Is a directory"), std::string::npos) << p.boxes[0].text;
+        EXPECT_TRUE(fs::is_directory(c.folder));
+        EXPECT_TRUE(fs::is_empty(c.folder));
+        for (const std::string& file : {Resource("mynew.ini"), Resource("mynew.css"), Resource("mynew.bni"),
+                                        Resource("mynew.bcs"), app / "web/css/mynew.css"})
+            EXPECT_FALSE(fs::is_regular_file(file)) << file;
+        EXPECT_EQ(cLayouts->Item(lal).Key(), "old");
+        EXPECT_FALSE(cStyles->Contains("mynew"));
+        fs::remove(c.folder);
+    }
+}
+
 TEST_F(NewStyleTest, NameTakenOrNotAWordKeepsTheDialogOpenAndChangesNothing) {
     AddOld();
     AddStyle("other");

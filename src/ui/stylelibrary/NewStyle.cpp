@@ -31,18 +31,28 @@ std::string Lower(std::string text) {
     return text;
 }
 
-// The files that saving a style named key writes under its name, where they
-// are already there (present) or not: in the style library and the
-// project's stylesheet folder.
-std::vector<std::string> StyleFiles(const std::string& key, const WebPage& page, bool present) {
+// Which of the files that saving a style writes are looked for.
+enum class Found { Files, Nothing };
+
+// True when nothing at all (no file, folder or link) has path.
+bool NothingAt(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found;
+}
+
+// The files that saving a style named key writes under its name, in the style
+// library and the project's stylesheet folder: those that are already there
+// as files, or those where nothing is yet. A folder in the way is neither.
+std::vector<std::string> StyleFiles(const std::string& key, const WebPage& page, Found found) {
     std::vector<std::string> paths = {ResourcePath(key + ".css"), ResourcePath(key + ".ini"),
                                       ResourcePath(key + ".bni"), ResourcePath(key + ".bcs")};
     if (!page.PathWebCss().empty()) paths.push_back(page.PathWebCss() + "/" + key + ".css");
-    std::vector<std::string> found;
+    std::vector<std::string> chosen;
     for (const std::string& path : paths)
-        if (FileCheck(path) == present && std::find(found.begin(), found.end(), path) == found.end())
-            found.push_back(path);
-    return found;
+        if ((found == Found::Files ? FileCheck(path) : NothingAt(path)) &&
+            std::find(chosen.begin(), chosen.end(), path) == chosen.end())
+            chosen.push_back(path);
+    return chosen;
 }
 
 // A file in the way of the new style, as it was before the save replaced it.
@@ -83,7 +93,7 @@ struct StyleBefore {
     Ini2 ini2;
     Ini3 ini3;
     bool styleChanged, sheetChanged, pageChanged, pageSaved;
-    std::vector<std::string> newFiles;     // the new style's files that are not there yet
+    std::vector<std::string> newFiles;     // where the new style's files go and nothing is yet
     std::vector<ReplacedFile> replaced;    // those that are, which the user let the save replace
 };
 
@@ -96,8 +106,8 @@ StyleBefore NoteStyleBefore(const Layout& old, const WebPage& page, const std::s
             old.StyleSheet() && old.StyleSheet()->Changed(),
             page.Changed(),
             page.Saved(),
-            StyleFiles(newKey, page, false),
-            KeepReplaced(StyleFiles(newKey, page, true))};
+            StyleFiles(newKey, page, Found::Nothing),
+            KeepReplaced(StyleFiles(newKey, page, Found::Files))};
 }
 
 // Nothing of a new style whose files could not all be written is left: the
@@ -105,9 +115,11 @@ StyleBefore NoteStyleBefore(const Layout& old, const WebPage& page, const std::s
 // old style takes back its stylesheets and settings as they were, and the
 // new layout and record are removed.
 void GiveBack(Layout& old, Layout& fresh, WebPage& page, const StyleBefore& before) {
+    // Only the files this save wrote: where nothing was, a file now is.
     for (const std::string& path : before.newFiles) {
         std::error_code ignored;
-        std::filesystem::remove(path, ignored);
+        if (std::filesystem::symlink_status(path, ignored).type() == std::filesystem::file_type::regular)
+            std::filesystem::remove(path, ignored);
     }
     PutBack(before.replaced);
     old.SetStyleSheet(fresh.TakeStyleSheet());
@@ -209,7 +221,7 @@ void NewStyle::SaveAsNewStyle(const std::string& name, const std::string& descri
         const std::string oldKey = old.Key();
         if (!cWebPages || !cStyles) throw KdError("No project is open.");
         WebPage& page = cWebPages->Item(lActivePage);
-        if (!MayReplace(StyleFiles(newKey, page, true), newKey)) {
+        if (!MayReplace(StyleFiles(newKey, page, Found::Files), newKey)) {
             bAbort = true;
             return;
         }
