@@ -6,6 +6,7 @@
 #include "core/Files.h"
 #include "core/SharedState.h"
 #include "platform/Platform.h"
+#include "styles/StyleSaving.h"
 #include "styles/Styles.h"
 
 #include <memory>
@@ -85,6 +86,9 @@ bool Main() {
             WelcomeAndAskForConverter(appPath);
         else if (!converterGiven)
             platform().SetCommandEnabled(kNewWebPage, false);
+        // A run that ended without closing its projects left unsaved changes
+        // in the style library; the styles go back to what was last saved.
+        PutBackLeftoverStyleBackups();
         cStyles = std::make_shared<Styles>();
         cStyles->InitStyles();
     } catch (const std::exception& e) {

@@ -166,7 +166,7 @@ void Layout::SetPathWebIframeCss(const std::string& folder) {
 std::string Layout::SettingsFilePath() const { return ResourcePath(key_ + ".ini"); }
 std::string Layout::BackupFilePath() const { return ResourcePath(key_ + ".bni"); }
 StyleFilePaths Layout::StyleFiles() const {
-    return {SettingsFilePath(), BackupFilePath(), ResourcePath(key_ + ".css"), ResourcePath(key_ + ".bcs")};
+    return StyleFilesOf(key_);
 }
 
 void Layout::ClearSettingsMarks() {

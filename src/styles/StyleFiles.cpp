@@ -11,6 +11,11 @@ std::string ResourceFolder() { return platform().AppPath() + "/Resource"; }
 
 std::string ResourcePath(const std::string& fileName) { return ResourceFolder() + "/" + fileName; }
 
+StyleFilePaths StyleFilesOf(const std::string& key) {
+    return {ResourcePath(key + ".ini"), ResourcePath(key + ".bni"), ResourcePath(key + ".css"),
+            ResourcePath(key + ".bcs")};
+}
+
 bool IsPlainFileName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
            name.find('\\') == std::string::npos;

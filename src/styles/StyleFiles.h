@@ -12,6 +12,8 @@ std::string ResourcePath(const std::string& fileName);
 struct StyleFilePaths {
     std::string settings, settingsBackup, sheet, sheetBackup;
 };
+// Those of the style named key.
+StyleFilePaths StyleFilesOf(const std::string& key);
 
 // True for a bare file name: no folder separator, not "." or "..". Names
 // read from a settings file must pass this before a path is built from them.

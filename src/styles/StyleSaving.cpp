@@ -4,7 +4,11 @@
 #include "platform/Platform.h"
 #include "styles/StyleFiles.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -34,7 +38,8 @@ void RemoveBackup(const std::string& backup) {
 void MoveBack(const std::string& backup, const std::string& path) {
     if (fs::exists(path)) SetReadOnly(path, false);
     SetReadOnly(backup, false);
-    fs::rename(backup, path);
+    if (std::rename(backup.c_str(), path.c_str()) != 0)
+        throw KdError("Cannot put back " + path + " from " + backup + ": " + std::strerror(errno));
 }
 
 }  // namespace
@@ -57,17 +62,42 @@ bool RestoreStyleFiles(const StyleFilePaths& files, const std::string& errorSent
             return false;
         }
         if (!fs::exists(files.settings)) throw KdError("File not found");
-        MoveBack(files.settingsBackup, files.settings);
-        SetReadOnly(files.settings, true);
-        // The stylesheet keeps the attribute its backup carried over.
-        if (FileCheck(files.sheetBackup)) {
-            const bool readOnly = IsReadOnly(files.sheetBackup);
-            MoveBack(files.sheetBackup, files.sheet);
-            SetReadOnly(files.sheet, readOnly);
-        }
+        PutBackStyleFiles(files);
         return true;
     } catch (const std::exception& e) {
         ReportError(e.what(), errorSentence);
         return false;
+    }
+}
+
+void PutBackStyleFiles(const StyleFilePaths& files) {
+    if (FileCheck(files.settingsBackup)) {
+        MoveBack(files.settingsBackup, files.settings);
+        SetReadOnly(files.settings, true);
+    }
+    // The stylesheet keeps the attribute its backup carried over.
+    if (FileCheck(files.sheetBackup)) {
+        const bool readOnly = IsReadOnly(files.sheetBackup);
+        MoveBack(files.sheetBackup, files.sheet);
+        SetReadOnly(files.sheet, readOnly);
+    }
+}
+
+void PutBackLeftoverStyleBackups() {
+    // The names of the styles with a backup; either backup may be there alone.
+    std::set<std::string> styles;
+    std::error_code ec;
+    for (fs::directory_iterator it(ResourceFolder(), ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path name = it->path().filename();
+        if ((name.extension() == ".bni" || name.extension() == ".bcs") && it->is_regular_file(ec))
+            styles.insert(name.stem().string());
+    }
+    for (const std::string& key : styles) {
+        try {
+            PutBackStyleFiles(StyleFilesOf(key));
+        } catch (const std::exception& e) {
+            ReportError(e.what(), "The style " + key + " could not be put back as it was last saved; "
+                                  "its backup stays in the Resource folder.");
+        }
     }
 }

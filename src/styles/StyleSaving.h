@@ -30,3 +30,14 @@ bool BackUpStyleFiles(const StyleFilePaths& files);
 // changes; a stylesheet without a backup is left as it is. False when
 // nothing was restored.
 bool RestoreStyleFiles(const StyleFilePaths& files, const std::string& errorSentence);
+
+// While a style's backups are there they hold the style as it was last saved.
+// Moves each backup that is there back over its file, as a restore does;
+// quiet when there is none. Throws KdError naming the file and the reason
+// when one cannot be moved back, which then stays.
+void PutBackStyleFiles(const StyleFilePaths& files);
+
+// Puts back every style backup in the Resource folder: at start-up no project
+// is open, so each was left by a run that ended without closing its projects.
+// A backup that cannot be put back is reported and stays.
+void PutBackLeftoverStyleBackups();

@@ -140,6 +140,42 @@ TEST_F(Startup, ANormalStartReadsTheFileAndAsksNothing) {
     EXPECT_EQ(sPathVantrel, "");
 }
 
+// A run killed while a project had changed its style left the style's
+// backups beside the unsaved files: the next start puts each backup back over
+// its file before the catalogue is read, so every style is as last saved and
+// no backup is left. One that cannot go back is told and stays.
+TEST_F(Startup, BackupsARunLeftBehindPutTheStylesBackAsLastSaved) {
+    WriteBytes(CfgPath(), "%\r\nsPathVantrel=/opt/vantrel\r\n");
+    const std::string savedIni = "% normal.ini\r\n[vantrel]\r\n\r\nhtmltype = normal\r\njsfile = off\r\n";
+    const std::string savedCss = "BODY {\r\n  color: black;\r\n}\r\n";
+    const std::string lostCss = "P {\n  margin: 0;\r\n}";
+    const auto resource = [&](const std::string& file) { return app / ("Resource/" + file); };
+    WriteBytes(resource("normal.ini"), "% normal.ini\r\n[vantrel]\r\n\r\nhtmltype = normal\r\njsfile = on\r\n");
+    WriteBytes(resource("normal.css"), "BODY {\r\n  color: red;\r\n}\r\n");
+    WriteBytes(resource("normal.bni"), savedIni);
+    WriteBytes(resource("normal.bcs"), savedCss);
+    // A restore cut short after the settings went back: the stylesheet's backup alone.
+    WriteBytes(resource("cut.css"), "P { color: red }\r\n");
+    WriteBytes(resource("cut.bcs"), lostCss);
+    // A settings file that a folder stands in for cannot take its backup back.
+    fs::create_directories(resource("blocked.ini/inside"));
+    WriteBytes(resource("blocked.bni"), savedIni);
+    WriteBytes(resource("notes.bni.txt"), "the user's");
+    p.ExpectBox(MsgResult::OK, "Error");
+
+    EXPECT_TRUE(Main());
+    EXPECT_EQ(ReadBytes(resource("normal.ini")), savedIni);
+    EXPECT_EQ(ReadBytes(resource("normal.css")), savedCss);
+    EXPECT_EQ(ReadBytes(resource("cut.css")), lostCss);
+    EXPECT_EQ(fs::status(resource("normal.ini")).permissions() & fs::perms::owner_write, fs::perms::none);
+    for (const char* gone : {"normal.bni", "normal.bcs", "cut.bcs"}) EXPECT_FALSE(fs::exists(resource(gone))) << gone;
+    ASSERT_EQ(p.boxes.size(), 1u);
+    EXPECT_NE(p.boxes[0].text.find(resource("blocked.ini")), std::string::npos) << p.boxes[0].text;
+    EXPECT_EQ(ReadBytes(resource("blocked.bni")), savedIni);
+    EXPECT_EQ(ReadBytes(resource("notes.bni.txt")), "the user's");
+    EXPECT_TRUE(cStyles);
+}
+
 TEST_F(Startup, RefusingTheMissingConverterDisablesNewWebpage) {
     WriteBytes(CfgPath(), "%\r\nsPathVantrel=\r\n");
     p.ExpectBox(MsgResult::OK, "Missing Path");

@@ -70,6 +70,24 @@ TEST_F(SelectStyleTest, OpensTheStyleWithTheStoredPathsThatStillExist) {
     EXPECT_FALSE(bAbort);
 }
 
+// Backups still waiting to be put back (their run ended without closing its
+// projects, and start-up could not put them back) hold the style as last
+// saved: opening the style puts them back first and never overwrites them
+// with the unsaved files the run left.
+TEST_F(SelectStyleTest, OpeningPutsBackWaitingBackupsBeforeTakingNewOnes) {
+    const std::string savedIni = "% plain.ini\r\n[vantrel]\r\n\r\nhtmltype = normal\r\njsfile = off\r\n";
+    const std::string savedCss = "BODY {\r\n  color: black;\r\n}\r\n";
+    WriteBytes(Resource("plain.ini"), "% plain.ini\r\n[vantrel]\r\n\r\nhtmltype = normal\r\njsfile = on\r\n");
+    WriteBytes(Resource("plain.css"), "BODY {\r\n  color: red;\r\n}\r\n");
+    WriteBytes(Resource("plain.bni"), savedIni);
+    WriteBytes(Resource("plain.bcs"), savedCss);
+    ASSERT_TRUE(Select("plain"));
+    for (const char* file : {"plain.ini", "plain.bni"}) EXPECT_EQ(ReadBytes(Resource(file)), savedIni) << file;
+    for (const char* file : {"plain.css", "plain.bcs"}) EXPECT_EQ(ReadBytes(Resource(file)), savedCss) << file;
+    EXPECT_FALSE(Writable(Resource("plain.ini")));
+    EXPECT_TRUE(p.boxes.empty());
+}
+
 TEST_F(SelectStyleTest, GameViewerTakesTheMagazinesHtmlFolder) {
     AddStyle("mag", "magazine");
     Style& viewer = AddStyle("viewer", "magviewer");

@@ -6,6 +6,7 @@
 #include "core/SharedState.h"
 #include "platform/Platform.h"
 #include "styles/Layouts.h"
+#include "styles/StyleSaving.h"
 #include "styles/Styles.h"
 #include "core/Text.h"
 
@@ -36,6 +37,9 @@ bool StyleSelector::SelectStyle(const std::string& name, const std::string& desc
         if (!record) throw KdError("Invalid procedure call or argument");
         if (!cLayouts) cLayouts = std::make_shared<Layouts>();
         Layout& layout = cLayouts->Add(record->Key(), record->Key());
+        // Backups still there hold the style as last saved: they go back
+        // first, and are never overwritten with what a crashed run left.
+        PutBackStyleFiles(layout.StyleFiles());
         // What the style is now is what it goes back to unless the user saves it.
         if (!layout.BackUpStyleFiles()) throw KdError("The style's backup could not be written.");
         lal = cLayouts->Count();
