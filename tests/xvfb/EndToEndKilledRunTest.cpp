@@ -173,6 +173,8 @@ TEST_F(KilledRun, RoadToTheKill) {
             fs::copy_file(appPath + "/Resource/" + file, workPath + "/saved/" + file);
         // Red, saved with the page, and killed at the style's question.
         DressRule("BODY", "15", "pt", "#FF0000");
+        platform.ExpectBox("Replace Page Stylesheet?", MsgResult::Yes);
+        platform.ExpectBox("Replace?", MsgResult::Yes);   // the page of the first save
         platform.killAt = "Save normal?";
         platform.ExpectBox("Save normal?", MsgResult::No);
         program.Press(QKeySequence("Ctrl+S"));
