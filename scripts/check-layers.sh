@@ -6,7 +6,10 @@
 # a symbol that only a higher layer (or, inside ui, a part it may not reach)
 # defines, which catches a call declared by hand instead of included.
 # Qt stays in ui: no model file includes a Qt header and no model library
-# links a Qt library.
+# links a Qt library. Given the built objects, it judges what was built as
+# well: no model object uses a symbol that a Qt library defines, and the
+# generated link line of no model program names a Qt library, however the
+# sources or the CMake files brought Qt in.
 # Prints each offence as "where: what (why)" and exits 1 when there is any;
 # an error of the check itself (a missing tool, a file it cannot read, a
 # shell error) prints only that error and exits 2, so the check never passes
@@ -27,7 +30,11 @@
 # Usage: bash scripts/check-layers.sh [--symbols LIST] [source root, default: the repository's src]
 #   LIST: a file of "layer object-or-archive" lines, written by the build
 #   (build/layer-objects.txt); ui objects are placed by their path below
-#   CMake's "CMakeFiles/<target>.dir/" folder. Paths may hold blanks.
+#   CMake's "CMakeFiles/<target>.dir/" folder. Besides them, "qt LIBRARY"
+#   lines name the Qt libraries the build found, and "links TARGET BUILD"
+#   lines the model's programs, whose link lines the check reads from the
+#   build folder BUILD (build.ninja, or link.txt of a Makefile build). Paths
+#   may hold blanks.
 set -uo pipefail
 
 symbols_list=""
@@ -269,7 +276,7 @@ check_links() {
 place_objects() {
     local layer file rest folder number=0
     while read -r layer file; do
-        [[ -z $layer ]] && continue
+        [[ -z $layer || $layer == qt || $layer == links ]] && continue
         if [[ -z ${rank_of[$layer]+x} ]]; then
             error "$symbols_list: \"$layer\" is not a layer"
             continue
@@ -314,6 +321,65 @@ read_symbols() {
     grep -v ': no symbols$' "$work/nm-errors" >&2
 }
 
+# The symbols the listed Qt libraries define, one a line, without their
+# versions (qVersion@@Qt_6). Weak ones are left out: they are copies of
+# inline and template code (of the C++ library too) that any object may
+# hold, not Qt's own.
+read_qt_symbols() {
+    local kind file found=0
+    while read -r kind file; do
+        [[ $kind == qt ]] || continue
+        found=1
+        [[ -f $file && -r $file ]] || { error "$symbols_list: cannot read the Qt library $file"; continue; }
+        nm -D --defined-only -P "$file" | awk '$2 !~ /^[UVvWw]$/ { sub(/@.*/, "", $1); print $1 }' >"$work/qt-one"
+        [[ -s $work/qt-one ]] || error "nm read no symbols of the Qt library $file"
+        cat "$work/qt-one"
+    done <"$symbols_list"
+    # A build of the program always has Qt: without its libraries the uses of
+    # Qt would go unseen.
+    ((found)) || ! grep -q '^[[:space:]]*ui[[:space:]]' "$symbols_list" ||
+        error "$symbols_list lists ui objects but no Qt library"
+}
+
+# A Qt library as a link line names it: /usr/lib/libQt6Core.so.6, -lQt6Core,
+# -l:libQt6Widgets.so.
+qt_link_word() {
+    local word=${1##*/}
+    word=${word#-l}
+    word=${word#:}
+    [[ $word =~ ^(lib)?Qt[0-9]*[A-Z][A-Za-z0-9]*(\.|$) ]]
+}
+
+# The command that links target, as the build generated it.
+link_line() {
+    local target=$1 build=$2 found
+    if [[ -f $build/build.ninja ]]; then
+        # The link statement and its indented variables (LINK_LIBRARIES, LINK_FLAGS).
+        found=$(awk -v rule="LINKER__${target}_" '
+            /^build / { split(substr($0, index($0, ": ") + 2), words, " "); inside = index(words[1], rule) > 0 }
+            inside && (/^build / || /^ /) { print; next }
+            { inside = 0 }
+        ' "$build/build.ninja")
+    else
+        found=$(find "$build" -path "*/CMakeFiles/$target.dir/link.txt" -exec cat {} + 2>/dev/null)
+    fi
+    [[ -n $found ]] || { error "$symbols_list: no link line of $target in the build folder $build"; return; }
+    printf '%s\n' "$found"
+}
+
+# The model's programs link no Qt library.
+check_link_lines() {
+    local kind rest target build word
+    while read -r kind rest; do
+        [[ $kind == links ]] || continue
+        read -r target build <<<"$rest"
+        while read -r word; do
+            qt_link_word "$word" &&
+                echo "$target: its link line names $word (a model program links no Qt library: the model is plain C++)"
+        done < <(link_line "$target" "$build" | tr -s ' \t' '\n\n')
+    done <"$symbols_list" | sort -u
+}
+
 # Each symbol an object uses must be defined in its own layer or a lower one;
 # inside ui, in its own part, a shared folder, the generated code, or: for a
 # feature, main (which main headers it may include is checked above); for the
@@ -321,8 +387,9 @@ read_symbols() {
 # library) are not checked.
 check_symbols() {
     read_symbols "$1" |
-        awk -v layer_names="${LAYERS[*]}" -v ui_rank="${rank_of[ui]}" '
+        awk -v layer_names="${LAYERS[*]}" -v ui_rank="${rank_of[ui]}" -v qt_file="$work/qt-symbols" '
             BEGIN { split(layer_names, layer_name, " ") }
+            FILENAME == qt_file { qt[$0] = 1; next }
             FNR == NR {
                 split($0, place, "\t")
                 rank[place[1]] = place[2]; part[place[1]] = place[3]
@@ -368,6 +435,11 @@ check_symbols() {
                 if (!definitions) print "nm read no symbols of the built objects" > "/dev/stderr"
                 for (i = 1; i <= uses; i++) {
                     s = used[i]; c = from[i]
+                    if (rank[c] < ui_rank && (s in qt)) {
+                        printf "%s: uses %s, defined in a Qt library (Qt stays in ui: the model is plain C++)\n",
+                               user[i], s
+                        continue
+                    }
                     if (!(s in lowest)) continue
                     if (lowest[s] > rank[c]) {
                         printf "%s: uses %s, defined only in %s (a layer uses only itself and lower ones)\n",
@@ -379,7 +451,7 @@ check_symbols() {
                     }
                 }
             }
-        ' "$1" - | sort -u | c++filt
+        ' "$1" "$work/qt-symbols" - | sort -u | c++filt
 }
 
 # The tools that read the built objects.
@@ -406,9 +478,15 @@ check() {
         local objects offence
         objects=$(wc -l <"$work/places")
         ((objects > 0)) || { error "$symbols_list lists no built object: there is nothing to check"; return 2; }
+        read_qt_symbols | sort -u >"$work/qt-symbols"
         while IFS= read -r offence; do fail "$offence"; done < <(check_symbols "$work/places")
+        while IFS= read -r offence; do fail "$offence"; done < <(check_link_lines)
+        local qt_symbols programs
+        qt_symbols=$(wc -l <"$work/qt-symbols")
+        programs=$(grep -c '^[[:space:]]*links[[:space:]]' "$symbols_list")
         what="every include and library link points downwards, Qt stays in ui, and no built object uses"
-        what+=" a symbol it may not reach (objects read: $objects)"
+        what+=" a symbol it may not reach (objects read: $objects; Qt symbols: $qt_symbols;"
+        what+=" model link lines read: $programs)"
     fi
     if ((failures > 0)); then
         echo "$failures layer violation(s)"

@@ -2,17 +2,19 @@
 #include "CssTestSupport.h"
 #include "css/PropertyOverlap.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
 // Property names around those of the program's table: the table's own,
-// and the ones a page reads as setting some of the same things (longhands,
-// logical properties, newer and older names, vendor names, "all").
+// those the separate reading knows as shorthands, what they set and other
+// names of one property, and the logical ones, old prefixed names and "all".
 std::vector<std::string> PropertyNames() {
-    std::vector<std::string> names;
-    for (const CssPropertyInfo& info : CssTextProperties()) names.push_back(info.cssName);
+    std::set<std::string> names;
+    for (const CssPropertyInfo& info : CssTextProperties()) names.insert(info.cssName);
+    for (const std::string& name : cssref::KnownNames()) names.insert(name);
     for (const char* name : {
              "all", "--main",
              // logical properties, and the prefixed names of old
@@ -21,35 +23,36 @@ std::vector<std::string> PropertyNames() {
              "border-block-end-color", "border-inline-width", "border-block-style", "border-start-end-radius",
              "overflow-inline", "overflow-block", "scroll-margin-inline", "-webkit-margin-start",
              "-webkit-padding-before", "-webkit-border-after-width", "-moz-border-radius",
-             // longhands of the table's shorthands
-             "border-top", "border-left", "border-top-color", "border-bottom-style", "border-image",
-             "border-image-outset", "border-radius", "border-top-left-radius", "background-size", "background-clip",
-             "background-position-x", "font-kerning", "font-variant-caps", "font-variant-emoji", "font-palette",
-             "font-feature-settings", "font-variation-settings", "font-optical-sizing", "font-language-override",
-             "text-decoration-line", "text-decoration-thickness", "overflow-x", "overflow-y", "white-space-collapse",
-             "text-wrap", "text-wrap-mode", "text-wrap-style", "text-align-all", "text-align-last", "baseline-shift",
-             "alignment-baseline", "baseline-source",
-             // another name of one property
-             "break-before", "break-after", "break-inside", "font-width", "word-wrap", "overflow-wrap",
          })
-        names.push_back(name);
-    return names;
+        names.insert(name);
+    return {names.begin(), names.end()};
 }
 
-// Two names of which the program keeps the order, since a page could read
-// them as setting the same thing.
+// Two names of which the program must keep the order, since a page could
+// read them as setting the same thing.
 struct Pair {
     std::string first, second;
 };
 
-std::vector<Pair> OverlappingPairs() {
+// The pairs that setTheSame tells apart.
+template <class SetTheSame>
+std::vector<Pair> PairsOf(SetTheSame setTheSame) {
     const std::vector<std::string> names = PropertyNames();
     std::vector<Pair> pairs;
     for (const std::string& a : names)
         for (const std::string& b : names)
-            if (a != b && Overlap(SetProperties(a), SetProperties(b))) pairs.push_back({a, b});
+            if (a != b && setTheSame(a, b)) pairs.push_back({a, b});
     return pairs;
 }
+
+// As the program's table has it.
+std::vector<Pair> PairsTheWriterKnows() {
+    return PairsOf(
+            [](const std::string& a, const std::string& b) { return Overlap(SetProperties(a), SetProperties(b)); });
+}
+
+// As the separate reading has it, written from CSS apart from the program.
+std::vector<Pair> PairsTheReferenceKnows() { return PairsOf(cssref::SetTheSame); }
 
 }  // namespace
 
@@ -61,7 +64,7 @@ TEST(CssReferenceTest, KnowsEveryOverlapTheWriterKnows) {
     const auto leftAloneByAll = [](const std::string& a, const std::string& b) {
         return a == "all" && (b == "direction" || b == "unicode-bidi" || b.starts_with("--"));
     };
-    const std::vector<Pair> pairs = OverlappingPairs();
+    const std::vector<Pair> pairs = PairsTheWriterKnows();
     ASSERT_GT(pairs.size(), 400u);
     for (const Pair& p : pairs) {
         if (leftAloneByAll(p.first, p.second) || leftAloneByAll(p.second, p.first)) continue;
@@ -77,12 +80,15 @@ class CssOverlapTest : public CssTest {};
 
 }  // namespace
 
-// Read and written, every two declarations that set the same thing, known
-// to the program's table or not, keep what a page applies, in either order:
-// width and inline-size, white-space and text-wrap-mode, width and all,
-// margin and -webkit-margin-start.
+// Read and written, every two declarations that set the same thing as the
+// separate reading knows it keep what a page applies, in either order, so
+// that a pair missing from the program's table fails here: padding and
+// padding-left, width and inline-size, white-space and text-wrap-mode,
+// width and all, margin and -webkit-margin-start.
 TEST_F(CssOverlapTest, DeclarationsThatSetTheSameThingKeepWhatAPageApplies) {
-    for (const Pair& pair : OverlappingPairs()) {
+    const std::vector<Pair> pairs = PairsTheReferenceKnows();
+    ASSERT_GT(pairs.size(), 400u);
+    for (const Pair& pair : pairs) {
         const std::string input = ".x { " + pair.first + ": 1; " + pair.second + ": 2 }";
         StyleSheet sheet;
         WriteBytes(dir / "pair.css", input);

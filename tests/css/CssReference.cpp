@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -347,6 +348,11 @@ std::vector<std::string> Sets(const std::string& declared) {
     return set;
 }
 
+// What "all" leaves alone.
+bool SpareFromAll(const std::string& property) {
+    return property == "direction" || property == "unicode-bidi" || property.starts_with("--");
+}
+
 // For each property that the rule's declarations set, the declaration that
 // a page applies: the last "!important" one, else the last one. "all" sets
 // every property but direction, unicode-bidi and the custom ones.
@@ -357,8 +363,7 @@ std::map<std::string, std::string> Winners(const Rule& rule) {
     const auto resetByAll = [&] {
         std::vector<std::string> reset;
         for (const std::string& property : setInRule)
-            if (property != "direction" && property != "unicode-bidi" && !property.starts_with("--"))
-                reset.push_back(property);
+            if (!SpareFromAll(property)) reset.push_back(property);
         return reset;
     }();
     std::map<std::string, std::string> winners;
@@ -456,6 +461,32 @@ std::string Values(const std::vector<std::string>& values) {
 }
 
 }  // namespace
+
+bool SetTheSame(std::string_view a, std::string_view b) {
+    const std::string first = a.starts_with("--") ? std::string(a) : LowerText(a);
+    const std::string second = b.starts_with("--") ? std::string(b) : LowerText(b);
+    if (first == "all" || second == "all") return !SpareFromAll(first == "all" ? second : first);
+    std::vector<std::string> setByFirst = Sets(first), setBySecond = Sets(second);
+    std::sort(setByFirst.begin(), setByFirst.end());
+    std::sort(setBySecond.begin(), setBySecond.end());
+    std::vector<std::string> both;
+    std::set_intersection(setByFirst.begin(), setByFirst.end(), setBySecond.begin(), setBySecond.end(),
+                          std::back_inserter(both));
+    return !both.empty();
+}
+
+std::vector<std::string> KnownNames() {
+    std::set<std::string> names;
+    for (const auto& [shorthand, longhands] : Longhands()) {
+        names.insert(shorthand);
+        names.insert(longhands.begin(), longhands.end());
+    }
+    for (const auto& [older, now] : kNowNamed) {
+        names.insert(older);
+        names.insert(now);
+    }
+    return {names.begin(), names.end()};
+}
 
 std::string MeaningDifference(std::string_view input, std::string_view written) {
     const Reading before = Read(input), after = Read(written);

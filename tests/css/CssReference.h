@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A second, separately written reading of stylesheet text, against which the
 // tests and the fuzz target hold what the program writes. It knows CSS text
@@ -24,5 +25,17 @@ namespace cssref {
 // letter case of property names, and the quotes around font names that are
 // no keyword.
 std::string MeaningDifference(std::string_view input, std::string_view written);
+
+// Declarations of the properties a and b set some property alike, so that
+// their order decides what a page applies: a shorthand and what it stands
+// for, a logical property and the physical ones it may mean, two names of
+// one property, and "all" with every property but direction, unicode-bidi
+// and the custom ones.
+bool SetTheSame(std::string_view a, std::string_view b);
+
+// The property names this reading knows to set others or to be set by
+// them: every shorthand, each property it stands for, each older name and
+// the one that replaced it.
+std::vector<std::string> KnownNames();
 
 }  // namespace cssref

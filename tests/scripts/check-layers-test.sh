@@ -110,6 +110,10 @@ object() {
     [[ $member == "$file" ]] || ar rcs "$file" "$member" || exit 2
     echo "$layer $file"
 }
+# A stand-in for a Qt library, which ui objects may use and the model may not.
+mkdir "$scratch/qt"
+echo 'extern "C" const char* qVersion() { return "6"; }' |
+    "$cxx" -x c++ -shared -fPIC -o "$scratch/qt/libQt6Core.so" - || exit 2
 # A sound program in each of three build folders: a plain one, one in a
 # folder whose name holds blanks, and one below a folder named like CMake's
 # target folders.
@@ -117,10 +121,12 @@ builds=("$scratch/build" "$scratch/My Projects/kordane build" "$scratch/site.dir
 for build in "${builds[@]}"; do
     mkdir -p "$build"
     {
+        echo "qt $scratch/qt/libQt6Core.so"
         object "$build" core 'src/libcore.a[Count.cpp.o]' 'int coreCount() { return 1; }'
         object "$build" project src/CMakeFiles/project.dir/project/Count.cpp.o \
             'int coreCount(); int projectCount() { return coreCount() + 1; }'
-        object "$build" ui $ui_dir/main/MainWindow.cpp.o 'void showForm() {}'
+        object "$build" ui $ui_dir/main/MainWindow.cpp.o \
+            'extern "C" const char* qVersion(); void showForm() { qVersion(); }'
         object "$build" ui $ui_dir/styleeditor/Editor.cpp.o \
             'void showForm(); int projectCount(); void openEditor() { showForm(); projectCount(); }'
         object "$build" ui $ui_dir/main/WindowLinks.cpp.o 'void openEditor(); void linkWindows() { openEditor(); }'
@@ -139,6 +145,7 @@ symbol_faults=(
     "feature calls feature, blanks in the path|$blanks|ui|$ui_dir/options/Options.cpp.o|$feature_calls_feature|kordane build/$ui_dir/options/Options.cpp.o: uses openEditor(), defined only in ui parts feature:styleeditor (not reachable from feature:options"
     "feature calls feature, below a .dir folder|$dir_named|ui|$ui_dir/options/Options.cpp.o|$feature_calls_feature|not reachable from feature:options"
     "main calls feature|$plain|ui|$ui_dir/main/Frame.cpp.o|void openEditor(); void startFrame() { openEditor(); }|not reachable from main"
+    "core calls a Qt function declared by hand|$blanks|core|src/libqt.a[Version.cpp.o]|extern \"C\" const char* qVersion(); const char* coreVersion() { return qVersion(); }|kordane build/src/libqt.a[Version.cpp.o]: uses qVersion, defined in a Qt library (Qt stays in ui"
 )
 for fault in "${symbol_faults[@]}"; do
     IFS='|' read -r name build layer path source text <<<"$fault"
@@ -162,6 +169,14 @@ list_ui_object_of_unknown_folder() {
     cat "$plain/sound.txt"
     object "$plain" ui $ui_dir/extras/Extra.cpp.o 'void extra() {}'
 }
+list_ui_without_qt() { grep -v '^qt ' "$plain/sound.txt"; }
+list_qt_library_missing() { cat "$plain/sound.txt"; echo "qt $scratch/qt/libQt6Gone.so"; }
+list_qt_library_unreadable() {
+    cat "$plain/sound.txt"
+    echo 'not a library' >"$scratch/qt/libQt6Broken.so"
+    echo "qt $scratch/qt/libQt6Broken.so"
+}
+list_link_line_missing() { cat "$plain/sound.txt"; echo "links core_tests $plain"; }
 list_empty() { :; }
 list_blank() { printf '\n  \n\t\n'; }
 list_errors=(
@@ -169,6 +184,10 @@ list_errors=(
     "list_unreadable_object|Broken.cpp.o: file format not recognized"
     "list_ui_object_outside_target_folder|Loose.cpp.o lies in no CMakeFiles/<target>.dir/ folder"
     "list_ui_object_of_unknown_folder|built from src/ui/extras, a folder that is no part of ui"
+    "list_ui_without_qt|lists ui objects but no Qt library"
+    "list_qt_library_missing|cannot read the Qt library $scratch/qt/libQt6Gone.so"
+    "list_qt_library_unreadable|libQt6Broken.so: file format not recognized"
+    "list_link_line_missing|no link line of core_tests in the build folder $plain"
     "list_empty|lists no built object"
     "list_blank|lists no built object"
 )
@@ -181,7 +200,7 @@ expect missing_list 2 "no list of built objects" --symbols "$scratch/none.txt" "
 
 # Each tool that reads the objects missing from the PATH: a PATH of the
 # tools the check runs, less that one (with all of them the check passes).
-tools=(awk cat cut find grep mktemp rm sort wc xargs nm c++filt)
+tools=(awk cat cut find grep mktemp rm sort tr wc xargs nm c++filt)
 for missing in "" nm c++filt; do
     bin=$scratch/bin-${missing:-all}
     mkdir "$bin"
@@ -196,5 +215,87 @@ for missing in "" nm c++filt; do
     fi
     check_path=$PATH
 done
+
+# Qt in a build of the model: a scratch copy of the tree, configured without
+# the program (the model, its test programs and the list of built objects),
+# built once sound and once with each fault planted, however the fault
+# brings Qt in. The check judges the built objects and link lines, not the
+# way the sources spell it.
+tree=$scratch/tree
+mkdir "$tree"
+cp -r "$root/CMakeLists.txt" "$root/src" "$root/tests" "$root/fuzz" "$root/scripts" "$tree"
+cp -r "$root/src" "$scratch/sound-src"
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# The same relative paths every run, so that the compiler cache serves them.
+export CCACHE_BASEDIR=$tree CCACHE_NOHASHDIR=1
+build_model() {
+    cmake --build "$tree/build" --target platform core css styles project >"$scratch/build.log" 2>&1 ||
+        { echo "FAIL the scratch model did not build:"; tail -20 "$scratch/build.log"; failures=$((failures + 1)); return 1; }
+}
+# Puts every file of src/ that a fault changed back as it was (newer than
+# what was built from it, so that it is built again) and removes added ones.
+restore_src() {
+    local line file
+    while IFS= read -r line; do
+        case $line in
+            "Files "*) file=${line#Files "$scratch/sound-src/"}; file=${file%% and *}
+                       cp "$scratch/sound-src/$file" "$tree/src/$file" ;;
+            "Only in $tree/src"*) file=${line#Only in }; rm -rf "${file%%: *}/${file#*: }" ;;
+        esac
+    done < <(diff -rq "$scratch/sound-src" "$tree/src")
+}
+if cmake -S "$tree" -B "$tree/build" -G Ninja -DKORDANE_GUI=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_COMPILER="$cxx" "${launcher[@]}" >"$scratch/configure.log" 2>&1 && build_model; then
+    list=$tree/build/layer-objects.txt
+    expect "sound model build" 0 "model link lines read: 4" --symbols "$list" "$tree/src"
+
+    find_qt='find_package(Qt6 REQUIRED COMPONENTS Core)'
+    plant_qstring_h_through_link_libraries() {
+        sed -i "s/^kordane_model_library(project)$/$find_qt\nlink_libraries(Qt6::Core)\n&/" "$1/CMakeLists.txt"
+        printf '#include <qstring.h>\nint QtLength() { return int(QString::number(7).size()); }\n' >>"$1/project/Pgn.cpp"
+    }
+    plant_macro_include_linked_through_a_variable() {
+        printf '%s\nset(qt_core Qt6::Core)\ntarget_link_libraries(css PRIVATE ${qt_core})\n' "$find_qt" >>"$1/CMakeLists.txt"
+        printf '#define KD_QT_HEADER <QtCore/qstring.h>\n#include KD_QT_HEADER\n' >>"$1/css/CssSheet.cpp"
+        printf 'int QtLength() { return int(QString::number(7).size()); }\n' >>"$1/css/CssSheet.cpp"
+    }
+    plant_include_next_qglobal_h_linked_by_a_generator_expression() {
+        printf '%s\ntarget_link_libraries(styles PRIVATE $<$<BOOL:ON>:Qt6::Core>)\n' "$find_qt" >>"$1/CMakeLists.txt"
+        printf '#include_next <qglobal.h>\nconst char* QtVersionText() { return qVersion(); }\n' >>"$1/styles/Layouts.cpp"
+    }
+    plant_link_inside_the_model_library_function() {
+        sed -i "1i $find_qt" "$1/CMakeLists.txt"
+        sed -i 's/^  add_library(${name} STATIC ${sources})$/&\n  target_link_libraries(${name} PUBLIC Qt6::Core)/' "$1/CMakeLists.txt"
+    }
+    plant_minus_l_qt6core() {
+        echo 'target_link_libraries(project PUBLIC -lQt6Core)' >>"$1/CMakeLists.txt"
+    }
+    plant_hand_declared_qt_function() {
+        printf 'extern "C" const char* qVersion() noexcept;\nconst char* QtVersionText() { return qVersion(); }\n' \
+            >>"$1/core/Text.cpp"
+    }
+    qt_symbol="defined in a Qt library (Qt stays in ui"
+    qt_link="link line names"
+    build_faults=(
+        "plant_qstring_h_through_link_libraries|libproject.a[Pgn.cpp.o]: uses QString::number(int, int), $qt_symbol"
+        "plant_macro_include_linked_through_a_variable|libcss.a[CssSheet.cpp.o]: uses QString::number(int, int), $qt_symbol"
+        "plant_include_next_qglobal_h_linked_by_a_generator_expression|libstyles.a[Layouts.cpp.o]: uses qVersion, $qt_symbol"
+        "plant_link_inside_the_model_library_function|core_tests: its $qt_link"
+        "plant_minus_l_qt6core|project_tests: its $qt_link -lQt6Core"
+        "plant_hand_declared_qt_function|libcore.a[Text.cpp.o]: uses qVersion, $qt_symbol"
+    )
+    for fault in "${build_faults[@]}"; do
+        plant=${fault%%|*}
+        "$plant" "$tree/src"
+        build_model && expect "$plant" 1 "${fault#*|}" --symbols "$list" "$tree/src"
+        restore_src
+    done
+    build_model && expect "sound model built again" 0 "model link lines read: 4" --symbols "$list" "$tree/src"
+else
+    echo "FAIL the scratch copy of the tree did not configure:"
+    tail -20 "$scratch/configure.log"
+    failures=$((failures + 1))
+fi
 
 ((failures == 0)) || { echo "$failures case(s) failed"; exit 1; }

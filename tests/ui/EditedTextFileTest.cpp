@@ -153,6 +153,11 @@ TEST(EditedTextFile, EditsInSeveralPlacesKeepEveryByteOutsideThem) {
          "[White \"M\xF8ller\"]\n\r\n1. e4 x1-0\n"},
         {"Enter typed in two places", "a\nb\r\nc\rd\r\ne\n", {{1, 0, "\n"}, {8, 0, "\n"}},
          "a\r\n\nb\r\nc\rd\r\n\r\ne\n"},
+        // The last edit joins the two before it and ends inside the later one.
+        {"an edit over two earlier ones", "abcdefghij\r\nk\n", {{1, 0, "X"}, {6, 0, "YYYY"}, {0, 7, "Z"}},
+         "ZYYYfghij\r\nk\n"},
+        {"an edit over three earlier ones", file1252, {{1, 0, "1"}, {9, 0, "22"}, {20, 0, "333"}, {2, 20, ""}},
+         "[13[Black \"B\"]\n\r\n1. e4 {\x80}\r2. d4\r\n1-0\n"},
         {"a UTF-8 line added in the middle", "\xEF\xBB\xBF" "a\nb\r\nc\rd\n", {{4, 0, "\u00E9\n"}, {0, 1, "A"}},
          "\xEF\xBB\xBF" "A\nb\r\n\xC3\xA9\nc\rd\n"},
     };

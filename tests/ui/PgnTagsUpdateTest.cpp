@@ -95,6 +95,15 @@ TEST_F(PlayerTagsTest, WhatIsWrittenFollowsThePlayerValuesAndTheTagsPresent) {
         {"names are found without regard to case for the values",
          "[White \"SMITH\"]\n[Black \"Jones\"]\n[Result \"1-0\"]\n\n",
          "[White \"SMITH\"]\n[Black \"Jones\"]\n[Result \"1-0\"]\n" + kAllSix + "\n"},
+        // Each game's players are its own: none is taken from the game before.
+        {"a game without a White tag has only its Black player",
+         Game() + "[Black \"Lee\"]\n[Result \"0-1\"]\n\n0-1\n",
+         Game(kAllSix) + "[Black \"Lee\"]\n[Result \"0-1\"]\n[BlackCountry \"CHN\"]\n[BlackElo \"2300\"]\n\n0-1\n"},
+        {"a game without a Black tag has only its White player",
+         Game() + "[White \"Lee\"]\n[Result \"0-1\"]\n\n0-1\n",
+         Game(kAllSix) + "[White \"Lee\"]\n[Result \"0-1\"]\n[WhiteCountry \"CHN\"]\n[WhiteElo \"2300\"]\n\n0-1\n"},
+        {"a game with neither tag is left alone", Game() + "[Event \"Blitz\"]\n[Result \"*\"]\n\n*\n",
+         Game(kAllSix) + "[Event \"Blitz\"]\n[Result \"*\"]\n\n*\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -115,6 +115,10 @@ TEST_F(TemplateEditorTest, ACharacterWindows1252LacksIsWrittenAsACharacterRefere
     using Step = std::function<void(frmHtmText&, QWidget*)>;
     const Step typed = [](frmHtmText&, QWidget* focus) { TypeKeys(focus, QStringLiteral("\u0151")); };
     const Step pasted = [](frmHtmText&, QWidget* focus) { PasteWithKeys(focus, QStringLiteral("\u0141\u00F3d\u017A")); };
+    // Two UTF-16 units in the text area, one character and one reference in the file.
+    const Step pastedBeyondBmp = [](frmHtmText&, QWidget* focus) {
+        PasteWithKeys(focus, QStringLiteral("\U0001F600 \U00020BB7"));
+    };
     const Step crosstable = [](frmHtmText& editor, QWidget*) { editor.Item("mnuCrossInsert")->trigger(); };
     const Step byKey = [](frmHtmText&, QWidget* focus) { PressKey(focus, Qt::Key_S, Qt::ControlModifier); };
     const Step byButton = [](frmHtmText& editor, QWidget*) { editor.cmdSave->click(); };
@@ -128,6 +132,8 @@ TEST_F(TemplateEditorTest, ACharacterWindows1252LacksIsWrittenAsACharacterRefere
     } roads[] = {
         {"typed, Ctrl+S", typed, "\xC5\x91", byKey, "&#337;"},
         {"pasted, Save button", pasted, "\xC5\x81\xC3\xB3" "d\xC5\xBA", byButton, "&#321;\xF3" "d&#378;"},
+        {"beyond the Basic Multilingual Plane, pasted, Ctrl+S", pastedBeyondBmp, "\xF0\x9F\x98\x80 \xF0\xA0\xAE\xB7",
+         byKey, "&#128512; &#134071;"},
         {"crosstable event, File > Save", crosstable, "<!-- vantrel cross \"\xC5\x90rs\xC3\xA9g\" -->\n", byMenu,
          "<!-- vantrel cross \"&#336;rs\xE9g\" -->\r\n"},
     };

@@ -2,7 +2,9 @@
 # Runs the given command on the current X display with a window manager
 # (openbox) managing its windows, as on a user's desktop, and ends with the
 # command's status. When openbox does not come up and manage the display
-# within 10 s, the command is not run: the script says why and fails.
+# within 10 s, the command is not run: the script says why and fails. When
+# openbox is gone by the time the command ends, the command ran partly
+# without it, so the script says so and fails even when the command passed.
 set -u
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
@@ -33,6 +35,12 @@ if ! kill -0 "$wm" 2>/dev/null || [[ $(window_manager) != Openbox ]]; then
 fi
 "$@"
 rc=$?
+if ! kill -0 "$wm" 2>/dev/null || [[ $(window_manager) != Openbox ]]; then
+  echo "The window manager (openbox) stopped while the command ran on display ${DISPLAY:-}:" \
+       "its result does not count." >&2
+  cat "$log" >&2
+  ((rc != 0)) || rc=1
+fi
 kill "$wm" 2>/dev/null
 wait "$wm" 2>/dev/null
 exit $rc

@@ -181,7 +181,8 @@ EditedBytes::Encoded EditedBytes::Encode(const std::vector<Change>& changes, Lac
     shown.reserve(changes.size());
     for (const Change& change : changes) shown.push_back({change.from, change.to, WithShownLineBreaks(change.text)});
     const std::vector<Replaced> replaced = Replacements(shown);
-    Encoded out{{}, encoding_};
+    Encoded out;
+    out.encoding = encoding_;
     if (Write(replaced, lacking, out)) return out;
     out.encoding = Encoding::Utf8;
     Write(replaced, lacking, out);
