@@ -70,8 +70,10 @@ public:
     void SetNewCss(const std::string& text) { newCss_ = text; }
 
     // Reading: HandleCss fills a new sheet from a CSS file; the other steps
-    // are its parts.
+    // are its parts. TakeDefaultRules fills it as from an empty file at
+    // sPath: with its default rules alone, written out in full later.
     void HandleCss(const std::string& sPath);
+    void TakeDefaultRules(const std::string& sPath);
     void LoadCss(const std::string& sPath);
     void ReadCss(const std::string& sText);
     void FindCssComments(const std::string& sText);
@@ -109,6 +111,7 @@ private:
         size_t selectorsBefore;
         bool atEnd;
     };
+    void Read(const std::string& sPath, bool fromFile);
     void CutRules(const std::string& text, bool refuseEmptySelectors);
     void WriteRulesAndAtRules(std::string& text) const;
     void PlaceAtRules();

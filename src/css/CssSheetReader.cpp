@@ -66,7 +66,11 @@ std::string NoticeName(const std::string& item) {
 
 }  // namespace
 
-void CssSheet::HandleCss(const std::string& sPath) {
+void CssSheet::HandleCss(const std::string& sPath) { Read(sPath, true); }
+
+void CssSheet::TakeDefaultRules(const std::string& sPath) { Read(sPath, false); }
+
+void CssSheet::Read(const std::string& sPath, bool fromFile) {
     readPath_ = sPath;
     partLost_ = false;
     byteOrderMark_ = false;
@@ -78,7 +82,8 @@ void CssSheet::HandleCss(const std::string& sPath) {
     noticesSeen_.clear();
     try {
         bAbortCss_ = false;
-        LoadCss(sPath);
+        if (fromFile) LoadCss(sPath);
+        else oldCss_.clear();
         ReadCss(oldCss_);
         if (!bAbortCss_) {
             CreateDefaultSelectorsCol();

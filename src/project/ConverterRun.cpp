@@ -140,6 +140,10 @@ void ConvertPgn(const std::string& settingsPath) {
             expected.insert(expected.end(), pgn->HtmlNames()->begin(), pgn->HtmlNames()->end());
         if (script && pageName.size() >= 3) expected.push_back(ScriptName(pageName));
         const RunOutput output(runFolder, expected);
+        // The log, like the pages, counts only when this run wrote it: an
+        // earlier run's log may still lie there.
+        const std::string logPath = ReturnDir(sPathVantrel) + "/vanlog.txt";
+        const FileStamp logBefore = StampOf(logPath);
 
         // No shell: each part reaches the converter as one argument.
         std::vector<std::string> args;
@@ -154,8 +158,7 @@ void ConvertPgn(const std::string& settingsPath) {
         // A run fails when it leaves an error log, and when it crashed or
         // reported a failure without one: then none of its pages is taken.
         std::string report = AbnormalEnd(run);
-        std::string logPath = ReturnDir(sPathVantrel) + "/vanlog.txt";
-        const bool logFound = FileCheck(logPath);
+        const bool logFound = WrittenSince(logBefore, logPath);
         if (logFound || !report.empty()) {
             if (logFound) {
                 std::string log;

@@ -67,6 +67,19 @@ bool IsAlnumAt(const std::string& text, size_t pos) {
     return pos < text.size() && dhIsCharAlphanumeric(text.substr(pos, 1));
 }
 
+// A style whose stylesheet file went missing (deleted by hand) still makes
+// pages: its sheet starts with the default rules of its page kind.
+void ReadStyleSheet(CssSheet& sheet, const std::string& path, const std::string& style) {
+    if (path.empty() || FileCheck(path)) {
+        sheet.HandleCss(path);
+        return;
+    }
+    platform().MsgBox("The stylesheet " + path + " of the style " + style +
+                          " is missing. The project goes on with the default rules of its page kind.",
+                      MsgButtons::OK, MsgIcon::Exclamation, "Stylesheet Missing");
+    sheet.TakeDefaultRules(path);
+}
+
 }  // namespace
 
 void Layout::WriteNewIni() {
@@ -111,7 +124,7 @@ bool Layout::BuildLayout() {
         SetDefaultValues();
     }
     ClearSettingsMarks();
-    if (styleSheet_) styleSheet_->HandleCss(cssToRead_);
+    if (styleSheet_) ReadStyleSheet(*styleSheet_, cssToRead_, key_);
     return true;
 }
 

@@ -89,6 +89,30 @@ TEST_F(PreviewRoadTest, EmptyStylesheetOpensWithItsDefaultRulesAndPreviews) {
     EXPECT_EQ(ReadBytes(Html("bare.css")).substr(0, 8), "BODY {\r\n");
 }
 
+// A style whose stylesheet file was deleted by hand: one box names the
+// missing file, the project opens with the default rules and previews; the
+// style's files stay as they were.
+TEST_F(PreviewRoadTest, MissingStylesheetIsNamedOnceAndTheProjectGoesOnWithItsDefaultRules) {
+    AddStyle("bare", {"htmltype = normal", "jsfile = on"});
+    const std::string sheet = app / "Resource/bare.css";
+    fs::remove(sheet);
+    WritePgn("games.pgn", 2);
+    p.ExpectBox(MsgResult::OK, "Stylesheet Missing");
+    WebPage& page = Create("bare", {"games.pgn"});
+    ASSERT_EQ(p.boxes.size(), 1u);
+    EXPECT_EQ(p.boxes[0].text, "The stylesheet " + sheet +
+                                   " of the style bare is missing. The project goes on with the default rules of "
+                                   "its page kind.");
+    ASSERT_EQ(StyleAt(1).StyleSheet()->Count(), 45);
+    ShowInBrowser();
+    EXPECT_FALSE(bAbort);
+    EXPECT_TRUE(page.Previewed());
+    EXPECT_EQ(sPreviewUrl, Html("games.htm"));
+    EXPECT_EQ(ReadBytes(Html("bare.css")).substr(0, 8), "BODY {\r\n");
+    EXPECT_EQ(p.boxes.size(), 1u);
+    EXPECT_FALSE(fs::exists(sheet));
+}
+
 TEST_F(PreviewRoadTest, ConverterGetsEachPartAsOneArgumentEndingInX) {
     AddStyle("club", {"htmltype = normal"});
     WritePgn("games.pgn", 1);
@@ -206,6 +230,72 @@ TEST_F(PreviewRoadTest, FailedRunIsReportedAndLeavesTheProjectUnpreviewed) {
         EXPECT_FALSE(bPreviewRun || bSaveAll);
     }
     EXPECT_EQ(p.busyCount, 0);
+}
+
+// After a run that failed with a log, the next run may leave that log where
+// it lies (the converter does not always remove it): however the next run
+// ends, the earlier log is not told as its error, while a log it writes
+// itself, even with the same text, is.
+TEST_F(PreviewRoadTest, AnEarlierRunsLogIsNotToldAsTheNextRunsError) {
+    const std::string earlierLog = "Game 3: illegal move";
+    struct Ending {
+        const char* name;
+        std::string control;
+        std::vector<std::string> titles;   // the boxes the run shows
+        std::string failure;               // the Conversion Error's report, if any
+    } endings[] = {
+        {"status 0, the pages made", "keep log", {}, ""},
+        {"status 0, no page made", "keep log\nexit 0", {"File Not Found"}, ""},
+        {"signal", "keep log\nsignal 11", {"Conversion Error"}, "Vantrel stopped with signal 11."},
+        {"non-zero status", "keep log\nexit 3", {"Conversion Error"}, "Vantrel stopped with exit status 3."},
+        {"time-out", "keep log\ndelay 4000\nexit 0", {"File Not Found"}, ""},
+        {"the same log written again", "fail " + earlierLog, {"Conversion Error"},
+         "Vantrel stopped with exit status 1.\r\n\r\n" + earlierLog},
+        {"another log", "fail Game 5: no result", {"Conversion Error"},
+         "Vantrel stopped with exit status 1.\r\n\r\nGame 5: no result"},
+    };
+    AddStyle("club", {"htmltype = normal"});
+    WritePgn("games.pgn", 2);
+    WebPage& page = Create("club", {"games.pgn"});
+    // A preview of a project never previewed writes its stylesheet anew.
+    auto preview = [&](const std::vector<std::string>& titles) {
+        if (!page.Previewed() && fs::exists(Html("club.css"))) p.ExpectBox(MsgResult::Yes, "Replace Page Stylesheet?");
+        for (const std::string& title : titles) p.ExpectBox(MsgResult::OK, title);
+        bAbort = false;
+        ShowInBrowser();
+    };
+    for (const Ending& e : endings) {
+        SCOPED_TRACE(e.name);
+        WriteBytes(conv + "/standin.ctl", "fail " + earlierLog + "\n");
+        preview({"Conversion Error"});
+        ASSERT_TRUE(bAbort);
+        ASSERT_EQ(ReadBytes(conv + "/vanlog.txt"), earlierLog);
+        fs::remove(Pgn("games.htm"));
+        fs::remove(Html("games.htm"));
+        sPreviewUrl.clear();
+        const size_t boxesBefore = p.boxes.size();
+        const int shown = d.previewShown;
+
+        WriteBytes(conv + "/standin.ctl", e.control + "\n");
+        preview(e.titles);
+
+        std::vector<std::string> texts;
+        for (size_t i = boxesBefore; i < p.boxes.size(); ++i)
+            if (p.boxes[i].title != "Replace Page Stylesheet?") texts.push_back(p.boxes[i].text);
+        std::vector<std::string> expected;
+        if (!e.failure.empty())
+            expected.push_back("Vantrel encountered a problem converting " + Pgn("games.pgn") +
+                               " to HTML.\r\n\r\n" + e.failure);
+        else if (!e.titles.empty())
+            expected.push_back("Expected html file " + Pgn("games.htm") + " not found in pgn source folder.");
+        EXPECT_EQ(texts, expected);
+        EXPECT_EQ(bAbort, !e.failure.empty());
+        const bool made = e.titles.empty();
+        EXPECT_EQ(sPreviewUrl, made ? Html("games.htm") : "");
+        EXPECT_EQ(fs::exists(Html("games.htm")), made);
+        EXPECT_EQ(d.previewShown, shown + (made ? 1 : 0));
+    }
+    bAbort = false;
 }
 
 TEST_F(PreviewRoadTest, MissingPageOrScriptIsReportedAndTheRestIsCollected) {

@@ -164,6 +164,53 @@ TEST_F(TemplateEditorTest, ACharacterWindows1252LacksIsWrittenAsACharacterRefere
     }
 }
 
+// A template of ASCII only (CR LF) keeps the encoding its own declaration
+// names, whatever form the declaration takes: typed "ő" and "é" go as
+// Windows-1252 where it declares Windows-1252 or a label a browser reads as
+// it, and as UTF-8 where it declares UTF-8 or nothing. So does the text that
+// File > Revert reads again.
+TEST_F(TemplateEditorTest, TypedTextKeepsTheEncodingTheTemplateDeclares) {
+    const std::string latin = "&#337;\xE9", utf8 = "\xC5\x91\xC3\xA9";
+    const struct Form {
+        std::string head;
+        std::string written;
+    } forms[] = {
+        {"<meta charset=windows-1252>", latin},
+        {"<META CHARSET=\"ISO-8859-1\">", latin},
+        {"<meta charset='latin1' />", latin},
+        {"<meta charset=\" us-ascii \">", latin},
+        {"<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">", latin},
+        {"<META CONTENT='text/html;charset=iso-8859-1' HTTP-EQUIV=content-type>", latin},
+        {"<meta name=\"viewport\" content=\"width=device-width\">\r\n<meta charset=cp1252>", latin},
+        {"<meta charset=\"utf-8\">", utf8},
+        {"<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">", utf8},
+        {"<meta charset=utf-8>\r\n<meta charset=windows-1252>", utf8},
+        {"<title>No declaration</title>", utf8},
+        {"<!-- <meta charset=windows-1252> -->", utf8},
+        {"<meta name=\"description\" content=\"charset=windows-1252\">", utf8},
+        {"<meta http-equiv=\"refresh\" content=\"5; charset=windows-1252\">", utf8},
+    };
+    for (bool revert : {false, true}) {
+        for (const Form& form : forms) {
+            SCOPED_TRACE(form.head + (revert ? ", reverted" : ""));
+            const std::string before = "<HTML>\r\n<HEAD>\r\n" + form.head + "\r\n</HEAD>\r\n<BODY>\r\n</BODY>\r\n";
+            WebPage& page = AddMagazine("t.htm", revert ? "<HTML>\r\n" : before);
+            frmHtmText& editor = OpenEditor();
+            if (revert) {
+                WriteBytes(page.Magazine().HtmlTemplate(), before);
+                editor.Item("mnuFileRevert")->trigger();
+            }
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_EQ(focus, editor.rtbText);
+            PressKey(focus, Qt::Key_End, Qt::ControlModifier);
+            TypeKeys(focus, QStringLiteral("\u0151\u00E9"));
+            PressKey(focus, Qt::Key_S, Qt::ControlModifier);
+            EXPECT_EQ(ReadBytes(page.Magazine().HtmlTemplate()), before + form.written);
+            EXPECT_TRUE(page.Magazine().HtmSaved());
+        }
+    }
+}
+
 // Line breaks added and removed in two places before one save: the lines
 // between keep their own line ends.
 TEST_F(TemplateEditorTest, LineBreaksTypedInTwoPlacesKeepTheLinesBetween) {

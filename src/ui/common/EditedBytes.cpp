@@ -1,6 +1,7 @@
 #include "common/EditedBytes.h"
 
 #include "common/ChangedStretches.h"
+#include "core/HtmlCharset.h"
 #include "core/TextEncoding.h"
 
 #include <algorithm>
@@ -69,9 +70,11 @@ std::u16string EditedBytes::FromWindows1252(std::string_view bytes) {
     return text;
 }
 
-void EditedBytes::SetBytes(std::string bytes) {
+void EditedBytes::SetBytes(std::string bytes, Kind kind) {
     bytes_ = std::move(bytes);
-    encoding_ = IsUtf8Text(bytes_) ? Encoding::Utf8 : Encoding::Windows1252;
+    const bool declared1252 =
+        kind == Kind::Html && !bytes_.starts_with(kBom) && IsWindows1252Label(DeclaredCharset(bytes_));
+    encoding_ = IsUtf8Text(bytes_) && !declared1252 ? Encoding::Utf8 : Encoding::Windows1252;
     bom_ = encoding_ == Encoding::Utf8 && bytes_.starts_with(kBom);
     Index();
 }

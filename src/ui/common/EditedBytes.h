@@ -48,9 +48,16 @@ public:
         std::u16string text;
     };
 
+    // What the file is: an HTML file may say its encoding itself.
+    enum class Kind { Text, Html };
+
     // Takes the bytes of a file as read: UTF-8 when they are valid UTF-8 (a
-    // first byte order mark is no part of the text), else Windows-1252.
-    void SetBytes(std::string bytes);
+    // first byte order mark is no part of the text), else Windows-1252. An
+    // HTML file that declares Windows-1252 (or a label read as it) and has
+    // no byte order mark is Windows-1252 even where its bytes are valid
+    // UTF-8 (all ASCII, say), so that what is typed into it keeps to the
+    // encoding a browser reads it in.
+    void SetBytes(std::string bytes, Kind kind = Kind::Text);
     // Takes what Encode gave once it is in the file: read as written, in its
     // encoding and with the byte order mark as before.
     void Take(Encoded written);

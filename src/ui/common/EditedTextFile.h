@@ -12,7 +12,8 @@
 class PlainTextArea;
 
 // The text of a file that an editor window works on. It reads the file as
-// UTF-8 when its bytes are valid UTF-8, else as Windows-1252, and writes the
+// UTF-8 when its bytes are valid UTF-8, else as Windows-1252 (an HTML file
+// as the encoding it declares, where that is Windows-1252), and writes the
 // edited text back so that every byte the user did not edit stays as it was:
 // only the parts the text area reports changed are encoded anew, their new
 // line breaks with the file's most frequent line end (see EditedBytes). The
@@ -21,9 +22,12 @@ class EditedTextFile {
 public:
     using Encoding = EditedBytes::Encoding;
 
+    // An HTML file's own declaration of Windows-1252 holds (see EditedBytes).
+    explicit EditedTextFile(EditedBytes::Kind kind = EditedBytes::Kind::Text) : kind_(kind) {}
+
     // Takes the bytes of the file as read.
     void SetBytes(const std::string& bytes) {
-        file_.SetBytes(bytes);
+        file_.SetBytes(bytes, kind_);
         stamp_ = FileStamp();
     }
     // Reads the file through LoadTextFile; false (after its error box) keeps
@@ -72,6 +76,7 @@ private:
     bool StillSaved(const std::string& path, const std::vector<EditedBytes::Change>& changes);
     bool Write(const std::string& path, PlainTextArea& area, EditedBytes::Encoded encoded);
 
+    EditedBytes::Kind kind_;
     EditedBytes file_;
     FileStamp stamp_;
     std::optional<EditedBytes::Rewritten> rewritten_;

@@ -253,7 +253,7 @@ void frmHtmText::mnuFilesSave_Click() {
 
 void frmHtmText::mnuFileRevert_Click() {
     Trapped("Procedure mnuFileRevert_Click, frmHtmText", [this] {
-        EditedTextFile saved;
+        EditedTextFile saved(EditedBytes::Kind::Html);
         // A file that cannot be read leaves the text as it is.
         if (!saved.Load(rules_.OwnMagazine().HtmlTemplate())) return;
         file_ = saved;

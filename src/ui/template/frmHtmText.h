@@ -91,7 +91,7 @@ private:
     void GiveWayToOwnSave(bool mine);
 
     TemplateEditorRules rules_;
-    EditedTextFile file_;
+    EditedTextFile file_{EditedBytes::Kind::Html};
     QMenuBar* menuBar_;
     std::map<std::string, QAction*> items_;
     std::vector<QAction*> windowList_;

@@ -9,8 +9,9 @@
 //
 // Files beside the executable (its folder is found through /proc/self/exe, so
 // a copy of the executable in a test's own folder has its own set):
-//   vanlog.txt    deleted at every start; written instead of pages when a run
-//                 fails (unreadable settings, PGN or template file, or "fail").
+//   vanlog.txt    deleted at every start (unless "keep log"); written instead
+//                 of pages when a run fails (unreadable settings, PGN or
+//                 template file, or "fail").
 //   standin.log   one line appended per call: the arguments after the program
 //                 name, separated by tabs, ended by LF.
 //   standin.ctl   optional control file, one command a line (LF or CR LF):
@@ -20,6 +21,7 @@
 //                   missing <name>    do not write the page or script <name>
 //                   signal <n>        end by signal n before writing anything
 //                   exit <n>          end with exit status n, no log, no pages
+//                   keep log          leave the log of an earlier run in place
 //                 A line may start with a call number ("2 fail"): it then holds
 //                 only for that call, counted from 1 by the lines in standin.log.
 //
@@ -54,6 +56,7 @@ struct Control {
     int delayMs = 0;
     int signal = 0;
     int exitStatus = -1;   // -1: none asked for
+    bool keepLog = false;
     std::set<std::string> missing;
 };
 
@@ -218,6 +221,8 @@ Control ReadControl(const fs::path& file, int call) {
             control.signal = std::atoi(line.c_str() + 7);
         } else if (line.rfind("exit ", 0) == 0) {
             control.exitStatus = std::atoi(line.c_str() + 5);
+        } else if (line == "keep log") {
+            control.keepLog = true;
         }
     }
     return control;
@@ -257,9 +262,9 @@ int main(int argc, char** argv) {
     std::error_code ec;
     fs::path home = fs::read_symlink("/proc/self/exe", ec).parent_path();
     fs::path vanlog = home / "vanlog.txt";
-    fs::remove(vanlog, ec);
     int call = LogCall(home / "standin.log", argc, argv);
     Control control = ReadControl(home / "standin.ctl", call);
+    if (!control.keepLog) fs::remove(vanlog, ec);
     if (control.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(control.delayMs));
     if (control.signal > 0) {
         // A crash as the converter could have one, without a core file.
