@@ -245,7 +245,9 @@ restore_src() {
         esac
     done < <(diff -rq "$scratch/sound-src" "$tree/src")
 }
-if cmake -S "$tree" -B "$tree/build" -G Ninja -DKORDANE_GUI=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# Unoptimised and without debug information: the symbols are the same, and the
+# builds take a fraction of the time where no compiler cache serves them.
+if cmake -S "$tree" -B "$tree/build" -G Ninja -DKORDANE_GUI=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 \
         -DCMAKE_CXX_COMPILER="$cxx" "${launcher[@]}" >"$scratch/configure.log" 2>&1 && build_model; then
     list=$tree/build/layer-objects.txt
     expect "sound model build" 0 "model link lines read: 4" --symbols "$list" "$tree/src"
