@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QUrl>
 
 #include <functional>
 #include <string>
@@ -56,6 +57,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The busy mark belongs to the load under way. A load it replaced may
+    // end after it began (the empty page shown while a run goes on, then the
+    // run's page); that end clears nothing, so the window waits for the page
+    // it asked for last. LoadEnded answers whether the load under way ended.
+    void LoadBegun(const QUrl& url);
+    bool LoadEnded(const QUrl& url);
     void DownloadComplete();
     void StoreRect(int& x, int& y, int& w, int& h) const;
     void TakeRect(int x, int y, int w, int h);
@@ -63,6 +70,8 @@ private:
 
     bool helpViewer_;
     bool busy_ = false;
+    QUrl loading_;
+    std::vector<QUrl> replaced_;
     bool bUpdatingAddresses_ = false;
     QPointer<QWidget> owner_;
     std::vector<std::string> history_;
