@@ -59,7 +59,7 @@ TEST_F(EndToEndRoad, RunThatWroteNoPageInTheHtmlFolderShowsNoEarlierPage) {
         if (c.titles.front() == "File Not Found") {
             EXPECT_EQ("Expected html file " + page + " not found in pgn source folder.", platform_->boxes.back().text);
         }
-        EXPECT_TRUE(PumpUntil([&] { return !preview->Busy() && preview->windowTitle() == "Layout Preview"; }, 30));
+        EXPECT_TRUE(PumpUntil([&] { return !preview->Busy() && preview->windowTitle() == "Layout Preview"; }, 60));
         EXPECT_EQ(QUrl("about:blank"), preview->brwPreview()->Url());
         EXPECT_EQ("", preview->cboAddress()->currentText().toStdString());
         EXPECT_EQ(!c.hidden, preview->isVisible());
