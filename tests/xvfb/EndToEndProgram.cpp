@@ -134,6 +134,13 @@ void EndToEndProgram::Press(const QKeySequence& keys) {
     const bool active = PumpUntil([&] {
         if (QApplication::activeWindow() != main_.get()) {
             if (!asked.isValid() || asked.elapsed() >= 3000) {
+                // On a busy machine Qt may miss the focus coming back to the
+                // main window as a dialog closes, and keep the dialog as the
+                // active window while the X server has given the main window
+                // the focus; asking again then changes nothing.
+                const std::string main = std::to_string(main_->winId()) + "\n";
+                if (asks > 0 && CommandOutput("xdotool getwindowfocus") == main)
+                    QApplication::setActiveWindow(main_.get());
                 if (asks++ == 0) main_->activateWindow();
                 else CommandOutput("xdotool windowactivate " + std::to_string(main_->winId()) + " 2>&1");
                 asked.start();

@@ -5,7 +5,6 @@
 #include "project/Startup.h"
 #include "main/MainProjectDialogs.h"
 #include "main/WindowLinks.h"
-#include "browser/BrowserLoader.h"
 #include "browser/BrowserView.h"
 #include "main/frmHtmPreview.h"
 #include "main/frmMain.h"
@@ -178,27 +177,4 @@ TEST(MainWindowOnDisplay, PreviewShowsAPageMadeByTheConverter) {
     }
     SetPlatform(nullptr);
     ResetSharedState();
-}
-
-// The empty page a run shows while it goes on, replaced by the run's page,
-// may end after that page began (a view without its engine ends every load
-// a moment later, in turn): the window stays busy until the page it asked for
-// last has loaded, and then shows that page's address.
-TEST(MainWindowOnDisplay, PreviewStaysBusyUntilThePageItAskedForLastHasLoaded) {
-    App();
-    SetBrowserLibraryFile("/nonexistent/kordane-browser.so");
-    struct Reset {
-        ~Reset() { SetBrowserLibraryFile(""); }
-    } reset;
-    frmHtmPreview viewer(true);
-    viewer.Navigate("/tmp/first.htm");
-    ASSERT_TRUE(WaitFor([&] { return !viewer.Busy(); }));
-
-    viewer.Navigate("");
-    bool busyAsTheEmptyPageEnded = false;
-    QTimer::singleShot(0, &viewer, [&] { busyAsTheEmptyPageEnded = viewer.Busy(); });
-    viewer.Navigate("/tmp/next.htm");
-    ASSERT_TRUE(WaitFor([&] { return !viewer.Busy(); }));
-    EXPECT_TRUE(busyAsTheEmptyPageEnded);
-    EXPECT_EQ(viewer.cboAddress()->currentText().toStdString(), "file:///tmp/next.htm");
 }

@@ -26,10 +26,10 @@ public:
     QWidget* Widget() override { return this; }
     void Load(const QUrl& url) override {
         url_ = url;
-        if (events_.loadStarted) events_.loadStarted(url);
+        if (events_.loadStarted) events_.loadStarted();
         // After the caller has noted the load it started.
-        QTimer::singleShot(0, this, [this, url] {
-            if (events_.loadFinished) events_.loadFinished(url, false);
+        QTimer::singleShot(0, this, [this] {
+            if (events_.loadFinished) events_.loadFinished(false);
         });
     }
     QUrl Url() const override { return url_; }

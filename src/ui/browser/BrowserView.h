@@ -13,11 +13,10 @@ class QWidget;
 // is made (BrowserLoader.h); the windows know it only through this interface.
 class BrowserView {
 public:
-    // What the view tells its window, with the address of the load each is
-    // about: a load that a newer one replaced may end after the newer began.
+    // What the view tells its window.
     struct Events {
-        std::function<void(const QUrl& url)> loadStarted;
-        std::function<void(const QUrl& url, bool ok)> loadFinished;
+        std::function<void()> loadStarted;
+        std::function<void(bool ok)> loadFinished;
     };
 
     virtual ~BrowserView() = default;

@@ -24,11 +24,14 @@ public:
     WebEngineBrowserView(QWidget* parent, const BrowserView::Events& events) : QWebEngineView(parent) {
         connect(page(), &QWebEnginePage::loadingChanged, this, [this, events](const QWebEngineLoadingInfo& info) {
             if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
-                if (events.loadStarted) events.loadStarted(info.url());
+                if (events.loadStarted) events.loadStarted();
                 return;
             }
-            if (events.loadFinished)
-                events.loadFinished(info.url(), info.status() == QWebEngineLoadingInfo::LoadSucceededStatus);
+            // A load that a newer address replaced (an empty page the window
+            // showed during a run, then the run's page) ends nothing: the
+            // window waits for the page it asked for last.
+            if (info.url() != url()) return;
+            if (events.loadFinished) events.loadFinished(info.status() == QWebEngineLoadingInfo::LoadSucceededStatus);
         });
     }
 

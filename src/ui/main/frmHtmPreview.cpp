@@ -21,8 +21,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace {
 
 frmHtmPreview* previewWindow = nullptr;
@@ -86,9 +84,10 @@ frmHtmPreview::frmHtmPreview(bool helpViewer, QWidget* parent) : QDialog(parent)
     connect(timer_, &QTimer::timeout, this, [this] { timTimer_Timer(); });
 
     BrowserView::Events events;
-    events.loadStarted = [this](const QUrl& url) { LoadBegun(url); };
-    events.loadFinished = [this](const QUrl& url, bool) {
-        if (LoadEnded(url)) DownloadComplete();
+    events.loadStarted = [this] { busy_ = true; };
+    events.loadFinished = [this](bool) {
+        busy_ = false;
+        DownloadComplete();
     };
     browser_ = MakeBrowserView(this, events);
     browser_->Widget()->setObjectName("brwPreview");
@@ -186,29 +185,8 @@ void frmHtmPreview::Navigate(const std::string& address) {
         address_->clearEditText();
         bUpdatingAddresses_ = false;
     }
-    const QUrl url = address.empty() ? kNoPage : AddressToUrl(address);
-    LoadBegun(url);
-    browser_->Load(url);
-}
-
-void frmHtmPreview::LoadBegun(const QUrl& url) {
-    if (busy_ && url != loading_) replaced_.push_back(loading_);
-    loading_ = url;
+    browser_->Load(address.empty() ? kNoPage : AddressToUrl(address));
     busy_ = true;
-}
-
-bool frmHtmPreview::LoadEnded(const QUrl& url) {
-    if (busy_ && url != loading_) {
-        auto replaced = std::find(replaced_.begin(), replaced_.end(), url);
-        if (replaced != replaced_.end()) {
-            replaced_.erase(replaced);
-            return false;
-        }
-        // Otherwise the load under way ended at the address it was sent on to.
-    }
-    busy_ = false;
-    replaced_.clear();
-    return true;
 }
 
 void frmHtmPreview::cboAddress_Click() {
@@ -245,7 +223,6 @@ void frmHtmPreview::tbToolBar_ButtonClick(const std::string& key) {
         timer_->stop();
         browser_->Stop();
         busy_ = false;
-        replaced_.clear();
         setWindowTitle(QString::fromStdString(LocationName()));
     } else if (key == "Refresh") {
         if (!helpViewer_) {

@@ -4,7 +4,6 @@
 
 #include <QDialog>
 #include <QPointer>
-#include <QUrl>
 
 #include <functional>
 #include <string>
@@ -57,12 +56,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The busy mark belongs to the load under way. A load it replaced may
-    // end after it began (the empty page shown while a run goes on, then the
-    // run's page); that end clears nothing, so the window waits for the page
-    // it asked for last. LoadEnded answers whether the load under way ended.
-    void LoadBegun(const QUrl& url);
-    bool LoadEnded(const QUrl& url);
     void DownloadComplete();
     void StoreRect(int& x, int& y, int& w, int& h) const;
     void TakeRect(int x, int y, int w, int h);
@@ -70,8 +63,6 @@ private:
 
     bool helpViewer_;
     bool busy_ = false;
-    QUrl loading_;
-    std::vector<QUrl> replaced_;
     bool bUpdatingAddresses_ = false;
     QPointer<QWidget> owner_;
     std::vector<std::string> history_;
