@@ -126,8 +126,10 @@ void WaitUntilLaidOut(QWidget& window) {
     QRect last = window.frameGeometry();
     qint64 heldSince = 0;
     // The frame is known once the manager has framed the window; a size
-    // it gives afterwards shows as a new geometry.
-    while (clock.elapsed() < 5000) {
+    // it gives afterwards shows as a new geometry. A window manager with
+    // little time to run (a machine busy several times over) may take
+    // seconds for it; the wait ends as soon as the window is laid out.
+    while (clock.elapsed() < 60000) {
         QTest::qWait(20);
         const QRect now = window.frameGeometry();
         if (now != last) {

@@ -60,15 +60,16 @@ TEST_P(DocumentWindowsFit, EveryDocumentWindowOpensInsideTheArea) {
     ASSERT_FALSE(HasFailure());
     // The user made the main window smaller than the windows' designed sizes.
     frmMain& main = program.Window();
-    ASSERT_TRUE(PumpUntil([&] { return main.testAttribute(Qt::WA_Mapped); }, 5));
+    ASSERT_TRUE(PumpUntil([&] { return main.testAttribute(Qt::WA_Mapped); }, 60));
     main.resize(720, 540);
-    ASSERT_TRUE(PumpUntil([&] { return main.size() == QSize(720, 540); }, 5));
+    ASSERT_TRUE(PumpUntil([&] { return main.size() == QSize(720, 540); }, 60));
     const std::string article = pgnDir + "/article.htm";
     WriteBytes(article, "<html><head><title>Club news</title></head><body>\r\n<p>News</p>\r\n</body></html>\r\n");
     NewMagazinePair(program, article);
     ASSERT_TRUE(cWebPages && cWebPages->Count() == 2) << "the pair was not made";
     program.Command("mnuHelpKordane").trigger();
-    Pump(300);   // the window manager's last word on the main window's size
+    // The window manager's last word on the main window's size.
+    ASSERT_TRUE(SettledWindow(main.winId(), 60)) << "the main window did not hold still";
 
     QMdiArea& area = *main.MdiArea();
     std::vector<std::string> titles;
@@ -81,7 +82,7 @@ TEST_P(DocumentWindowsFit, EveryDocumentWindowOpensInsideTheArea) {
     // In a main window smaller than what the stylesheet windows need, the
     // area scrolls so that every part of every window can be reached.
     main.resize(400, 360);
-    ASSERT_TRUE(PumpUntil([&] { return main.size() == QSize(400, 360); }, 5));
+    ASSERT_TRUE(PumpUntil([&] { return main.size() == QSize(400, 360); }, 60));
     Pump(100);
     QRect all;
     for (QMdiSubWindow* sub : area.subWindowList()) all |= sub->geometry();

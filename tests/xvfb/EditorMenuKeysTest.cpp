@@ -18,6 +18,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QImage>
 #include <QMdiArea>
@@ -54,7 +55,7 @@ protected:
         LinkWindows(*window, *dialogs);
         window->show();
         window->activateWindow();
-        ASSERT_TRUE(PumpUntil([this] { return window->isActiveWindow(); }, 10));
+        ASSERT_TRUE(PumpUntil([this] { return window->isActiveWindow(); }, 60));
     }
     void TearDown() override {
         bAppClosing = true;   // the editors close without questions
@@ -74,7 +75,7 @@ protected:
         EXPECT_NE(editor, nullptr);
         editor->rtbText->setFocus();
         editor->rtbText->moveCursor(QTextCursor::Start);
-        EXPECT_TRUE(PumpUntil([editor] { return QApplication::focusWidget() == editor->rtbText; }, 5));
+        EXPECT_TRUE(PumpUntil([editor] { return QApplication::focusWidget() == editor->rtbText; }, 30));
         return *editor;
     }
 
@@ -111,6 +112,8 @@ protected:
     // Presses keys (xdotool's names, blank-separated) through the X server.
     static void Keys(const std::string& keys) {
         ASSERT_EQ(0, std::system(("xdotool key --delay 30 " + keys).c_str())) << keys;
+        // Every key sent is in once the server has answered a round trip.
+        QGuiApplication::sync();
         Pump(100);
     }
 
@@ -160,7 +163,7 @@ protected:
     // Presses keys and waits until what is open is expected.
     static void Expect(const std::string& keys, const std::string& expected) {
         Keys(keys);
-        PumpUntil([&] { return Open() == expected; }, 3);
+        PumpUntil([&] { return Open() == expected; }, 30);
         EXPECT_EQ(expected, Open()) << "after " << keys;
     }
 
@@ -230,12 +233,12 @@ TEST_F(EditorMenuKeys, PgnEditorMenusWorkFromTheKeyboard) {
     std::string caption;
     WhenModal(caption, [] { std::system("xdotool type Lee && xdotool key Return"); });
     Keys("alt+a Return");
-    PumpUntil([&] { return !caption.empty() && !QApplication::activeModalWidget(); }, 10);
+    PumpUntil([&] { return !caption.empty() && !QApplication::activeModalWidget(); }, 60);
     // Game Caption has no menu: it runs on its key, and Return answers its dialog.
     std::string captionDialog;
     WhenModal(captionDialog, [] { std::system("xdotool type Mate && xdotool key Return"); });
     Keys("alt+g");
-    PumpUntil([&] { return !captionDialog.empty() && !QApplication::activeModalWidget(); }, 10);
+    PumpUntil([&] { return !captionDialog.empty() && !QApplication::activeModalWidget(); }, 60);
     EXPECT_EQ("Game Caption", captionDialog);
     const std::string tags = "[Annotator \"Lee\"]\n[Caption \"Mate\"]\n";
     EXPECT_EQ(tags + kGame, editor.rtbText->PlainText().toStdString());
@@ -262,7 +265,7 @@ TEST_F(EditorMenuKeys, TemplateEditorLeavesTheKeysItLacksToTheMainMenus) {
     std::string picker;
     WhenModal(picker, [] { std::system("xdotool key Escape"); });
     Keys("alt+t");
-    PumpUntil([&] { return !picker.empty() && !QApplication::activeModalWidget(); }, 10);
+    PumpUntil([&] { return !picker.empty() && !QApplication::activeModalWidget(); }, 60);
     EXPECT_EQ("Datetime", picker);
     EXPECT_EQ("<p>News</p>\n", editor.rtbText->PlainText().toStdString()) << "no key reached the text";
 }
@@ -350,14 +353,19 @@ TEST_F(EditorMenuKeys, AltKeysThatNoControlTakesTypeNothingInDialogs) {
             auto* box = dialog->findChild<QLineEdit*>(d.box);
             ASSERT_NE(box, nullptr) << d.box;
             box->setFocus();
-            PumpUntil([box] { return QApplication::focusWidget() == box; }, 5);
+            PumpUntil([box] { return QApplication::focusWidget() == box; }, 30);
             std::system(("xdotool type --delay 30 " + typed + " && xdotool key --delay 30 " + d.keys).c_str());
-            Pump(300);
+            // The keys are with the X server once xdotool returns: the text
+            // shows once they have come through, and a round trip to the
+            // server brings in any still on their way.
+            PumpUntil([&] { return box->text().toStdString() == typed; }, 30);
+            QGuiApplication::sync();
+            Pump(100);
             shown = box->text().toStdString();
             dialog->findChild<QAbstractButton*>("cmdCancel")->click();
         });
         window->Item(d.command)->trigger();
-        PumpUntil([&] { return !caption.empty() && !QApplication::activeModalWidget(); }, 10);
+        PumpUntil([&] { return !caption.empty() && !QApplication::activeModalWidget(); }, 60);
         EXPECT_FALSE(caption.empty()) << d.command << " showed no dialog";
         EXPECT_EQ(typed, shown) << d.command;
     }

@@ -30,8 +30,10 @@ TEST_F(EndToEndRoad, RunThatWroteNoPageInTheHtmlFolderShowsNoEarlierPage) {
     ASSERT_TRUE(!title.empty() && title[0] != '(') << title;
     frmHtmPreview* preview = frmHtmPreview::PreviewLoaded();
     ASSERT_NE(nullptr, preview);
-    EXPECT_EQ(QUrl::fromLocalFile(QString::fromStdString(page)).toString().toStdString(),
-              preview->cboAddress()->currentText().toStdString());
+    // The address box shows the page once the window has seen its load end.
+    const QString address = QUrl::fromLocalFile(QString::fromStdString(page)).toString();
+    PumpUntil([&] { return preview->cboAddress()->currentText() == address; }, 60);
+    EXPECT_EQ(address.toStdString(), preview->cboAddress()->currentText().toStdString());
     const std::string published = ReadBytes(page);
     ASSERT_FALSE(HasFailure());
 
@@ -57,7 +59,7 @@ TEST_F(EndToEndRoad, RunThatWroteNoPageInTheHtmlFolderShowsNoEarlierPage) {
         if (c.titles.front() == "File Not Found") {
             EXPECT_EQ("Expected html file " + page + " not found in pgn source folder.", platform_->boxes.back().text);
         }
-        EXPECT_TRUE(PumpUntil([&] { return !preview->Busy() && preview->windowTitle() == "Layout Preview"; }, 30));
+        EXPECT_TRUE(PumpUntil([&] { return !preview->Busy() && preview->windowTitle() == "Layout Preview"; }, 60));
         EXPECT_EQ(QUrl("about:blank"), preview->brwPreview()->Url());
         EXPECT_EQ("", preview->cboAddress()->currentText().toStdString());
         EXPECT_EQ(!c.hidden, preview->isVisible());

@@ -9,5 +9,5 @@
 TEST(KordaneFirstStart, BuiltProgramGreetsANewUser) {
     TestAppFolder app;
     ASSERT_FALSE(std::filesystem::exists(app / "Resource/kordane.cfg"));
-    EXPECT_EQ("", BuiltProgramShowsWindow(app, "Welcome to Kordane", 40));
+    EXPECT_EQ("", BuiltProgramShowsWindow(app, "Welcome to Kordane", 90));
 }

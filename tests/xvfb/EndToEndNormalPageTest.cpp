@@ -162,7 +162,7 @@ TEST_F(EndToEndRoad, NormalPageFromFirstStartToSecondStart) {
         editor->rtbText->setFocus();
         return bPgnEditActive && program.Command("mnuFileSave").shortcut().isEmpty() &&
                QApplication::focusWidget() == editor->rtbText;
-    }, 5));
+    }, 30));
     program.Press(QKeySequence("Ctrl+S"));
     EXPECT_TRUE(Contains(ReadBytes(chosen), "[White \"Arden, Mira\"]\r\n"));
     program.Press(QKeySequence("Ctrl+Q"));

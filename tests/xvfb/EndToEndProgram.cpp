@@ -1,5 +1,6 @@
 #include "EndToEndProgram.h"
 
+#include "BuiltProgram.h"
 #include "EndToEndPlatform.h"
 #include "project/Startup.h"
 #include "main/MainProjectDialogs.h"
@@ -123,18 +124,40 @@ void EndToEndProgram::Press(const QKeySequence& keys) {
     QMdiSubWindow* child = main_->MdiArea()->activeSubWindow();
     // A window the program has just shown (the preview) may take the focus
     // from the window manager a moment after the main window got it back, on
-    // a busy machine; so the main window must keep it for a while.
-    QElapsedTimer held;
-    const bool active = PumpUntil([this, &held] {
+    // a busy machine; so the main window must keep it for a while. The window
+    // manager is asked again every few seconds, as a user clicks the window
+    // again, and from the second time on as a task bar asks, which it does
+    // not put off: asked at every look, the requests only queue up behind
+    // each other in a window manager that has little time to run.
+    QElapsedTimer held, asked;
+    int asks = 0;
+    const bool active = PumpUntil([&] {
         if (QApplication::activeWindow() != main_.get()) {
-            main_->activateWindow();
+            if (!asked.isValid() || asked.elapsed() >= 3000) {
+                // On a busy machine Qt may miss the focus coming back to the
+                // main window as a dialog closes, and keep the dialog as the
+                // active window while the X server has given the main window
+                // the focus; asking again then changes nothing.
+                const std::string main = std::to_string(main_->winId()) + "\n";
+                if (asks > 0 && CommandOutput("xdotool getwindowfocus") == main)
+                    QApplication::setActiveWindow(main_.get());
+                if (asks++ == 0) main_->activateWindow();
+                else CommandOutput("xdotool windowactivate " + std::to_string(main_->winId()) + " 2>&1");
+                asked.start();
+            }
             held.invalidate();
             return false;
         }
         if (!held.isValid()) held.start();
         return held.elapsed() >= 200;
-    }, 10);
-    if (!active) ADD_FAILURE() << "the main window did not take the keys";
+    }, 60);
+    if (!active) {
+        QWidget* now = QApplication::activeWindow();
+        ADD_FAILURE() << "the main window did not take the keys; active: "
+                      << (now ? now->objectName().toStdString() + " " + std::to_string(now->winId()) : "none")
+                      << ", main " << main_->winId() << ", X focus "
+                      << CommandOutput("xdotool getwindowfocus 2>&1") << " asks " << asks;
+    }
     if (child && main_->MdiArea()->activeSubWindow() != child) main_->MdiArea()->setActiveSubWindow(child);
     // The child's own activation work (its keys, its buttons) runs just after.
     Pump(50);

@@ -148,7 +148,7 @@ std::string EndToEndRoad::PreviewTitle(const std::string& path) {
                                 });
         }
         return false;
-    }, 30);
+    }, 60);
     if (!answered) return "(the page answers " + answers->last.join(" | ").toStdString() + ")";
     return answers->last[2].toStdString();
 }

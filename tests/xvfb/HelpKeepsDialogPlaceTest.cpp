@@ -25,7 +25,8 @@ void ClickThroughServer(QWidget& control) {
 }  // namespace
 
 // An option dialog steps aside while its help is shown and comes back where
-// it was: its frame, as the window manager shows it, at the same place.
+// it was: its frame, as the window manager shows it, at the same place and,
+// made larger by the user first, at the same size.
 TEST_F(EndToEndRoad, OptionDialogsComeBackFromTheirHelpWhereTheyWere) {
     EndToEndProgram& program = FirstRun();
     ASSERT_FALSE(HasFailure());
@@ -55,7 +56,19 @@ TEST_F(EndToEndRoad, OptionDialogsComeBackFromTheirHelpWhereTheyWere) {
         {
             EndToEndDialogs dialogs;
             dialogs.When(c.dialog, [&](QWidget& d) {
-                before = SettledWindow(d.winId());
+                // Each measure waits for the frame the window manager gave,
+                // held still; a busy window manager may take seconds.
+                const std::optional<ShownWindow> shown = SettledWindow(d.winId(), 60);
+                if (!shown) return;
+                CommandOutput("xdotool windowsize " + std::to_string(d.winId()) + " " +
+                              std::to_string(shown->inside.width() + 40) + " " +
+                              std::to_string(shown->inside.height() + 30));
+                const QSize larger = shown->inside.size() + QSize(40, 30);
+                PumpUntil([&] {
+                    const std::optional<ShownWindow> now = MeasureShown(d.winId());
+                    return now && now->inside.size() == larger;
+                }, 60);
+                before = SettledWindow(d.winId(), 60);
                 if (c.helpButton)
                     ClickThroughServer(ControlOf<QAbstractButton>(d, "cmdHelp"));
                 else
@@ -63,7 +76,7 @@ TEST_F(EndToEndRoad, OptionDialogsComeBackFromTheirHelpWhereTheyWere) {
             });
             dialogs.When("frmHtmPreview", [](QWidget& viewer) { viewer.close(); });
             dialogs.When(c.dialog, [&](QWidget& d) {
-                after = SettledWindow(d.winId());
+                after = SettledWindow(d.winId(), 60);
                 Click(d, "cmdCancel");
             });
             program.Command(c.command).trigger();

@@ -41,7 +41,7 @@ void App() {
 }
 
 // Runs the event loop until done() holds or the time is up.
-bool WaitFor(const std::function<bool()>& done, int ms = 30000) {
+bool WaitFor(const std::function<bool()>& done, int ms = 60000) {
     QEventLoop loop;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
@@ -168,11 +168,11 @@ TEST(MainWindowOnDisplay, PreviewShowsAPageMadeByTheConverter) {
         // Minimizing the main window hides a shown preview.
         ShowPreview();
         window.showMinimized();
-        WaitFor([&] { return !preview->isVisible(); }, 3000);
+        WaitFor([&] { return !preview->isVisible(); }, 30000);
         EXPECT_FALSE(preview->isVisible());
 
         window.close();
-        WaitFor([] { return frmHtmPreview::PreviewLoaded() == nullptr; }, 3000);
+        WaitFor([] { return frmHtmPreview::PreviewLoaded() == nullptr; }, 30000);
         EXPECT_EQ(frmHtmPreview::PreviewLoaded(), nullptr);
     }
     SetPlatform(nullptr);

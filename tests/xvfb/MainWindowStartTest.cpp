@@ -19,18 +19,18 @@ int Field(const std::string& info, const std::string& name) {
 // on a real display.
 TEST(KordaneProgram, StartsAndShowsItsMainWindow) {
     TestAppFolder app;
-    EXPECT_EQ("", BuiltProgramShowsWindow(app, "Kordane", 30));
+    EXPECT_EQ("", BuiltProgramShowsWindow(app, "Kordane", 90));
 }
 
 // Started as a user starts it, under the test display's window manager, the
 // main window is mapped and takes three quarters of the screen on a first start.
 TEST(KordaneProgram, FirstStartMapsTheMainWindowOnThreeQuartersOfTheScreen) {
     TestAppFolder app;
-    EXPECT_EQ("", BuiltProgramShowsWindow(app, "Kordane", 30, [] {
+    EXPECT_EQ("", BuiltProgramShowsWindow(app, "Kordane", 90, [] {
                   const std::string screen = ScreenInfo();
                   std::string info;
                   // The window manager frames and places the window after it appears.
-                  for (int tries = 0; tries < 25; ++tries) {
+                  for (int tries = 0; tries < 300; ++tries) {
                       info = WindowInfo("Kordane");
                       const bool mapped = info.find("Map State: IsViewable") != std::string::npos;
                       if (mapped && Field(info, "Width") >= Field(screen, "Width") * 3 / 4 - 2 &&

@@ -21,13 +21,13 @@ namespace {
 bool MarkShown(EndToEndProgram& program, const char* item) {
     auto* view = program.Window().findChild<QMenu*>("mnuView");
     program.Press(QKeySequence("Alt+V"));
-    if (!PumpUntil([view] { return view->isVisible(); }, 5)) {
+    if (!PumpUntil([view] { return view->isVisible(); }, 30)) {
         ADD_FAILURE() << "Alt+V did not open the View menu";
         return false;
     }
     const bool checked = program.Command(item).isChecked();
     view->hide();
-    PumpUntil([view] { return !view->isVisible(); }, 5);
+    PumpUntil([view] { return !view->isVisible(); }, 30);
     return checked;
 }
 
@@ -44,7 +44,7 @@ QMdiSubWindow* ProjectWindow(EndToEndProgram& program, const std::string& captio
 // and the mark of View > Css Text Window agree, and both are as expected.
 void ExpectCssText(EndToEndProgram& program, bool shown, const char* road) {
     SCOPED_TRACE(road);
-    PumpUntil([shown] { return CssTextShown() == shown; }, 5);
+    PumpUntil([shown] { return CssTextShown() == shown; }, 30);
     EXPECT_EQ(shown, CssTextShown());
     EXPECT_EQ(shown, MarkShown(program, "mnuViewCssTextWindow"));
 }

@@ -14,7 +14,10 @@ int HidingModalDialog::exec() {
 }
 
 void HidingModalDialog::RunHidden(std::function<void()> work) {
-    if (isVisible()) keptFrame_ = pos();
+    if (isVisible()) {
+        keptFrame_ = pos();
+        keptSize_ = size();
+    }
     if (running_) {
         // Only the first request counts until the dialog is back.
         if (!pending_) pending_ = std::move(work);
@@ -33,4 +36,7 @@ void HidingModalDialog::ReturnToKeptPlace() {
     // A window's place is its frame's; without this the dialog is centred
     // again, on a frame guessed before the window manager framed it.
     if (keptFrame_) move(*keptFrame_);
+    // Shown again, a dialog never resized by the program takes its layout's
+    // size hint once more, not the size the user or the window manager gave it.
+    if (keptSize_) resize(*keptSize_);
 }

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <QSize>
 
 #include <functional>
 #include <optional>
@@ -25,10 +26,11 @@ protected:
     void RunHidden(std::function<void()> work);
 
 private:
-    // Where the dialog's frame was when it stepped aside.
+    // Where the dialog's frame was when it stepped aside, and its size.
     void ReturnToKeptPlace();
 
     std::function<void()> pending_;
     std::optional<QPoint> keptFrame_;
+    std::optional<QSize> keptSize_;
     bool running_ = false;
 };
