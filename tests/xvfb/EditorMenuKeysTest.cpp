@@ -9,6 +9,7 @@
 #include "main/WindowLinks.h"
 #include "main/frmMain.h"
 #include "pgneditor/frmPgnEdit.h"
+#include "platform/QtPlatform.h"
 #include "project/PgnFiles.h"
 #include "project/WebPages.h"
 #include "styles/Layouts.h"
@@ -18,6 +19,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QImage>
@@ -33,6 +35,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -79,8 +82,8 @@ protected:
         return *editor;
     }
 
-    frmPgnEdit& OpenPgnEditor(const std::string& bytes) {
-        WebPage& page = AddTestProject("normal");
+    frmPgnEdit& OpenPgnEditor(const std::string& bytes, const std::string& kind = "normal") {
+        WebPage& page = AddTestProject(kind);
         const std::string path = folder / "club.pgn";
         WriteBytes(path, bytes);
         auto files = std::make_unique<PgnFiles>();
@@ -120,7 +123,15 @@ protected:
     // Clicks the main window's menu bar entry with the mouse.
     void ClickMainMenu(const char* name) {
         QMenuBar* bar = window->menuBar();
-        const QPoint at = bar->mapToGlobal(bar->actionGeometry(window->Item(name)).center());
+        const QPoint at = Native(bar, bar->actionGeometry(window->Item(name)).center());
+        ASSERT_EQ(0, std::system(("xdotool mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) +
+                                  " click 1").c_str()));
+        Pump(100);
+    }
+
+    // Clicks the editor's text with the mouse where its caret is.
+    static void ClickAtCaret(PlainTextArea& text) {
+        const QPoint at = Native(text.viewport(), text.cursorRect().center());
         ASSERT_EQ(0, std::system(("xdotool mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) +
                                   " click 1").c_str()));
         Pump(100);
@@ -129,30 +140,46 @@ protected:
     // What is open: whose menu ("editor" or "main"), its name and its
     // active item, as "editor mnuFiles mnuFilesSave"; without a menu, the
     // bar that holds the keys and its highlighted entry, as "editor bar
-    // mnuFiles"; else "".
+    // mnuFiles"; else an entry some bar still shows highlighted, as "editor
+    // lit mnuColumn"; else "".
     static std::string Open() {
-        auto owner = [](const QWidget* w) {
-            for (; w; w = w->parentWidget())
-                if (qobject_cast<const QMdiSubWindow*>(w)) return std::string("editor ");
-            return std::string("main ");
-        };
         auto name = [](const QAction* item) {
             return item ? item->objectName().toStdString() : std::string("(none)");
         };
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
-            return owner(menu) + menu->objectName().toStdString() + " " + name(menu->activeAction());
+            return Owner(menu) + menu->objectName().toStdString() + " " + name(menu->activeAction());
         if (auto* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget()))
-            return owner(bar) + "bar " + name(bar->activeAction()) + (ShownChosen(*bar) ? "" : " unseen");
+            return Owner(bar) + "bar " + name(bar->activeAction()) +
+                   (bar->activeAction() && ShownChosen(*bar, bar->activeAction()) ? "" : " unseen");
+        for (QWidget* w : QApplication::allWidgets()) {
+            auto* bar = qobject_cast<QMenuBar*>(w);
+            if (!bar || !bar->isVisible()) continue;
+            for (QAction* entry : bar->actions())
+                if (entry->isVisible() && ShownChosen(*bar, entry)) return Owner(bar) + "lit " + name(entry);
+        }
         return "";
     }
 
-    // The bar's chosen entry is drawn chosen on the screen, as the X server
-    // shows it: mostly in the highlight colour.
-    static bool ShownChosen(QMenuBar& bar) {
-        if (!bar.activeAction()) return false;
-        const QRect entry = bar.actionGeometry(bar.activeAction());
-        const QPoint at = bar.mapToGlobal(entry.topLeft());
-        const QImage shown = bar.screen()->grabWindow(0, at.x(), at.y(), entry.width(), entry.height()).toImage();
+    static std::string Owner(const QWidget* w) {
+        for (; w; w = w->parentWidget())
+            if (qobject_cast<const QMdiSubWindow*>(w)) return "editor ";
+        return "main ";
+    }
+
+    // A point of widget in the X server's pixels (Qt scales the windows up
+    // at more dots per inch; the screen starts at 0,0).
+    static QPoint Native(const QWidget* widget, QPoint at) {
+        return (QPointF(widget->mapToGlobal(at)) * widget->devicePixelRatioF()).toPoint();
+    }
+
+    // The bar's entry is drawn chosen on the screen, as the X server shows
+    // it: mostly in the highlight colour.
+    static bool ShownChosen(QMenuBar& bar, QAction* entry) {
+        const QRect shownAt = bar.actionGeometry(entry);
+        if (shownAt.isEmpty()) return false;
+        const QPoint at = bar.mapToGlobal(shownAt.topLeft());
+        const QImage shown =
+                bar.screen()->grabWindow(0, at.x(), at.y(), shownAt.width(), shownAt.height()).toImage();
         const QRgb highlight = bar.palette().color(QPalette::Highlight).rgb() & RGB_MASK;
         int hits = 0;
         for (int y = 0; y < shown.height(); ++y)
@@ -332,6 +359,126 @@ TEST_F(EditorMenuKeys, LoneAltAndF10GiveTheKeysToTheEditorsOwnBar) {
     EXPECT_TRUE(p.boxes.empty());
 }
 
+// A road of keys through one window, started afresh: the main window with
+// no editor, or an editor just opened with the caret at the start of its
+// text. "click" clicks the text where its caret is.
+enum class Where { MainWindow, PgnEditor, MagazinePgnEditor, TemplateEditor };
+
+struct Road {
+    const char* name;
+    Where where;
+    std::vector<Step> steps;
+    const char* inserted = "";   // what the road put in at the caret
+};
+
+void PrintTo(const Road& road, std::ostream* out) { *out << road.name; }
+
+class EditorMenuKeyRoads : public EditorMenuKeys, public ::testing::WithParamInterface<Road> {};
+
+// Alt and a letter, a lone Alt and F10 open the editor's menus and hand the
+// keys to its bar whatever was done in the bar before (Left, Right, Escape,
+// an entry without a menu); a highlight clears once the keys are the
+// text's again, and no key meant for a menu reaches the text.
+TEST_P(EditorMenuKeyRoads, KeysMeantForTheMenusNeverReachTheText) {
+    const Road& road = GetParam();
+    PlainTextArea* text = nullptr;
+    switch (road.where) {
+    case Where::MainWindow: break;
+    case Where::PgnEditor: text = OpenPgnEditor(kGame).rtbText; break;
+    case Where::MagazinePgnEditor: text = OpenPgnEditor(kGame, "magazine").rtbText; break;
+    case Where::TemplateEditor: text = OpenTemplateEditor("<p>News</p>\r\n").rtbText; break;
+    }
+    const std::string before = text ? text->PlainText().toStdString() : "";
+    for (const Step& s : road.steps) {
+        if (std::string(s.keys) == "click") {
+            ClickAtCaret(*text);
+            PumpUntil([&] { return Open() == s.open; }, 3);
+            EXPECT_EQ(s.open, Open()) << "after a click in the text";
+        } else {
+            Expect(s.keys, s.open);
+        }
+    }
+    if (!text) return;
+    // The keys are the text's: a letter lands at the caret, and no key before did.
+    EXPECT_EQ(text, QApplication::focusWidget());
+    EXPECT_EQ(road.inserted + before, text->PlainText().toStdString()) << "no key reached the text";
+    Keys("x");
+    EXPECT_EQ(road.inserted + std::string("x") + before, text->PlainText().toStdString());
+    EXPECT_EQ("", Open());
+}
+
+const Road kRoads[] = {
+        // The bar used with Right or Left, then Alt alone and a letter.
+        {"TemplateAltLetterRightEscapeThenAlt", Where::TemplateEditor,
+         {{"alt+f", "editor mnuFiles mnuFilesSave"},
+          {"Right", "editor mnuEdit mnuEditCut"},
+          {"Escape", ""},
+          {"alt", "editor bar mnuFiles"},
+          {"i", "editor mnuInsert mnuInsertParagraph"},
+          {"Escape", ""}}},
+        {"TemplateAltThenLetterRightEscapeThenAlt", Where::TemplateEditor,
+         {{"alt f", "editor mnuFiles mnuFilesSave"},
+          {"Right", "editor mnuEdit mnuEditCut"},
+          {"Escape", ""},
+          {"alt", "editor bar mnuFiles"},
+          {"i", "editor mnuInsert mnuInsertParagraph"},
+          {"Escape", ""}}},
+        {"TemplateAltThenLetterLeftEscapeThenAltLetter", Where::TemplateEditor,
+         {{"alt f", "editor mnuFiles mnuFilesSave"},
+          {"Left", "editor mnuDiagrams mnuDiagramsStatic"},
+          {"Escape", ""},
+          {"alt+i", "editor mnuInsert mnuInsertParagraph"},
+          {"Escape", ""}}},
+        {"TemplateF10ThenLetterRightEscapeThenF10", Where::TemplateEditor,
+         {{"F10 f", "editor mnuFiles mnuFilesSave"},
+          {"Right", "editor mnuEdit mnuEditCut"},
+          {"Left", "editor mnuFiles mnuFilesSave"},
+          {"Escape", ""},
+          {"F10", "editor bar mnuFiles"},
+          {"i", "editor mnuInsert mnuInsertParagraph"},
+          {"Escape", ""}}},
+        {"PgnAltThenLetterLeftEscapeThenAlt", Where::PgnEditor,
+         {{"alt a", "editor mnuAnnotator mnuAnnoInsertTag"},
+          {"Left", "editor mnuPlayerInfo mnuPlayersSupply"},
+          {"Escape", ""},
+          {"alt", "editor bar mnuFiles"},
+          {"a", "editor mnuAnnotator mnuAnnoInsertTag"},
+          {"Escape", ""}}},
+        {"PgnAltLetterLeftEscapeThenAltLetter", Where::PgnEditor,
+         {{"alt+a", "editor mnuAnnotator mnuAnnoInsertTag"},
+          {"Left", "editor mnuPlayerInfo mnuPlayersSupply"},
+          {"Escape", ""},
+          {"alt+a", "editor mnuAnnotator mnuAnnoInsertTag"},
+          {"Escape", ""},
+          {"alt a", "editor mnuAnnotator mnuAnnoInsertTag"},
+          {"Escape", ""}}},
+        // An entry without a menu, chosen in the bar, then run on its Alt key.
+        {"PgnColumnBreakChosenThenRunOnItsAltKey", Where::MagazinePgnEditor,
+         {{"alt c", "editor bar mnuColumn"},
+          {"alt+c", ""},
+          {"click", ""},
+          {"Escape", ""},
+          {"alt", "editor bar mnuFiles"},
+          {"Escape", ""}},
+         "{[%vantrel colbreak]}"},
+        {"PgnColumnBreakChosenThenTheTextClicked", Where::MagazinePgnEditor,
+         {{"alt c", "editor bar mnuColumn"}, {"click", ""}, {"alt", "editor bar mnuFiles"}, {"Escape", ""}}},
+        // F10 as a lone Alt in the main window, no editor open.
+        {"MainWindowF10", Where::MainWindow,
+         {{"F10", "main bar mnuFile"},
+          {"F10", ""},
+          {"F10", "main bar mnuFile"},
+          {"Escape", ""},
+          {"F10 w", "main mnuWindow mnuWindowCascade"},
+          {"Escape", "main bar mnuWindow"},
+          {"Escape", ""},
+          {"alt", "main bar mnuFile"},
+          {"F10", ""}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Roads, EditorMenuKeyRoads, ::testing::ValuesIn(kRoads),
+                         [](const ::testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });
+
 // In a dialog, Alt and a letter that no control has types nothing into the
 // text box that has the focus, whether text in it is selected or not.
 TEST_F(EditorMenuKeys, AltKeysThatNoControlTakesTypeNothingInDialogs) {
@@ -369,6 +516,32 @@ TEST_F(EditorMenuKeys, AltKeysThatNoControlTakesTypeNothingInDialogs) {
         EXPECT_FALSE(caption.empty()) << d.command << " showed no dialog";
         EXPECT_EQ(typed, shown) << d.command;
     }
+}
+
+// The file name box of a file dialog, its list of completions open: Alt
+// and a letter that no control has types nothing into the box either.
+TEST_F(EditorMenuKeys, AltKeysTypeNothingWhileAFileNameIsCompleted) {
+    for (const char* name : {"club1.htm", "club2.htm"}) WriteBytes(folder / name, "<p>News</p>\r\n");
+    std::string caption, shown;
+    bool listShown = false;
+    WhenModal(caption, [&] {
+        std::system("xdotool type --delay 30 club");
+        listShown = PumpUntil([] { return QApplication::activePopupWidget() != nullptr; }, 5);
+        std::system("xdotool key --delay 30 alt+w alt+q");
+        Pump(300);
+        auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        shown = box ? box->text().toStdString() : "(no text box has the keys)";
+        if (QWidget* list = QApplication::activePopupWidget()) list->close();
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+    });
+    FileDialogRequest request;
+    request.title = "Select HTML Template File";
+    request.filters = {{"HTML Files (*.htm)", "*.htm"}};
+    request.initDir = folder.Path();
+    QtPlatform().OpenFileDialog(request);
+    EXPECT_EQ("Select HTML Template File", caption);
+    EXPECT_TRUE(listShown) << "the completions were not listed";
+    EXPECT_EQ("club", shown);
 }
 
 }  // namespace

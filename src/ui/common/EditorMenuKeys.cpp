@@ -1,5 +1,7 @@
 #include "common/EditorMenuKeys.h"
 
+#include "common/MenuBarHoldingKeys.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -78,11 +80,6 @@ private:
 
     bool Key(QWidget* target, QKeyEvent* key) {
         if (key->key() == Qt::Key_Alt) return AltKey(target, key);
-        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier && Inside(target)) {
-            key->accept();
-            if (key->type() == QEvent::KeyPress && !key->isAutoRepeat()) ToggleBarKeys();
-            return true;
-        }
         if (auto* menu = qobject_cast<QMenu*>(target)) return key->type() == QEvent::KeyPress && MenuKey(menu, key);
         if (key->modifiers() != Qt::AltModifier || !IsAccessKey(key->key()) || !InCharge(target)) return false;
         // Claimed in the override, the key passes the shortcuts by (the main
@@ -109,19 +106,11 @@ private:
         return true;
     }
 
-    // F10 gives the keys to the editor's bar (and takes them back) as Alt
-    // alone does: the bar hears of Alt pressed, then let go. (The event of a
-    // modifier key counts that key as held or let go by itself.)
-    void ToggleBarKeys() {
-        QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
-        QApplication::sendEvent(bar_->parentWidget(), &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-        QApplication::sendEvent(bar_, &release);
-    }
-
     void Open(QMenuBar* bar, QAction* entry) {
-        // A menu bar left holding the keys (after a menu of its own closed) lets go.
-        if (qobject_cast<QMenuBar*>(QApplication::focusWidget())) GiveKeysBack();
+        // Whatever a bar held from the keys before (the keys themselves, a
+        // chosen entry, a menu), it lets go: the entry opens from a bar at
+        // rest, as from the text.
+        LetGoOfBars();
         QMenu* menu = entry->menu();
         if (!menu) {
             entry->trigger();
@@ -155,7 +144,7 @@ private:
         switch (key->key()) {
         case Qt::Key_Escape:
             menu->hide();
-            GiveKeysBack();
+            LetGoOfBars();
             return true;
         case Qt::Key_Right:
             // Right on an item with a submenu opens the submenu.
@@ -180,6 +169,13 @@ private:
             }
         }
         return true;   // no other menu: this one stays
+    }
+
+    // Both bars let go of the keys, and the text has them again.
+    void LetGoOfBars() {
+        LetGoOfKeys(bar_);
+        if (QMenuBar* main = MainBar()) LetGoOfKeys(main);
+        GiveKeysBack();
     }
 
     void GiveKeysBack() {

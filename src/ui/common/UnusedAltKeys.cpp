@@ -19,7 +19,16 @@ protected:
         if (!(held & Qt::AltModifier) || (held & (Qt::ControlModifier | Qt::MetaModifier))) return false;
         const QString text = key->text();
         return !text.isEmpty() && text.at(0).isPrint() &&
-               static_cast<QWidget*>(watched)->testAttribute(Qt::WA_InputMethodEnabled);
+               TypedInto(static_cast<QWidget*>(watched))->testAttribute(Qt::WA_InputMethodEnabled);
+    }
+
+private:
+    // The widget that would type the key: a box's list of completions
+    // hands the keys it does not use to the box (its focus proxy), past
+    // this filter.
+    static QWidget* TypedInto(QWidget* widget) {
+        while (widget->focusProxy()) widget = widget->focusProxy();
+        return widget;
     }
 };
 
