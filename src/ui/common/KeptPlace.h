@@ -5,7 +5,6 @@
 #include <QObject>
 
 #include <functional>
-#include <optional>
 
 class QWidget;
 
@@ -14,9 +13,7 @@ class QWidget;
 // the shown window and hands each new frame to keep at once, so what is
 // kept is always current, also when the settings are written at exit while
 // the window is still open. A frame is never read while the window is
-// hidden, minimized, maximized or not yet framed by the window manager:
-// those would keep a guess, not the place the user saw. Each time the window
-// manager frames the window anew it is put at its place.
+// hidden, minimized or maximized: that is not the place the user left it.
 class KeptPlace : public QObject {
 public:
     KeptPlace(QWidget& window, std::function<void(const PixelRect&)> keep);
@@ -30,13 +27,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    PixelRect ClampedPlace() const;
-
     QWidget& window_;
     std::function<void(const PixelRect&)> keep_;
-    std::optional<PixelRect> place_;   // where the frame belongs
-    int minWidth_ = 0, minHeight_ = 0;
-    int placingTries_ = 0;             // left for putting a newly framed window at place_
 };
 
 // A place kept in four twips values of the configuration file, which hold
