@@ -18,8 +18,7 @@ void KeptPlace::Restore(const PixelRect& place, int minWidth, int minHeight) {
 }
 
 void KeptPlace::KeepNow() {
-    const bool normal = !(window_.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
-    if (window_.isVisible() && normal) keep_(FrameOnScreen(window_));
+    if (window_.isVisible() && !window_.isMinimized()) keep_(FrameOnScreen(window_));
 }
 
 bool KeptPlace::eventFilter(QObject*, QEvent* event) {

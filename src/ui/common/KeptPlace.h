@@ -13,7 +13,7 @@ class QWidget;
 // the shown window and hands each new frame to keep at once, so what is
 // kept is always current, also when the settings are written at exit while
 // the window is still open. A frame is never read while the window is
-// hidden, minimized or maximized: that is not the place the user left it.
+// hidden or minimized: that is not a place on the screen.
 class KeptPlace : public QObject {
 public:
     KeptPlace(QWidget& window, std::function<void(const PixelRect&)> keep);

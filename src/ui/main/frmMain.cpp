@@ -332,7 +332,9 @@ void frmMain::MDIForm_Unload() {
             platform().MsgBox(e.what(), MsgButtons::OK, MsgIcon::Critical, "Error Closing Kordane");
         }
     };
+    // Closed while minimized, the window leaves the place stored before.
     step([this] {
+        if (isMinimized()) return;
         if (place_) place_->KeepNow();
         if (keptFrame_) WriteMainPlacement(*keptFrame_);
     });
