@@ -446,10 +446,15 @@ TEST_F(KeptPlacesAcrossRestarts, WindowsComeBackWhereTheUserLeftThem) {
     NewMagazinePair(program, article);
     // The magazine's stylesheet window brings the CSS text window back.
     QMdiArea& area = *program.Window().MdiArea();
+    QMdiSubWindow* sheet = nullptr;
     for (QMdiSubWindow* sub : area.subWindowList())
-        if (sub->windowTitle().startsWith("magazine (")) area.setActiveSubWindow(sub);
-    ASSERT_TRUE(PumpUntil([] { return CssFloatLoaded() && CssFloatLoaded()->isVisible(); }, 10))
-        << "no CSS text window with the magazine's stylesheet";
+        if (sub->windowTitle().startsWith("magazine (")) sheet = sub;
+    ASSERT_TRUE(sheet);
+    // Another document window may take the activation back while the pair settles.
+    ASSERT_TRUE(PumpUntil([&] {
+        if (area.activeSubWindow() != sheet) area.setActiveSubWindow(sheet);
+        return area.activeSubWindow() == sheet && CssFloatLoaded() && CssFloatLoaded()->isVisible();
+    }, 10)) << "no CSS text window with the magazine's stylesheet";
     for (auto& [name, frame] : Settled({{"CSS text window", CssFloatLoaded()}})) check(name, frame, "after a magazine pair");
     platform_->GiveUp();
 }
