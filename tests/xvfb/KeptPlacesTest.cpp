@@ -261,7 +261,7 @@ protected:
     using Frames = std::map<std::string, ShownWindow>;
 
     // A start: the program, a page of the club's games in a folder of its
-    // own and its preview (F2). Every kept window is then on screen but the
+    // own and its preview (View > Preview Page). Every kept window is then on screen but the
     // help viewer, which View > Web Browser opens modally (WithHelpViewer).
     EndToEndProgram& Start() {
         EndToEndProgram& program = StartProgram();
@@ -272,7 +272,7 @@ protected:
         NewPageOfWholeFile(program, {"normal"});
         // Closed by its close box, the CSS text window stays hidden until asked for.
         if (!CssFloatLoaded() || !CssFloatLoaded()->isVisible()) program.Command("mnuViewCssTextWindow").trigger();
-        program.Press(QKeySequence(Qt::Key_F2));
+        program.Command("mnuViewPreview").trigger();
         PumpUntil([] {
             frmHtmPreview* preview = frmHtmPreview::PreviewLoaded();
             return preview && preview->isVisible() && !preview->Busy();
