@@ -61,8 +61,9 @@ void ShowMain(const std::function<void(QWidget&)>& whileShown) {
     static_cast<QtPlatform&>(platform()).SetMainWindow(nullptr);
 }
 
-// The help viewer runs modally: it is looked at from inside its own run.
-void ShowHelpPage(const std::string& page, const std::function<void(QWidget&)>& whileShown) {
+// The help viewer runs modally: open starts its run, and it is looked at
+// from inside it; whileShown may close it, else it is closed afterwards.
+void WhileHelpViewerShown(const std::function<void()>& open, const std::function<void(QWidget&)>& whileShown) {
     QTimer watch;
     bool seen = false;
     QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -70,11 +71,15 @@ void ShowHelpPage(const std::string& page, const std::function<void(QWidget&)>& 
         if (seen || !viewer || !viewer->isVisible()) return;
         seen = true;
         whileShown(*viewer);
-        viewer->close();
+        if (viewer->isVisible()) viewer->close();
     });
     watch.start(20);
-    ShowHelpSubject(page);
+    open();
     EXPECT_TRUE(seen) << "no help viewer came up";
+}
+
+void ShowHelpPage(const std::string& page, const std::function<void(QWidget&)>& whileShown) {
+    WhileHelpViewerShown([&] { ShowHelpSubject(page); }, whileShown);
 }
 
 void ShowPreviewPage(const std::string& page, const std::function<void(QWidget&)>& whileShown) {
@@ -312,23 +317,9 @@ protected:
         return {};
     }
 
-    // Runs View > Web Browser and hands the help viewer to whileShown, which closes it.
+    // Runs View > Web Browser and hands the help viewer to whileShown.
     static void WithHelpViewer(EndToEndProgram& program, const std::function<void(QWidget&)>& whileShown) {
-        QTimer watch;
-        bool seen = false;
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            auto* viewer = qobject_cast<frmHtmPreview*>(QApplication::activeModalWidget());
-            if (seen || !viewer || !viewer->isVisible()) return;
-            seen = true;
-            whileShown(*viewer);
-            if (viewer->isVisible()) {
-                ADD_FAILURE() << "the help viewer stayed open";
-                viewer->close();
-            }
-        });
-        watch.start(20);
-        program.Command("mnuViewBrowser").trigger();
-        EXPECT_TRUE(seen) << "no help viewer came up";
+        WhileHelpViewerShown([&] { program.Command("mnuViewBrowser").trigger(); }, whileShown);
     }
 
     // Drags the window's title bar through the X server, towards the middle of the screen.
