@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QPointer>
 #include <QTimer>
+#include <QSettings>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QElapsedTimer>
@@ -357,6 +358,8 @@ protected:
 // the CSS text window where it is. No frame is ever off the screen.
 TEST_F(KeptPlacesAcrossRestarts, WindowsComeBackWhereTheUserLeftThem) {
     enum class Way { ClosedByCloseBox, LeftOpenAtExit, DraggedThenExit };
+    // A first start for the main window too, whatever other tests left in the settings store.
+    QSettings("Kordane", "Kordane").remove("Settings");
     WriteBytes(app / "Resource/kordane.cfg",
                "bCssBarVisible=True\r\nsPathVantrel=" + standin + "\r\nsPathVanManual=" + (work / "manual/") +
                    // The help viewer's own place, another size than the preview's.

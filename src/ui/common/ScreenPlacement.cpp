@@ -117,10 +117,9 @@ void PlaceFrameOnScreen(QWidget& window, const PixelRect& r, int minWidth, int m
     if (screen) {
         QRect area = screen->availableGeometry();
         // At a fractional scale Qt's last pixel lies partly off the screen and
-        // the frame's width and height in Qt's pixels are rounded, so the
-        // frame shown may be a screen pixel or two larger: two are kept spare.
+        // the frame's width in Qt's pixels is rounded: one pixel is kept spare.
         const double ratio = screen->devicePixelRatio();
-        if (ratio != std::floor(ratio)) area.adjust(0, 0, -2, -2);
+        if (ratio != std::floor(ratio)) area.adjust(0, 0, -1, -1);
         placed = ClampToScreen(placed, {area.x(), area.y(), area.width(), area.height()}, minWidth + frameWidth,
                                minHeight + frameHeight);
     }
