@@ -283,6 +283,13 @@ protected:
             frmHtmPreview* preview = frmHtmPreview::PreviewLoaded();
             return preview && preview->isVisible() && !preview->Busy();
         }, 60);
+        // The CSS text window shows while the stylesheet window is active in
+        // the main window, which the newly shown preview may have taken the
+        // activation from, as a click into the main window gives it back.
+        PumpUntil([&] {
+            if (!program.Window().isActiveWindow()) program.Window().activateWindow();
+            return CssFloatLoaded() && CssFloatLoaded()->isVisible();
+        }, 10);
         return program;
     }
 
