@@ -101,23 +101,26 @@ TEST_F(CssFloatTest, ExitUnloadsAndStoresThePlace) {
     EXPECT_EQ(CssBarHeight, frame.height() * 15);
 }
 
-TEST_F(CssFloatTest, ActivationStoresThePlaceAndTinySizesDoNotFail) {
+// Moved or resized while shown, the window's frame is stored at once, with
+// no activation: the user need not click into it.
+TEST_F(CssFloatTest, MovingStoresThePlaceAndTinySizesDoNotFail) {
     frmCssFloat& bar = CssFloat();
-    bar.move(20, 40);
     bar.resize(300, 100);   // wider than its title needs
-    bar.Form_Activate();
-    EXPECT_EQ(CssBarPositionX, 300);
-    EXPECT_EQ(CssBarPositionY, 600);
-    EXPECT_EQ(CssBarWidth, 4500);
-    EXPECT_EQ(CssBarHeight, 1500);
-
     const QSize before = bar.txtCssBlock()->size();
     bar.resize(1, 1);
     EXPECT_EQ(bar.txtCssBlock()->size(), before);
     EXPECT_GE(bar.width(), TitleBarWidth(bar.windowTitle())) << "the title stays in full";
 
+    bar.LoadCSSBar(&owner);
+    bar.move(20, 40);
+    bar.resize(300, 100);
+    const QRect frame = bar.frameGeometry();
+    EXPECT_EQ(CssBarPositionX, frame.x() * 15);
+    EXPECT_EQ(CssBarPositionY, frame.y() * 15);
+    EXPECT_EQ(CssBarWidth, frame.width() * 15);
+    EXPECT_EQ(CssBarHeight, frame.height() * 15);
+
     // A place that does not fit the stored 16-bit value keeps the old one.
     bar.move(5000, 40);
-    bar.Form_Activate();
-    EXPECT_EQ(CssBarPositionX, 300);
+    EXPECT_EQ(CssBarPositionX, frame.x() * 15);
 }

@@ -1,6 +1,7 @@
 #include "AppFontScale.h"
 #include "BuiltProgram.h"
 #include "EndToEndProgram.h"
+#include "EndToEndRoad.h"
 #include "ShownWindow.h"
 #include "FolderPlatform.h"
 #include "TestAppFolder.h"
@@ -16,12 +17,18 @@
 #include <QScreen>
 #include <QPointer>
 #include <QTimer>
+#include <QSettings>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QElapsedTimer>
+#include <QKeySequence>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -55,8 +62,9 @@ void ShowMain(const std::function<void(QWidget&)>& whileShown) {
     static_cast<QtPlatform&>(platform()).SetMainWindow(nullptr);
 }
 
-// The help viewer runs modally: it is looked at from inside its own run.
-void ShowHelpPage(const std::string& page, const std::function<void(QWidget&)>& whileShown) {
+// The help viewer runs modally: open starts its run, and it is looked at
+// from inside it; whileShown may close it, else it is closed afterwards.
+void WhileHelpViewerShown(const std::function<void()>& open, const std::function<void(QWidget&)>& whileShown) {
     QTimer watch;
     bool seen = false;
     QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -64,11 +72,15 @@ void ShowHelpPage(const std::string& page, const std::function<void(QWidget&)>& 
         if (seen || !viewer || !viewer->isVisible()) return;
         seen = true;
         whileShown(*viewer);
-        viewer->close();
+        if (viewer->isVisible()) viewer->close();
     });
     watch.start(20);
-    ShowHelpSubject(page);
+    open();
     EXPECT_TRUE(seen) << "no help viewer came up";
+}
+
+void ShowHelpPage(const std::string& page, const std::function<void(QWidget&)>& whileShown) {
+    WhileHelpViewerShown([&] { ShowHelpSubject(page); }, whileShown);
 }
 
 void ShowPreviewPage(const std::string& page, const std::function<void(QWidget&)>& whileShown) {
@@ -245,4 +257,205 @@ TEST(KeptPlaces, MainWindowReopensWholeOnTheScreenAtEitherFontSize) {
                 << Describe(opened->frame) << " then " << Describe(reopened->frame);
         }
     }
+}
+
+namespace {
+// The program started and ended again and again, as a user does over days.
+class KeptPlacesAcrossRestarts : public EndToEndRoad {
+protected:
+    using Windows = std::map<std::string, QWidget*>;
+    using Frames = std::map<std::string, ShownWindow>;
+
+    // A start: the program, a page of the club's games in a folder of its
+    // own and its preview (View > Preview Page). Every kept window is then on screen but the
+    // help viewer, which View > Web Browser opens modally (WithHelpViewer).
+    EndToEndProgram& Start() {
+        EndToEndProgram& program = StartProgram();
+        EXPECT_TRUE(program.Start());
+        htmlDir = work / ("html" + std::to_string(++starts_));
+        cssDir = htmlDir + "/css";
+        std::filesystem::create_directories(cssDir);
+        NewPageOfWholeFile(program, {"normal"});
+        // Closed by its close box, the CSS text window stays hidden until asked for.
+        if (!CssFloatLoaded() || !CssFloatLoaded()->isVisible()) program.Command("mnuViewCssTextWindow").trigger();
+        program.Command("mnuViewPreview").trigger();
+        PumpUntil([] {
+            frmHtmPreview* preview = frmHtmPreview::PreviewLoaded();
+            return preview && preview->isVisible() && !preview->Busy();
+        }, 60);
+        // The CSS text window shows while the stylesheet window is active in
+        // the main window, which the newly shown preview may have taken the
+        // activation from, as a click into the main window gives it back.
+        PumpUntil([&] {
+            if (!program.Window().isActiveWindow()) program.Window().activateWindow();
+            return CssFloatLoaded() && CssFloatLoaded()->isVisible();
+        }, 10);
+        return program;
+    }
+
+    static Windows Modeless(EndToEndProgram& program) {
+        return {{"main window", &program.Window()},
+                {"CSS text window", CssFloatLoaded()},
+                {"preview", frmHtmPreview::PreviewLoaded()}};
+    }
+
+    // The windows as the window manager shows them once all have held still
+    // for a few readings; a window not shown and framed fails the test.
+    static Frames Settled(const Windows& windows) {
+        Frames last;
+        std::map<std::string, int> still;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 10000) {
+            Pump(100);
+            bool all = true;
+            for (const auto& [name, window] : windows) {
+                std::optional<ShownWindow> now =
+                    window && window->isVisible() ? MeasureShown(window->winId()) : std::nullopt;
+                const bool same = now && last.count(name) && now->frame == last[name].frame &&
+                                  now->inside == last[name].inside;
+                still[name] = same ? still[name] + 1 : 0;
+                if (now) last[name] = *now;
+                all = all && still[name] >= 3;
+            }
+            if (all) return last;
+        }
+        for (const auto& [name, window] : windows)
+            if (still[name] < 3) ADD_FAILURE() << "the " << name << " was not shown and framed";
+        return {};
+    }
+
+    // Runs View > Web Browser and hands the help viewer to whileShown.
+    static void WithHelpViewer(EndToEndProgram& program, const std::function<void(QWidget&)>& whileShown) {
+        WhileHelpViewerShown([&] { program.Command("mnuViewBrowser").trigger(); }, whileShown);
+    }
+
+    // Drags the window's title bar through the X server, towards the middle of the screen.
+    static void DragTitleBar(const ShownWindow& shown, const QRect& display) {
+        // On the title, clear of the window menu's icon and of tool windows over the rest.
+        const int titleHeight = shown.inside.top() - shown.frame.top();
+        const QPoint grip(shown.frame.left() + 2 * titleHeight, shown.frame.top() + titleHeight / 2);
+        const QPoint by(shown.frame.center().x() < display.center().x() ? 41 : -41,
+                        shown.frame.center().y() < display.center().y() ? 27 : -27);
+        auto at = [](const QPoint& p) { return std::to_string(p.x()) + " " + std::to_string(p.y()); };
+        CommandOutput("xdotool mousemove --sync " + at(grip) + " mousedown 1 sleep 0.1 mousemove " +
+                      at(grip + by / 4) + " sleep 0.1 mousemove " + at(grip + by) + " sleep 0.1 mouseup 1");
+    }
+
+    // Clicks the close box at the right end of the window manager's title bar.
+    static void ClickCloseBox(QWidget& window, const ShownWindow& shown) {
+        const int titleHeight = shown.inside.top() - shown.frame.top();
+        const QPoint box(shown.frame.right() - titleHeight / 2, shown.frame.top() + titleHeight / 2);
+        CommandOutput("xdotool mousemove --sync " + std::to_string(box.x()) + " " + std::to_string(box.y()) +
+                      " click 1");
+        EXPECT_TRUE(PumpUntil([&] { return !window.isVisible(); }, 10))
+            << "the close box of " << window.windowTitle().toStdString() << " did not close it";
+    }
+
+    int starts_ = 0;
+};
+
+}  // namespace
+
+// Each kept window (the main window, the preview, the help viewer and the
+// CSS text window) comes back exactly where the user left it, five starts in
+// a row, whether closed by its close box, left open at exit or dragged by its
+// title bar before the exit, each with its own place and size; then once
+// more at one and a half times the font size, where a magazine pair leaves
+// the CSS text window where it is. No frame is ever off the screen.
+TEST_F(KeptPlacesAcrossRestarts, WindowsComeBackWhereTheUserLeftThem) {
+    enum class Way { ClosedByCloseBox, LeftOpenAtExit, DraggedThenExit };
+    // A first start for the main window too, whatever other tests left in the settings store.
+    QSettings("Kordane", "Kordane").remove("Settings");
+    WriteBytes(app / "Resource/kordane.cfg",
+               "bCssBarVisible=True\r\nsPathVantrel=" + standin + "\r\nsPathVanManual=" + (work / "manual/") +
+                   // The help viewer's own place, another size than the preview's.
+                   "\r\niHelpPosX=1500\r\niHelpPosY=900\r\niHelpWidth=10500\r\niHelpHeight=6750\r\n");
+    const ScreenSize size = DisplaySize();
+    const QRect display(0, 0, size.width, size.height);
+    const double ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    std::map<std::string, QRect> left;   // where the user left each window
+    // At the larger font size a window may need more room than it was left with.
+    bool mayGrow = false;
+    auto check = [&](const std::string& name, const ShownWindow& shown, const std::string& when) {
+        EXPECT_TRUE(display.contains(shown.frame)) << name << " off the screen " << when << ": " << Describe(shown.frame);
+        if (!left.count(name)) left[name] = shown.frame;
+        QRect wanted = left[name];
+        if (mayGrow) wanted.setSize(wanted.size().expandedTo(shown.frame.size()));
+        EXPECT_TRUE(Near(wanted, shown.frame, ratio))
+            << name << " " << when << ": left at " << Describe(left[name]) << ", back at " << Describe(shown.frame);
+    };
+    for (Way way : {Way::ClosedByCloseBox, Way::LeftOpenAtExit, Way::DraggedThenExit}) {
+        const char* wayName = way == Way::ClosedByCloseBox ? "closed by its close box"
+                              : way == Way::LeftOpenAtExit ? "left open at exit"
+                                                           : "dragged by its title bar, then exit";
+        for (int start = 1; start <= 5; ++start) {
+            const std::string when = "at start " + std::to_string(start) + " (" + wayName + ")";
+            SCOPED_TRACE(when);
+            EndToEndProgram& program = Start();
+            ASSERT_FALSE(HasFailure());
+            const Windows windows = Modeless(program);
+            Frames shown = Settled(windows);
+            ASSERT_FALSE(HasFailure());
+            for (auto& [name, frame] : shown) check(name, frame, when);
+            WithHelpViewer(program, [&](QWidget& viewer) {
+                const Windows help = {{"help viewer", &viewer}};
+                Frames frames = Settled(help);
+                if (frames.empty()) return;
+                check("help viewer", frames["help viewer"], when);
+                if (way == Way::DraggedThenExit) {
+                    DragTitleBar(frames["help viewer"], display);
+                    frames = Settled(help);
+                }
+                left["help viewer"] = frames["help viewer"].frame;
+                ClickCloseBox(viewer, frames["help viewer"]);
+            });
+            if (way == Way::DraggedThenExit) {
+                for (auto& [name, frame] : shown) DragTitleBar(frame, display);
+                shown = Settled(windows);
+            }
+            for (auto& [name, frame] : shown) left[name] = frame.frame;
+            if (way == Way::ClosedByCloseBox) {
+                for (const char* name : {"CSS text window", "preview", "main window"})
+                    ClickCloseBox(*windows.at(name), shown[name]);
+                EXPECT_TRUE(PumpUntil([&] { return program.Ended(); }, 10)) << "the close box did not end the program";
+            } else {
+                program.Command("mnuFileExit").trigger();
+                Pump(50);
+                EXPECT_TRUE(program.Ended()) << "File > Exit did not end the program";
+            }
+            EXPECT_EQ("", platform_->Pending()) << "exit questions never asked";
+            program_.reset();
+            ResetSharedState();
+            ASSERT_FALSE(HasFailure());
+        }
+    }
+    // Once more at the other font size, and with a magazine pair made.
+    AppFontScale font(1.5);
+    mayGrow = true;
+    EndToEndProgram& program = Start();
+    ASSERT_FALSE(HasFailure());
+    for (auto& [name, frame] : Settled(Modeless(program))) check(name, frame, "at the larger font size");
+    WithHelpViewer(program, [&](QWidget& viewer) {
+        Frames frames = Settled({{"help viewer", &viewer}});
+        if (frames.empty()) return;
+        check("help viewer", frames["help viewer"], "at the larger font size");
+        ClickCloseBox(viewer, frames["help viewer"]);
+    });
+    const std::string article = pgnDir + "/article.htm";
+    WriteBytes(article, "<html><head><title>Club news</title></head><body>\r\n<p>Games.</p>\r\n</body></html>\r\n");
+    NewMagazinePair(program, article);
+    // The magazine's stylesheet window brings the CSS text window back.
+    QMdiArea& area = *program.Window().MdiArea();
+    QMdiSubWindow* sheet = nullptr;
+    for (QMdiSubWindow* sub : area.subWindowList())
+        if (sub->windowTitle().startsWith("magazine (")) sheet = sub;
+    ASSERT_TRUE(sheet);
+    // Another document window may take the activation back while the pair settles.
+    ASSERT_TRUE(PumpUntil([&] {
+        if (area.activeSubWindow() != sheet) area.setActiveSubWindow(sheet);
+        return area.activeSubWindow() == sheet && CssFloatLoaded() && CssFloatLoaded()->isVisible();
+    }, 10)) << "no CSS text window with the magazine's stylesheet";
+    for (auto& [name, frame] : Settled({{"CSS text window", CssFloatLoaded()}})) check(name, frame, "after a magazine pair");
+    platform_->GiveUp();
 }

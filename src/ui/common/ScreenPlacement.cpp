@@ -70,12 +70,16 @@ QScreen* ScreenShowing(const PixelRect& r) {
 // at all for the first window of a run). Once the frame is known the inside
 // takes the size that gives the frame the wanted one; the frame's place
 // needs no such care, as Qt puts the frame at the point a window is moved to.
+// A window placed again before it is framed keeps only its last placement.
 class FrameSizeKeeper : public QObject {
 public:
     FrameSizeKeeper(QWidget& window, const QSize& frame, const QSize& minimum)
         : QObject(&window), frame_(frame), minimum_(minimum) {
+        delete window.findChild<QObject*>(kName, Qt::FindDirectChildrenOnly);
+        setObjectName(kName);
         window.installEventFilter(this);
     }
+    static constexpr const char* kName = "FrameSizeKeeper";
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {

@@ -93,9 +93,8 @@ void LinkWindows(frmMain& main, ProjectDialogs& base) {
 
     PgnTextServices& s = pgnTextServices();
     s.loadHtmBar = [](QWidget* owner) {
-        frmHtmPreview& preview = frmHtmPreview::Preview();
-        preview.LoadHtmBar(owner);
-        preview.hide();
+        // Loaded for the owner and hidden, as the first stylesheet window wants it.
+        frmHtmPreview::Preview().TakeOwner(owner);
     };
     s.showPreview = [] { ShowPreview(); };
     s.hidePreview = [] {

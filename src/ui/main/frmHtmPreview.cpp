@@ -1,11 +1,10 @@
 #include "main/frmHtmPreview.h"
 
 #include "browser/BrowserLoader.h"
-#include "common/Twips.h"
+#include "common/KeptPlace.h"
 #include "core/SharedState.h"
 #include "main/BrowserRules.h"
 #include "main/HelpAddress.h"
-#include "common/ScreenPlacement.h"
 #include "main/ViewCommands.h"
 #include "main/frmMain.h"
 #include "platform/Platform.h"
@@ -105,12 +104,16 @@ frmHtmPreview::frmHtmPreview(bool helpViewer, QWidget* parent) : QDialog(parent)
     if (iHtmPreviewPosY == 0) iHtmPreviewPosY = 2500;
     if (iHtmPreviewWidth == 0) iHtmPreviewWidth = 10155;
     if (iHtmPreviewHeight == 0) iHtmPreviewHeight = 4000;
-    TakeRect(iHtmPreviewPosX, iHtmPreviewPosY, iHtmPreviewWidth, iHtmPreviewHeight);
-    // A help viewer opens where the last one was closed. Placed before it is
-    // first shown, its left and top are those of its frame, as they were
-    // stored; a window placed once it exists, before the window manager has
-    // framed it, would put its inside there and open a title bar higher.
-    if (helpViewer_) TakeRect(iHelpPosX, iHelpPosY, iHelpWidth, iHelpHeight);
+    // The preview and the help viewer each keep a place of their own; a help
+    // viewer opens at the preview's only while none was ever kept for it.
+    // Placed before it is first shown, so the frame opens at the kept place.
+    PixelRect place = PlaceFromTwips(iHtmPreviewPosX, iHtmPreviewPosY, iHtmPreviewWidth, iHtmPreviewHeight);
+    if (helpViewer_ && iHelpWidth > 0 && iHelpHeight > 0)
+        place = PlaceFromTwips(iHelpPosX, iHelpPosY, iHelpWidth, iHelpHeight);
+    place_ = new KeptPlace(*this, helpViewer_ ? KeepInTwips(iHelpPosX, iHelpPosY, iHelpWidth, iHelpHeight)
+                                              : KeepInTwips(iHtmPreviewPosX, iHtmPreviewPosY, iHtmPreviewWidth,
+                                                            iHtmPreviewHeight));
+    place_->Restore(place);
     bHtmPreviewLoaded = true;
 }
 
@@ -129,19 +132,6 @@ frmHtmPreview& frmHtmPreview::Preview() {
 
 bool frmHtmPreview::ShowingHelp() { return showingHelp; }
 
-void frmHtmPreview::TakeRect(int x, int y, int w, int h) {
-    if (w <= 0 || h <= 0) return;
-    PlaceFrameOnScreen(*this, {TwipsToPixels(x), TwipsToPixels(y), TwipsToPixels(w), TwipsToPixels(h)});
-}
-
-void frmHtmPreview::StoreRect(int& x, int& y, int& w, int& h) const {
-    const PixelRect frame = FrameOnScreen(*this);
-    x = PixelsToTwips(frame.left);
-    y = PixelsToTwips(frame.top);
-    w = PixelsToTwips(frame.width);
-    h = PixelsToTwips(frame.height);
-}
-
 std::string frmHtmPreview::LocationName() const {
     if (browser_->Url() == kNoPage) return kCaption;
     QString title = browser_->Title();
@@ -150,6 +140,12 @@ std::string frmHtmPreview::LocationName() const {
 }
 
 void frmHtmPreview::LoadHtmBar(QWidget* owner) {
+    TakeOwner(owner);
+    show();
+    if (frmMain* main = MainForm()) main->activateWindow();
+}
+
+void frmHtmPreview::TakeOwner(QWidget* owner) {
     owner_ = owner;
     // Qt's parent is the owner's window, never a widget inside it: a browser
     // view that has drawn a page, moved under a widget of the main window,
@@ -157,8 +153,6 @@ void frmHtmPreview::LoadHtmBar(QWidget* owner) {
     // main window then no longer repaints what closed windows uncovered.
     QWidget* ownerWindow = owner ? owner->window() : nullptr;
     if (ownerWindow && parentWidget() != ownerWindow) setParent(ownerWindow, windowFlags());
-    show();
-    if (frmMain* main = MainForm()) main->activateWindow();
 }
 
 void frmHtmPreview::UnloadHtmPreview() {
@@ -234,23 +228,17 @@ void frmHtmPreview::tbToolBar_ButtonClick(const std::string& key) {
     platform().SetBusyCursor(false);
 }
 
-void frmHtmPreview::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!helpViewer_) StoreRect(iHtmPreviewPosX, iHtmPreviewPosY, iHtmPreviewWidth, iHtmPreviewHeight);
-}
-
 void frmHtmPreview::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && helpViewer_ && isMinimized()) showNormal();
 }
 
 void frmHtmPreview::closeEvent(QCloseEvent* event) {
+    place_->KeepNow();
     if (helpViewer_) {
-        StoreRect(iHelpPosX, iHelpPosY, iHelpWidth, iHelpHeight);
         QDialog::closeEvent(event);
         return;
     }
-    StoreRect(iHtmPreviewPosX, iHtmPreviewPosY, iHtmPreviewWidth, iHtmPreviewHeight);
     if (!bHtmPreviewUnload) {
         event->ignore();
         bHtmPreviewVisible = false;

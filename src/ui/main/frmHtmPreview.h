@@ -14,6 +14,7 @@ class QLabel;
 class QTimer;
 class QToolBar;
 class BrowserView;
+class KeptPlace;
 
 // The built-in browser. The one preview window shows the pages of the last
 // converter run and only hides when closed; a help viewer is made for each
@@ -33,6 +34,10 @@ public:
 
     // Makes owner the preview's owner, shows it and gives the focus back to the main window.
     void LoadHtmBar(QWidget* owner);
+    // Makes owner the preview's owner and leaves it hidden: a window shown and
+    // hidden again before the window manager framed it would open a frame's
+    // height away from its place when next shown.
+    void TakeOwner(QWidget* owner);
     // Really closes the preview (callers set bHtmPreviewUnload first).
     void UnloadHtmPreview();
     // Caption "Working..." while the page loads; otherwise the timer stops and
@@ -51,14 +56,11 @@ public:
     const std::vector<std::string>& History() const { return history_; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void DownloadComplete();
-    void StoreRect(int& x, int& y, int& w, int& h) const;
-    void TakeRect(int x, int y, int w, int h);
     std::string LocationName() const;
 
     bool helpViewer_;
@@ -71,6 +73,7 @@ private:
     QComboBox* address_;
     QTimer* timer_;
     BrowserView* browser_;
+    KeptPlace* place_;
 };
 
 // The preview road's entry points for the project model: navigate the

@@ -1,4 +1,5 @@
 #include "main/frmMain.h"
+#include "common/KeptPlace.h"
 #include "common/MenuBarHoldingKeys.h"
 #include "styles/TemplateEditorWindow.h"
 
@@ -258,8 +259,9 @@ void frmMain::setVisible(bool visible) {
 }
 
 void frmMain::MDIForm_Load() {
+    place_ = new KeptPlace(*this, [this](const PixelRect& frame) { keptFrame_ = frame; });
     if (MainPlacementStored()) {
-        PlaceFrameOnScreen(*this, ReadMainPlacement(), 320, 240);
+        place_->Restore(ReadMainPlacement(), 320, 240);
     } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect avail = screen->availableGeometry();
         const PixelRect first = FirstStartPlacement({avail.x(), avail.y(), avail.width(), avail.height()});
@@ -330,8 +332,11 @@ void frmMain::MDIForm_Unload() {
             platform().MsgBox(e.what(), MsgButtons::OK, MsgIcon::Critical, "Error Closing Kordane");
         }
     };
+    // Closed while minimized, the window leaves the place stored before.
     step([this] {
-        if (!isMinimized()) WriteMainPlacement(FrameOnScreen(*this));
+        if (isMinimized()) return;
+        if (place_) place_->KeepNow();
+        if (keptFrame_) WriteMainPlacement(*keptFrame_);
     });
     step([] { WriteCfg(); });
     step([] {

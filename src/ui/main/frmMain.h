@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ScreenPlacement.h"
 #include "main/MainWindow.h"
 #include "platform/Platform.h"
 
@@ -8,9 +9,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+class KeptPlace;
 class QAction;
 class QMdiArea;
 class QMenu;
@@ -103,6 +106,9 @@ private:
     std::vector<QAction*> windowListActions_;
     bool loaded_ = false;
     bool closing_ = false;
+    // The frame where the user last left the window, written to the settings at exit.
+    KeptPlace* place_ = nullptr;
+    std::optional<PixelRect> keptFrame_;
 
     std::unique_ptr<FileCommands> file_;
     std::unique_ptr<ViewCommands> view_;

@@ -1,9 +1,8 @@
 #include "styleeditor/frmCssFloat.h"
 
-#include "common/Twips.h"
+#include "common/KeptPlace.h"
 #include "core/KdError.h"
 #include "core/SharedState.h"
-#include "common/ScreenPlacement.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -12,20 +11,9 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include <cstdint>
-#include <limits>
-
 namespace {
 
 frmCssFloat* loaded = nullptr;
-
-// The stored values are 16-bit; a value that does not fit keeps the old one.
-void StoreTwips(int& target, int pixels) {
-    long long twips = static_cast<long long>(pixels) * kTwipsPerPixel;
-    if (twips >= std::numeric_limits<std::int16_t>::min() &&
-        twips <= std::numeric_limits<std::int16_t>::max())
-        target = static_cast<int>(twips);
-}
 
 void UncheckViewCommand(QWidget* owner) {
     QAction* action = owner ? owner->findChild<QAction*>("mnuViewCssTextWindow") : nullptr;
@@ -78,8 +66,8 @@ frmCssFloat::frmCssFloat() : QWidget(nullptr, Qt::Tool), txtCssBlock_(new QPlain
     if (CssBarPositionY == 0) CssBarPositionY = 1695;
     if (CssBarWidth == 0) CssBarWidth = 4335;
     if (CssBarHeight == 0) CssBarHeight = 2175;
-    PlaceFrameOnScreen(*this, {TwipsToPixels(CssBarPositionX), TwipsToPixels(CssBarPositionY),
-                               TwipsToPixels(CssBarWidth), TwipsToPixels(CssBarHeight)});
+    place_ = new KeptPlace(*this, KeepInTwips(CssBarPositionX, CssBarPositionY, CssBarWidth, CssBarHeight));
+    place_->Restore(PlaceFromTwips(CssBarPositionX, CssBarPositionY, CssBarWidth, CssBarHeight));
     loaded = this;
     bCssBarLoaded = true;
 }
@@ -96,10 +84,13 @@ void frmCssFloat::LoadCSSBar(QWidget* frm) {
         if (!frm) throw KdError("Object variable not set");
         owner_ = frm;
         // Owned by frm: floats above it and stays a tool window of its own.
+        // A new owner makes the window anew, which forgets its frame: it is
+        // placed again at its kept frame.
         const bool firstShowing = !testAttribute(Qt::WA_WState_Created);
-        QPoint place = pos();
-        setParent(frm, windowFlags());
-        move(place);
+        if (parentWidget() != frm) {
+            setParent(frm, windowFlags());
+            place_->Restore(PlaceFromTwips(CssBarPositionX, CssBarPositionY, CssBarWidth, CssBarHeight));
+        }
         if (firstShowing) KeepClearOfOwnersTop(*this, *frm);
         show();
         frm->activateWindow();
@@ -115,16 +106,7 @@ void frmCssFloat::SetCssText(const std::string& text) {
     txtCssBlock_->setPlainText(shown);
 }
 
-void frmCssFloat::StorePlace() {
-    const PixelRect frame = FrameOnScreen(*this);
-    StoreTwips(CssBarPositionX, frame.left);
-    StoreTwips(CssBarPositionY, frame.top);
-    StoreTwips(CssBarWidth, frame.width);
-    StoreTwips(CssBarHeight, frame.height);
-}
-
 void frmCssFloat::Form_Activate() {
-    StorePlace();
     if (owner_) owner_->activateWindow();
 }
 
@@ -134,7 +116,7 @@ bool frmCssFloat::event(QEvent* e) {
 }
 
 void frmCssFloat::closeEvent(QCloseEvent* e) {
-    StorePlace();
+    place_->KeepNow();
     if (bCssBarUnload) {
         bCssBarLoaded = false;
         if (loaded == this) loaded = nullptr;

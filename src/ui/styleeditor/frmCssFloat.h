@@ -5,6 +5,7 @@
 
 #include <string>
 
+class KeptPlace;
 class QPlainTextEdit;
 
 // The small floating window that shows the CSS text of the selected rule, for
@@ -25,7 +26,7 @@ public:
     const std::string& CssText() const { return cssText_; }
     QPlainTextEdit* txtCssBlock() const { return txtCssBlock_; }
 
-    // Stores the place and size and gives the focus back to the owner.
+    // Gives the focus back to the owner.
     void Form_Activate();
 
 protected:
@@ -33,11 +34,10 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void StorePlace();
-
     QPlainTextEdit* txtCssBlock_;
     QPointer<QWidget> owner_;
     std::string cssText_;
+    KeptPlace* place_;
 };
 
 // The window when it is loaded, else nullptr.
