@@ -129,6 +129,9 @@ void Pgn::MakePlayerList() {
     try {
         if (!hasGameList_ && !MakeGameList()) return;
         ::Players& players = Players();
+        // Any other change to the list since it was last made (a player
+        // taken off) has every game's names looked at again.
+        if (players.Count() != listedCount_) unlisted_ = {0, index_.GameNumbers.size()};
         for (const auto* list : {&index_.WhitePlayers, &index_.BlackPlayers})
             for (size_t g = unlisted_.first; g < std::min(unlisted_.last, list->size()); ++g) {
                 const std::string_view value = (*list)[g];
@@ -138,6 +141,7 @@ void Pgn::MakePlayerList() {
                 players.Add(name, name);
             }
         unlisted_ = {};
+        listedCount_ = players.Count();
     } catch (const std::exception& e) {
         platform().MsgBox(std::string(e.what()) + "\r\n" +
                               "Error creating players list from the pgn file. Procedure "

@@ -171,5 +171,6 @@ private:
     FileStamp indexedStamp_;    // the version of the file indexed; unknown when it changed during the read
     GameIndex index_;
     GameRange unlisted_;   // the games of index_ whose names Players may lack
+    int listedCount_ = 0;  // the players that the last MakePlayerList left
     std::unique_ptr<::Players> players_;
 };

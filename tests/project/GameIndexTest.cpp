@@ -236,7 +236,7 @@ TEST_F(GameIndexTest, SavedChangeDecidesEncodingNulRefusalAndNewPlayers) {
         int players;
     } cases[] = {
         {"a character typed in the moves", move, move, "x", true, true, 4},
-        {"the half of a character replaced", slash, slash + 1, "o", true, false, 4},
+        {"the half of a name's character replaced", slash, slash + 1, "o", true, false, 5},
         {"a lead byte before the change's end", move, move, "\xC3", true, false, 4},
         {"a NUL byte typed", move, move, std::string(1, '\0'), false, true, 4},
         {"a game with a new player added", base.size(), base.size(),
