@@ -1,9 +1,13 @@
-// The game index of a large PGN file against plain work on the same bytes,
+// The game index of large PGN files against plain work on the same bytes,
 // measured side by side in one run, best of many (other work on the machine
-// only ever slows a run down):
+// only ever slows a run down), on two texts: the benchmark's games (about 800
+// bytes a game, comments on many moves) and many short games as a large real
+// collection holds them (about 400 bytes a game):
 // - index time: BuildGameIndex against a scan for "[" at line starts;
 // - load time: LoadTextFile against one plain read() of the file into a
-//   buffer of the file's size, allocated for the read as LoadTextFile's is;
+//   buffer of the file's size that is in memory already, as the memory that
+//   the program's heap keeps for the next reading is (no figure pays for
+//   memory touched for the first time);
 // - peak memory: the most heap that Pgn::MakeGameList (load and index) holds
 //   at once, counted by the global operator new and delete of this program,
 //   against the file's size (the text itself counts as 1.0).
@@ -12,8 +16,10 @@
 
 #include "FuzzPlatform.h"
 #include "PgnSample.h"
+#include "ShortGamesPgn.h"
 
 #include "core/Files.h"
+#include "platform/HeapPolicy.h"
 #include "project/Pgn.h"
 
 #include <benchmark/benchmark.h>
@@ -123,15 +129,12 @@ size_t ScanLineStarts(const std::string& text) {
     return count;
 }
 
-// The whole file by one read() into a buffer of the file's size; the buffer
-// is given (already in memory) or allocated here.
-size_t PlainRead(const std::string& path, char* given) {
+// The whole file by one read() into buffer, of the file's size.
+size_t PlainRead(const std::string& path, char* buffer) {
     const int fd = ::open(path.c_str(), O_RDONLY);
     struct stat st {};
     ::fstat(fd, &st);
     const size_t size = static_cast<size_t>(st.st_size);
-    std::unique_ptr<char[]> own(given ? nullptr : new char[size]);
-    char* buffer = given ? given : own.get();
     size_t done = 0;
     for (ssize_t n; done < size && (n = ::read(fd, buffer + done, size - done)) > 0;) done += static_cast<size_t>(n);
     ::close(fd);
@@ -167,13 +170,6 @@ double Seconds(F f) {
 }
 
 // The best times of a and b, run in turn runs times.
-template <class F>
-double BestSeconds(int runs, F f) {
-    double best = 1e9;
-    for (int i = 0; i < runs; ++i) best = std::min(best, Seconds(f));
-    return best;
-}
-
 template <class A, class B>
 std::pair<double, double> BestSideBySide(int runs, A a, B b) {
     double bestA = 1e9, bestB = 1e9;
@@ -190,17 +186,11 @@ bool Verdict(const char* what, double ratio, double limit) {
     return ok;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    const std::string& text = BigPgn();
+// The three ratios of one text; false when one is above its limit.
+bool Measure(const char* name, const std::string& text) {
     const double mb = text.size() / (1024.0 * 1024.0);
-    std::printf("PGN text: %.1f MB, %zu games\n", mb, BuildGameIndex(text).GameNumbers.size());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    UseFuzzPlatform();
+    const size_t games = BuildGameIndex(text).GameNumbers.size();
+    std::printf("\n%s: %.1f MB, %zu games, %.0f bytes a game\n", name, mb, games, double(text.size()) / double(games));
     BenchFile file(text);
     bool ok = true;
 
@@ -212,32 +202,42 @@ int main(int argc, char** argv) {
     std::printf("line-start scan %.0f MB/s, game index %.0f MB/s\n", mb / scan, mb / index);
     ok &= Verdict("index time / line-start scan time", index / scan, kIndexLimit);
 
+    std::unique_ptr<char[]> buffer(new char[text.size()]);
+    std::memset(buffer.get(), 0, text.size());
     auto [read, load] = BestSideBySide(
-        20, [&] { benchmark::DoNotOptimize(PlainRead(file.path, nullptr)); },
+        20, [&] { benchmark::DoNotOptimize(PlainRead(file.path, buffer.get())); },
         [&] {
             std::string loaded;
             LoadTextFile(file.path, loaded);
             benchmark::DoNotOptimize(loaded);
         });
-    std::unique_ptr<char[]> warm(new char[text.size()]);
-    std::memset(warm.get(), 0, text.size());
-    const double warmRead = BestSeconds(20, [&] { benchmark::DoNotOptimize(PlainRead(file.path, warm.get())); });
-    std::printf("plain read %.0f MB/s (into a buffer already in memory: %.0f MB/s), LoadTextFile %.0f MB/s\n",
-                mb / read, mb / warmRead, mb / load);
+    buffer.reset();
+    std::printf("plain read %.0f MB/s, LoadTextFile %.0f MB/s\n", mb / read, mb / load);
     ok &= Verdict("load time / plain read time", load / read, kLoadLimit);
 
-    {
-        Pgn pgn;
-        pgn.SetFilePath(file.path);
-        const size_t before = heapInUse.load();
-        heapPeak.store(before);
-        pgn.MakeGameList();
-        const double peak = static_cast<double>(heapPeak.load() - before);
-        const double kept = static_cast<double>(heapInUse.load() - before);
-        std::printf("MakeGameList: peak heap %.1f MB, index kept %.1f MB (%zu games)\n", peak / (1 << 20),
-                    kept / (1 << 20), pgn.GameNumbers().size());
-        ok &= Verdict("peak memory while indexing / file size", peak / static_cast<double>(text.size()),
-                      kMemoryLimit);
-    }
+    Pgn pgn;
+    pgn.SetFilePath(file.path);
+    const size_t before = heapInUse.load();
+    heapPeak.store(before);
+    pgn.MakeGameList();
+    const double peak = static_cast<double>(heapPeak.load() - before);
+    const double kept = static_cast<double>(heapInUse.load() - before);
+    std::printf("MakeGameList: peak heap %.1f MB, index kept %.1f MB (%zu games)\n", peak / (1 << 20),
+                kept / (1 << 20), pgn.GameNumbers().size());
+    ok &= Verdict("peak memory while indexing / file size", peak / static_cast<double>(text.size()), kMemoryLimit);
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    KeepFreedMemoryForReuse();   // the program's own memory policy
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    UseFuzzPlatform();
+    bool ok = Measure("The benchmark's games", BigPgn());
+    ok &= Measure("Many short games", ShortGamesPgn(size_t(53) << 20));
     return ok ? 0 : 1;
 }

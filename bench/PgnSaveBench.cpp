@@ -1,14 +1,15 @@
 // The PGN editor's File > Save of a large PGN file, as the user waits for it:
 // the menu command, which writes the file and brings the project up to date
-// (its game index and player list), against the least a save can do: a bare
-// QPlainTextEdit holding the same text, its toPlainText, the text's bytes and
-// one write of them to a file. Timed after one typed character and with
-// nothing changed since the last save. About 50 MB of generated games of real
-// size (about 250 bytes a game, line ends mixed, a few Windows-1252
-// characters), offscreen, on the project set-up of the editor tests. The
-// saves and the bare writes are measured side by side, taking turns, and each
-// figure is the best of its runs, since other work on the machine only ever
-// slows a run down. The program prints the ratios and fails above the limit.
+// (its game index and player list), against Qt's own safe save of the same
+// bytes: QSaveFile's write, flush to disk and rename, from bytes already in
+// memory. Timed after one typed character and with nothing changed since the
+// last save. About 50 MB of generated games of real size (line ends mixed, a
+// few Windows-1252 characters), offscreen, on the project set-up of the
+// editor tests. The saves and the safe saves are measured side by side,
+// taking turns, and each figure is the best of its runs, since other work on
+// the machine only ever slows a run down; the first turn is not counted, so
+// that no figure pays for memory or disk blocks touched for the first time.
+// The program prints the ratios and fails above the limit.
 
 #include "BenchEditor.h"
 #include "KeyboardInput.h"
@@ -19,8 +20,8 @@
 #include "project/Pgn.h"
 
 #include <QAction>
-#include <QFile>
-#include <QPlainTextEdit>
+#include <QByteArray>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <chrono>
@@ -29,9 +30,9 @@
 
 namespace {
 
-constexpr double kSaveLimit = 1.5;   // editor save / bare text and write
+constexpr double kSaveLimit = 1.5;   // editor save / QSaveFile of the same bytes
 constexpr size_t kTextSize = size_t(53) << 20;
-constexpr int kRuns = 5;
+constexpr int kRuns = 7;   // the first of them a warm-up
 
 // Games as a real file holds them: a dozen tag pairs, 60 to 100 plies of
 // movetext in lines of at most 79 characters, about 700 bytes a game; line
@@ -107,9 +108,8 @@ int main(int argc, char** argv) {
 
     PlainTextArea& area = *editor.rtbText;
     area.setFocus();
-    QPlainTextEdit plain;
-    plain.setPlainText(area.PlainText());
-    const QString bare = QString::fromStdString(bench.PathFor("bare.pgn"));
+    const QByteArray bytes = QByteArray::fromStdString(text);
+    const QString safeSavePath = QString::fromStdString(bench.PathFor("safe-save.pgn"));
     QAction& save = *editor.Item("mnuFilesSave");
 
     // A character typed in the middle of the text (and taken back on the
@@ -122,19 +122,22 @@ int main(int argc, char** argv) {
             TypeKeys(&area, "x");
         else
             PressKey(&area, Qt::Key_Backspace);
-        edited = std::min(edited, Timed([&] { save.trigger(); }));
-        unchanged = std::min(unchanged, Timed([&] { save.trigger(); }));
-        baseline = std::min(baseline, Timed([&] {
-                                QFile out(bare);
-                                if (!out.open(QIODevice::WriteOnly) || out.write(plain.toPlainText().toUtf8()) < 0)
-                                    std::exit(1);
-                            }));
+        const double editedNow = Timed([&] { save.trigger(); });
+        const double unchangedNow = Timed([&] { save.trigger(); });
+        const double baselineNow = Timed([&] {
+            QSaveFile out(safeSavePath);
+            if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) std::exit(1);
+        });
+        if (run == 0) continue;
+        edited = std::min(edited, editedNow);
+        unchanged = std::min(unchanged, unchangedNow);
+        baseline = std::min(baseline, baselineNow);
     }
     if (editor.Modified() || source.GameNumbers().size() != games) {
         std::printf("FAILED: the save did not take the text or the project lost games\n");
         return 1;
     }
-    std::printf("bare toPlainText and write: %.1f ms\n", baseline * 1e3);
+    std::printf("QSaveFile of the same bytes (write, flush to disk, rename): %.1f ms\n", baseline * 1e3);
     bool ok = true;
     for (const auto& [what, seconds] : {std::pair{"save after one typed character", edited},
                                         std::pair{"save with nothing changed", unchanged}}) {

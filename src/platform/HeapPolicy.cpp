@@ -7,11 +7,14 @@
 
 void KeepFreedMemoryForReuse() {
 #if defined(__GLIBC__)
-    // Blocks up to 32 MiB come from the heap rather than from a mapping of
-    // their own (which is returned when freed), and the heap's free top is
-    // given back only beyond 256 MiB. Both fixed here also stop the allocator
-    // from moving its thresholds as it goes.
+    // Blocks of any size come from the heap rather than from a mapping of
+    // their own (which is returned when freed): the text of a large PGN file
+    // and the bytes a save writes are larger than the largest threshold the
+    // allocator takes (32 MiB). The heap's free top is given back only beyond
+    // 256 MiB. The threshold fixed here also stops the allocator from moving
+    // it as it goes, should mappings be allowed again.
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_MMAP_MAX, 0);
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
 #endif
 }

@@ -31,16 +31,16 @@ const char* FindFirstOf(const char* p, const char* end) {
     return end;
 }
 
-// The last Byte in [begin, end), or end when there is none.
-template <char Byte>
+// The last of Bytes in [begin, end), or end when there is none.
+template <char... Bytes>
 const char* FindLast(const char* begin, const char* end) {
     const char* p = end;
 #if defined(__SSE2__)
     for (; p - begin >= 16; p -= 16)
-        if (const uint64_t mask = ByteMask16<Byte>(p - 16)) return p - 16 + (63 - std::countl_zero(mask));
+        if (const uint64_t mask = ByteMask16<Bytes...>(p - 16)) return p - 16 + (63 - std::countl_zero(mask));
 #endif
     while (p > begin)
-        if (*--p == Byte) return p;
+        if (--p; ((*p == Bytes) || ...)) return p;
     return end;
 }
 

@@ -62,12 +62,11 @@ public:
     // Reads text from start, where a game's first "[" stands (or the text
     // begins). Quietly, a fault stops the reading instead of being reported;
     // stopAt, when given, ends the reading before the first later game that
-    // opens at a position for which it answers true.
-    IndexBuilder(std::string_view text, size_t start, bool quiet, const std::function<bool(size_t)>* stopAt)
-        : text_(text), start_(start), quiet_(quiet), stopAt_(stopAt) {
-        const char* lastClose = FindLast<'}'>(text.data(), text.data() + text.size());
-        closedUpTo_ = lastClose == text.data() + text.size() ? 0 : static_cast<size_t>(lastClose - text.data()) + 1;
-    }
+    // opens at a position for which it answers true. closedUpTo: just past
+    // the text's last "}" (0 when there is none).
+    IndexBuilder(std::string_view text, size_t start, bool quiet, const std::function<bool(size_t)>* stopAt,
+                 size_t closedUpTo)
+        : text_(text), start_(start), quiet_(quiet), stopAt_(stopAt), closedUpTo_(closedUpTo) {}
 
     GameIndex Build() {
         const size_t n = text_.size();
@@ -426,11 +425,15 @@ private:
 
 }  // namespace
 
-GameIndex BuildGameIndex(std::string_view text) { return IndexBuilder(text, 0, false, nullptr).Build(); }
+GameIndex BuildGameIndex(std::string_view text) {
+    const char* end = text.data() + text.size();
+    const char* lastClose = FindLast<'}'>(text.data(), end);
+    return IndexBuilder(text, 0, false, nullptr, lastClose == end ? 0 : size_t(lastClose - text.data()) + 1).Build();
+}
 
 std::optional<GameIndex> ReadGamesQuietly(std::string_view text, size_t from,
-                                          const std::function<bool(size_t)>& stopAt) {
-    IndexBuilder builder(text, from, true, &stopAt);
+                                          const std::function<bool(size_t)>& stopAt, size_t closedUpTo) {
+    IndexBuilder builder(text, from, true, &stopAt, closedUpTo);
     GameIndex games = builder.Build();
     if (builder.Faulted()) return std::nullopt;
     return games;

@@ -6,34 +6,46 @@
 
 namespace {
 
-// Whether the last Open byte of text stands after its last Close byte: a
-// brace comment or a tag may then be left open at the end, which changes
-// how every earlier one of them is read.
+// Just past the last Close byte of text (0 when there is none); nothing
+// when an Open byte stands after it: a brace comment or a tag may then be
+// left open at the end, which changes how every earlier one of them is read.
 template <char Open, char Close>
-bool OpenAfterLastClose(std::string_view text) {
+std::optional<size_t> ClosedUpTo(std::string_view text) {
     const char* end = text.data() + text.size();
-    const char* close = FindLast<Close>(text.data(), end);
-    const char* from = close == end ? text.data() : close + 1;
-    return FindFirstOf<Open>(from, end) != end;
+    const char* last = FindLast<Open, Close>(text.data(), end);
+    if (last == end) return 0;
+    if (*last == Open) return std::nullopt;
+    return size_t(last - text.data()) + 1;
 }
 
-// Appends game g of from to to, its positions moved by shift.
-void AppendGame(GameIndex& to, const GameIndex& from, size_t g, int64_t shift) {
-    to.FromPos.push_back(from.FromPos[g] + shift);
-    to.ToPos.push_back(from.ToPos[g] + shift);
-    to.WhitePlayers.push_back(from.WhitePlayers[g]);
-    to.BlackPlayers.push_back(from.BlackPlayers[g]);
-    to.Results.push_back(from.Results[g]);
-    to.GameEvents.push_back(from.GameEvents[g]);
-    to.HasEvent.push_back(from.HasEvent[g]);
+// Appends games first..last (not included) of from to to, their positions
+// moved by shift.
+void AppendGames(GameIndex& to, const GameIndex& from, size_t first, size_t last, int64_t shift) {
+    if (first >= last) return;
+    for (auto [toList, fromList] : {std::pair{&to.FromPos, &from.FromPos}, std::pair{&to.ToPos, &from.ToPos}})
+        for (size_t g = first; g < last; ++g) toList->push_back((*fromList)[g] + shift);
+    for (auto [toList, fromList] :
+         {std::pair{&to.WhitePlayers, &from.WhitePlayers}, std::pair{&to.BlackPlayers, &from.BlackPlayers},
+          std::pair{&to.Results, &from.Results}, std::pair{&to.GameEvents, &from.GameEvents}})
+        toList->append(*fromList, first, last);
+    to.HasEvent.insert(to.HasEvent.end(), from.HasEvent.begin() + std::ptrdiff_t(first),
+                       from.HasEvent.begin() + std::ptrdiff_t(last));
+}
+
+// The index of the whole text, every game read anew.
+GameIndex Whole(std::string_view text, GameRange* readAnew) {
+    GameIndex index = BuildGameIndex(text);
+    if (readAnew) *readAnew = {0, index.GameNumbers.size()};
+    return index;
 }
 
 }  // namespace
 
-GameIndex UpdateGameIndex(const GameIndex& old, std::string_view text, const ChangedBytes& changed) {
-    if (old.FaultsReported || old.GameNumbers.empty() || OpenAfterLastClose<'{', '}'>(text) ||
-        OpenAfterLastClose<'[', ']'>(text))
-        return BuildGameIndex(text);
+GameIndex UpdateGameIndex(const GameIndex& old, std::string_view text, const ChangedBytes& changed,
+                          GameRange* readAnew) {
+    const std::optional<size_t> commentsClosedUpTo = ClosedUpTo<'{', '}'>(text);
+    if (old.FaultsReported || old.GameNumbers.empty() || !commentsClosedUpTo || !ClosedUpTo<'[', ']'>(text))
+        return Whole(text, readAnew);
     const GamePositions& from = old.FromPos;
     // Read anew from the last game that opens before the change: the text
     // before the change decides that it opens there, the change may end it
@@ -53,13 +65,17 @@ GameIndex UpdateGameIndex(const GameIndex& old, std::string_view text, const Cha
         resumed = size_t(it - from.begin());
         return true;
     };
-    const std::optional<GameIndex> read = ReadGamesQuietly(text, start, stopAt);
-    if (!read || read->GameNumbers.empty()) return BuildGameIndex(text);
+    const std::optional<GameIndex> read = ReadGamesQuietly(text, start, stopAt, *commentsClosedUpTo);
+    if (!read || read->GameNumbers.empty()) return Whole(text, readAnew);
 
     GameIndex index;
-    for (size_t g = 0; g < kept; ++g) AppendGame(index, old, g, 0);
-    for (size_t g = 0; g < read->GameNumbers.size(); ++g) AppendGame(index, *read, g, 0);
-    for (size_t g = resumed; g < from.size(); ++g) AppendGame(index, old, g, shift);
+    const size_t games = kept + read->GameNumbers.size() + (from.size() - resumed);
+    index.FromPos.reserve(games);
+    index.ToPos.reserve(games);
+    AppendGames(index, old, 0, kept, 0);
+    AppendGames(index, *read, 0, read->GameNumbers.size(), 0);
+    AppendGames(index, old, resumed, from.size(), shift);
+    if (readAnew) *readAnew = {kept, kept + read->GameNumbers.size()};
     index.GameNumbers.resize(index.FromPos.size());
     for (size_t g = 0; g < index.GameNumbers.size(); ++g) index.GameNumbers[g] = int64_t(g) + 1;
     EventListBuilder events(index.EventList);

@@ -18,6 +18,19 @@ struct BusyPointer {
     BusyPointer() { platform().SetBusyCursor(true); }
     ~BusyPointer() { platform().SetBusyCursor(false); }
 };
+// Whether text is UTF-8, given that it was before the bytes in changed were
+// written: only the characters that the change touches are read. Their
+// stretch begins where the character before the change begins and ends
+// before the first byte after the change that begins a character.
+bool StillUtf8(std::string_view text, const ChangedBytes& changed) {
+    auto goesOn = [&text](size_t at) { return at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; };
+    size_t from = changed.from, to = changed.newEnd;
+    if (from > 0)
+        for (--from; from > 0 && goesOn(from);) --from;
+    while (goesOn(to)) ++to;
+    return IsUtf8Text(text.substr(from, to - from));
+}
+
 }  // namespace
 
 bool PgnFileHoldsNul(const std::string& path) {
@@ -56,7 +69,7 @@ bool Pgn::MakeGameList() {
         LoadTextFile(filePath_, text);
         const FileStamp after = StampOf(filePath_);
         return TakeIndex(text, [&] { return text.empty() ? GameIndex() : BuildGameIndex(text); },
-                         SameVersion(before, after) ? after : FileStamp());
+                         SameVersion(before, after) ? after : FileStamp(), nullptr, nullptr);
     } catch (const std::exception& e) {
         ReportError(e.what(), "Unexpected error in procedure MakeGameList.");
         return false;
@@ -69,10 +82,13 @@ bool Pgn::TakeWrittenText(const WrittenText& written) {
         BusyPointer busy;
         const bool fromBase = hasGameList_ && written.changed && SameVersion(indexedStamp_, written.base);
         const std::string& text = written.bytes;
+        GameRange readAnew;
         return TakeIndex(text, [&] {
-            if (fromBase) return UpdateGameIndex(index_, text, *written.changed);
-            return text.empty() ? GameIndex() : BuildGameIndex(text);
-        }, written.now);
+            if (fromBase) return UpdateGameIndex(index_, text, *written.changed, &readAnew);
+            GameIndex whole = text.empty() ? GameIndex() : BuildGameIndex(text);
+            readAnew = {0, whole.GameNumbers.size()};
+            return whole;
+        }, written.now, fromBase ? &*written.changed : nullptr, &readAnew);
     } catch (const std::exception& e) {
         ReportError(e.what(), "Unexpected error in procedure MakeGameList.");
         return false;
@@ -80,9 +96,14 @@ bool Pgn::TakeWrittenText(const WrittenText& written) {
 }
 
 template <class BuildIndex>
-bool Pgn::TakeIndex(const std::string& text, BuildIndex build, const FileStamp& stamp) {
-    // A file with NUL bytes is no text: whatever brackets it holds are not games.
-    if (std::memchr(text.data(), '\0', text.size()) != nullptr) {
+bool Pgn::TakeIndex(const std::string& text, BuildIndex build, const FileStamp& stamp,
+                    const ChangedBytes* sinceIndexed, const GameRange* readAnew) {
+    // A file with NUL bytes is no text: whatever brackets it holds are not
+    // games. The text indexed held none, so only a change to it can add one.
+    const std::string_view checked = sinceIndexed ? std::string_view(text).substr(
+                                                        sinceIndexed->from, sinceIndexed->newEnd - sinceIndexed->from)
+                                                  : std::string_view(text);
+    if (std::memchr(checked.data(), '\0', checked.size()) != nullptr) {
         RefuseNulPgnFile(filePath_);
         bAbort = true;
         return false;
@@ -95,8 +116,10 @@ bool Pgn::TakeIndex(const std::string& text, BuildIndex build, const FileStamp& 
         bAbort = true;
         return false;
     }
+    indexedUtf8_ = sinceIndexed && indexedUtf8_ ? StillUtf8(text, *sinceIndexed) : IsUtf8Text(text);
     index_ = std::move(index);
-    indexedUtf8_ = IsUtf8Text(text);
+    const bool listedAll = unlisted_.first >= unlisted_.last;
+    unlisted_ = readAnew && listedAll ? *readAnew : GameRange{0, index_.GameNumbers.size()};
     hasGameList_ = true;
     indexedStamp_ = stamp;
     return true;
@@ -106,13 +129,19 @@ void Pgn::MakePlayerList() {
     try {
         if (!hasGameList_ && !MakeGameList()) return;
         ::Players& players = Players();
+        // Any other change to the list since it was last made (a player
+        // taken off) has every game's names looked at again.
+        if (players.Count() != listedCount_) unlisted_ = {0, index_.GameNumbers.size()};
         for (const auto* list : {&index_.WhitePlayers, &index_.BlackPlayers})
-            for (std::string_view value : *list) {
+            for (size_t g = unlisted_.first; g < std::min(unlisted_.last, list->size()); ++g) {
+                const std::string_view value = (*list)[g];
                 // A game without the tag, or with "?" in it, names no player.
                 if (value.empty() || players.Find(value)) continue;
                 const std::string name(value);
                 players.Add(name, name);
             }
+        unlisted_ = {};
+        listedCount_ = players.Count();
     } catch (const std::exception& e) {
         platform().MsgBox(std::string(e.what()) + "\r\n" +
                               "Error creating players list from the pgn file. Procedure "

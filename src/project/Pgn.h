@@ -49,13 +49,19 @@ GameIndex BuildGameIndex(std::string_view text);
 // the text's start), read as BuildGameIndex reads them, its positions those
 // of the text; the reading ends before the first later game that opens at a
 // position for which stopAt answers true. Nothing when a syntax fault is met
-// (it is not reported).
+// (it is not reported). closedUpTo: just past the text's last "}", 0 when
+// it has none.
 std::optional<GameIndex> ReadGamesQuietly(std::string_view text, size_t from,
-                                          const std::function<bool(size_t)>& stopAt);
+                                          const std::function<bool(size_t)>& stopAt, size_t closedUpTo);
 
 // Bytes from..oldEnd of a text replaced by those from..newEnd of its new form.
 struct ChangedBytes {
     size_t from, oldEnd, newEnd;
+};
+
+// Games first..last (not included) of an index, 0-based.
+struct GameRange {
+    size_t first = 0, last = 0;
 };
 
 // The index of text, which differs from the text that old indexes only in
@@ -63,8 +69,10 @@ struct ChangedBytes {
 // only those around it are read anew. The same as BuildGameIndex(text), to
 // which it turns (its boxes included) when old reported a fault, when a
 // brace comment or a tag is left open at the end of text, or when the games
-// read anew meet a fault.
-GameIndex UpdateGameIndex(const GameIndex& old, std::string_view text, const ChangedBytes& changed);
+// read anew meet a fault. readAnew, when given, is set to the games of the
+// answer that were read anew rather than taken from old.
+GameIndex UpdateGameIndex(const GameIndex& old, std::string_view text, const ChangedBytes& changed,
+                          GameRange* readAnew = nullptr);
 
 // A PGN file's bytes as the program has just written them: the file's stamp
 // now and, when known, the version they were made from and the one stretch
@@ -135,7 +143,9 @@ public:
     // are read anew when the index is of the version the bytes were made
     // from; else the whole text is indexed.
     bool TakeWrittenText(const WrittenText& written);
-    // Adds the White and Black names to Players (indexing the file first when needed).
+    // Adds the White and Black names to Players (indexing the file first when
+    // needed); after an update of the index from written bytes, only those
+    // of the games read anew, as Players holds the others' already.
     void MakePlayerList();
 
     // The text of game (1-based) in text, from its first "[" to the line end of
@@ -144,9 +154,13 @@ public:
 
 private:
     // Takes the index that index() builds from text, the file's text at
-    // stamp, unless text holds NUL bytes or no game.
+    // stamp, unless text holds NUL bytes or no game. sinceIndexed: the one
+    // stretch in which text differs from the text indexed now, null when
+    // that is not known; readAnew: the games that index() read anew from
+    // text, null for all.
     template <class BuildIndex>
-    bool TakeIndex(const std::string& text, BuildIndex index, const FileStamp& stamp);
+    bool TakeIndex(const std::string& text, BuildIndex index, const FileStamp& stamp,
+                   const ChangedBytes* sinceIndexed, const GameRange* readAnew);
 
     std::string key_, filePath_, pgnDir_, pgnBackup_, htmlFirstPage_;
     NameListPtr htmlNames_;
@@ -156,5 +170,7 @@ private:
     bool indexedUtf8_ = true;   // the indexed bytes were UTF-8
     FileStamp indexedStamp_;    // the version of the file indexed; unknown when it changed during the read
     GameIndex index_;
+    GameRange unlisted_;   // the games of index_ whose names Players may lack
+    int listedCount_ = 0;  // the players that the last MakePlayerList left
     std::unique_ptr<::Players> players_;
 };

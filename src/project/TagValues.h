@@ -65,6 +65,8 @@ public:
         text_.append(value);
         ends_.push_back(static_cast<uint32_t>(text_.size()));
     }
+    // Appends the values first..last (not included) of other.
+    void append(const TagValues& other, size_t first, size_t last);
     // Cuts the list to n values or pads it with empty ones.
     void resize(size_t n);
 

@@ -3,6 +3,7 @@
 #include "ScriptedPlatform.h"
 #include "TestAppFolder.h"
 
+#include "core/FileStamp.h"
 #include "core/SharedState.h"
 #include "project/Pgn.h"
 
@@ -217,6 +218,49 @@ TEST_F(GameIndexTest, EmptyFileIsReportedAndKeepsTheFormerIndex) {
     EXPECT_TRUE(bAbort);
     EXPECT_EQ(pgn.WhitePlayers(), Strings{"A"});
     EXPECT_EQ(p.busyCount, 0);
+}
+
+// After a save only the bytes around the change are read again: what they
+// hold still decides whether the file is UTF-8 or refused, and the players of
+// the games read anew join the list beside those listed before.
+TEST_F(GameIndexTest, SavedChangeDecidesEncodingNulRefusalAndNewPlayers) {
+    const std::string base = "[White \"M\xC3\xB8ller\"]\r\n[Black \"Anand\"]\r\n\r\n1. e4 1-0\r\n\r\n"
+                             "[White \"Ding\"]\r\n[Black \"Carlsen\"]\r\n\r\n1. d4 0-1\r\n";
+    const size_t slash = base.find('\xB8');   // the second byte of the first game's "ø"
+    const size_t move = base.find("d4");
+    struct Case {
+        const char* what;
+        size_t from, oldEnd;
+        std::string bytes;
+        bool taken, utf8;
+        int players;
+    } cases[] = {
+        {"a character typed in the moves", move, move, "x", true, true, 4},
+        {"the half of a name's character replaced", slash, slash + 1, "o", true, false, 5},
+        {"a lead byte before the change's end", move, move, "\xC3", true, false, 4},
+        {"a NUL byte typed", move, move, std::string(1, '\0'), false, true, 4},
+        {"a game with a new player added", base.size(), base.size(),
+         "\r\n[White \"Kramnik\"]\r\n[Black \"Ding\"]\r\n\r\n1. c4 1/2-1/2\r\n", true, true, 5},
+    };
+    for (const Case& c : cases) {
+        ResetSharedState();
+        TempDir dir;
+        const std::string path = dir / "g.pgn";
+        WriteBytes(path, base);
+        Pgn pgn;
+        pgn.SetFilePath(path);
+        ASSERT_TRUE(pgn.MakeGameList()) << c.what;
+        pgn.MakePlayerList();
+        const FileStamp before = StampOf(path);
+        const std::string text = base.substr(0, c.from) + c.bytes + base.substr(c.oldEnd);
+        WriteBytes(path, text);
+        const ChangedBytes changed{c.from, c.oldEnd, c.from + c.bytes.size()};
+        if (!c.taken) p.ExpectBox(MsgResult::OK, "Not A Pgn Text File");
+        EXPECT_EQ(pgn.TakeWrittenText({text, StampOf(path), before, changed}), c.taken) << c.what;
+        EXPECT_EQ(pgn.NameCodec().ToText("\xE9") == "\xE9", c.utf8) << c.what;
+        pgn.MakePlayerList();
+        EXPECT_EQ(pgn.Players().Count(), c.players) << c.what;
+    }
 }
 
 TEST_F(GameIndexTest, PlayerListTakesWhiteThenBlackNamesOnceWhateverTheirCase) {

@@ -1,6 +1,7 @@
 #include "common/EditedBytes.h"
 
 #include "common/ChangedStretches.h"
+#include "common/StretchByteCounts.h"
 #include "core/HtmlCharset.h"
 #include "core/TextEncoding.h"
 
@@ -123,16 +124,11 @@ void EditedBytes::Index() {
         size_t end = std::min(size, at + kMarkBytes);
         // A mark stands between two characters.
         while (end < size && ((utf8 && (p[end] & 0xC0) == 0x80) || (p[end] == '\n' && p[end - 1] == '\r'))) ++end;
-        size_t goingOn = 0, fourBytes = 0, pairs = 0;
-        for (size_t k = at; k < end; ++k) {
-            goingOn += (p[k] & 0xC0) == 0x80;
-            fourBytes += p[k] >= 0xF0;
-            crs += p[k] == '\r';
-            lfs += p[k] == '\n';
-        }
-        for (size_t k = at + 1; k < end; ++k) pairs += p[k] == '\n' && p[k - 1] == '\r';
-        crLfs += pairs;
-        unit += end - at - pairs + (utf8 ? fourBytes - goingOn : 0);
+        const StretchByteCounts counts = CountStretchBytes(p, at, end);
+        crs += counts.crs;
+        lfs += counts.lfs;
+        crLfs += counts.crLfs;
+        unit += end - at - counts.crLfs + (utf8 ? counts.fourBytes - counts.goingOn : 0);
         marks_.push_back({unit, end});
         at = end;
     }
