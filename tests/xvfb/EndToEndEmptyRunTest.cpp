@@ -30,9 +30,10 @@ TEST_F(EndToEndRoad, RunThatWroteNoPageInTheHtmlFolderShowsNoEarlierPage) {
     ASSERT_TRUE(!title.empty() && title[0] != '(') << title;
     frmHtmPreview* preview = frmHtmPreview::PreviewLoaded();
     ASSERT_NE(nullptr, preview);
-    // The address box shows the page once the window has seen its load end.
+    // The address box shows the page, and the window has seen its load end.
     const QString address = QUrl::fromLocalFile(QString::fromStdString(page)).toString();
-    PumpUntil([&] { return preview->cboAddress()->currentText() == address; }, 60);
+    EXPECT_TRUE(PumpUntil([&] { return preview->cboAddress()->currentText() == address && !preview->Busy(); }, 60));
+    EXPECT_FALSE(preview->Busy());
     EXPECT_EQ(address.toStdString(), preview->cboAddress()->currentText().toStdString());
     const std::string published = ReadBytes(page);
     ASSERT_FALSE(HasFailure());

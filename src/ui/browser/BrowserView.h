@@ -16,7 +16,12 @@ public:
     // What the view tells its window.
     struct Events {
         std::function<void()> loadStarted;
+        // The engine has stopped loading: the last navigation started has
+        // ended. A load that a newer one replaced reports nothing.
         std::function<void(bool ok)> loadFinished;
+        // The address of the page shown changed, as soon as its navigation
+        // commits, whether or not its end of load is ever reported.
+        std::function<void(const QUrl& url)> urlChanged;
     };
 
     virtual ~BrowserView() = default;

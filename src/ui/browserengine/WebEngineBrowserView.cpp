@@ -5,6 +5,7 @@
 #include "browser/BrowserView.h"
 
 #include <QOpenGLContext>
+#include <QTimer>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -21,22 +22,37 @@ namespace {
 
 class WebEngineBrowserView final : public QWebEngineView, public BrowserView {
 public:
-    WebEngineBrowserView(QWidget* parent, const BrowserView::Events& events) : QWebEngineView(parent) {
-        connect(page(), &QWebEnginePage::loadingChanged, this, [this, events](const QWebEngineLoadingInfo& info) {
+    WebEngineBrowserView(QWidget* parent, const BrowserView::Events& events)
+        : QWebEngineView(parent), events_(events) {
+        connect(page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
             if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
-                if (events.loadStarted) events.loadStarted();
+                if (info.url() == asked_) awaitingStart_ = false;
+                if (events_.loadStarted) events_.loadStarted();
                 return;
             }
-            // A load that a newer address replaced (an empty page the window
-            // showed during a run, then the run's page) ends nothing: the
-            // window waits for the page it asked for last.
-            if (info.url() != url()) return;
-            if (events.loadFinished) events.loadFinished(info.status() == QWebEngineLoadingInfo::LoadSucceededStatus);
+            EndIfIdle(info.status() == QWebEngineLoadingInfo::LoadSucceededStatus);
+        });
+        connect(this, &QWebEngineView::urlChanged, this, [this](const QUrl& url) {
+            if (url == asked_) awaitingStart_ = false;
+            if (events_.urlChanged) events_.urlChanged(url);
+        });
+        // Should the engine never report the asked navigation's start, the
+        // window's wait still ends once the engine is idle.
+        startGuard_.setSingleShot(true);
+        startGuard_.setInterval(20000);
+        connect(&startGuard_, &QTimer::timeout, this, [this] {
+            awaitingStart_ = false;
+            EndIfIdle(true);
         });
     }
 
     QWidget* Widget() override { return this; }
-    void Load(const QUrl& url) override { setUrl(url); }
+    void Load(const QUrl& url) override {
+        asked_ = url;
+        awaitingStart_ = true;
+        startGuard_.start();
+        setUrl(url);
+    }
     QUrl Url() const override { return url(); }
     QString Title() const override { return title(); }
     void Back() override { back(); }
@@ -48,6 +64,23 @@ public:
             if (result) result(value);
         });
     }
+
+private:
+    // The engine reports each load's end apart and late, a replaced load's
+    // too (an empty page shown during a run, then the run's page); only the
+    // end after which it loads nothing more ends the window's wait. The
+    // engine counts as loading only once it has started the navigation, so
+    // until the asked address starts, an end belongs to an earlier load.
+    void EndIfIdle(bool ok) {
+        if (awaitingStart_ || page()->isLoading()) return;
+        startGuard_.stop();
+        if (events_.loadFinished) events_.loadFinished(ok);
+    }
+
+    BrowserView::Events events_;
+    QUrl asked_;
+    bool awaitingStart_ = false;
+    QTimer startGuard_;
 };
 
 }  // namespace

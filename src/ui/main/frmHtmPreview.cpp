@@ -88,6 +88,9 @@ frmHtmPreview::frmHtmPreview(bool helpViewer, QWidget* parent) : QDialog(parent)
         busy_ = false;
         DownloadComplete();
     };
+    // The address box follows the page as its navigation commits, so it shows
+    // the page even when the engine never reports that page's end of load.
+    events.urlChanged = [this](const QUrl& url) { ShowAddress(url); };
     browser_ = MakeBrowserView(this, events);
     browser_->Widget()->setObjectName("brwPreview");
 
@@ -194,8 +197,12 @@ void frmHtmPreview::cboAddress_Click() {
 
 void frmHtmPreview::DownloadComplete() {
     setWindowTitle(QString::fromStdString(LocationName()));
-    if (browser_->Url() == kNoPage) return;
-    std::string url = browser_->Url().toString().toStdString();
+    ShowAddress(browser_->Url());
+}
+
+void frmHtmPreview::ShowAddress(const QUrl& shown) {
+    if (shown.isEmpty() || shown == kNoPage) return;
+    std::string url = shown.toString().toStdString();
     bUpdatingAddresses_ = true;
     PushHistory(history_, url);
     address_->clear();

@@ -12,6 +12,7 @@
 class QComboBox;
 class QLabel;
 class QTimer;
+class QUrl;
 class QToolBar;
 class BrowserView;
 class KeptPlace;
@@ -61,6 +62,8 @@ protected:
 
 private:
     void DownloadComplete();
+    // Puts the shown page's address first in the address box and its history.
+    void ShowAddress(const QUrl& shown);
     std::string LocationName() const;
 
     bool helpViewer_;
