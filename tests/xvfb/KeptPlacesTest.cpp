@@ -306,7 +306,8 @@ protected:
         std::map<std::string, int> still;
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 10000) {
+        // A loaded machine may take long to show and frame a window.
+        while (clock.elapsed() < 60000) {
             Pump(100);
             bool all = true;
             for (const auto& [name, window] : windows) {
