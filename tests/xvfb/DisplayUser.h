@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ShownWindow.h"
+
+#include <QRect>
+
+#include <optional>
+#include <string>
+
+// A user at the X display, working another process's windows through the
+// X server alone (xdotool): windows are found by their titles, given as
+// regular expressions matched against the whole title.
+namespace DisplayUser {
+
+// The first viewable window whose title matches, once there is one within seconds.
+std::optional<WId> WaitShown(const std::string& title, int seconds = 60);
+// True once the window manager's active window has a matching title, within seconds.
+bool WaitActive(const std::string& title, int seconds = 60);
+// True once the window is no longer viewable, within seconds.
+bool WaitGone(WId window, int seconds = 30);
+// The titles of the viewable windows, for failure messages.
+std::string ShownTitles();
+
+// Asks the window manager to activate the window and waits until it has.
+void Activate(WId window);
+// Presses keys (xdotool key names, e.g. "alt+f n Return") and types text.
+void Keys(const std::string& keys);
+void Type(const std::string& text);
+
+// The screen's rectangle.
+QRect Screen();
+// The window once it is shown, framed and has held still for a few
+// readings; nothing when that does not happen within seconds.
+std::optional<ShownWindow> Settled(WId window, int seconds = 60);
+
+// Drags the window's title bar with the mouse, towards the middle of the screen.
+void DragTitleBar(const ShownWindow& shown);
+// Clicks the close box at the right end of the window manager's title bar.
+void ClickCloseBox(const ShownWindow& shown);
+
+}  // namespace DisplayUser
