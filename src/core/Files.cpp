@@ -109,7 +109,7 @@ std::string ReadWholeFile(const std::string& path) {
     struct stat st {};
     if (::fstat(file.fd, &st) != 0) throw KdError(SystemError("Cannot read", path, errno));
     if (S_ISDIR(st.st_mode)) throw KdError("Cannot read " + path + ": Is a directory");
-    // One read into a buffer of the file's size; whatever a growing or special
+    // Read into a buffer of the file's size; whatever a growing or special
     // file holds beyond that size is appended in blocks.
     std::string bytes;
     if (st.st_size > 0) {
@@ -118,8 +118,20 @@ std::string ReadWholeFile(const std::string& path) {
         const size_t size = static_cast<size_t>(st.st_size);
         bytes.reserve(size);
         AdviseHugePages(bytes.data(), size);
-        bytes.resize(size);
-        bytes.resize(ReadUpTo(file.fd, bytes.data(), size, path));
+        // A slice at a time: the string zeroes what it grows by, and a slice
+        // is read into while those zeros are still in the cache, so the
+        // bytes go to memory once rather than twice.
+        constexpr size_t kSlice = size_t(256) << 10;
+        for (size_t done = 0; done < size;) {
+            const size_t slice = std::min(kSlice, size - done);
+            bytes.resize(done + slice);
+            const size_t got = ReadUpTo(file.fd, bytes.data() + done, slice, path);
+            done += got;
+            if (got < slice) {
+                bytes.resize(done);
+                break;
+            }
+        }
     }
     char block[1 << 16];
     for (size_t n; (n = ReadUpTo(file.fd, block, sizeof block, path)) > 0;) bytes.append(block, n);

@@ -10,8 +10,9 @@
 #include <emmintrin.h>
 
 // The 16 bytes from p as a mask: bit i is set when p[i] is one of Bytes.
+// Inlined, like ByteMask64, so that masks of the same bytes share their loads.
 template <char... Bytes>
-uint64_t ByteMask16(const char* p) {
+[[gnu::always_inline]] inline uint64_t ByteMask16(const char* p) {
     const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     __m128i hits = _mm_setzero_si128();
     ((hits = _mm_or_si128(hits, _mm_cmpeq_epi8(chunk, _mm_set1_epi8(Bytes)))), ...);
@@ -55,7 +56,7 @@ uint64_t ByteMaskOf(const char* p, size_t count) {
 
 // The 64 bytes from p as a mask: bit i is set when p[i] is one of Bytes.
 template <char... Bytes>
-uint64_t ByteMask64(const char* p) {
+[[gnu::always_inline]] inline uint64_t ByteMask64(const char* p) {
 #if defined(__SSE2__)
     return ByteMask16<Bytes...>(p) | ByteMask16<Bytes...>(p + 16) << 16 | ByteMask16<Bytes...>(p + 32) << 32 |
            ByteMask16<Bytes...>(p + 48) << 48;
@@ -70,7 +71,7 @@ struct MovetextMasks {
     uint64_t opens = 0, closes = 0, marks = 0;
 };
 
-inline MovetextMasks MovetextBlock(const char* p) {
+[[gnu::always_inline]] inline MovetextMasks MovetextBlock(const char* p) {
     return {ByteMask64<'{'>(p), ByteMask64<'}'>(p), ByteMask64<'[', ';', '%'>(p)};
 }
 

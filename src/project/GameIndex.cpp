@@ -30,6 +30,15 @@ const std::array<bool, 256>& alnumTable = AlnumTable();
 
 bool IsAlnum(char c) { return alnumTable[static_cast<unsigned char>(c)]; }
 
+// What trimming keeps at a tag value's edges: letters, digits, "." and ")".
+const std::array<bool, 256> keptTable = [] {
+    std::array<bool, 256> t = AlnumTable();
+    t['.'] = t[')'] = true;
+    return t;
+}();
+
+bool IsKept(char c) { return keptTable[static_cast<unsigned char>(c)]; }
+
 // What the scan learns of a tag from its "[" on.
 struct Tag {
     size_t open;
@@ -63,10 +72,12 @@ public:
     // begins). Quietly, a fault stops the reading instead of being reported;
     // stopAt, when given, ends the reading before the first later game that
     // opens at a position for which it answers true. closedUpTo: just past
-    // the text's last "}" (0 when there is none).
+    // the text's last "}" (0 when there is none), or kNotSought.
     IndexBuilder(std::string_view text, size_t start, bool quiet, const std::function<bool(size_t)>* stopAt,
                  size_t closedUpTo)
         : text_(text), start_(start), quiet_(quiet), stopAt_(stopAt), closedUpTo_(closedUpTo) {}
+
+    static constexpr size_t kNotSought = npos;   // the text's last "}" not yet sought
 
     GameIndex Build() {
         const size_t n = text_.size();
@@ -104,7 +115,7 @@ private:
     // From pos, the next "[", ";" or "%" outside brace comments, or a "{"
     // that the block scan left to the byte search (one in the text's last 63
     // bytes or after its last "}"); the text's length when none.
-    size_t NextEvent(size_t pos) const {
+    size_t NextEvent(size_t pos) {
         const size_t n = text_.size();
         // Tag pairs mostly follow each other line by line.
         if (pos + 2 < n && text_[pos] == '\n' && text_[pos + 1] == '[') return pos + 1;
@@ -114,23 +125,38 @@ private:
         // reaching past that "}" is read only up to it, as a "{" after it is
         // left to the byte search below.
         bool inComment = false;
-        const size_t blocksEnd = std::min(closedUpTo_, n - std::min<size_t>(n, 63));
-        for (; pos < blocksEnd; pos += 64) {
+        const size_t wholeBlocksEnd = n - std::min<size_t>(n, 63);
+        size_t closedUpTo = closedUpTo_;
+        while (pos < std::min(closedUpTo, wholeBlocksEnd)) {
             const MovetextMasks masks = MovetextBlock(text_.data() + pos);
+            if (masks.opens != 0 && closedUpTo == kNotSought) {
+                closedUpTo = closedUpTo_ = LastCloseEnd();
+                continue;   // this block again, within the blocks that now end there
+            }
             const uint64_t inside = InsideComments(masks.opens, masks.closes, inComment);
             uint64_t events = masks.marks & ~inside;
-            if (closedUpTo_ - pos < 64) {   // the block of the last "}"
-                events &= (uint64_t(1) << (closedUpTo_ - pos)) - 1;
+            if (closedUpTo - pos < 64) {   // the block of the last "}"
+                events &= (uint64_t(1) << (closedUpTo - pos)) - 1;
                 if (events) return pos + static_cast<size_t>(std::countr_zero(events));
-                pos = closedUpTo_;
+                pos = closedUpTo;
                 inComment = false;
                 break;
             }
             if (events) return pos + static_cast<size_t>(std::countr_zero(events));
             inComment = (inside >> 63) != 0;
+            pos += 64;
         }
         if (inComment) pos = Find<'}'>(pos) + 1;
         return Find<'[', '{', ';', '%'>(pos);
+    }
+
+    // Just past the text's last "}"; 0 when it has none. Sought only when
+    // the block scan meets a "{": a text without brace comments is not
+    // read twice.
+    [[gnu::noinline]] size_t LastCloseEnd() const {
+        const char* end = text_.data() + text_.size();
+        const char* lastClose = FindLast<'}'>(text_.data(), end);
+        return lastClose == end ? 0 : size_t(lastClose - text_.data()) + 1;
     }
 
     // The first of Bytes at or after from; the text's length when none.
@@ -271,7 +297,7 @@ private:
         const size_t games = index_.GameNumbers.size();
         for (TagValues* list : {&index_.WhitePlayers, &index_.BlackPlayers, &index_.Results, &index_.GameEvents})
             if (list->size() < games) list->resize(games);
-        index_.HasEvent.resize(games, false);
+        if (index_.HasEvent.size() < games) index_.HasEvent.resize(games, false);
     }
 
     // The tag names taken, in the order they are tested; whole: the name
@@ -337,6 +363,15 @@ private:
     // is tried where its initial stands until it is found.
     TagValues* ListOf(const Tag& tag) {
         constexpr size_t none = std::size(kTagNames);
+        // Mostly the only initial stands right after "[", or there is none.
+        if ((tag.initials & ~uint64_t(1)) == 0 && tag.quote - tag.open <= 64) {
+            if (tag.initials == 0) return nullptr;
+            const size_t k = NameOfInitial(text_[tag.open + 1]);
+            const TagName& t = kTagNames[k];
+            const size_t after = tag.open + 1 + t.name.size();
+            if (after > tag.quote || !NameAt(tag.open + 1, k) || (t.whole && IsAlnum(text_[after]))) return nullptr;
+            return &(index_.*t.list);
+        }
         size_t best = none;     // the first name found so far
         unsigned found = 0;     // a bit for each name whose first occurrence was met
         uint64_t initials = tag.initials;
@@ -386,15 +421,16 @@ private:
     // text, or in unescaped_ when the string holds escapes.
     std::string_view ExtractTag(const Tag& tag) {
         std::string_view value;
-        if (tag.stringEnd == npos) {
+        if (tag.stringEnd != npos && !tag.escaped) {
+            value = text_.substr(tag.quote + 1, tag.stringEnd - tag.quote - 1);
+            if (!value.empty() && IsKept(value.front()) && IsKept(value.back())) return value;
+        } else if (tag.stringEnd == npos) {
             Fault("There's an error in game number " + std::to_string(index_.GameNumbers.size()) +
                       ". Missing quotation mark in pgn tag [" +
                       std::string(text_.substr(tag.open + 1, tag.close - tag.open - 1)) + "]",
                   "Syntax Error");
             value = text_.substr(tag.quote + 1, tag.close - tag.quote - 1);
             if (!value.empty()) value.remove_suffix(1);
-        } else if (!tag.escaped) {
-            value = text_.substr(tag.quote + 1, tag.stringEnd - tag.quote - 1);
         } else {
             unescaped_.clear();
             for (size_t i = tag.quote + 1; i < tag.stringEnd; ++i) {
@@ -403,11 +439,11 @@ private:
             }
             value = unescaped_;
         }
-        auto kept = [](char c) { return IsAlnum(c) || c == '.' || c == ')'; };
-        while (!value.empty() && !kept(value.front())) value.remove_prefix(1);
-        while (!value.empty() && !kept(value.back())) value.remove_suffix(1);
+        while (!value.empty() && !IsKept(value.front())) value.remove_prefix(1);
+        while (!value.empty() && !IsKept(value.back())) value.remove_suffix(1);
         return value;
     }
+
 
     std::string_view text_;
     size_t start_;
@@ -419,16 +455,14 @@ private:
     std::string unescaped_;
     TagWindow window_;
     const std::array<NameWord, std::size(kTagNames)> nameWords_ = MakeNameWords();
-    size_t closedUpTo_;              // just past the text's last "}"
+    size_t closedUpTo_;              // just past the text's last "}", or kNotSought
     bool unclosedComment_ = false;   // a "{" without a later "}" was met
 };
 
 }  // namespace
 
 GameIndex BuildGameIndex(std::string_view text) {
-    const char* end = text.data() + text.size();
-    const char* lastClose = FindLast<'}'>(text.data(), end);
-    return IndexBuilder(text, 0, false, nullptr, lastClose == end ? 0 : size_t(lastClose - text.data()) + 1).Build();
+    return IndexBuilder(text, 0, false, nullptr, IndexBuilder::kNotSought).Build();
 }
 
 std::optional<GameIndex> ReadGamesQuietly(std::string_view text, size_t from,

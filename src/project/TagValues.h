@@ -2,15 +2,18 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// A list of texts kept end to end in one string, each found through where it
+// A list of texts kept end to end in one buffer, each found through where it
 // ends: two allocations for the whole list however many values it holds,
-// which keeps the tag lists of a large PGN file small.
+// which keeps the tag lists of a large PGN file small. A value is added
+// without a call into the library: a game index adds hundreds of thousands
+// of short ones.
 class TagValues {
 public:
     class const_iterator {
@@ -61,21 +64,44 @@ public:
     // Throws when the values together pass 4 GiB, which their 32-bit ends
     // cannot hold.
     void push_back(std::string_view value) {
-        if (value.size() > kMaxText - text_.size()) TooLarge();
-        text_.append(value);
-        ends_.push_back(static_cast<uint32_t>(text_.size()));
+        const size_t used = Used();
+        const size_t n = value.size();
+        if (n > text_.size() - used) MakeRoom(n);
+        CopyBytes(text_.data() + used, value.data(), n);
+        ends_.push_back(static_cast<uint32_t>(used + n));
     }
     // Appends the values first..last (not included) of other.
     void append(const TagValues& other, size_t first, size_t last);
     // Cuts the list to n values or pads it with empty ones.
     void resize(size_t n);
 
-    bool operator==(const TagValues&) const = default;
+    bool operator==(const TagValues& other) const {
+        return ends_ == other.ends_ && std::string_view(text_).substr(0, Used()) ==
+                                           std::string_view(other.text_).substr(0, other.Used());
+    }
 
 private:
     static constexpr size_t kMaxText = UINT32_MAX;
     [[noreturn]] static void TooLarge();
 
-    std::string text_;
+    // The bytes the values take; text_ beyond them is room for more.
+    size_t Used() const { return ends_.empty() ? 0 : ends_.back(); }
+    // Grows text_ to take n more bytes, doubling it at least.
+    void MakeRoom(size_t n);
+    // Copies n bytes; tag values mostly hold up to 16, copied as two words
+    // that may overlap.
+    static void CopyBytes(char* to, const char* from, size_t n) {
+        if (n >= 8 && n <= 16) {
+            std::memcpy(to, from, 8);
+            std::memcpy(to + n - 8, from + n - 8, 8);
+        } else if (n >= 4 && n < 8) {
+            std::memcpy(to, from, 4);
+            std::memcpy(to + n - 4, from + n - 4, 4);
+        } else if (n > 0) {
+            std::memcpy(to, from, n);
+        }
+    }
+
+    std::string text_;   // the values end to end, then room (its size is its capacity)
     std::vector<uint32_t> ends_;
 };
