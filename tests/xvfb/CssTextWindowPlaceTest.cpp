@@ -1,10 +1,12 @@
 #include "EndToEndRoad.h"
 #include "ShownWindow.h"
+#include "TestAppFolder.h"
 
 #include "core/SharedState.h"
 #include "main/frmMain.h"
 #include "styleeditor/frmCssFloat.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -56,5 +58,43 @@ TEST_F(EndToEndRoad, CssTextWindowOpensClearOfTheMainWindowsTopAndStays) {
     const std::optional<ShownWindow> again = SettledWindow(css->winId());
     ASSERT_TRUE(again);
     EXPECT_EQ(Describe(first->frame), Describe(again->frame));
+    platform_->GiveUp();
+}
+
+namespace {
+
+// Counts the showings of the CSS text window, whenever it is made.
+class CssTextShowings : public QObject {
+public:
+    CssTextShowings() { QApplication::instance()->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->inherits("frmCssFloat")) ++count;
+        return false;
+    }
+};
+
+}  // namespace
+
+// Switched off (closed by its close box in the last run), the CSS text window
+// does not flash up while a page opens, and View > CSS Text Window then
+// brings it up shown and framed by the window manager.
+TEST_F(EndToEndRoad, CssTextWindowSwitchedOffStaysAwayUntilAskedFor) {
+    WriteBytes(app / "Resource/kordane.cfg", "bCssBarVisible=False\r\nsPathVantrel=" + standin + "\r\n");
+    EndToEndProgram& program = StartProgram();
+    ASSERT_TRUE(program.Start());
+    CssTextShowings showings;
+    NewPageOfWholeFile(program, {"normal"});
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(0, showings.count) << "the CSS text window was shown while switched off";
+    ASSERT_TRUE(CssFloatLoaded());
+    EXPECT_FALSE(CssFloatLoaded()->isVisible());
+    EXPECT_FALSE(program.Command("mnuViewCssTextWindow").isChecked());
+
+    program.Command("mnuViewCssTextWindow").trigger();
+    EXPECT_TRUE(CssFloatLoaded()->isVisible());
+    EXPECT_TRUE(SettledWindow(CssFloatLoaded()->winId())) << "the CSS text window was not shown and framed";
     platform_->GiveUp();
 }

@@ -224,6 +224,8 @@ TEST(KeptPlaces, MainWindowReopensWholeOnTheScreenAtEitherFontSize) {
     };
     const Case cases[] = {
         {"a place on this screen", {99, 81, 900, 603}, true},
+        // Where Qt's rounding of the inside and of each side of the frame adds up.
+        {"a place against the bottom edge", {screen.width - 700, screen.height - 600, 700, 600}, true},
         {"a place kept on a larger screen",
          {screen.width / 4, screen.height / 4, screen.width * 9 / 10, screen.height * 9 / 10},
          false},
@@ -276,8 +278,10 @@ protected:
         cssDir = htmlDir + "/css";
         std::filesystem::create_directories(cssDir);
         NewPageOfWholeFile(program, {"normal"});
-        // Closed by its close box, the CSS text window stays hidden until asked for.
-        if (!CssFloatLoaded() || !CssFloatLoaded()->isVisible()) program.Command("mnuViewCssTextWindow").trigger();
+        // Closed by its close box, the CSS text window stays switched off until
+        // asked for. Hidden, it may only wait for the stylesheet window to be
+        // active again: asking then would switch it off.
+        if (!program.Command("mnuViewCssTextWindow").isChecked()) program.Command("mnuViewCssTextWindow").trigger();
         program.Command("mnuViewPreview").trigger();
         PumpUntil([] {
             frmHtmPreview* preview = frmHtmPreview::PreviewLoaded();
@@ -286,10 +290,10 @@ protected:
         // The CSS text window shows while the stylesheet window is active in
         // the main window, which the newly shown preview may have taken the
         // activation from, as a click into the main window gives it back.
-        PumpUntil([&] {
+        EXPECT_TRUE(PumpUntil([&] {
             if (!program.Window().isActiveWindow()) program.Window().activateWindow();
             return CssFloatLoaded() && CssFloatLoaded()->isVisible();
-        }, 10);
+        }, 30)) << "the CSS text window did not come up with the stylesheet window active";
         return program;
     }
 

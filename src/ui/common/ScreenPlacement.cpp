@@ -66,6 +66,53 @@ QScreen* ScreenShowing(const PixelRect& r) {
     return QGuiApplication::primaryScreen();
 }
 
+// At a fractional scale Qt rounds the inside's place and size and each side
+// of the frame to its own pixels apart, so the frame it reports may be a
+// screen pixel or two short of the one shown. Once a window is framed, its
+// inside is moved (or, larger than the area, shrunk) by Qt's pixels until
+// the frame lies on area whatever the sides stand for; a frame that lies on
+// it already is not touched. Measured along one direction of the screen.
+struct Span {
+    int start = 0, length = 0;
+};
+
+Span KeepFrameSpanOn(Span inside, int frameBefore, int frameAfter, Span area, double ratio) {
+    // The fewest and the most screen pixels that Qt's rounding gives n of its own.
+    auto fewest = [ratio](int n) { return int(std::ceil(ratio * (n - 0.5))); };
+    auto most = [ratio](int n) { return int(std::ceil(ratio * (n + 0.5))) - 1; };
+    auto shown = [ratio](int n) { return int(std::lround(n * ratio)); };
+    const int areaStart = most(area.start), areaEnd = fewest(area.start) + fewest(area.length);
+    for (int step = 0; step < 8; ++step) {
+        // Qt places the inside at its own pixels times the ratio; the window
+        // manager may have left it a pixel short of that.
+        const int start = shown(inside.start) - most(frameBefore);
+        const int end = most(inside.start) + most(inside.length) + most(frameAfter);
+        if (end > areaEnd && start > areaStart)
+            --inside.start;
+        else if (end > areaEnd)
+            --inside.length;
+        else if (start < areaStart)
+            ++inside.start;
+        else
+            break;
+    }
+    return inside;
+}
+
+void KeepFrameOnScreen(QWidget& window) {
+    const QScreen* screen = window.screen();
+    const double ratio = screen ? screen->devicePixelRatio() : 1;
+    if (!screen || ratio == std::floor(ratio)) return;
+    const QRect inside = window.geometry(), outer = window.frameGeometry(), area = screen->availableGeometry();
+    const QPoint origin = screen->geometry().topLeft();
+    const Span across = KeepFrameSpanOn({inside.x() - origin.x(), inside.width()}, inside.left() - outer.left(),
+                                        outer.right() - inside.right(), {area.x() - origin.x(), area.width()}, ratio);
+    const Span down = KeepFrameSpanOn({inside.y() - origin.y(), inside.height()}, inside.top() - outer.top(),
+                                      outer.bottom() - inside.bottom(), {area.y() - origin.y(), area.height()}, ratio);
+    const QRect kept(across.start + origin.x(), down.start + origin.y(), across.length, down.length);
+    if (kept != inside) window.setGeometry(kept);
+}
+
 // Until the window manager has framed a window, its frame is a guess (none
 // at all for the first window of a run). Once the frame is known the inside
 // takes the size that gives the frame the wanted one; the frame's place
@@ -92,6 +139,7 @@ protected:
                 window->removeEventFilter(this);
                 deleteLater();
                 if (inside != inner.size()) window->resize(inside);
+                KeepFrameOnScreen(*window);
             }
         }
         return false;
@@ -127,5 +175,8 @@ void PlaceFrameOnScreen(QWidget& window, const PixelRect& r, int minWidth, int m
     window.move(placed.left, placed.top);
     window.resize(placed.width - frameWidth, placed.height - frameHeight);
     const bool framed = window.isVisible() && window.frameGeometry() != window.geometry();
-    if (!framed) new FrameSizeKeeper(window, QSize(placed.width, placed.height), QSize(minWidth, minHeight));
+    if (framed)
+        KeepFrameOnScreen(window);
+    else
+        new FrameSizeKeeper(window, QSize(placed.width, placed.height), QSize(minWidth, minHeight));
 }

@@ -79,7 +79,7 @@ frmCssFloat::~frmCssFloat() {
     }
 }
 
-void frmCssFloat::LoadCSSBar(QWidget* frm) {
+void frmCssFloat::LoadCSSBar(QWidget* frm, bool show) {
     try {
         if (!frm) throw KdError("Object variable not set");
         owner_ = frm;
@@ -92,7 +92,7 @@ void frmCssFloat::LoadCSSBar(QWidget* frm) {
             place_->Restore(PlaceFromTwips(CssBarPositionX, CssBarPositionY, CssBarWidth, CssBarHeight));
         }
         if (firstShowing) KeepClearOfOwnersTop(*this, *frm);
-        show();
+        if (show) this->show();
         frm->activateWindow();
     } catch (const std::exception& e) {
         ReportError(e.what(), "Error loading floating window with css text. Procedure LoadCSSBar.");

@@ -18,8 +18,9 @@ public:
     frmCssFloat();
     ~frmCssFloat() override;
 
-    // Makes frm the owner, shows the window and gives the focus back to frm.
-    void LoadCSSBar(QWidget* frm);
+    // Makes frm the owner, shows the window unless show is false, and gives
+    // the focus back to frm.
+    void LoadCSSBar(QWidget* frm, bool show = true);
 
     // The text box's text as the program wrote it (CR LF line ends).
     void SetCssText(const std::string& text);

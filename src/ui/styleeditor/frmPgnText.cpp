@@ -231,9 +231,11 @@ void frmPgnText::Form_Load() {
         RequiredSheet(layout.StyleSheet()).WriteNewCss();
         QWidget* main = MainWindow();
         if (cLayouts->Count() < 2 || bCreatingViewer) {
-            CssFloat().LoadCSSBar(main);
             // The View menu's mark only shows this switch; it is not a second one.
-            if (!bCssBarVisible) CssFloat().hide();
+            // Switched off, the window is not shown at all: shown and hidden at
+            // once, it flashed up, and the window manager now and then lost it
+            // when it was shown again shortly after.
+            CssFloat().LoadCSSBar(main, bCssBarVisible);
             sPreviewUrl = platform().AppPath() + "/help/kdintro.htm";
             if (pgnTextServices().loadHtmBar) pgnTextServices().loadHtmBar(this);
         } else {
