@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 
 #include <QPointer>
+#include <QThread>
 
 namespace {
 
@@ -215,6 +216,46 @@ TEST_F(PgnTextWindowTest, ActivatingAWindowMakesItsProjectActive) {
     EXPECT_EQ(lal, 2);
     EXPECT_EQ(lActivePage, 2);
     EXPECT_TRUE(p.boxes.empty());
+}
+
+// Handing the activation from one stylesheet window to another leaves the
+// CSS text window up: a hide and a show within milliseconds could leave it
+// unmapped by the window manager. Moving to the main window alone hides it.
+TEST_F(PgnTextWindowTest, HandingTheActivationOnKeepsTheCssTextWindowUp) {
+    struct HideCount : QObject {
+        int hides = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Hide) ++hides;
+            return false;
+        }
+    } count;
+    auto settle = [] {
+        for (int i = 0; i < 30; ++i) {
+            QApplication::processEvents();
+            QThread::msleep(10);
+        }
+    };
+    main.show();
+    bCssBarVisible = true;
+    AddProject("first", "normal");
+    frmPgnText* first = OpenWindow();
+    AddProject("second", "normal");
+    frmPgnText* second = OpenWindow();
+    settle();
+    ASSERT_TRUE(CssFloat().isVisible());
+    CssFloat().installEventFilter(&count);
+    for (frmPgnText* w : {first, second, first}) {
+        area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+        settle();
+    }
+    EXPECT_EQ(count.hides, 0);
+    EXPECT_TRUE(CssFloat().isVisible());
+
+    area->setActiveSubWindow(nullptr);
+    settle();
+    EXPECT_EQ(count.hides, 1);
+    EXPECT_FALSE(CssFloat().isVisible());
+    EXPECT_TRUE(bCssBarVisible) << "hidden while no stylesheet window is active, still switched on";
 }
 
 TEST_F(PgnTextWindowTest, ClosingAsksAndEndsTheProjectOrStaysOnCancel) {

@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QScreen>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -104,6 +105,22 @@ void frmCssFloat::SetCssText(const std::string& text) {
     QString shown = QString::fromStdString(text);
     shown.remove('\r');
     txtCssBlock_->setPlainText(shown);
+}
+
+void frmCssFloat::HideUnlessShownAgain() {
+    if (!isVisible()) return;
+    if (!pendingHide_) {
+        pendingHide_ = new QTimer(this);
+        pendingHide_->setSingleShot(true);
+        pendingHide_->setInterval(100);
+        connect(pendingHide_, &QTimer::timeout, this, &QWidget::hide);
+    }
+    pendingHide_->start();
+}
+
+void frmCssFloat::setVisible(bool visible) {
+    if (pendingHide_) pendingHide_->stop();
+    QWidget::setVisible(visible);
 }
 
 void frmCssFloat::Form_Activate() {

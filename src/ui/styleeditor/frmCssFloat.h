@@ -7,6 +7,7 @@
 
 class KeptPlace;
 class QPlainTextEdit;
+class QTimer;
 
 // The small floating window that shows the CSS text of the selected rule, for
 // viewing only. It floats above its owner, the main window, and closing it only
@@ -30,6 +31,13 @@ public:
     // Gives the focus back to the owner.
     void Form_Activate();
 
+    // Hides the window a moment later unless it is shown again first. One
+    // stylesheet window handing the activation to another hides and shows it
+    // within milliseconds, and a window hidden before the window manager has
+    // mapped it and shown again at once can be left unmapped for good.
+    void HideUnlessShownAgain();
+    void setVisible(bool visible) override;
+
 protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -39,6 +47,7 @@ private:
     QPointer<QWidget> owner_;
     std::string cssText_;
     KeptPlace* place_;
+    QTimer* pendingHide_ = nullptr;
 };
 
 // The window when it is loaded, else nullptr.

@@ -302,7 +302,7 @@ void frmPgnText::Form_Activate() {
 
 void frmPgnText::Form_Deactivate() {
     try {
-        if (bCssBarVisible && CssFloatLoaded()) CssFloatLoaded()->hide();
+        if (bCssBarVisible && CssFloatLoaded()) CssFloatLoaded()->HideUnlessShownAgain();
         if (bHtmPreviewVisible && pgnTextServices().hidePreview) pgnTextServices().hidePreview();
     } catch (...) {
     }
