@@ -131,8 +131,9 @@ TEST_F(ViewMenuMarks, MagazinePairKeepsTheCssTextWindowOn) {
     WriteBytes(article, "<html><head><title>Club news</title></head><body>\r\n<p>News.</p>\r\n</body></html>\r\n");
     NewMagazinePair(program, article);
     ASSERT_TRUE(cWebPages && cWebPages->Count() == 2) << "the pair was not made";
-    Pump(100);
-    EXPECT_FALSE(CssTextShown()) << "the template editor is in front";
+    // The window steps down a moment after its stylesheet window hands on the
+    // activation.
+    EXPECT_TRUE(PumpUntil([] { return !CssTextShown(); }, 30)) << "the template editor is in front";
     EXPECT_TRUE(MarkShown(program, "mnuViewCssTextWindow"));
     program.Window().MdiArea()->setActiveSubWindow(ProjectWindow(program, "magazine (WebPage 1)"));
     ExpectCssText(program, true, "the magazine's window made active");
