@@ -1,6 +1,7 @@
 #include "AllFormsFixture.h"
 #include "FormLayoutCheck.h"
 #include "KeyboardInput.h"
+#include "common/ScreenPlacement.h"
 #include "main/MainDialogs.h"
 #include "main/frmAbout.h"
 #include "main/frmHelp.h"
@@ -233,9 +234,9 @@ TEST_F(AllFormsTest, ConverterLogBoxFitsTheScreenAndScrollsTheLog) {
             box->show();
             WaitUntilLaidOut(*box);
             const QRect screen = box->screen()->availableGeometry();
-            EXPECT_TRUE(screen.contains(box->frameGeometry()))
-                << "box at " << box->frameGeometry().x() << "," << box->frameGeometry().y() << " "
-                << box->frameGeometry().width() << "x" << box->frameGeometry().height();
+            const QRect frame = ShownFrame(*box);
+            EXPECT_TRUE(screen.contains(frame))
+                << "box at " << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
             QAbstractButton* ok = box->button(QMessageBox::Ok);
             ASSERT_NE(ok, nullptr);
             EXPECT_TRUE(screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size())));

@@ -1,5 +1,6 @@
 #include "FormLayoutCheck.h"
 
+#include "common/ScreenPlacement.h"
 #include "common/WidestText.h"
 #include "common/WindowTitleFit.h"
 
@@ -26,8 +27,11 @@
 #include <QToolBar>
 #include <QWindow>
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -62,6 +66,8 @@ std::string Name(const QWidget* w) {
 }
 
 std::string Size(QSize s) { return std::to_string(s.width()) + "x" + std::to_string(s.height()); }
+
+std::string Describe(const QRect& r) { return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + Size(r.size()); }
 
 // The room the control's text needs, or an empty size when it has no text to judge.
 QSize TextNeed(const QWidget* w) {
@@ -118,37 +124,51 @@ int ShownTextRoom(const QLineEdit& edit) {
     return edit.width() - chrome;
 }
 
-void WaitUntilLaidOut(QWidget& window) {
+void WaitUntilLaidOut(QWidget& widget) {
     QApplication::processEvents();
     if (QGuiApplication::platformName() != "xcb") return;
+    // A window inside another (a project window in the main window's area)
+    // has no frame of its own: the manager frames the window it lies in.
+    QWidget& window = *widget.window();
     QElapsedTimer clock;
     clock.start();
-    QRect last = window.frameGeometry();
+    auto place = [&] { return std::pair(ShownFrame(window), widget.geometry()); };
+    auto last = place();
     qint64 heldSince = 0;
+    bool framed = false, sized = false;
+    QSize least;
     // The frame is known once the manager has framed the window; a size
     // it gives afterwards shows as a new geometry. A window manager with
     // little time to run (a machine busy several times over) may take
     // seconds for it; the wait ends as soon as the window is laid out.
     while (clock.elapsed() < 60000) {
         QTest::qWait(20);
-        const QRect now = window.frameGeometry();
+        const auto now = place();
         if (now != last) {
             last = now;
             heldSince = clock.elapsed();
             continue;
         }
         // (Until the manager has told its frame, Qt may give an empty one.)
-        const bool framed = window.windowHandle() && window.windowHandle()->isExposed() &&
-                            now.contains(window.geometry()) && now != window.geometry();
-        // A size below the window's minimum, or its layout's, is one the
+        framed = window.windowHandle() && window.windowHandle()->isExposed() &&
+                 now.first.contains(window.geometry()) && now.first != window.geometry();
+        // A size below the widget's minimum, or its layout's, is one the
         // manager has not finished with yet; one that stays is judged after the wait.
-        QSize least = window.minimumSize();
-        if (window.layout()) least = least.expandedTo(window.layout()->totalMinimumSize());
-        const int slack = RoundingSlack(window);
-        const bool sized = window.width() + slack >= least.width() && window.height() + slack >= least.height();
+        least = widget.minimumSize();
+        if (widget.layout()) least = least.expandedTo(widget.layout()->totalMinimumSize());
+        const int slack = RoundingSlack(widget);
+        sized = widget.width() + slack >= least.width() && widget.height() + slack >= least.height();
         if (framed && sized && clock.elapsed() - heldSince >= 200) return;
     }
-    qWarning() << "not laid out in time:" << window.objectName() << window.geometry() << window.minimumSize();
+    // A size that stays below the least is judged by the checks that follow;
+    // a window the manager never framed cannot be judged as shown.
+    std::ostringstream seen;
+    seen << widget.objectName().toStdString() << " not laid out in 60 s: framed " << framed << ", exposed "
+         << (window.windowHandle() && window.windowHandle()->isExposed()) << ", frame " << Describe(ShownFrame(window))
+         << ", inside " << Describe(window.geometry()) << ", size " << Size(widget.size()) << " of least "
+         << Size(least) << ", last change at " << heldSince << " ms";
+    if (framed) qWarning() << seen.str().c_str();
+    else ADD_FAILURE() << seen.str();
 }
 
 std::vector<double> FontScales() {
@@ -168,7 +188,7 @@ std::vector<std::string> LayoutFaults(QWidget& form) {
     std::vector<std::string> faults;
     const int slack = RoundingSlack(form);
     if (form.isWindow()) {
-        const QRect frame = form.frameGeometry();
+        const QRect frame = ShownFrame(form);
         const QRect screen = form.screen()->availableGeometry();
         if (!screen.contains(frame)) {
             std::ostringstream s;

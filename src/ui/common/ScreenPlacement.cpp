@@ -5,6 +5,7 @@
 #include <QMargins>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,11 @@ PixelRect ClampToScreen(PixelRect r, const PixelRect& screen, int minWidth, int 
     return r;
 }
 
+QRect ShownFrame(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    return window.isWindow() && handle ? handle->frameGeometry() : window.frameGeometry();
+}
+
 namespace {
 
 // The frame the window manager puts around a window: as it framed the window
@@ -24,7 +30,7 @@ namespace {
 QMargins FrameAround(const QWidget& window) {
     auto frameOf = [](const QWidget* w) -> QMargins {
         if (!w->isVisible()) return {};
-        const QRect outer = w->frameGeometry(), inner = w->geometry();
+        const QRect outer = ShownFrame(*w), inner = w->geometry();
         return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                 outer.bottom() - inner.bottom()};
     };
@@ -86,7 +92,7 @@ protected:
         auto* window = static_cast<QWidget*>(watched);
         const QEvent::Type type = event->type();
         if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) && window->isVisible()) {
-            const QRect outer = window->frameGeometry(), inner = window->geometry();
+            const QRect outer = ShownFrame(*window), inner = window->geometry();
             if (outer != inner) {
                 const QSize inside = (frame_ - (outer.size() - inner.size())).expandedTo(minimum_);
                 window->removeEventFilter(this);
@@ -105,7 +111,7 @@ private:
 
 PixelRect FrameOnScreen(const QWidget& window) {
     const QMargins frame = FrameAround(window);
-    const QRect outer = window.isVisible() ? window.frameGeometry() : window.geometry().marginsAdded(frame);
+    const QRect outer = window.isVisible() ? ShownFrame(window) : window.geometry().marginsAdded(frame);
     return ScreenScale(window.screen()).ToScreen(outer);
 }
 
@@ -123,9 +129,12 @@ void PlaceFrameOnScreen(QWidget& window, const PixelRect& r, int minWidth, int m
         placed = ClampToScreen(placed, {area.x(), area.y(), area.width(), area.height()}, minWidth + frameWidth,
                                minHeight + frameHeight);
     }
-    // A window's place is its frame's: Qt puts the frame at the point moved to.
-    window.move(placed.left, placed.top);
+    // A window's place is its frame's: Qt puts the frame of a window not yet
+    // shown at the point moved to. A shown one is moved by as much as its
+    // frame is off, which holds whatever frame Qt last knew for it.
+    const QPoint to(placed.left, placed.top);
+    window.move(window.isVisible() ? window.pos() + to - ShownFrame(window).topLeft() : to);
     window.resize(placed.width - frameWidth, placed.height - frameHeight);
-    const bool framed = window.isVisible() && window.frameGeometry() != window.geometry();
+    const bool framed = window.isVisible() && ShownFrame(window) != window.geometry();
     if (!framed) new FrameSizeKeeper(window, QSize(placed.width, placed.height), QSize(minWidth, minHeight));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class QRect;
 class QWidget;
 
 // A window rectangle in screen pixels.
@@ -17,6 +18,13 @@ PixelRect ClampToScreen(PixelRect r, const PixelRect& screen, int minWidth, int 
 // pixels, the ones the display server counts, whatever scale Qt gives the
 // windows for the desktop's font size: a place kept at one scale comes back
 // at the same spot of the screen at another.
+
+// The top-level window's frame as the window manager told it last, in Qt's
+// pixels. The widget's own frame geometry keeps the frame known at the
+// window's last move or resize: when the manager tells the frame only after
+// those (on a busy machine, now and then) it stays without one, and moving
+// the window by it puts the inside where the frame should be.
+QRect ShownFrame(const QWidget& window);
 
 // The window's frame, as the window manager draws it, in screen pixels.
 PixelRect FrameOnScreen(const QWidget& window);

@@ -29,7 +29,7 @@ void KeepClearOfOwnersTop(QWidget& window, const QWidget& owner) {
     const auto* area = owner.findChild<QMdiArea*>();
     if (!area || !owner.isVisible()) return;
     const QRect work(area->mapToGlobal(QPoint(0, 0)), area->size());
-    const QRect ownerFrame = owner.frameGeometry();
+    const QRect ownerFrame = ShownFrame(owner);
     const int captionHeight = 2 * owner.fontMetrics().height();
     const QRect top(ownerFrame.topLeft(), QPoint(ownerFrame.right(), work.top() + captionHeight));
     if (!QRect(window.pos(), window.size()).intersects(top)) return;
