@@ -192,8 +192,8 @@ std::vector<std::string> LayoutFaults(QWidget& form) {
         const QRect screen = form.screen()->availableGeometry();
         if (!screen.contains(frame)) {
             std::ostringstream s;
-            s << "the window " << frame.x() << "," << frame.y() << " " << Size(frame.size())
-              << " does not lie on the screen's free area " << Size(screen.size());
+            s << "the window " << Describe(frame) << " (inside " << Describe(form.geometry()) << ", least "
+              << Size(form.minimumSize()) << ") does not lie on the screen's free area " << Size(screen.size());
             faults.push_back(s.str());
         }
         const int need = TitleBarWidth(form.windowTitle());
