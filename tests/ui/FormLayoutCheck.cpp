@@ -30,6 +30,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <optional>
+#include <regex>
 #include <sstream>
 #include <utility>
 
@@ -115,6 +118,34 @@ std::string NumberFault(const QWidget* w) {
            "\", which needs " + std::to_string(need);
 }
 
+// Where the X server shows the window's inside, in the display's pixels;
+// nothing when it is not viewable. Qt learns the place the window manager
+// gave a window only from the manager's later notice, which a busy manager
+// may send long after it framed the window.
+std::optional<QPoint> InsideOnServer(const QWidget& window) {
+    const std::string command = "xwininfo -id " + std::to_string(window.winId()) + " 2>/dev/null";
+    std::string info;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) info.append(buffer, n);
+        pclose(pipe);
+    }
+    std::smatch x, y;
+    if (info.find("Map State: IsViewable") == std::string::npos ||
+        !std::regex_search(info, x, std::regex("Absolute upper-left X:\\s+(-?\\d+)")) ||
+        !std::regex_search(info, y, std::regex("Absolute upper-left Y:\\s+(-?\\d+)")))
+        return std::nullopt;
+    return QPoint(std::stoi(x[1]), std::stoi(y[1]));
+}
+
+// Whether Qt puts the window's inside where the X server shows it (within Qt's rounding).
+bool QtKnowsThePlace(const QWidget& window) {
+    const std::optional<QPoint> shown = InsideOnServer(window);
+    if (!shown) return false;
+    const QPoint qt = window.geometry().topLeft() * window.devicePixelRatioF();
+    return std::abs(qt.x() - shown->x()) <= 1 && std::abs(qt.y() - shown->y()) <= 1;
+}
+
 }  // namespace
 
 // A line edit's width less its frame and margins, which its size hint adds
@@ -135,7 +166,7 @@ void WaitUntilLaidOut(QWidget& widget) {
     auto place = [&] { return std::pair(ShownFrame(window), widget.geometry()); };
     auto last = place();
     qint64 heldSince = 0;
-    bool framed = false, sized = false;
+    bool framed = false, sized = false, placed = false;
     QSize least;
     // The frame is known once the manager has framed the window; a size
     // it gives afterwards shows as a new geometry. A window manager with
@@ -158,16 +189,20 @@ void WaitUntilLaidOut(QWidget& widget) {
         if (widget.layout()) least = least.expandedTo(widget.layout()->totalMinimumSize());
         const int slack = RoundingSlack(widget);
         sized = widget.width() + slack >= least.width() && widget.height() + slack >= least.height();
-        if (framed && sized && clock.elapsed() - heldSince >= 200) return;
+        if (framed && sized && clock.elapsed() - heldSince >= 200) {
+            placed = QtKnowsThePlace(window);
+            if (placed) return;
+            heldSince = clock.elapsed();
+        }
     }
     // A size that stays below the least is judged by the checks that follow;
     // a window the manager never framed cannot be judged as shown.
     std::ostringstream seen;
-    seen << widget.objectName().toStdString() << " not laid out in 60 s: framed " << framed << ", exposed "
+    seen << widget.objectName().toStdString() << " not laid out in 60 s: framed " << framed << ", placed as shown " << placed << ", exposed "
          << (window.windowHandle() && window.windowHandle()->isExposed()) << ", frame " << Describe(ShownFrame(window))
          << ", inside " << Describe(window.geometry()) << ", size " << Size(widget.size()) << " of least "
          << Size(least) << ", last change at " << heldSince << " ms";
-    if (framed) qWarning() << seen.str().c_str();
+    if (framed && placed) qWarning() << seen.str().c_str();
     else ADD_FAILURE() << seen.str();
 }
 

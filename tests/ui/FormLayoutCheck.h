@@ -26,9 +26,10 @@ std::vector<double> FontScales();
 
 // Under a window manager (the tests on the X display): waits until the shown
 // window (or the window that holds the shown widget) is framed and exposed
-// and its frame and the widget's size have held for a moment, so that it is
-// judged as the manager laid it out; a window not framed within a minute
-// fails the test with what was seen. Offscreen it only lets the shown window
+// and its frame and the widget's size have held for a moment, and Qt puts
+// it where the X server shows it, so that it is judged as the manager laid
+// it out; a window not framed and placed within a minute fails the test
+// with what was seen. Offscreen it only lets the shown window
 // settle.
 void WaitUntilLaidOut(QWidget& window);
 
