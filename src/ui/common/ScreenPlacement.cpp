@@ -23,10 +23,6 @@ QRect ShownFrame(const QWidget& window) {
     return window.isWindow() && handle ? handle->frameGeometry() : window.frameGeometry();
 }
 
-namespace {
-
-// The frame the window manager puts around a window: as it framed the window
-// itself or, before that is first shown, another window already on screen.
 QMargins FrameAround(const QWidget& window) {
     auto frameOf = [](const QWidget* w) -> QMargins {
         if (!w->isVisible()) return {};
@@ -39,6 +35,8 @@ QMargins FrameAround(const QWidget& window) {
         if (QMargins frame = frameOf(other); !frame.isNull()) return frame;
     return {};
 }
+
+namespace {
 
 // Qt's pixels and the screen's: Qt scales each screen's area about its
 // top left corner, which both count alike.

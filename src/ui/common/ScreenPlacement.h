@@ -1,5 +1,6 @@
 #pragma once
 
+class QMargins;
 class QRect;
 class QWidget;
 
@@ -25,6 +26,11 @@ PixelRect ClampToScreen(PixelRect r, const PixelRect& screen, int minWidth, int 
 // those (on a busy machine, now and then) it stays without one, and moving
 // the window by it puts the inside where the frame should be.
 QRect ShownFrame(const QWidget& window);
+
+// The frame the window manager puts around a window, in Qt's pixels: as it
+// framed the window itself or, before that, another window on screen now;
+// none when no window shows a frame.
+QMargins FrameAround(const QWidget& window);
 
 // The window's frame, as the window manager draws it, in screen pixels.
 PixelRect FrameOnScreen(const QWidget& window);

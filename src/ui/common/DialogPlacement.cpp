@@ -1,0 +1,88 @@
+#include "common/DialogPlacement.h"
+
+#include "common/ScreenPlacement.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QMargins>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QVariant>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The frame a dialog about to be shown will get: its own, another shown
+// window's, or the one its owner had when last shown.
+QMargins ExpectedFrame(const QDialog& dialog, const QWidget* owner) {
+    if (const QMargins frame = FrameAround(dialog); !frame.isNull()) return frame;
+    if (!owner) return {};
+    const QRect outer = owner->frameGeometry(), inner = owner->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+// Qt centres a dialog as it shows it by moving it to where its frame should
+// be; but the dialog's window exists by then, and a window that exists is
+// moved by its inside, so a dialog never framed yet lands lower and to the
+// right by its frame, and one pushed against the top of the screen has its
+// title bar above it. So the dialog is placed here, by its inside: centred
+// over its owner, or where it is; in either case moved by the least that
+// brings its whole frame onto the screen's free area.
+void PlaceDialog(QDialog& dialog, bool centred) {
+    const QWidget* owner = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+    const QScreen* screen = owner ? owner->screen() : dialog.screen();
+    if (!screen) return;
+    QRect area = screen->availableGeometry();
+    // At a fractional scale Qt's last pixel lies partly off the screen.
+    const double ratio = screen->devicePixelRatio();
+    if (ratio != std::floor(ratio)) area.adjust(0, 0, -1, -1);
+    const QMargins frame = ExpectedFrame(dialog, owner);
+    QRect outer = dialog.geometry().marginsAdded(frame);
+    if (centred) outer.moveCenter(owner ? ShownFrame(*owner).center() : area.center());
+    outer.moveLeft(std::max(area.left(), std::min(outer.left(), area.right() - outer.width() + 1)));
+    outer.moveTop(std::max(area.top(), std::min(outer.top(), area.bottom() - outer.height() + 1)));
+    const QPoint inside = outer.topLeft() + QPoint(frame.left(), frame.top());
+    // QWidget::move adds the frame Qt knows for the window to the point.
+    if (inside != dialog.geometry().topLeft()) dialog.move(dialog.pos() + inside - dialog.geometry().topLeft());
+}
+
+// Set while a dialog placed here is shown.
+const char* const kPlaced = "placedAsShown";
+
+class DialogPlacer : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (!dialog || !dialog->isWindow() || dialog->testAttribute(Qt::WA_DontShowOnScreen))
+            return QObject::eventFilter(watched, event);
+        if (type == QEvent::Show && !event->spontaneous() && !dialog->testAttribute(Qt::WA_Moved)) {
+            PlaceDialog(*dialog, true);
+            dialog->setProperty(kPlaced, true);
+            // Placed here, not by the program: shown again, it is centred again.
+            QTimer::singleShot(0, dialog, [dialog] { dialog->setAttribute(Qt::WA_Moved, false); });
+        } else if (type == QEvent::Hide && !event->spontaneous()) {
+            dialog->setProperty(kPlaced, QVariant());
+        } else if (type == QEvent::Resize && dialog->isVisible() && dialog->property(kPlaced).isValid()) {
+            // A size it takes once shown (a message box fitting its text, a
+            // hint label's room reserved at its width) keeps it on the screen.
+            PlaceDialog(*dialog, false);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+void KeepDialogsOnScreen() {
+    static QPointer<DialogPlacer> placer;
+    if (placer) return;
+    placer = new DialogPlacer;
+    placer->setParent(qApp);
+    qApp->installEventFilter(placer);
+}
