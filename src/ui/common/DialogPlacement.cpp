@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVariant>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -58,11 +59,17 @@ class DialogPlacer : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
+        if (type == QEvent::Expose) {
+            // Framed at last: the frame guessed before is known now.
+            if (QDialog* dialog = PlacedDialogShownIn(watched)) PlaceDialog(*dialog, false);
+            return QObject::eventFilter(watched, event);
+        }
         auto* dialog = qobject_cast<QDialog*>(watched);
         if (!dialog || !dialog->isWindow() || dialog->testAttribute(Qt::WA_DontShowOnScreen))
             return QObject::eventFilter(watched, event);
         if (type == QEvent::Show && !event->spontaneous() && !dialog->testAttribute(Qt::WA_Moved)) {
             PlaceDialog(*dialog, true);
+            dialog->setAttribute(Qt::WA_Moved);
             dialog->setProperty(kPlaced, true);
             // Placed here, not by the program: shown again, it is centred again.
             QTimer::singleShot(0, dialog, [dialog] { dialog->setAttribute(Qt::WA_Moved, false); });
@@ -74,6 +81,16 @@ public:
             PlaceDialog(*dialog, false);
         }
         return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // The dialog placed here that is shown in the window, if any.
+    static QDialog* PlacedDialogShownIn(QObject* window) {
+        if (!window->isWindowType()) return nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->windowHandle() == static_cast<QWindow*>(window) && widget->isVisible() && widget->property(kPlaced).isValid())
+                return qobject_cast<QDialog*>(widget);
+        return nullptr;
     }
 };
 
