@@ -17,14 +17,21 @@
 
 namespace {
 
+// The frame the window manager gave the last window seen framed: Qt may
+// forget a hidden window's frame, and a dialog may come up with every other
+// window hidden.
+QMargins& LastFrameSeen() {
+    static QMargins frame;
+    return frame;
+}
+
 // The frame a dialog about to be shown will get: its own, another shown
-// window's, or the one its owner had when last shown.
-QMargins ExpectedFrame(const QDialog& dialog, const QWidget* owner) {
-    if (const QMargins frame = FrameAround(dialog); !frame.isNull()) return frame;
-    if (!owner) return {};
-    const QRect outer = owner->frameGeometry(), inner = owner->geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
+// window's, or the last one seen.
+QMargins ExpectedFrame(const QDialog& dialog) {
+    const QMargins frame = FrameAround(dialog);
+    if (frame.isNull()) return LastFrameSeen();
+    LastFrameSeen() = frame;
+    return frame;
 }
 
 // Qt centres a dialog as it shows it by moving it to where its frame should
@@ -42,7 +49,7 @@ void PlaceDialog(QDialog& dialog, bool centred) {
     // At a fractional scale Qt's last pixel lies partly off the screen.
     const double ratio = screen->devicePixelRatio();
     if (ratio != std::floor(ratio)) area.adjust(0, 0, -1, -1);
-    const QMargins frame = ExpectedFrame(dialog, owner);
+    const QMargins frame = ExpectedFrame(dialog);
     QRect outer = dialog.geometry().marginsAdded(frame);
     if (centred) outer.moveCenter(owner ? ShownFrame(*owner).center() : area.center());
     outer.moveLeft(std::max(area.left(), std::min(outer.left(), area.right() - outer.width() + 1)));
@@ -59,7 +66,9 @@ class DialogPlacer : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
-        if (type == QEvent::Expose) {
+        if (type == QEvent::Expose && watched->isWindowType()) {
+            if (const QMargins frame = static_cast<QWindow*>(watched)->frameMargins(); !frame.isNull())
+                LastFrameSeen() = frame;
             // Framed at last: the frame guessed before is known now.
             if (QDialog* dialog = PlacedDialogShownIn(watched)) PlaceDialog(*dialog, false);
             return QObject::eventFilter(watched, event);
@@ -86,9 +95,9 @@ public:
 private:
     // The dialog placed here that is shown in the window, if any.
     static QDialog* PlacedDialogShownIn(QObject* window) {
-        if (!window->isWindowType()) return nullptr;
         for (QWidget* widget : QApplication::topLevelWidgets())
-            if (widget->windowHandle() == static_cast<QWindow*>(window) && widget->isVisible() && widget->property(kPlaced).isValid())
+            if (widget->windowHandle() == static_cast<QWindow*>(window) && widget->isVisible() &&
+                widget->property(kPlaced).isValid())
                 return qobject_cast<QDialog*>(widget);
         return nullptr;
     }
