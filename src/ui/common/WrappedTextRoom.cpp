@@ -43,16 +43,11 @@ private:
         return probe.heightForWidth(label_->width());
     }
 
-    // A label not shown yet, or not laid out yet, has no width of its own (a
-    // new one is 100 pixels wide); nor has one in a window narrower than its
-    // least width, which the window manager may give it for a moment. The room
-    // reserved at such a width would stretch the window far beyond what it
-    // needs, and a window does not shrink back once the room is given up.
+    // A label not shown yet has no width of its own (a new one is 100 pixels
+    // wide): the room reserved for that would stretch its window far beyond
+    // what it needs once shown, so it is reserved as the label is shown.
     void Reserve() {
-        const QWidget* window = label_->window();
-        if (!label_->isVisible() || !label_->testAttribute(Qt::WA_Resized) ||
-            window->width() < window->minimumWidth())
-            return;
+        if (!label_->isVisible()) return;
         int need = 0;
         for (const QString& text : texts_) need = std::max(need, HeightFor(text));
         if (need != label_->minimumHeight()) label_->setMinimumHeight(need);
