@@ -17,20 +17,27 @@
 
 namespace {
 
-// The frame the window manager gave the last window seen framed: Qt may
-// forget a hidden window's frame, and a dialog may come up with every other
-// window hidden.
-QMargins& LastFrameSeen() {
+// The widest frame the window manager gave a window seen framed, side by
+// side (a window that can be resized has a handle at its foot): Qt may forget
+// a hidden window's frame, and a dialog may come up with every other window
+// hidden.
+QMargins& FramesSeen() {
     static QMargins frame;
     return frame;
 }
 
+void SeeFrame(const QMargins& frame) {
+    QMargins& seen = FramesSeen();
+    seen = {std::max(seen.left(), frame.left()), std::max(seen.top(), frame.top()),
+            std::max(seen.right(), frame.right()), std::max(seen.bottom(), frame.bottom())};
+}
+
 // The frame a dialog about to be shown will get: its own, another shown
-// window's, or the last one seen.
+// window's, or the widest seen.
 QMargins ExpectedFrame(const QDialog& dialog) {
     const QMargins frame = FrameAround(dialog);
-    if (frame.isNull()) return LastFrameSeen();
-    LastFrameSeen() = frame;
+    if (frame.isNull()) return FramesSeen();
+    SeeFrame(frame);
     return frame;
 }
 
@@ -67,8 +74,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
         if (type == QEvent::Expose && watched->isWindowType()) {
-            if (const QMargins frame = static_cast<QWindow*>(watched)->frameMargins(); !frame.isNull())
-                LastFrameSeen() = frame;
+            SeeFrame(static_cast<QWindow*>(watched)->frameMargins());
             // Framed at last: the frame guessed before is known now.
             if (QDialog* dialog = PlacedDialogShownIn(watched)) PlaceDialog(*dialog, false);
             return QObject::eventFilter(watched, event);
