@@ -1,6 +1,7 @@
 #include "AllFormsFixture.h"
 #include "FormLayoutCheck.h"
 #include "KeyboardInput.h"
+#include "common/ScreenPlacement.h"
 #include "main/MainDialogs.h"
 #include "main/frmAbout.h"
 #include "main/frmHelp.h"
@@ -233,9 +234,9 @@ TEST_F(AllFormsTest, ConverterLogBoxFitsTheScreenAndScrollsTheLog) {
             box->show();
             WaitUntilLaidOut(*box);
             const QRect screen = box->screen()->availableGeometry();
-            EXPECT_TRUE(screen.contains(box->frameGeometry()))
-                << "box at " << box->frameGeometry().x() << "," << box->frameGeometry().y() << " "
-                << box->frameGeometry().width() << "x" << box->frameGeometry().height();
+            const QRect frame = ShownFrame(*box);
+            EXPECT_TRUE(screen.contains(frame))
+                << "box at " << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
             QAbstractButton* ok = box->button(QMessageBox::Ok);
             ASSERT_NE(ok, nullptr);
             EXPECT_TRUE(screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size())));
@@ -284,5 +285,44 @@ TEST_F(AllFormsTest, NoFormGoesNarrowerThanItsControlsNeed) {
         QApplication::processEvents();
         ASSERT_NE(form->layout(), nullptr) << name;
         EXPECT_GE(form->width(), form->layout()->totalMinimumSize().width()) << name;
+    }
+}
+
+// A dialog comes up with its whole frame on the screen's free area wherever
+// the main window it belongs to lies: centred over a main window against the
+// top of the screen it would reach above it, so it is moved down to the edge,
+// title bar and all, whether the main window is shown or hidden meanwhile.
+TEST_F(AllFormsTest, DialogsComeUpWholeOverAMainWindowAgainstTheTop) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs the X display and its window manager";
+    const QRect area = main->screen()->availableGeometry();
+    main->show();
+    WaitUntilLaidOut(*main);
+    // A short main window at the top of the screen.
+    PlaceFrameOnScreen(*main, {0, 0, 640, 160});
+    WaitUntilLaidOut(*main);
+    struct Case {
+        const char* form;
+        bool ownerShown;
+    };
+    const std::vector<Case> cases = {
+        {"frmVarious", true}, {"frmVarious", false}, {"frmGameInfo", true}, {"frmGameInfo", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + (c.ownerShown ? " over the shown main window" : " with the main window hidden"));
+        if (c.ownerShown) {
+            main->show();
+            WaitUntilLaidOut(*main);
+        } else {
+            main->hide();
+        }
+        std::unique_ptr<QWidget> dialog = MakeMainDialog(c.form, main.get());
+        ASSERT_NE(dialog, nullptr);
+        dialog->show();
+        WaitUntilLaidOut(*dialog);
+        const QRect frame = ShownFrame(*dialog);
+        // The case holds what it is about: centred, the dialog would reach above the screen.
+        EXPECT_LT(main->geometry().center().y() - frame.height() / 2, area.top());
+        EXPECT_TRUE(area.contains(frame)) << "frame at " << frame.x() << "," << frame.y() << " " << frame.width()
+                                          << "x" << frame.height();
+        dialog->hide();
     }
 }

@@ -1,5 +1,6 @@
 #include "FormLayoutCheck.h"
 
+#include "common/ScreenPlacement.h"
 #include "common/WidestText.h"
 #include "common/WindowTitleFit.h"
 
@@ -26,8 +27,14 @@
 #include <QToolBar>
 #include <QWindow>
 
+#include <gtest/gtest.h>
+
 #include <cmath>
+#include <cstdio>
+#include <optional>
+#include <regex>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -62,6 +69,8 @@ std::string Name(const QWidget* w) {
 }
 
 std::string Size(QSize s) { return std::to_string(s.width()) + "x" + std::to_string(s.height()); }
+
+std::string Describe(const QRect& r) { return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + Size(r.size()); }
 
 // The room the control's text needs, or an empty size when it has no text to judge.
 QSize TextNeed(const QWidget* w) {
@@ -109,6 +118,34 @@ std::string NumberFault(const QWidget* w) {
            "\", which needs " + std::to_string(need);
 }
 
+// Where the X server shows the window's inside, in the display's pixels;
+// nothing when it is not viewable. Qt learns the place the window manager
+// gave a window only from the manager's later notice, which a busy manager
+// may send long after it framed the window.
+std::optional<QPoint> InsideOnServer(const QWidget& window) {
+    const std::string command = "xwininfo -id " + std::to_string(window.winId()) + " 2>/dev/null";
+    std::string info;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) info.append(buffer, n);
+        pclose(pipe);
+    }
+    std::smatch x, y;
+    if (info.find("Map State: IsViewable") == std::string::npos ||
+        !std::regex_search(info, x, std::regex("Absolute upper-left X:\\s+(-?\\d+)")) ||
+        !std::regex_search(info, y, std::regex("Absolute upper-left Y:\\s+(-?\\d+)")))
+        return std::nullopt;
+    return QPoint(std::stoi(x[1]), std::stoi(y[1]));
+}
+
+// Whether Qt puts the window's inside where the X server shows it (within Qt's rounding).
+bool QtKnowsThePlace(const QWidget& window) {
+    const std::optional<QPoint> shown = InsideOnServer(window);
+    if (!shown) return false;
+    const QPoint qt = window.geometry().topLeft() * window.devicePixelRatioF();
+    return std::abs(qt.x() - shown->x()) <= 1 && std::abs(qt.y() - shown->y()) <= 1;
+}
+
 }  // namespace
 
 // A line edit's width less its frame and margins, which its size hint adds
@@ -118,37 +155,55 @@ int ShownTextRoom(const QLineEdit& edit) {
     return edit.width() - chrome;
 }
 
-void WaitUntilLaidOut(QWidget& window) {
+void WaitUntilLaidOut(QWidget& widget) {
     QApplication::processEvents();
     if (QGuiApplication::platformName() != "xcb") return;
+    // A window inside another (a project window in the main window's area)
+    // has no frame of its own: the manager frames the window it lies in.
+    QWidget& window = *widget.window();
     QElapsedTimer clock;
     clock.start();
-    QRect last = window.frameGeometry();
+    auto place = [&] { return std::pair(ShownFrame(window), widget.geometry()); };
+    auto last = place();
     qint64 heldSince = 0;
+    bool framed = false, sized = false, placed = false;
+    QSize least;
     // The frame is known once the manager has framed the window; a size
     // it gives afterwards shows as a new geometry. A window manager with
     // little time to run (a machine busy several times over) may take
     // seconds for it; the wait ends as soon as the window is laid out.
     while (clock.elapsed() < 60000) {
         QTest::qWait(20);
-        const QRect now = window.frameGeometry();
+        const auto now = place();
         if (now != last) {
             last = now;
             heldSince = clock.elapsed();
             continue;
         }
         // (Until the manager has told its frame, Qt may give an empty one.)
-        const bool framed = window.windowHandle() && window.windowHandle()->isExposed() &&
-                            now.contains(window.geometry()) && now != window.geometry();
-        // A size below the window's minimum, or its layout's, is one the
+        framed = window.windowHandle() && window.windowHandle()->isExposed() &&
+                 now.first.contains(window.geometry()) && now.first != window.geometry();
+        // A size below the widget's minimum, or its layout's, is one the
         // manager has not finished with yet; one that stays is judged after the wait.
-        QSize least = window.minimumSize();
-        if (window.layout()) least = least.expandedTo(window.layout()->totalMinimumSize());
-        const int slack = RoundingSlack(window);
-        const bool sized = window.width() + slack >= least.width() && window.height() + slack >= least.height();
-        if (framed && sized && clock.elapsed() - heldSince >= 200) return;
+        least = widget.minimumSize();
+        if (widget.layout()) least = least.expandedTo(widget.layout()->totalMinimumSize());
+        const int slack = RoundingSlack(widget);
+        sized = widget.width() + slack >= least.width() && widget.height() + slack >= least.height();
+        if (framed && sized && clock.elapsed() - heldSince >= 200) {
+            placed = QtKnowsThePlace(window);
+            if (placed) return;
+            heldSince = clock.elapsed();
+        }
     }
-    qWarning() << "not laid out in time:" << window.objectName() << window.geometry() << window.minimumSize();
+    // A size that stays below the least is judged by the checks that follow;
+    // a window the manager never framed cannot be judged as shown.
+    std::ostringstream seen;
+    seen << widget.objectName().toStdString() << " not laid out in 60 s: framed " << framed << ", placed as shown " << placed << ", exposed "
+         << (window.windowHandle() && window.windowHandle()->isExposed()) << ", frame " << Describe(ShownFrame(window))
+         << ", inside " << Describe(window.geometry()) << ", size " << Size(widget.size()) << " of least "
+         << Size(least) << ", last change at " << heldSince << " ms";
+    if (framed && placed) qWarning() << seen.str().c_str();
+    else ADD_FAILURE() << seen.str();
 }
 
 std::vector<double> FontScales() {
@@ -168,12 +223,12 @@ std::vector<std::string> LayoutFaults(QWidget& form) {
     std::vector<std::string> faults;
     const int slack = RoundingSlack(form);
     if (form.isWindow()) {
-        const QRect frame = form.frameGeometry();
+        const QRect frame = ShownFrame(form);
         const QRect screen = form.screen()->availableGeometry();
         if (!screen.contains(frame)) {
             std::ostringstream s;
-            s << "the window " << frame.x() << "," << frame.y() << " " << Size(frame.size())
-              << " does not lie on the screen's free area " << Size(screen.size());
+            s << "the window " << Describe(frame) << " (inside " << Describe(form.geometry()) << ", least "
+              << Size(form.minimumSize()) << ") does not lie on the screen's free area " << Size(screen.size());
             faults.push_back(s.str());
         }
         const int need = TitleBarWidth(form.windowTitle());

@@ -25,9 +25,12 @@ private:
 std::vector<double> FontScales();
 
 // Under a window manager (the tests on the X display): waits until the shown
-// window is framed and exposed and its size has held for a moment, so that
-// it is judged as the manager laid it out. Offscreen it only lets the shown
-// window settle.
+// window (or the window that holds the shown widget) is framed and exposed
+// and its frame and the widget's size have held for a moment, and Qt puts
+// it where the X server shows it, so that it is judged as the manager laid
+// it out; a window not framed and placed within a minute fails the test
+// with what was seen. Offscreen it only lets the shown window
+// settle.
 void WaitUntilLaidOut(QWidget& window);
 
 // What is wrong with the shown form's layout: a window whose frame does not

@@ -1,3 +1,4 @@
+#include "common/DialogPlacement.h"
 #include "common/WindowTitleFit.h"
 
 #include <QApplication>
@@ -31,8 +32,10 @@ int main(int argc, char** argv) {
     {
         QApplication app(argc, argv);
         // As the program does at start-up (a test that links the main window's
-        // windows does it too): every window is held to its title's width, so
-        // a test meets the same windows alone as after any other test.
+        // windows does it too): dialogs come up whole on the screen and every
+        // window is held to its title's width, so a test meets the same
+        // windows alone as after any other test.
+        KeepDialogsOnScreen();
         KeepWindowTitlesInFull();
         ::testing::InitGoogleTest(&argc, argv);
         rc = RUN_ALL_TESTS();

@@ -1,5 +1,6 @@
 #include "AppFontScale.h"
 #include "BuiltProgram.h"
+#include "DisplayUser.h"
 #include "EndToEndProgram.h"
 #include "EndToEndRoad.h"
 #include "ShownWindow.h"
@@ -335,24 +336,9 @@ protected:
         WhileHelpViewerShown([&] { program.Command("mnuViewBrowser").trigger(); }, whileShown);
     }
 
-    // Drags the window's title bar through the X server, towards the middle of the screen.
-    static void DragTitleBar(const ShownWindow& shown, const QRect& display) {
-        // On the title, clear of the window menu's icon and of tool windows over the rest.
-        const int titleHeight = shown.inside.top() - shown.frame.top();
-        const QPoint grip(shown.frame.left() + 2 * titleHeight, shown.frame.top() + titleHeight / 2);
-        const QPoint by(shown.frame.center().x() < display.center().x() ? 41 : -41,
-                        shown.frame.center().y() < display.center().y() ? 27 : -27);
-        auto at = [](const QPoint& p) { return std::to_string(p.x()) + " " + std::to_string(p.y()); };
-        CommandOutput("xdotool mousemove --sync " + at(grip) + " mousedown 1 sleep 0.1 mousemove " +
-                      at(grip + by / 4) + " sleep 0.1 mousemove " + at(grip + by) + " sleep 0.1 mouseup 1");
-    }
-
-    // Clicks the close box at the right end of the window manager's title bar.
+    // Clicks the window's close box through the X server and waits for it to close.
     static void ClickCloseBox(QWidget& window, const ShownWindow& shown) {
-        const int titleHeight = shown.inside.top() - shown.frame.top();
-        const QPoint box(shown.frame.right() - titleHeight / 2, shown.frame.top() + titleHeight / 2);
-        CommandOutput("xdotool mousemove --sync " + std::to_string(box.x()) + " " + std::to_string(box.y()) +
-                      " click 1");
+        DisplayUser::ClickCloseBox(shown);
         EXPECT_TRUE(PumpUntil([&] { return !window.isVisible(); }, 10))
             << "the close box of " << window.windowTitle().toStdString() << " did not close it";
     }
@@ -409,14 +395,14 @@ TEST_F(KeptPlacesAcrossRestarts, WindowsComeBackWhereTheUserLeftThem) {
                 if (frames.empty()) return;
                 check("help viewer", frames["help viewer"], when);
                 if (way == Way::DraggedThenExit) {
-                    DragTitleBar(frames["help viewer"], display);
+                    DisplayUser::DragTitleBar(frames["help viewer"]);
                     frames = Settled(help);
                 }
                 left["help viewer"] = frames["help viewer"].frame;
                 ClickCloseBox(viewer, frames["help viewer"]);
             });
             if (way == Way::DraggedThenExit) {
-                for (auto& [name, frame] : shown) DragTitleBar(frame, display);
+                for (auto& [name, frame] : shown) DisplayUser::DragTitleBar(frame);
                 shown = Settled(windows);
             }
             for (auto& [name, frame] : shown) left[name] = frame.frame;

@@ -5,6 +5,7 @@
 #include <QMargins>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -17,14 +18,30 @@ PixelRect ClampToScreen(PixelRect r, const PixelRect& screen, int minWidth, int 
     return r;
 }
 
-namespace {
+QRect FrameOnFreeArea(const QRect& frame, const QScreen& screen, const QSize& least) {
+    QRect area = screen.availableGeometry();
+    // At a fractional scale Qt's last pixel lies partly off the screen and
+    // the frame's width in Qt's pixels is rounded: one pixel is kept spare.
+    const double ratio = screen.devicePixelRatio();
+    if (ratio != std::floor(ratio)) area.adjust(0, 0, -1, -1);
+    const PixelRect kept = ClampToScreen({frame.x(), frame.y(), frame.width(), frame.height()},
+                                         {area.x(), area.y(), area.width(), area.height()}, least.width(),
+                                         least.height());
+    return {kept.left, kept.top, kept.width, kept.height};
+}
 
-// The frame the window manager puts around a window: as it framed the window
-// itself or, before that is first shown, another window already on screen.
+QRect ShownFrame(const QWidget& window) {
+    // The window's own geometry may lag a move or resize made since; the
+    // widget's is the one the program last gave.
+    const QWindow* handle = window.windowHandle();
+    return window.isWindow() && handle ? window.geometry().marginsAdded(handle->frameMargins())
+                                       : window.frameGeometry();
+}
+
 QMargins FrameAround(const QWidget& window) {
     auto frameOf = [](const QWidget* w) -> QMargins {
         if (!w->isVisible()) return {};
-        const QRect outer = w->frameGeometry(), inner = w->geometry();
+        const QRect outer = ShownFrame(*w), inner = w->geometry();
         return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                 outer.bottom() - inner.bottom()};
     };
@@ -33,6 +50,8 @@ QMargins FrameAround(const QWidget& window) {
         if (QMargins frame = frameOf(other); !frame.isNull()) return frame;
     return {};
 }
+
+namespace {
 
 // Qt's pixels and the screen's: Qt scales each screen's area about its
 // top left corner, which both count alike.
@@ -103,7 +122,7 @@ void KeepFrameOnScreen(QWidget& window) {
     const QScreen* screen = window.screen();
     const double ratio = screen ? screen->devicePixelRatio() : 1;
     if (!screen || ratio == std::floor(ratio)) return;
-    const QRect inside = window.geometry(), outer = window.frameGeometry(), area = screen->availableGeometry();
+    const QRect inside = window.geometry(), outer = ShownFrame(window), area = screen->availableGeometry();
     const QPoint origin = screen->geometry().topLeft();
     const Span across = KeepFrameSpanOn({inside.x() - origin.x(), inside.width()}, inside.left() - outer.left(),
                                         outer.right() - inside.right(), {area.x() - origin.x(), area.width()}, ratio);
@@ -133,7 +152,7 @@ protected:
         auto* window = static_cast<QWidget*>(watched);
         const QEvent::Type type = event->type();
         if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) && window->isVisible()) {
-            const QRect outer = window->frameGeometry(), inner = window->geometry();
+            const QRect outer = ShownFrame(*window), inner = window->geometry();
             if (outer != inner) {
                 const QSize inside = (frame_ - (outer.size() - inner.size())).expandedTo(minimum_);
                 window->removeEventFilter(this);
@@ -153,7 +172,7 @@ private:
 
 PixelRect FrameOnScreen(const QWidget& window) {
     const QMargins frame = FrameAround(window);
-    const QRect outer = window.isVisible() ? window.frameGeometry() : window.geometry().marginsAdded(frame);
+    const QRect outer = window.isVisible() ? ShownFrame(window) : window.geometry().marginsAdded(frame);
     return ScreenScale(window.screen()).ToScreen(outer);
 }
 
@@ -163,18 +182,17 @@ void PlaceFrameOnScreen(QWidget& window, const PixelRect& r, int minWidth, int m
     const QMargins frame = FrameAround(window);
     const int frameWidth = frame.left() + frame.right(), frameHeight = frame.top() + frame.bottom();
     if (screen) {
-        QRect area = screen->availableGeometry();
-        // At a fractional scale Qt's last pixel lies partly off the screen and
-        // the frame's width in Qt's pixels is rounded: one pixel is kept spare.
-        const double ratio = screen->devicePixelRatio();
-        if (ratio != std::floor(ratio)) area.adjust(0, 0, -1, -1);
-        placed = ClampToScreen(placed, {area.x(), area.y(), area.width(), area.height()}, minWidth + frameWidth,
-                               minHeight + frameHeight);
+        const QRect kept = FrameOnFreeArea({placed.left, placed.top, placed.width, placed.height}, *screen,
+                                           {minWidth + frameWidth, minHeight + frameHeight});
+        placed = {kept.x(), kept.y(), kept.width(), kept.height()};
     }
-    // A window's place is its frame's: Qt puts the frame at the point moved to.
-    window.move(placed.left, placed.top);
+    // A window's place is its frame's: Qt puts the frame of a window not yet
+    // shown at the point moved to. A shown one is moved by as much as its
+    // frame is off, which holds whatever frame Qt last knew for it.
+    const QPoint to(placed.left, placed.top);
+    window.move(window.isVisible() ? window.pos() + to - ShownFrame(window).topLeft() : to);
     window.resize(placed.width - frameWidth, placed.height - frameHeight);
-    const bool framed = window.isVisible() && window.frameGeometry() != window.geometry();
+    const bool framed = window.isVisible() && ShownFrame(window) != window.geometry();
     if (framed)
         KeepFrameOnScreen(window);
     else

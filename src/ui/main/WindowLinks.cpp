@@ -1,5 +1,6 @@
 #include "main/WindowLinks.h"
 
+#include "common/DialogPlacement.h"
 #include "common/PgnTextServices.h"
 #include "common/Pickers.h"
 #include "common/UnusedAltKeys.h"
@@ -59,6 +60,7 @@ void LinkWindows(frmMain& main, ProjectDialogs& base) {
     styleList = std::make_unique<ProjectStyleList>(base);
     sources = std::make_unique<ProjectSourceDialogs>(*styleList, &main);
     SetProjectDialogs(sources.get());
+    KeepDialogsOnScreen();
     KeepWindowTitlesInFull();
     IgnoreUnusedAltKeys();
     LinkFileCommands(main.File());

@@ -30,7 +30,7 @@ void KeepClearOfOwnersTop(QWidget& window, const QWidget& owner) {
     const auto* area = owner.findChild<QMdiArea*>();
     if (!area || !owner.isVisible()) return;
     const QRect work(area->mapToGlobal(QPoint(0, 0)), area->size());
-    const QRect ownerFrame = owner.frameGeometry();
+    const QRect ownerFrame = ShownFrame(owner);
     const int captionHeight = 2 * owner.fontMetrics().height();
     const QRect top(ownerFrame.topLeft(), QPoint(ownerFrame.right(), work.top() + captionHeight));
     if (!QRect(window.pos(), window.size()).intersects(top)) return;
@@ -51,10 +51,13 @@ frmCssFloat& CssFloat() {
     return *loaded;
 }
 
-frmCssFloat::frmCssFloat() : QWidget(nullptr, Qt::Tool), txtCssBlock_(new QPlainTextEdit(this)) {
+frmCssFloat::frmCssFloat() : QWidget(nullptr, Qt::Tool), txtCssBlock_(new QPlainTextEdit(this)), pendingHide_(new QTimer(this)) {
     setObjectName("frmCssFloat");
     setWindowTitle("CSS Text Display");
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    pendingHide_->setSingleShot(true);
+    pendingHide_->setInterval(100);
+    connect(pendingHide_, &QTimer::timeout, this, &QWidget::hide);
     txtCssBlock_->setObjectName("txtCssBlock");
     txtCssBlock_->setReadOnly(true);
     txtCssBlock_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -109,17 +112,11 @@ void frmCssFloat::SetCssText(const std::string& text) {
 
 void frmCssFloat::HideUnlessShownAgain() {
     if (!isVisible()) return;
-    if (!pendingHide_) {
-        pendingHide_ = new QTimer(this);
-        pendingHide_->setSingleShot(true);
-        pendingHide_->setInterval(100);
-        connect(pendingHide_, &QTimer::timeout, this, &QWidget::hide);
-    }
     pendingHide_->start();
 }
 
 void frmCssFloat::setVisible(bool visible) {
-    if (pendingHide_) pendingHide_->stop();
+    pendingHide_->stop();
     QWidget::setVisible(visible);
 }
 

@@ -47,7 +47,7 @@ private:
     QPointer<QWidget> owner_;
     std::string cssText_;
     KeptPlace* place_;
-    QTimer* pendingHide_ = nullptr;
+    QTimer* pendingHide_;
 };
 
 // The window when it is loaded, else nullptr.
