@@ -6,6 +6,16 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+
+// The first count bytes from p (at most 64) as a mask, looked at one by one.
+template <char... Bytes>
+uint64_t ByteMaskOf(const char* p, size_t count) {
+    uint64_t mask = 0;
+    for (size_t i = 0; i < count; ++i)
+        if (((p[i] == Bytes) || ...)) mask |= uint64_t(1) << i;
+    return mask;
+}
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 
@@ -17,6 +27,11 @@ template <char... Bytes>
     __m128i hits = _mm_setzero_si128();
     ((hits = _mm_or_si128(hits, _mm_cmpeq_epi8(chunk, _mm_set1_epi8(Bytes)))), ...);
     return static_cast<uint32_t>(_mm_movemask_epi8(hits));   // 16 bits, the rest clear
+}
+#else
+template <char... Bytes>
+uint64_t ByteMask16(const char* p) {
+    return ByteMaskOf<Bytes...>(p, 16);
 }
 #endif
 
@@ -43,15 +58,6 @@ const char* FindLast(const char* begin, const char* end) {
     while (p > begin)
         if (--p; ((*p == Bytes) || ...)) return p;
     return end;
-}
-
-// The first count bytes from p (at most 64) as a mask, looked at one by one.
-template <char... Bytes>
-uint64_t ByteMaskOf(const char* p, size_t count) {
-    uint64_t mask = 0;
-    for (size_t i = 0; i < count; ++i)
-        if (((p[i] == Bytes) || ...)) mask |= uint64_t(1) << i;
-    return mask;
 }
 
 // The 64 bytes from p as a mask: bit i is set when p[i] is one of Bytes.
