@@ -46,7 +46,6 @@ struct Tag {
     size_t quote = npos;        // its first double quote
     size_t stringEnd = npos;    // the quote that closes that string; npos when unclosed
     bool escaped = false;       // that string holds an escape
-    uint64_t initials = 0;      // the kept names' initials among its first 64 bytes after "[", before quote
 };
 
 // Reads the text once from left to right. Outside tags, a "{" opens a
@@ -121,13 +120,16 @@ private:
         const size_t wholeBlocksEnd = n - std::min<size_t>(n, 63);
         size_t closedUpTo = closedUpTo_;
         while (pos < std::min(closedUpTo, wholeBlocksEnd)) {
-            const MovetextMasks masks = MovetextBlock(text_.data() + pos);
-            if (masks.opens != 0 && closedUpTo == kNotSought) {
+            const char* block = text_.data() + pos;
+            const uint64_t opens = ByteMask64<'{'>(block);
+            if (opens != 0 && closedUpTo == kNotSought) {
                 closedUpTo = closedUpTo_ = LastCloseEnd();
                 continue;   // this block again, within the blocks that now end there
             }
-            const uint64_t inside = InsideComments(masks.opens, masks.closes, inComment);
-            uint64_t events = masks.marks & ~inside;
+            // Most blocks of movetext neither hold nor continue a comment.
+            const uint64_t inside =
+                opens != 0 || inComment ? InsideComments(opens, ByteMask64<'}'>(block), inComment) : 0;
+            uint64_t events = ByteMask64<'[', ';', '%'>(block) & ~inside;
             if (closedUpTo - pos < 64) {   // the block of the last "}"
                 events &= (uint64_t(1) << (closedUpTo - pos)) - 1;
                 if (events) return pos + static_cast<size_t>(std::countr_zero(events));
@@ -192,10 +194,7 @@ private:
     // The tag opened at open: its "]" outside strings and its first string.
     Tag ReadTag(size_t open) {
         Tag tag{open};
-        if (!ReadPlainTag(tag)) {
-            ReadAnyTag(tag);
-            if (tag.quote != npos) tag.initials = NameInitials(open + 1, tag.quote);
-        }
+        if (!ReadPlainTag(tag)) ReadAnyTag(tag);
         return tag;
     }
 
@@ -243,8 +242,6 @@ private:
         tag.quote = start + static_cast<size_t>(quote);
         tag.stringEnd = start + static_cast<size_t>(end);
         tag.close = tag.stringEnd + 1;
-        const uint64_t initials = quote <= 16 ? NameInitials16(p) : NameInitials(p);
-        tag.initials = initials & ((uint64_t(1) << quote) - 1);
         return true;
     }
 
@@ -393,21 +390,64 @@ private:
     // Which of kTagNames the tag is: the first of them whose first occurrence
     // in the tag stands before the tag's first double quote; kNoName when
     // none. A name is tried where its initial stands until it is found.
-    size_t NameOf(const Tag& tag) const {
-        if (tag.quote - tag.open > 64) return NameAnywhere(tag);
-        unsigned found = 0;
-        return NameAmong(tag.open + 1, tag.initials, tag.quote, kNoName, found);
+    [[gnu::always_inline]] size_t NameOf(const Tag& tag) {
+        const size_t from = tag.open + 1;
+        if (tag.quote - from <= 16 && text_.size() - from >= 16) return NameOfShort(from, tag.quote - from);
+        return NameOfLong(tag);
     }
 
-    // The same for a tag whose quote stands further on: its initials read
-    // 64 bytes at a time.
-    [[gnu::noinline]] size_t NameAnywhere(const Tag& tag) const {
+    [[gnu::noinline]] size_t NameOfLong(const Tag& tag) const {
+        const size_t from = tag.open + 1;
         size_t best = kNoName;
         unsigned found = 0;
-        for (size_t from = tag.open + 1; from < tag.quote && best != 0; from += 64)
-            best = NameAmong(from, from == tag.open + 1 ? tag.initials : NameInitials(from, tag.quote), tag.quote,
-                             best, found);
+        for (size_t at = from; at < tag.quote && best != 0; at += 64)
+            best = NameAmong(at, NameInitials(at, tag.quote), tag.quote, best, found);
         return best;
+    }
+
+    // A tag's bytes before its quote, less those past the quote, and which
+    // name they make.
+    struct RecentName {
+        uint64_t low = 0, high = 0;
+        size_t length = npos;
+        size_t name = kNoName;
+        bool SameKey(const RecentName& o) const { return low == o.low && high == o.high && length == o.length; }
+    };
+    static constexpr size_t kRecentWays = 4;
+
+    // The same for a tag of at most 16 bytes before its quote, the bytes
+    // from from: a file names its tags with a few names over and over, so
+    // the answer is mostly found in a small table of the names met lately,
+    // keyed by the bytes. Each key has a set of a few places, the name met
+    // last first; a name new to a full set takes the place of the one met
+    // longest ago.
+    [[gnu::always_inline]] size_t NameOfShort(size_t from, size_t length) {
+        static constexpr unsigned char kKeep[32] = {0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
+                                                    0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
+        uint64_t bytes[2], keep[2];
+        std::memcpy(bytes, text_.data() + from, 16);
+        std::memcpy(keep, kKeep + 16 - length, 16);   // length bytes of ones, then zeros
+        const RecentName key{bytes[0] & keep[0], bytes[1] & keep[1], length};
+        const uint64_t hash = (key.low ^ (key.high * 0x9E3779B97F4A7C15u) ^ length) * 0xBF58476D1CE4E5B9u;
+        RecentName* set = recentNames_.data() + (hash >> 58) * kRecentWays;
+        if (set[0].SameKey(key)) return set[0].name;
+        return NameOfShortAgain(from, key, set);
+    }
+
+    // The same when the name is not the first of its set.
+    [[gnu::noinline]] size_t NameOfShortAgain(size_t from, const RecentName& key, RecentName* set) const {
+        size_t way = 1;
+        while (way < kRecentWays - 1 && !set[way].SameKey(key)) ++way;
+        RecentName found = set[way];
+        if (!found.SameKey(key)) {
+            found = key;
+            unsigned met = 0;
+            const size_t quote = from + key.length;
+            found.name = NameAmong(from, NameInitials(from, quote), quote, kNoName, met);
+        }
+        std::copy_backward(set, set + way, set + way + 1);
+        set[0] = found;
+        return found.name;
     }
 
     // The first name, best or one of those whose initials stand from from
@@ -425,16 +465,7 @@ private:
         return best;
     }
 
-    // The kept names' initials among the 64 bytes from p, and among the 16.
-    static uint64_t NameInitials(const char* p) {
-        return ByteMask64<kTagNames[0].name[0], kTagNames[1].name[0], kTagNames[2].name[0], kTagNames[3].name[0]>(p);
-    }
-    static uint64_t NameInitials16(const char* p) {
-        return ByteMask16<kTagNames[0].name[0], kTagNames[1].name[0], kTagNames[2].name[0], kTagNames[3].name[0]>(p);
-    }
-
-    // The same among the bytes from from to end, at most 64; for the rare
-    // tag that is not read from a window.
+    // The kept names' initials among the bytes from from to end, at most 64.
     uint64_t NameInitials(size_t from, size_t end) const {
         return ByteMaskOf<kTagNames[0].name[0], kTagNames[1].name[0], kTagNames[2].name[0], kTagNames[3].name[0]>(
             text_.data() + from, std::min<size_t>(64, end - from));
@@ -498,6 +529,7 @@ private:
     GameIndex index_;
     EventListBuilder events_{index_.EventList};
     std::string unescaped_;
+    std::array<RecentName, 64 * kRecentWays> recentNames_{};
     unsigned taken_ = 0;             // a bit for each list of kTagNames that has the open game's value
     const std::array<NameWord, std::size(kTagNames)> nameWords_ = MakeNameWords();
     static constexpr size_t kReserveFrom = size_t(1) << 20;

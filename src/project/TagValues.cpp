@@ -18,6 +18,8 @@ TagValues& TagValues::operator=(const TagValues& other) {
 }
 
 void TagValues::MakeRoom(size_t n) {
+    if (ends_.size() == ends_.capacity()) ends_.reserve(std::max<size_t>(2 * ends_.size(), 16));
+    if (n <= room_ - used_) return;
     if (n > kMaxText - used_) TooLarge();
     Reallocate(std::min<size_t>(kMaxText, std::max<size_t>({used_ + n, 2 * room_, 64})));
 }

@@ -68,9 +68,10 @@ public:
 
     // Throws when the values together pass 4 GiB, which their 32-bit ends
     // cannot hold.
-    void push_back(std::string_view value) {
+    [[gnu::always_inline]] void push_back(std::string_view value) {
         const size_t n = value.size();
-        if (n > room_ - used_) MakeRoom(n);
+        if (n > room_ - used_ || ends_.size() == ends_.capacity()) [[unlikely]]
+            MakeRoom(n);
         CopyBytes(text_.get() + used_, value.data(), n);
         used_ += n;
         ends_.push_back(static_cast<uint32_t>(used_));
@@ -92,7 +93,8 @@ private:
     static constexpr size_t kMaxText = UINT32_MAX;
     [[noreturn]] static void TooLarge();
 
-    // Grows the room to take n more bytes, doubling it at least.
+    // Grows the room to take n more bytes and one more value, doubling it
+    // at least.
     void MakeRoom(size_t n);
     // Moves the values to a buffer of room bytes.
     void Reallocate(size_t room);
