@@ -4,20 +4,6 @@
 
 namespace {
 
-// Whether a and b hold the same text; those of 8 to 16 bytes, as tag values
-// mostly are, compared as two words each.
-bool SameBytes(std::string_view a, std::string_view b) {
-    const size_t n = a.size();
-    if (n != b.size()) return false;
-    if (n < 8 || n > 16) return a == b;
-    uint64_t a0, a1, b0, b1;
-    std::memcpy(&a0, a.data(), 8);
-    std::memcpy(&a1, a.data() + n - 8, 8);
-    std::memcpy(&b0, b.data(), 8);
-    std::memcpy(&b1, b.data() + n - 8, 8);
-    return a0 == b0 && a1 == b1;
-}
-
 constexpr size_t kFirstSlots = 64;
 
 }  // namespace
@@ -30,8 +16,7 @@ EventListBuilder::EventListBuilder(TagValues& events) : events_(events), slots_(
     }
 }
 
-void EventListBuilder::Note(std::string_view value) {
-    if (last_ != kNone && SameBytes(events_[last_], value)) return;
+void EventListBuilder::NoteAnother(std::string_view value) {
     uint32_t& slot = SlotOf(value);
     if (slot != 0) {
         last_ = slot - 1;

@@ -249,21 +249,18 @@ private:
     // each at once: within one game's tag pairs nothing separates two games.
     // The "]" of the last tag read.
     size_t ReadTagLines(size_t close) {
-        for (;;) {
+        // A plain tag needs the 64 bytes after its "[", which lies 2 or 3
+        // bytes after the "]" before it.
+        while (text_.size() - close >= 68) {
             const char* p = text_.data() + close + 1;
-            const size_t left = text_.size() - close - 1;
-            size_t open;
-            if (left >= 2 && p[0] == '\n' && p[1] == '[')
-                open = close + 2;
-            else if (left >= 3 && p[0] == '\r' && p[1] == '\n' && p[2] == '[')
-                open = close + 3;
-            else
-                return close;
-            Tag tag{open};
-            if (!ReadPlainTag(tag)) return close;
+            const size_t cr = p[0] == '\r';
+            if (p[cr] != '\n' || p[cr + 1] != '[') break;
+            Tag tag{close + 2 + cr};
+            if (!ReadPlainTag(tag)) break;
             CheckTag(tag);
             close = tag.close;
         }
+        return close;
     }
 
     // A tag at open: the first opens game 1, a later one a new game when
@@ -396,7 +393,7 @@ private:
         return NameOfLong(tag);
     }
 
-    [[gnu::noinline]] size_t NameOfLong(const Tag& tag) const {
+    [[gnu::noinline]] size_t NameOfLong(Tag tag) const {
         const size_t from = tag.open + 1;
         size_t best = kNoName;
         unsigned found = 0;
@@ -417,10 +414,9 @@ private:
 
     // The same for a tag of at most 16 bytes before its quote, the bytes
     // from from: a file names its tags with a few names over and over, so
-    // the answer is mostly found in a small table of the names met lately,
-    // keyed by the bytes. Each key has a set of a few places, the name met
-    // last first; a name new to a full set takes the place of the one met
-    // longest ago.
+    // the answer is mostly found in a small table of the names met before,
+    // keyed by the bytes. Each key has a set of a few places; a name new to
+    // a full set takes the place of the one that came into it first.
     [[gnu::always_inline]] size_t NameOfShort(size_t from, size_t length) {
         static constexpr unsigned char kKeep[32] = {0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
                                                     0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
@@ -430,24 +426,19 @@ private:
         const RecentName key{bytes[0] & keep[0], bytes[1] & keep[1], length};
         const uint64_t hash = (key.low ^ (key.high * 0x9E3779B97F4A7C15u) ^ length) * 0xBF58476D1CE4E5B9u;
         RecentName* set = recentNames_.data() + (hash >> 58) * kRecentWays;
-        if (set[0].SameKey(key)) return set[0].name;
-        return NameOfShortAgain(from, key, set);
+        for (size_t way = 0; way < kRecentWays; ++way)
+            if (set[way].SameKey(key)) return set[way].name;
+        return NameOfNewShort(from, key, set);
     }
 
-    // The same when the name is not the first of its set.
-    [[gnu::noinline]] size_t NameOfShortAgain(size_t from, const RecentName& key, RecentName* set) const {
-        size_t way = 1;
-        while (way < kRecentWays - 1 && !set[way].SameKey(key)) ++way;
-        RecentName found = set[way];
-        if (!found.SameKey(key)) {
-            found = key;
-            unsigned met = 0;
-            const size_t quote = from + key.length;
-            found.name = NameAmong(from, NameInitials(from, quote), quote, kNoName, met);
-        }
-        std::copy_backward(set, set + way, set + way + 1);
-        set[0] = found;
-        return found.name;
+    // The same for a name not in its set, which it joins.
+    [[gnu::noinline]] size_t NameOfNewShort(size_t from, RecentName key, RecentName* set) const {
+        unsigned met = 0;
+        const size_t quote = from + key.length;
+        key.name = NameAmong(from, NameInitials(from, quote), quote, kNoName, met);
+        std::copy_backward(set, set + kRecentWays - 1, set + kRecentWays);
+        set[0] = key;
+        return key.name;
     }
 
     // The first name, best or one of those whose initials stand from from
@@ -491,13 +482,13 @@ private:
     // text, or in unescaped_ when the string holds escapes.
     std::string_view ExtractTag(const Tag& tag) {
         if (tag.stringEnd != npos && !tag.escaped) {
-            const std::string_view value = text_.substr(tag.quote + 1, tag.stringEnd - tag.quote - 1);
+            const std::string_view value(text_.data() + tag.quote + 1, tag.stringEnd - tag.quote - 1);
             if (!value.empty() && IsKept(value.front()) && IsKept(value.back())) return value;
         }
         return ExtractAnyTag(tag);
     }
 
-    [[gnu::noinline]] std::string_view ExtractAnyTag(const Tag& tag) {
+    [[gnu::noinline]] std::string_view ExtractAnyTag(Tag tag) {
         std::string_view value;
         if (tag.stringEnd != npos && !tag.escaped) {
             value = text_.substr(tag.quote + 1, tag.stringEnd - tag.quote - 1);
