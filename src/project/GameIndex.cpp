@@ -424,8 +424,8 @@ private:
         std::memcpy(bytes, text_.data() + from, 16);
         std::memcpy(keep, kKeep + 16 - length, 16);   // length bytes of ones, then zeros
         const RecentName key{bytes[0] & keep[0], bytes[1] & keep[1], length};
-        const uint64_t hash = (key.low ^ (key.high * 0x9E3779B97F4A7C15u) ^ length) * 0xBF58476D1CE4E5B9u;
-        RecentName* set = recentNames_.data() + (hash >> 58) * kRecentWays;
+        // Names mostly differ in their first 8 bytes or their length.
+        RecentName* set = recentNames_.data() + ((key.low + length) * 0x9E3779B97F4A7C15u >> 58) * kRecentWays;
         for (size_t way = 0; way < kRecentWays; ++way)
             if (set[way].SameKey(key)) return set[way].name;
         return NameOfNewShort(from, key, set);
