@@ -253,9 +253,16 @@ private:
         // bytes after the "]" before it.
         while (text_.size() - close >= 68) {
             const char* p = text_.data() + close + 1;
-            const size_t cr = p[0] == '\r';
-            if (p[cr] != '\n' || p[cr + 1] != '[') break;
-            Tag tag{close + 2 + cr};
+            // A branch rather than arithmetic on the byte: the line ends of a
+            // file mostly stay the same, and the next tag is read at once.
+            size_t open;
+            if (p[0] == '\n' && p[1] == '[')
+                open = close + 2;
+            else if (p[0] == '\r' && p[1] == '\n' && p[2] == '[')
+                open = close + 3;
+            else
+                break;
+            Tag tag{open};
             if (!ReadPlainTag(tag)) break;
             CheckTag(tag);
             close = tag.close;
