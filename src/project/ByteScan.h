@@ -71,16 +71,6 @@ template <char... Bytes>
 #endif
 }
 
-// The bytes of the 64 from p that the movetext scan looks for, one bit per
-// byte: its "{", its "}", and its "[", ";" and "%".
-struct MovetextMasks {
-    uint64_t opens = 0, closes = 0, marks = 0;
-};
-
-[[gnu::always_inline]] inline MovetextMasks MovetextBlock(const char* p) {
-    return {ByteMask64<'{'>(p), ByteMask64<'}'>(p), ByteMask64<'[', ';', '%'>(p)};
-}
-
 // Which of 64 bytes lie in brace comments, given the masks of their "{" and
 // "}" and whether a comment is open before the first: bit i is set when the
 // last brace at or before byte i is a "{". A "{" in a comment and a "}"

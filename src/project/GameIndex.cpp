@@ -400,6 +400,8 @@ private:
         return NameOfLong(tag);
     }
 
+    // The same for a tag with more before its quote: its initials read 64
+    // bytes at a time.
     [[gnu::noinline]] size_t NameOfLong(Tag tag) const {
         const size_t from = tag.open + 1;
         size_t best = kNoName;
@@ -419,7 +421,7 @@ private:
     };
     static constexpr size_t kRecentWays = 4;
 
-    // The same for a tag of at most 16 bytes before its quote, the bytes
+    // NameOf for a tag of at most 16 bytes before its quote, the bytes
     // from from: a file names its tags with a few names over and over, so
     // the answer is mostly found in a small table of the names met before,
     // keyed by the bytes. Each key has a set of a few places; a name new to
