@@ -6,6 +6,16 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+
+// The first count bytes from p (at most 64) as a mask, looked at one by one.
+template <char... Bytes>
+uint64_t ByteMaskOf(const char* p, size_t count) {
+    uint64_t mask = 0;
+    for (size_t i = 0; i < count; ++i)
+        if (((p[i] == Bytes) || ...)) mask |= uint64_t(1) << i;
+    return mask;
+}
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 
@@ -17,6 +27,11 @@ template <char... Bytes>
     __m128i hits = _mm_setzero_si128();
     ((hits = _mm_or_si128(hits, _mm_cmpeq_epi8(chunk, _mm_set1_epi8(Bytes)))), ...);
     return static_cast<uint32_t>(_mm_movemask_epi8(hits));   // 16 bits, the rest clear
+}
+#else
+template <char... Bytes>
+uint64_t ByteMask16(const char* p) {
+    return ByteMaskOf<Bytes...>(p, 16);
 }
 #endif
 
@@ -45,15 +60,6 @@ const char* FindLast(const char* begin, const char* end) {
     return end;
 }
 
-// The first count bytes from p (at most 64) as a mask, looked at one by one.
-template <char... Bytes>
-uint64_t ByteMaskOf(const char* p, size_t count) {
-    uint64_t mask = 0;
-    for (size_t i = 0; i < count; ++i)
-        if (((p[i] == Bytes) || ...)) mask |= uint64_t(1) << i;
-    return mask;
-}
-
 // The 64 bytes from p as a mask: bit i is set when p[i] is one of Bytes.
 template <char... Bytes>
 [[gnu::always_inline]] inline uint64_t ByteMask64(const char* p) {
@@ -63,16 +69,6 @@ template <char... Bytes>
 #else
     return ByteMaskOf<Bytes...>(p, 64);
 #endif
-}
-
-// The bytes of the 64 from p that the movetext scan looks for, one bit per
-// byte: its "{", its "}", and its "[", ";" and "%".
-struct MovetextMasks {
-    uint64_t opens = 0, closes = 0, marks = 0;
-};
-
-[[gnu::always_inline]] inline MovetextMasks MovetextBlock(const char* p) {
-    return {ByteMask64<'{'>(p), ByteMask64<'}'>(p), ByteMask64<'[', ';', '%'>(p)};
 }
 
 // Which of 64 bytes lie in brace comments, given the masks of their "{" and

@@ -1,54 +1,59 @@
 #include "project/EventListBuilder.h"
 
-#include <cstdint>
 #include <cstring>
 
 namespace {
 
-// Whether a and b hold the same text; those of 8 to 16 bytes, as tag values
-// mostly are, compared as two words each.
-bool SameBytes(std::string_view a, std::string_view b) {
-    const size_t n = a.size();
-    if (n != b.size()) return false;
-    if (n < 8 || n > 16) return a == b;
-    uint64_t a0, a1, b0, b1;
-    std::memcpy(&a0, a.data(), 8);
-    std::memcpy(&a1, a.data() + n - 8, 8);
-    std::memcpy(&b0, b.data(), 8);
-    std::memcpy(&b1, b.data() + n - 8, 8);
-    return a0 == b0 && a1 == b1;
-}
-
-constexpr size_t kNone = static_cast<size_t>(-1);
+constexpr size_t kFirstSlots = 64;
 
 }  // namespace
 
-EventListBuilder::EventListBuilder(TagValues& events)
-    : events_(events), positions_(0, EventHash{&events}, EventEqual{&events}) {
-    recent_.fill(kNone);
-}
-
-void EventListBuilder::Note(std::string_view value) {
-    size_t& recent = recent_[RecentSlot(value)];
-    if (recent < events_.size() && SameBytes(events_[recent], value)) return;
-    const size_t added = events_.size();
-    size_t found = 0;
-    if (added <= kShortEventList) {
-        while (found < added && events_[found] != value) ++found;
-        if (found == added) events_.push_back(value);
-    } else {
-        events_.push_back(value);
-        if (positions_.empty())
-            for (size_t i = 0; i < added; ++i) positions_.insert(i);
-        found = *positions_.insert(added).first;
-        if (found != added) events_.resize(added);
+EventListBuilder::EventListBuilder(TagValues& events) : events_(events), slots_(kFirstSlots) {
+    while (slots_.size() < 2 * events_.size()) slots_.resize(2 * slots_.size());
+    for (size_t i = 0; i < events_.size(); ++i) {
+        uint32_t& slot = SlotOf(events_[i]);
+        if (slot == 0) slot = static_cast<uint32_t>(i + 1);
     }
-    recent = found;
 }
 
-size_t EventListBuilder::RecentSlot(std::string_view value) {
-    if (value.empty()) return 0;
-    const size_t key = value.size() * 31 + static_cast<unsigned char>(value.front()) * 7 +
-                       static_cast<unsigned char>(value.back());
-    return key % kRecentEvents;
+void EventListBuilder::NoteAnother(std::string_view value) {
+    uint32_t& slot = SlotOf(value);
+    if (slot != 0) {
+        last_ = slot - 1;
+        return;
+    }
+    last_ = events_.size();
+    events_.push_back(value);
+    slot = static_cast<uint32_t>(last_ + 1);
+    if (2 * events_.size() > slots_.size()) Grow();
+}
+
+// Hashes the first and the last 8 bytes (fewer of a shorter value) and the
+// length: event names mostly differ there, and the table compares the whole.
+uint64_t EventListBuilder::Hash(std::string_view value) {
+    const size_t n = value.size();
+    uint64_t head = 0, tail = 0;
+    if (n >= 8) {
+        std::memcpy(&head, value.data(), 8);
+        std::memcpy(&tail, value.data() + n - 8, 8);
+    } else {
+        std::memcpy(&head, value.data(), n);
+    }
+    uint64_t h = (head * 0x9E3779B97F4A7C15u) ^ (tail * 0xC2B2AE3D27D4EB4Fu) ^ n;
+    h ^= h >> 29;
+    h *= 0xBF58476D1CE4E5B9u;
+    return h ^ (h >> 32);
+}
+
+uint32_t& EventListBuilder::SlotOf(std::string_view value) {
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = Hash(value) & mask;; i = (i + 1) & mask) {
+        uint32_t& slot = slots_[i];
+        if (slot == 0 || SameBytes(events_[slot - 1], value)) return slot;
+    }
+}
+
+void EventListBuilder::Grow() {
+    slots_.assign(2 * slots_.size(), 0);
+    for (size_t i = 0; i < events_.size(); ++i) SlotOf(events_[i]) = static_cast<uint32_t>(i + 1);
 }

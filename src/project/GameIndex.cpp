@@ -46,17 +46,6 @@ struct Tag {
     size_t quote = npos;        // its first double quote
     size_t stringEnd = npos;    // the quote that closes that string; npos when unclosed
     bool escaped = false;       // that string holds an escape
-    uint64_t initials = 0;      // the kept names' initials among its first 64 bytes after "[", before quote
-};
-
-// Where the parts of tags lie in the 64 bytes of the text from start, one
-// bit per byte: tag pairs mostly follow each other line by line, so one
-// look mostly serves the next tags too.
-struct TagWindow {
-    size_t start = 0;
-    uint64_t quotes = 0;
-    uint64_t stops = 0;      // "]", line feeds and backslashes, none of which a plain tag holds before its "]"
-    uint64_t initials = 0;   // the kept tag names' first letters
 };
 
 // Reads the text once from left to right. Outside tags, a "{" opens a
@@ -75,7 +64,10 @@ public:
     // the text's last "}" (0 when there is none), or kNotSought.
     IndexBuilder(std::string_view text, size_t start, bool quiet, const std::function<bool(size_t)>* stopAt,
                  size_t closedUpTo)
-        : text_(text), start_(start), quiet_(quiet), stopAt_(stopAt), closedUpTo_(closedUpTo) {}
+        : text_(text), start_(start), quiet_(quiet), stopAt_(stopAt), closedUpTo_(closedUpTo) {
+        // A whole large text's lists are sized once, from its first sixteenth.
+        if (!stopAt_ && text.size() - start >= kReserveFrom) reserveAt_ = start + (text.size() - start) / 16;
+    }
 
     static constexpr size_t kNotSought = npos;   // the text's last "}" not yet sought
 
@@ -89,16 +81,16 @@ public:
             } else if (text_[pos] == '%' && pos > 0 && text_[pos - 1] != '\n') {
                 ++pos;   // "%" makes an escape line only at the line's start
             } else if (text_[pos] == '[') {
-                const Tag tag = ReadTag(pos);
                 if (!OpenTag(prevClose, pos)) return std::move(index_);
+                const Tag tag = ReadTag(pos);
                 if (tag.close == npos) {
                     Fault("Syntax error in Pgn file - missing \"]\"", "Syntax error");
                     CloseGame();
                     return std::move(index_);
                 }
                 CheckTag(tag);
-                prevClose = tag.close;
-                pos = tag.close + 1;
+                prevClose = ReadTagLines(tag.close);
+                pos = prevClose + 1;
             } else {   // a ";" comment or an escape line
                 pos = LineEnd(pos);
             }
@@ -128,13 +120,16 @@ private:
         const size_t wholeBlocksEnd = n - std::min<size_t>(n, 63);
         size_t closedUpTo = closedUpTo_;
         while (pos < std::min(closedUpTo, wholeBlocksEnd)) {
-            const MovetextMasks masks = MovetextBlock(text_.data() + pos);
-            if (masks.opens != 0 && closedUpTo == kNotSought) {
+            const char* block = text_.data() + pos;
+            const uint64_t opens = ByteMask64<'{'>(block);
+            if (opens != 0 && closedUpTo == kNotSought) {
                 closedUpTo = closedUpTo_ = LastCloseEnd();
                 continue;   // this block again, within the blocks that now end there
             }
-            const uint64_t inside = InsideComments(masks.opens, masks.closes, inComment);
-            uint64_t events = masks.marks & ~inside;
+            // Most blocks of movetext neither hold nor continue a comment.
+            const uint64_t inside =
+                opens != 0 || inComment ? InsideComments(opens, ByteMask64<'}'>(block), inComment) : 0;
+            uint64_t events = ByteMask64<'[', ';', '%'>(block) & ~inside;
             if (closedUpTo - pos < 64) {   // the block of the last "}"
                 events &= (uint64_t(1) << (closedUpTo - pos)) - 1;
                 if (events) return pos + static_cast<size_t>(std::countr_zero(events));
@@ -199,10 +194,7 @@ private:
     // The tag opened at open: its "]" outside strings and its first string.
     Tag ReadTag(size_t open) {
         Tag tag{open};
-        if (!ReadPlainTag(tag)) {
-            ReadAnyTag(tag);
-            if (tag.quote != npos) tag.initials = NameInitials(open + 1, tag.quote);
-        }
+        if (!ReadPlainTag(tag)) ReadAnyTag(tag);
         return tag;
     }
 
@@ -228,35 +220,54 @@ private:
         }
     }
 
-    // Most tags are read from the window: a name and a value without "]",
-    // line feeds or backslashes, and the "]" right after the value, all
-    // within 64 bytes. False, with tag untouched, for any other tag.
-    bool ReadPlainTag(Tag& tag) {
-        if (PlainTagInWindow(tag)) return true;
+    // Most tags are plain: a name and a value without "]", line feeds or
+    // backslashes, and the "]" right after the value, all within the 64
+    // bytes after "[". Such a tag is read from masks of those bytes, mostly
+    // of the first 32 of them. False, with tag untouched, for any other tag.
+    [[gnu::always_inline]] bool ReadPlainTag(Tag& tag) const {
         const size_t start = tag.open + 1;
-        if (start == window_.start || start + 64 > text_.size()) return false;
+        if (text_.size() - start < 64) return false;
         const char* p = text_.data() + start;
-        window_ = {start, ByteMask64<'"'>(p), ByteMask64<']', '\n', '\\'>(p), NameInitials(p)};
-        return PlainTagInWindow(tag);
+        uint64_t quotes = ByteMask16<'"'>(p) | ByteMask16<'"'>(p + 16) << 16;
+        uint64_t stops = ByteMask16<']', '\n', '\\'>(p) | ByteMask16<']', '\n', '\\'>(p + 16) << 16;
+        if ((quotes & (quotes - 1)) == 0) {   // no second quote yet
+            quotes |= (ByteMask16<'"'>(p + 32) | ByteMask16<'"'>(p + 48) << 16) << 32;
+            stops |= (ByteMask16<']', '\n', '\\'>(p + 32) | ByteMask16<']', '\n', '\\'>(p + 48) << 16) << 32;
+        }
+        const uint64_t later = quotes & (quotes - 1);
+        if (later == 0) return false;
+        const int quote = std::countr_zero(quotes);
+        const int end = std::countr_zero(later);
+        if ((stops & ((uint64_t(1) << end) - 1)) != 0 || end == 63 || p[end + 1] != ']') return false;
+        tag.quote = start + static_cast<size_t>(quote);
+        tag.stringEnd = start + static_cast<size_t>(end);
+        tag.close = tag.stringEnd + 1;
+        return true;
     }
 
-    bool PlainTagInWindow(Tag& tag) const {
-        const size_t start = tag.open + 1;
-        if (start < window_.start || start - window_.start >= 64) return false;
-        const size_t shift = start - window_.start;
-        const uint64_t quotes = window_.quotes >> shift;
-        if (quotes == 0) return false;
-        const int quote = std::countr_zero(quotes);
-        const uint64_t later = quotes & ~((uint64_t(2) << quote) - 1);
-        if (later == 0) return false;
-        const size_t end = static_cast<size_t>(std::countr_zero(later));
-        if ((window_.stops >> shift) & ((uint64_t(1) << end) - 1)) return false;
-        if (shift + end + 1 >= 64 || text_[start + end + 1] != ']') return false;
-        tag.quote = start + static_cast<size_t>(quote);
-        tag.stringEnd = start + end;
-        tag.close = tag.stringEnd + 1;
-        tag.initials = (window_.initials >> shift) & ((uint64_t(1) << quote) - 1);
-        return true;
+    // Reads the plain tags that follow the tag closed at close line by line,
+    // each at once: within one game's tag pairs nothing separates two games.
+    // The "]" of the last tag read.
+    size_t ReadTagLines(size_t close) {
+        // A plain tag needs the 64 bytes after its "[", which lies 2 or 3
+        // bytes after the "]" before it.
+        while (text_.size() - close >= 68) {
+            const char* p = text_.data() + close + 1;
+            // A branch rather than arithmetic on the byte: the line ends of a
+            // file mostly stay the same, and the next tag is read at once.
+            size_t open;
+            if (p[0] == '\n' && p[1] == '[')
+                open = close + 2;
+            else if (p[0] == '\r' && p[1] == '\n' && p[2] == '[')
+                open = close + 3;
+            else
+                break;
+            Tag tag{open};
+            if (!ReadPlainTag(tag)) break;
+            CheckTag(tag);
+            close = tag.close;
+        }
+        return close;
     }
 
     // A tag at open: the first opens game 1, a later one a new game when
@@ -269,9 +280,24 @@ private:
             index_.ToPos.push_back(static_cast<int64_t>(open));   // 1-based: the character before "["
             if (stopAt_ && (*stopAt_)(open)) return false;
         }
+        if (open >= reserveAt_) ReserveForTheRest(open);
         index_.FromPos.push_back(static_cast<int64_t>(open) + 1);
         index_.GameNumbers.push_back(static_cast<int64_t>(index_.GameNumbers.size()) + 1);
         return true;
+    }
+
+    // Sizes the lists for the whole text as the games before at foretell it,
+    // with a little to spare, instead of letting each grow step by step:
+    // every step copies all the list holds and touches new memory.
+    [[gnu::noinline]] void ReserveForTheRest(size_t at) {
+        reserveAt_ = npos;
+        const double scale = double(text_.size() - start_) / double(at - start_) * 1.0625;
+        auto forecast = [scale](size_t now) { return static_cast<size_t>(double(now) * scale) + 64; };
+        const size_t games = forecast(index_.GameNumbers.size());
+        for (GamePositions* list : {&index_.GameNumbers, &index_.FromPos, &index_.ToPos}) list->reserve(games);
+        for (TagValues* list : {&index_.WhitePlayers, &index_.BlackPlayers, &index_.Results, &index_.GameEvents})
+            list->reserve(games, forecast(list->bytes()));
+        index_.HasEvent.reserve(games);
     }
 
     // Reports a fault in a box, or, reading quietly, stops the reading.
@@ -294,6 +320,11 @@ private:
 
     // Gives the game just ended an empty entry for each tag pair it lacked.
     void CloseGame() {
+        if (taken_ != (1u << kNoName) - 1) PadLists();
+        taken_ = 0;
+    }
+
+    [[gnu::noinline]] void PadLists() {
         const size_t games = index_.GameNumbers.size();
         for (TagValues* list : {&index_.WhitePlayers, &index_.BlackPlayers, &index_.Results, &index_.GameEvents})
             if (list->size() < games) list->resize(games);
@@ -358,61 +389,100 @@ private:
         return words;
     }
 
-    // The list of the first name of kTagNames whose first occurrence in the
-    // tag stands before the tag's first double quote; null when none. A name
-    // is tried where its initial stands until it is found.
-    TagValues* ListOf(const Tag& tag) {
-        constexpr size_t none = std::size(kTagNames);
-        // Mostly the only initial stands right after "[", or there is none.
-        if ((tag.initials & ~uint64_t(1)) == 0 && tag.quote - tag.open <= 64) {
-            if (tag.initials == 0) return nullptr;
-            const size_t k = NameOfInitial(text_[tag.open + 1]);
+    static constexpr size_t kNoName = std::size(kTagNames);
+
+    // Which of kTagNames the tag is: the first of them whose first occurrence
+    // in the tag stands before the tag's first double quote; kNoName when
+    // none. A name is tried where its initial stands until it is found.
+    [[gnu::always_inline]] size_t NameOf(const Tag& tag) {
+        const size_t from = tag.open + 1;
+        if (tag.quote - from <= 16 && text_.size() - from >= 16) return NameOfShort(from, tag.quote - from);
+        return NameOfLong(tag);
+    }
+
+    // The same for a tag with more before its quote: its initials read 64
+    // bytes at a time.
+    [[gnu::noinline]] size_t NameOfLong(Tag tag) const {
+        const size_t from = tag.open + 1;
+        size_t best = kNoName;
+        unsigned found = 0;
+        for (size_t at = from; at < tag.quote && best != 0; at += 64)
+            best = NameAmong(at, NameInitials(at, tag.quote), tag.quote, best, found);
+        return best;
+    }
+
+    // A tag's bytes before its quote, less those past the quote, and which
+    // name they make.
+    struct RecentName {
+        uint64_t low = 0, high = 0;
+        size_t length = npos;
+        size_t name = kNoName;
+        bool SameKey(const RecentName& o) const { return low == o.low && high == o.high && length == o.length; }
+    };
+    static constexpr size_t kRecentWays = 4;
+
+    // NameOf for a tag of at most 16 bytes before its quote, the bytes
+    // from from: a file names its tags with a few names over and over, so
+    // the answer is mostly found in a small table of the names met before,
+    // keyed by the bytes. Each key has a set of a few places; a name new to
+    // a full set takes the place of the one that came into it first.
+    [[gnu::always_inline]] size_t NameOfShort(size_t from, size_t length) {
+        static constexpr unsigned char kKeep[32] = {0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
+                                                    0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
+        uint64_t bytes[2], keep[2];
+        std::memcpy(bytes, text_.data() + from, 16);
+        std::memcpy(keep, kKeep + 16 - length, 16);   // length bytes of ones, then zeros
+        const RecentName key{bytes[0] & keep[0], bytes[1] & keep[1], length};
+        // Names mostly differ in their first 8 bytes or their length.
+        RecentName* set = recentNames_.data() + ((key.low + length) * 0x9E3779B97F4A7C15u >> 58) * kRecentWays;
+        for (size_t way = 0; way < kRecentWays; ++way)
+            if (set[way].SameKey(key)) return set[way].name;
+        return NameOfNewShort(from, key, set);
+    }
+
+    // The same for a name not in its set, which it joins.
+    [[gnu::noinline]] size_t NameOfNewShort(size_t from, RecentName key, RecentName* set) const {
+        unsigned met = 0;
+        const size_t quote = from + key.length;
+        key.name = NameAmong(from, NameInitials(from, quote), quote, kNoName, met);
+        std::copy_backward(set, set + kRecentWays - 1, set + kRecentWays);
+        set[0] = key;
+        return key.name;
+    }
+
+    // The first name, best or one of those whose initials stand from from
+    // on, that is found; found: a bit for each name whose first occurrence
+    // was met before.
+    size_t NameAmong(size_t from, uint64_t initials, size_t quote, size_t best, unsigned& found) const {
+        for (; initials != 0; initials &= initials - 1) {
+            const size_t at = from + static_cast<size_t>(std::countr_zero(initials));
+            const size_t k = NameOfInitial(text_[at]);
             const TagName& t = kTagNames[k];
-            const size_t after = tag.open + 1 + t.name.size();
-            if (after > tag.quote || !NameAt(tag.open + 1, k) || (t.whole && IsAlnum(text_[after]))) return nullptr;
-            return &(index_.*t.list);
+            if ((found >> k & 1) || at + t.name.size() > quote || !NameAt(at, k)) continue;
+            found |= 1u << k;
+            if (k < best && (!t.whole || !IsAlnum(text_[at + t.name.size()]))) best = k;
         }
-        size_t best = none;     // the first name found so far
-        unsigned found = 0;     // a bit for each name whose first occurrence was met
-        uint64_t initials = tag.initials;
-        for (size_t from = tag.open + 1;;) {
-            for (; initials != 0 && best != 0; initials &= initials - 1) {
-                const size_t at = from + static_cast<size_t>(std::countr_zero(initials));
-                const size_t k = NameOfInitial(text_[at]);
-                const TagName& t = kTagNames[k];
-                if ((found >> k & 1) || at + t.name.size() > tag.quote || !NameAt(at, k)) continue;
-                found |= 1u << k;
-                if (k < best && (!t.whole || !IsAlnum(text_[at + t.name.size()]))) best = k;
-            }
-            if ((from += 64) >= tag.quote || best == 0) break;
-            initials = NameInitials(from, tag.quote);
-        }
-        return best == none ? nullptr : &(index_.*kTagNames[best].list);
+        return best;
     }
 
-    // The kept names' initials among the 64 bytes from p.
-    static uint64_t NameInitials(const char* p) {
-        return ByteMask64<kTagNames[0].name[0], kTagNames[1].name[0], kTagNames[2].name[0], kTagNames[3].name[0]>(p);
-    }
-
-    // The same among the bytes from from to end, at most 64; for the rare
-    // tag that is not read from a window.
+    // The kept names' initials among the bytes from from to end, at most 64.
     uint64_t NameInitials(size_t from, size_t end) const {
         return ByteMaskOf<kTagNames[0].name[0], kTagNames[1].name[0], kTagNames[2].name[0], kTagNames[3].name[0]>(
             text_.data() + from, std::min<size_t>(64, end - from));
     }
 
-    void CheckTag(const Tag& tag) {
+    [[gnu::always_inline]] void CheckTag(const Tag& tag) {
         if (tag.quote == npos) return;
-        TagValues* list = ListOf(tag);
+        const size_t k = NameOf(tag);
         // One value per game: a second tag pair of the same name in a game is ignored.
-        if (!list || list->size() >= index_.GameNumbers.size()) return;
+        if (k == kNoName || (taken_ >> k & 1)) return;
+        taken_ |= 1u << k;
         const std::string_view value = ExtractTag(tag);
-        if (list == &index_.GameEvents) {
+        if (kTagNames[k].list == &GameIndex::GameEvents) {
             events_.Note(value);
             index_.HasEvent.push_back(true);
         }
-        list->push_back(value);
+        (index_.*kTagNames[k].list).push_back(value);
     }
 
     // The value of the tag's first string, its escapes resolved, trimmed as
@@ -420,10 +490,17 @@ private:
     // letters, digits, "." nor ")" go (blanks among them). It lies in the
     // text, or in unescaped_ when the string holds escapes.
     std::string_view ExtractTag(const Tag& tag) {
+        if (tag.stringEnd != npos && !tag.escaped) {
+            const std::string_view value(text_.data() + tag.quote + 1, tag.stringEnd - tag.quote - 1);
+            if (!value.empty() && IsKept(value.front()) && IsKept(value.back())) return value;
+        }
+        return ExtractAnyTag(tag);
+    }
+
+    [[gnu::noinline]] std::string_view ExtractAnyTag(Tag tag) {
         std::string_view value;
         if (tag.stringEnd != npos && !tag.escaped) {
             value = text_.substr(tag.quote + 1, tag.stringEnd - tag.quote - 1);
-            if (!value.empty() && IsKept(value.front()) && IsKept(value.back())) return value;
         } else if (tag.stringEnd == npos) {
             Fault("There's an error in game number " + std::to_string(index_.GameNumbers.size()) +
                       ". Missing quotation mark in pgn tag [" +
@@ -444,7 +521,6 @@ private:
         return value;
     }
 
-
     std::string_view text_;
     size_t start_;
     bool quiet_;
@@ -453,8 +529,11 @@ private:
     GameIndex index_;
     EventListBuilder events_{index_.EventList};
     std::string unescaped_;
-    TagWindow window_;
+    std::array<RecentName, 64 * kRecentWays> recentNames_{};
+    unsigned taken_ = 0;             // a bit for each list of kTagNames that has the open game's value
     const std::array<NameWord, std::size(kTagNames)> nameWords_ = MakeNameWords();
+    static constexpr size_t kReserveFrom = size_t(1) << 20;
+    size_t reserveAt_ = npos;        // where ReserveForTheRest is due
     size_t closedUpTo_;              // just past the text's last "}", or kNotSought
     bool unclosedComment_ = false;   // a "{" without a later "}" was met
 };

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,12 +50,16 @@ public:
     TagValues(std::initializer_list<std::string_view> values) {
         for (std::string_view v : values) push_back(v);
     }
+    TagValues(const TagValues& other);
+    TagValues& operator=(const TagValues& other);
+    TagValues(TagValues&&) noexcept = default;
+    TagValues& operator=(TagValues&&) noexcept = default;
 
     size_t size() const { return ends_.size(); }
     bool empty() const { return ends_.empty(); }
     std::string_view operator[](size_t i) const {
         const size_t start = i == 0 ? 0 : ends_[i - 1];
-        return std::string_view(text_.data() + start, ends_[i] - start);
+        return std::string_view(text_.get() + start, ends_[i] - start);
     }
     std::string_view front() const { return (*this)[0]; }
     std::string_view back() const { return (*this)[size() - 1]; }
@@ -63,31 +68,36 @@ public:
 
     // Throws when the values together pass 4 GiB, which their 32-bit ends
     // cannot hold.
-    void push_back(std::string_view value) {
-        const size_t used = Used();
+    [[gnu::always_inline]] void push_back(std::string_view value) {
         const size_t n = value.size();
-        if (n > text_.size() - used) MakeRoom(n);
-        CopyBytes(text_.data() + used, value.data(), n);
-        ends_.push_back(static_cast<uint32_t>(used + n));
+        if (n > room_ - used_ || ends_.size() == ends_.capacity()) [[unlikely]]
+            MakeRoom(n);
+        CopyBytes(text_.get() + used_, value.data(), n);
+        used_ += n;
+        ends_.push_back(static_cast<uint32_t>(used_));
     }
+    // Makes room for values values of bytes bytes in all at once.
+    void reserve(size_t values, size_t bytes);
+    // The bytes the values take together.
+    size_t bytes() const { return used_; }
     // Appends the values first..last (not included) of other.
     void append(const TagValues& other, size_t first, size_t last);
     // Cuts the list to n values or pads it with empty ones.
     void resize(size_t n);
 
     bool operator==(const TagValues& other) const {
-        return ends_ == other.ends_ && std::string_view(text_).substr(0, Used()) ==
-                                           std::string_view(other.text_).substr(0, other.Used());
+        return ends_ == other.ends_ && std::string_view(text_.get(), used_) == std::string_view(other.text_.get(), other.used_);
     }
 
 private:
     static constexpr size_t kMaxText = UINT32_MAX;
     [[noreturn]] static void TooLarge();
 
-    // The bytes the values take; text_ beyond them is room for more.
-    size_t Used() const { return ends_.empty() ? 0 : ends_.back(); }
-    // Grows text_ to take n more bytes, doubling it at least.
+    // Grows the room to take n more bytes and one more value, doubling it
+    // at least.
     void MakeRoom(size_t n);
+    // Moves the values to a buffer of room bytes.
+    void Reallocate(size_t room);
     // Copies n bytes; tag values mostly hold up to 16, copied as two words
     // that may overlap.
     static void CopyBytes(char* to, const char* from, size_t n) {
@@ -102,6 +112,10 @@ private:
         }
     }
 
-    std::string text_;   // the values end to end, then room (its size is its capacity)
+    // The values end to end, then room: bytes past used_ are not written
+    // until a value takes them, so a larger buffer costs no time to clear.
+    std::unique_ptr<char[]> text_;
+    size_t used_ = 0;   // the bytes the values take
+    size_t room_ = 0;   // the buffer's size
     std::vector<uint32_t> ends_;
 };

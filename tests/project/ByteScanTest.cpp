@@ -42,10 +42,10 @@ TEST(ByteScanTest, BlockMasksAgreeWithAByteByByteReading) {
         ASSERT_EQ((ByteMask64<'"'>(p)), (ByteMaskOf<'"'>(p, 64)));
         ASSERT_EQ((ByteMask64<']', '\n', '\\'>(p)), (ByteMaskOf<']', '\n', '\\'>(p, 64)));
         ASSERT_EQ((ByteMask64<'W', 'B', 'R', 'E', '\xff'>(p)), (ByteMaskOf<'W', 'B', 'R', 'E', '\xff'>(p, 64)));
-        const MovetextMasks masks = MovetextBlock(p);
-        ASSERT_EQ(masks.opens, (ByteMaskOf<'{'>(p, 64)));
-        ASSERT_EQ(masks.closes, (ByteMaskOf<'}'>(p, 64)));
-        ASSERT_EQ(masks.marks, (ByteMaskOf<'[', ';', '%'>(p, 64)));
+        ASSERT_EQ(ByteMask64<'{'>(p), (ByteMaskOf<'{'>(p, 64)));
+        ASSERT_EQ(ByteMask64<'}'>(p), (ByteMaskOf<'}'>(p, 64)));
+        ASSERT_EQ((ByteMask64<'[', ';', '%'>(p)), (ByteMaskOf<'[', ';', '%'>(p, 64)));
+        ASSERT_EQ((ByteMask16<']', '\n', '\\'>(p + 48)), (ByteMaskOf<']', '\n', '\\'>(p + 48, 16)));
     }
 }
 
@@ -64,10 +64,10 @@ TEST(ByteScanTest, FindsTheFirstOfSeveralBytesAndMasksAMovetextBlock) {
     EXPECT_EQ(FindLast<'x'>(text.data(), text.data() + 3) - text.data(), 2);
     text[31] = '{';
     text[93] = '}';
-    const MovetextMasks masks = MovetextBlock(text.data() + 30);
-    EXPECT_EQ(masks.marks, (uint64_t(1) << 10) | (uint64_t(1) << 40) | (uint64_t(1) << 60));
-    EXPECT_EQ(masks.opens, uint64_t(1) << 1);
-    EXPECT_EQ(masks.closes, uint64_t(1) << 63);
+    const char* block = text.data() + 30;
+    EXPECT_EQ((ByteMask64<'[', ';', '%'>(block)), (uint64_t(1) << 10) | (uint64_t(1) << 40) | (uint64_t(1) << 60));
+    EXPECT_EQ(ByteMask64<'{'>(block), uint64_t(1) << 1);
+    EXPECT_EQ(ByteMask64<'}'>(block), uint64_t(1) << 63);
 }
 
 }  // namespace

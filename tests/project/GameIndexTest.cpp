@@ -347,6 +347,25 @@ TEST(GameIndexAgreementTest, IndexAgreesWithASecondReading) {
         for (size_t b = 0; b < std::size(pieces); ++b)
             texts.push_back("[Event \"E\"]\n" + pieces[a] + "\n1. d4 1-0\n\n" + pieces[b] + "[White \"W\"]\n");
     }
+    // Many tag names, some holding a kept name or near one, of every length
+    // around the 16 bytes up to which a name is looked up again rather than
+    // read anew, in turn with the usual names.
+    std::string names;
+    const std::string stems[] = {"White", "PreferredWhite.", "XWhite",  "WhiteElo",       "Black White",
+                                 "Result2", "xEvent",          "PreferredWhitea", "Even", "R"};
+    for (int g = 0; g < 300; ++g) {
+        const std::string stem = stems[g % std::size(stems)] + std::string(g % 13, 'a' + g % 26);
+        names += "[" + stem + " \"v" + std::to_string(g) + "\"]\n[White \"W" + std::to_string(g % 7) +
+                 "\"]\n[" + stem + "x \"a value longer than the first thirty-two bytes of its tag\"]\n\n1. e4 *\n\n";
+    }
+    texts.push_back(names);
+    // A text larger than 1 MiB, whose lists are sized from its first
+    // sixteenth, with games that grow shorter and more after it.
+    std::string growing;
+    for (int g = 0; growing.size() < (size_t(3) << 19); ++g)
+        growing += "[Event \"Round " + std::to_string(g % 500) + "\"]\n[White \"" + std::string(g < 200 ? 40 : 3, 'w') +
+                   "\"]\n[Black \"B\"]\n\n" + (g < 200 ? std::string(4000, 'e') : "1. e4") + " 1-0\n\n";
+    texts.push_back(growing);
     for (const std::string& text : texts) {
         ScriptedPlatform p;
         for (int i = 0; i < 8; ++i) p.ExpectBox(MsgResult::OK);

@@ -31,4 +31,25 @@ TEST(TagValuesTest, KeepsEachValueWholeInOrder) {
     EXPECT_EQ(values, TagValues{});
 }
 
+// A copy holds the same values and goes its own way; room made ahead of the
+// values changes none of them.
+TEST(TagValuesTest, CopiesAndRoomMadeAheadKeepTheValues) {
+    TagValues values{"Anand, V.", "", "Wijk aan Zee"};
+    TagValues copy = values;
+    values.reserve(1000, 1 << 16);
+    EXPECT_EQ(values, copy);
+    EXPECT_EQ(values.bytes(), 21u);
+    copy.push_back("Ding");
+    EXPECT_EQ(values, (TagValues{"Anand, V.", "", "Wijk aan Zee"}));
+    values = copy;
+    copy.resize(1);
+    EXPECT_EQ(values, (TagValues{"Anand, V.", "", "Wijk aan Zee", "Ding"}));
+    EXPECT_EQ(copy, TagValues{"Anand, V."});
+    for (int i = 0; i < 5000; ++i) copy.push_back(std::to_string(i));
+    EXPECT_EQ(copy.size(), 5001u);
+    EXPECT_EQ(copy[4711], "4710");
+    values = TagValues{};
+    EXPECT_EQ(TagValues(values), TagValues{});
+}
+
 }  // namespace
