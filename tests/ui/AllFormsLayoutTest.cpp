@@ -326,3 +326,33 @@ TEST_F(AllFormsTest, DialogsComeUpWholeOverAMainWindowAgainstTheTop) {
         dialog->hide();
     }
 }
+
+// A message box comes up centred over its main window, also one that lays
+// out a long text as it shows, where the size it first has is not the one it
+// shows at, and the first of a run, before any window's frame is known.
+TEST_F(AllFormsTest, DialogsComeUpCentredOverTheirMainWindow) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs the X display and its window manager";
+    const QRect area = main->screen()->availableGeometry();
+    main->show();
+    WaitUntilLaidOut(*main);
+    PlaceFrameOnScreen(*main, {area.center().x() - 320, area.center().y() - 240, 640, 480});
+    WaitUntilLaidOut(*main);
+    const std::vector<std::string> texts = {
+        "Empty pgn file",
+        "Welcome to Kordane. You will now be asked for the location of the Vantrel program. When that has been "
+        "taken care of you can create a new webpage by selecting \"File - New Webpage\". You will also have to "
+        "select a style."};
+    for (double scale : FontScales()) {
+        ScaledAppFont font(scale);
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(text.substr(0, 20) + " at font scale " + std::to_string(scale));
+            std::unique_ptr<QMessageBox> box = MakeMessageBox(text, MsgButtons::OK, MsgIcon::None, "Box", 1, main.get());
+            box->show();
+            WaitUntilLaidOut(*box);
+            const QPoint off = ShownFrame(*box).center() - ShownFrame(*main).center();
+            EXPECT_LE(std::abs(off.x()), 2) << "frame off by " << off.x() << "," << off.y();
+            EXPECT_LE(std::abs(off.y()), 2) << "frame off by " << off.x() << "," << off.y();
+            box->hide();
+        }
+    }
+}

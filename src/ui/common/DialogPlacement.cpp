@@ -61,8 +61,13 @@ void PlaceDialog(QDialog& dialog, bool centred) {
     if (inside != dialog.geometry().topLeft()) dialog.move(dialog.pos() + inside - dialog.geometry().topLeft());
 }
 
-// Set while a dialog placed here is shown.
+// Set while a dialog placed here is shown: centring until its window is
+// first shown on the screen, as its size may change as it shows (a message
+// box lays its text out then), and kept on the screen after that.
 const char* const kPlaced = "placedAsShown";
+enum Placing { kCentring = 1, kShown };
+
+bool Centring(const QDialog& dialog) { return dialog.property(kPlaced).toInt() == kCentring; }
 
 class DialogPlacer : public QObject {
 public:
@@ -71,7 +76,10 @@ public:
         if (type == QEvent::Expose && watched->isWindowType()) {
             SeeFrame(static_cast<QWindow*>(watched)->frameMargins());
             // Framed at last: the frame guessed before is known now.
-            if (QDialog* dialog = PlacedDialogShownIn(watched)) PlaceDialog(*dialog, false);
+            if (QDialog* dialog = PlacedDialogShownIn(watched)) {
+                PlaceDialog(*dialog, Centring(*dialog));
+                dialog->setProperty(kPlaced, kShown);
+            }
             return QObject::eventFilter(watched, event);
         }
         auto* dialog = qobject_cast<QDialog*>(watched);
@@ -80,15 +88,16 @@ public:
         if (type == QEvent::Show && !event->spontaneous() && !dialog->testAttribute(Qt::WA_Moved)) {
             PlaceDialog(*dialog, true);
             dialog->setAttribute(Qt::WA_Moved);
-            dialog->setProperty(kPlaced, true);
+            dialog->setProperty(kPlaced, kCentring);
             // Placed here, not by the program: shown again, it is centred again.
             QTimer::singleShot(0, dialog, [dialog] { dialog->setAttribute(Qt::WA_Moved, false); });
         } else if (type == QEvent::Hide && !event->spontaneous()) {
             dialog->setProperty(kPlaced, QVariant());
         } else if (type == QEvent::Resize && dialog->isVisible() && dialog->property(kPlaced).isValid()) {
-            // A size it takes once shown (a message box fitting its text, a
-            // hint label's room reserved at its width) keeps it on the screen.
-            PlaceDialog(*dialog, false);
+            // A size it takes as it shows (a message box fitting its text)
+            // is centred again; one it takes later (a hint label's room
+            // reserved at its width) keeps it on the screen.
+            PlaceDialog(*dialog, Centring(*dialog));
         }
         return QObject::eventFilter(watched, event);
     }
