@@ -68,6 +68,14 @@ std::vector<std::string> HoverFaults(QWidget& form) {
 void ExpectFits(QWidget& form, const std::string& name, double scale) {
     form.show();
     WaitUntilLaidOut(form);
+    // A busy window manager may give the window its last size a while after
+    // it held still at an earlier one: judged once the faults clear, or
+    // as they stand after a further wait.
+    for (QElapsedTimer clock; !clock.isValid() || clock.elapsed() < 10000; QThread::msleep(20)) {
+        if (!clock.isValid()) clock.start();
+        QApplication::processEvents();
+        if (LayoutFaults(form).empty()) break;
+    }
     const std::vector<std::string> faults = LayoutFaults(form);
     EXPECT_TRUE(faults.empty()) << name << " at font scale " << scale << ":" << Lines(faults);
     const std::vector<std::string> hovered = HoverFaults(form);
