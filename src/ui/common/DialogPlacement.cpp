@@ -63,7 +63,10 @@ void PlaceDialog(QDialog& dialog, bool centred) {
 
 // Set while a dialog placed here is shown: centring until its window is
 // first shown on the screen, as its size may change as it shows (a message
-// box lays its text out then), and kept on the screen after that.
+// box lays its text out then), and only kept on the screen after that. (At a
+// fractional scale centring again once shown moves it by a rounded pixel,
+// and a move sent while the window manager sizes the window can bring back
+// a size it had before.)
 const char* const kPlaced = "placedAsShown";
 enum Placing { kCentring = 1, kShown };
 
@@ -77,7 +80,7 @@ public:
             SeeFrame(static_cast<QWindow*>(watched)->frameMargins());
             // Framed at last: the frame guessed before is known now.
             if (QDialog* dialog = PlacedDialogShownIn(watched)) {
-                PlaceDialog(*dialog, Centring(*dialog));
+                PlaceDialog(*dialog, false);
                 dialog->setProperty(kPlaced, kShown);
             }
             return QObject::eventFilter(watched, event);
@@ -94,10 +97,11 @@ public:
         } else if (type == QEvent::Hide && !event->spontaneous()) {
             dialog->setProperty(kPlaced, QVariant());
         } else if (type == QEvent::Resize && dialog->isVisible() && dialog->property(kPlaced).isValid()) {
-            // A size it takes as it shows (a message box fitting its text)
-            // is centred again; one it takes later (a hint label's room
-            // reserved at its width) keeps it on the screen.
-            PlaceDialog(*dialog, Centring(*dialog));
+            // A size it gives itself as it shows (a message box fitting its
+            // text) is centred again. One the window manager gives, or one it
+            // takes later (a hint label's room reserved at its width), keeps
+            // it on the screen.
+            PlaceDialog(*dialog, Centring(*dialog) && !event->spontaneous());
         }
         return QObject::eventFilter(watched, event);
     }
