@@ -1,12 +1,12 @@
 #include "common/DialogPlacement.h"
 
+#include "common/AppEventFilter.h"
 #include "common/ScreenPlacement.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QMargins>
-#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QVariant>
@@ -119,10 +119,4 @@ private:
 
 }  // namespace
 
-void KeepDialogsOnScreen() {
-    static QPointer<DialogPlacer> placer;
-    if (placer) return;
-    placer = new DialogPlacer;
-    placer->setParent(qApp);
-    qApp->installEventFilter(placer);
-}
+void KeepDialogsOnScreen() { InstallAppEventFilterOnce<DialogPlacer>(); }

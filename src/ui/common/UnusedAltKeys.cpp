@@ -1,8 +1,9 @@
 #include "common/UnusedAltKeys.h"
 
+#include "common/AppEventFilter.h"
+
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QWidget>
 
 namespace {
@@ -34,10 +35,4 @@ private:
 
 }  // namespace
 
-void IgnoreUnusedAltKeys() {
-    static QPointer<UnusedAltKeys> filter;
-    if (filter) return;
-    filter = new UnusedAltKeys;
-    filter->setParent(qApp);
-    qApp->installEventFilter(filter);
-}
+void IgnoreUnusedAltKeys() { InstallAppEventFilterOnce<UnusedAltKeys>(); }

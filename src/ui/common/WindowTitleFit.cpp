@@ -1,10 +1,11 @@
 #include "common/WindowTitleFit.h"
 
+#include "common/AppEventFilter.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLayout>
-#include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
@@ -60,10 +61,4 @@ public:
 
 }  // namespace
 
-void KeepWindowTitlesInFull() {
-    static QPointer<TitleKeeper> keeper;
-    if (keeper) return;
-    keeper = new TitleKeeper;
-    keeper->setParent(qApp);
-    qApp->installEventFilter(keeper);
-}
+void KeepWindowTitlesInFull() { InstallAppEventFilterOnce<TitleKeeper>(); }
