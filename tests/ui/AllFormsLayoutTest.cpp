@@ -367,11 +367,11 @@ TEST_F(AllFormsTest, DialogsComeUpWholeOverAMainWindowAgainstTheTop) {
     }
 }
 
-// As it frames a dialog the window manager may tell it for a moment a size it
-// had before it was laid out (narrower than its least, a line high), and its
-// own size just after. A dialog with a hint label keeps the height it came up
-// at: the hint's room is not reserved at that passing width, where it would
-// stretch the dialog far below its least height, past the foot of the screen.
+// As it frames a dialog the window manager may tell it for a moment a size
+// far narrower than its least and a line high, and its own size just after.
+// A dialog with a hint label keeps the height it came up at: the hint's room
+// is not reserved at that passing width, where it would stretch the dialog
+// far below its least height, past the foot of the screen.
 TEST_F(AllFormsTest, DialogsComeUpAtTheirHeightAfterTheWindowManagerToldANarrowSize) {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs the X display and its window manager";
     for (const char* name : {"frmTextAndSymbols", "frmGameInfo"}) {

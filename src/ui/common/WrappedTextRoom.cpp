@@ -45,8 +45,8 @@ private:
 
     // A label not shown yet has no width of its own (a new one is 100 pixels
     // wide), nor has one in a window narrower than its least width: a size
-    // the window manager tells for a moment as it frames the window (one the
-    // window had before it was laid out). The room reserved at such a width
+    // the window manager may tell for a moment as it frames the window (far
+    // narrower than its least, a line high). The room reserved at such a width
     // would stretch the window far beyond what it needs, and a window does
     // not shrink back once the room is given up. (At one and a half times
     // the dots per inch the least width may be rounded a pixel short.)
