@@ -15,6 +15,7 @@
 #include "ui/project/frmPgnHandler.h"
 
 #include <QEnterEvent>
+#include <QtGui/qguiapplication_platform.h>
 #include <QLabel>
 #include <QLayout>
 #include <QMdiArea>
@@ -25,10 +26,17 @@
 #include <QThread>
 #include <QScreen>
 #include <QScrollBar>
+// QTest::qWaitFor alone: <QTest> declares the shortcut route KeyboardInput.h declares too.
+#include <QtCore/qtestsupport_core.h>
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -81,6 +89,30 @@ void ExpectFits(QWidget& form, const std::string& name, double scale) {
     const std::vector<std::string> hovered = HoverFaults(form);
     EXPECT_TRUE(hovered.empty()) << name << " at font scale " << scale << ", the mouse on a control:" << Lines(hovered);
     form.hide();
+}
+
+// Tells the window it has the size (Qt's pixels) where the X server shows
+// it, as the window manager tells a window it has framed.
+void TellSize(QWidget& window, const QSize& size) {
+    const double ratio = window.devicePixelRatioF();
+    auto shown = [ratio](int n) { return int(std::lround(n * ratio)); };
+    xcb_connection_t* display = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    xcb_configure_notify_event_t told{};
+    told.response_type = XCB_CONFIGURE_NOTIFY;
+    told.event = told.window = xcb_window_t(window.winId());
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(display)).data->root;
+    xcb_translate_coordinates_reply_t* place = xcb_translate_coordinates_reply(
+        display, xcb_translate_coordinates(display, told.window, root, 0, 0), nullptr);
+    ASSERT_NE(place, nullptr);
+    told.x = place->dst_x;
+    told.y = place->dst_y;
+    std::free(place);
+    told.width = uint16_t(shown(size.width()));
+    told.height = uint16_t(shown(size.height()));
+    char event[32] = {};
+    std::memcpy(event, &told, sizeof told);
+    xcb_send_event(display, false, told.window, XCB_EVENT_MASK_STRUCTURE_NOTIFY, event);
+    xcb_flush(display);
 }
 
 }  // namespace
@@ -331,6 +363,33 @@ TEST_F(AllFormsTest, DialogsComeUpWholeOverAMainWindowAgainstTheTop) {
         EXPECT_LT(main->geometry().center().y() - frame.height() / 2, area.top());
         EXPECT_TRUE(area.contains(frame)) << "frame at " << frame.x() << "," << frame.y() << " " << frame.width()
                                           << "x" << frame.height();
+        dialog->hide();
+    }
+}
+
+// As it frames a dialog the window manager may tell it for a moment a size
+// far narrower than its least and a line high, and its own size just after.
+// A dialog with a hint label keeps the height it came up at: the hint's room
+// is not reserved at that passing width, where it would stretch the dialog
+// far below its least height, past the foot of the screen.
+TEST_F(AllFormsTest, DialogsComeUpAtTheirHeightAfterTheWindowManagerToldANarrowSize) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs the X display and its window manager";
+    for (const char* name : {"frmTextAndSymbols", "frmGameInfo"}) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<QWidget> dialog = MakeMainDialog(name, main.get());
+        ASSERT_NE(dialog, nullptr);
+        dialog->show();
+        WaitUntilLaidOut(*dialog);
+        const QSize shown = dialog->size();
+        // (Qt drops a notice when a later one for the window waits behind it.)
+        const QSize narrow(dialog->minimumWidth() / 3, 30);
+        TellSize(*dialog, narrow);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->size() == narrow; }, 10000));
+        TellSize(*dialog, shown);
+        WaitUntilLaidOut(*dialog);
+        EXPECT_EQ(dialog->height(), shown.height());
+        const std::vector<std::string> faults = LayoutFaults(*dialog);
+        EXPECT_TRUE(faults.empty()) << Lines(faults);
         dialog->hide();
     }
 }

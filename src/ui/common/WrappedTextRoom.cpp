@@ -44,10 +44,15 @@ private:
     }
 
     // A label not shown yet has no width of its own (a new one is 100 pixels
-    // wide): the room reserved for that would stretch its window far beyond
-    // what it needs once shown, so it is reserved as the label is shown.
+    // wide), nor has one in a window narrower than its least width: a size
+    // the window manager may tell for a moment as it frames the window (far
+    // narrower than its least, a line high). The room reserved at such a width
+    // would stretch the window far beyond what it needs, and a window does
+    // not shrink back once the room is given up. (At one and a half times
+    // the dots per inch the least width may be rounded a pixel short.)
     void Reserve() {
-        if (!label_->isVisible()) return;
+        const QWidget* window = label_->window();
+        if (!label_->isVisible() || window->width() + 1 < window->minimumWidth()) return;
         int need = 0;
         for (const QString& text : texts_) need = std::max(need, HeightFor(text));
         if (need != label_->minimumHeight()) label_->setMinimumHeight(need);
