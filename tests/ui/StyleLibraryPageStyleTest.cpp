@@ -1,3 +1,4 @@
+#include "FormLayoutCheck.h"
 #include "StyleLibraryPickerFixture.h"
 #include "main/frmHtmPreview.h"
 #include "project/Pgn.h"
@@ -98,6 +99,28 @@ protected:
     TreeWindow window;
     std::vector<std::string> helpPages;
 };
+
+// Made as small as it goes (on a small screen, or dragged smaller), the
+// dialog still shows every style's texts in full on each tab, at the normal
+// font and at one and a half times it.
+TEST_F(PageStyleDialogTest, SmallestDialogShowsEveryStylesTextsInFull) {
+    for (double scale : FontScales()) {
+        ScaledAppFont font(scale);
+        frmPageStyle dialog;
+        dialog.show();
+        WaitUntilLaidOut(dialog);
+        dialog.resize(dialog.minimumSize());
+        auto* tabs = Control<QTabWidget>(dialog, "ssPageStyle");
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            QApplication::processEvents();
+            std::string faults;
+            for (const std::string& fault : LayoutFaults(dialog)) faults += "\n  " + fault;
+            EXPECT_TRUE(faults.empty()) << "font scale " << scale << ", tab " << tabs->tabText(tab).toStdString()
+                                        << ", dialog " << dialog.width() << "x" << dialog.height() << ":" << faults;
+        }
+    }
+}
 
 TEST_F(PageStyleDialogTest, OpensOnThePagesStyleAndOkWaitsForAChoice) {
     Style().Ini1().SetDisplayMode(0);

@@ -1,3 +1,4 @@
+#include "BuiltProgram.h"
 #include "EndToEndRoad.h"
 #include "ShownWindow.h"
 #include "TestAppFolder.h"
@@ -14,6 +15,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -96,5 +98,44 @@ TEST_F(EndToEndRoad, CssTextWindowSwitchedOffStaysAwayUntilAskedFor) {
     program.Command("mnuViewCssTextWindow").trigger();
     EXPECT_TRUE(CssFloatLoaded()->isVisible());
     EXPECT_TRUE(SettledWindow(CssFloatLoaded()->winId())) << "the CSS text window was not shown and framed";
+    platform_->GiveUp();
+}
+
+namespace {
+
+// The window's state as the window manager keeps it: "Normal" or "Iconic".
+std::string ManagerState(WId window) {
+    const std::string out = CommandOutput("xprop -id " + std::to_string(window) + " WM_STATE 2>/dev/null");
+    const size_t at = out.find("window state: ");
+    return at == std::string::npos ? "" : out.substr(at + 14, out.find('\n', at) - at - 14);
+}
+
+}  // namespace
+
+// The main window minimised through the window manager (its title bar's
+// button) comes back when a task bar brings it back, with the CSS text
+// window beside it, and stays back.
+TEST_F(EndToEndRoad, MainWindowMinimisedWithTheCssTextWindowComesBack) {
+    EndToEndProgram& program = FirstRun();
+    ASSERT_FALSE(HasFailure());
+    NewPageOfWholeFile(program, {"normal"});
+    frmCssFloat* css = CssFloatLoaded();
+    ASSERT_TRUE(css && css->isVisible());
+    const WId main = program.Window().winId();
+    ASSERT_TRUE(SettledWindow(main) && SettledWindow(css->winId())) << "the windows were not framed";
+
+    CommandOutput("xdotool windowminimize " + std::to_string(main));
+    ASSERT_TRUE(PumpUntil([&] { return ManagerState(main) == "Iconic" && program.Window().isMinimized(); }, 20));
+    // The stylesheet window, no longer active, takes the CSS text window away.
+    PumpUntil([&] { return !css->isVisible(); }, 3);
+    // A task bar asks the window manager to activate the window.
+    CommandOutput("xdotool windowactivate " + std::to_string(main));
+    ASSERT_TRUE(PumpUntil([&] { return ManagerState(main) == "Normal" && css->isVisible(); }, 20))
+        << "the main window did not come back: " << ManagerState(main);
+    // Whatever the program does as its windows come back has run by now.
+    Pump(2000);
+    EXPECT_EQ("Normal", ManagerState(main)) << "the main window was minimised again";
+    EXPECT_FALSE(program.Window().isMinimized());
+    EXPECT_TRUE(css->isVisible() && SettledWindow(css->winId())) << "the CSS text window was not shown again";
     platform_->GiveUp();
 }

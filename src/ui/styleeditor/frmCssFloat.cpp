@@ -117,6 +117,10 @@ void frmCssFloat::HideUnlessShownAgain() {
 
 void frmCssFloat::setVisible(bool visible) {
     pendingHide_->stop();
+    // Minimised with the main window, the window would be shown minimised
+    // again, and the window manager then minimises the main window with it:
+    // the main window could not be brought back.
+    if (visible) setWindowState(windowState() & ~Qt::WindowMinimized);
     QWidget::setVisible(visible);
 }
 

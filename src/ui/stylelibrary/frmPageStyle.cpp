@@ -19,6 +19,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const char kPanelStyle[] = "QFrame#%1 { background: white; border: %2; }";
@@ -106,8 +108,6 @@ QWidget* frmPageStyle::MakePanel(const PageStyle& style) {
     frStyle_[i]->setStyleSheet(QString(kPanelStyle).arg(frStyle_[i]->objectName(), "none"));
     frStyle_[i]->setToolTip("Click to select");
     frStyle_[i]->setCursor(Qt::PointingHandCursor);
-    const int letter = fontMetrics().averageCharWidth();
-    frStyle_[i]->setMinimumSize(letter * 48, fontMetrics().height() * 9);
     auto* inside = new QVBoxLayout(frStyle_[i]);
     QWidget* text = nullptr;
     if (style.number == 6 || style.number == 7) {
@@ -146,6 +146,10 @@ QWidget* frmPageStyle::MakePanel(const PageStyle& style) {
         inside->addWidget(sketch);
     }
     inside->addStretch(1);
+    // At its narrowest the panel still holds its wrapped texts in full: a
+    // window made small (a small screen, or dragged smaller) may not cut them.
+    const int width = fontMetrics().averageCharWidth() * 48;
+    frStyle_[i]->setMinimumSize(width, std::max(fontMetrics().height() * 9, inside->totalHeightForWidth(width)));
     frStyle_[i]->setProperty("styleNumber", style.number);
     frStyle_[i]->installEventFilter(this);
     column->addWidget(frStyle_[i], 1);
