@@ -5,7 +5,7 @@
 # wrapper fails without running the command, and at once (well within the
 # wait for a slow start) when openbox exits; when openbox stops while the
 # command runs, the wrapper fails even though the command passed.
-# Usage, on a display of its own: xvfb-run -a bash tests/scripts/with-window-manager-test.sh
+# Usage, on a display of its own: bash tests/xvfb/on-own-display.sh 640x480 bash tests/scripts/with-window-manager-test.sh
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 wrapper=$root/tests/xvfb/with-window-manager.sh
