@@ -341,6 +341,13 @@ void frmPlayers::cmdOK_Click() {
     done(QDialog::Accepted);
 }
 
+void frmPlayers::keyPressEvent(QKeyEvent* event) {
+    // The dialog has no cancel button: Escape would leave it without the
+    // player lines chosen so far, which only Close writes.
+    if (event->key() == Qt::Key_Escape) return;
+    QDialog::keyPressEvent(event);
+}
+
 void frmPlayers::ShowHelpPage() {
     // The dialog stays on view under the help viewer: hiding a modal dialog would end it.
     try {
