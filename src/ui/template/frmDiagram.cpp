@@ -131,7 +131,7 @@ frmDiagram::frmDiagram(QWidget* owner) : QDialog(owner), mode_(sDialogMode) {
         const int column = i < 12 ? i / 6 : (i == 13 ? 1 : 0);
         paletteGrid->addWidget(piece, row, column);
     }
-    // Under the board, left: caption and square size (or the start fields).
+    // Beside the palette, first the caption and square size (or the start fields).
     auto* left = new QVBoxLayout;
     auto* lblCaption = Named(new QLabel("Text Below Diagram", this), "lblFen_1");
     txtCaption_ = Named(new QLineEdit(this), "txtCaption");
@@ -181,7 +181,7 @@ frmDiagram::frmDiagram(QWidget* owner) : QDialog(owner), mode_(sDialogMode) {
     startRow->addLayout(sideColumn);
     left->addLayout(startRow);
 
-    // Right: the position buttons and the en passant square.
+    // Then the position buttons and the en passant square.
     auto* right = new QVBoxLayout;
     const char* posCaptions[3] = {"Clear Board", "Initial Position", "Flip Board"};
     std::vector<QPushButton*> cmdPos;
