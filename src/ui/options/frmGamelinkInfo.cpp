@@ -1,5 +1,6 @@
 #include "options/frmGamelinkInfo.h"
 
+#include "common/WrappedTextRoom.h"
 #include "core/SharedState.h"
 
 #include <QCheckBox>
@@ -29,6 +30,10 @@ frmGamelinkInfo::frmGamelinkInfo(QWidget* owner) : OptionDialog("frmGamelinkInfo
                    frame),
         "Label1");
     explanation->setWordWrap(true);
+    // A window as wide as the label would like may not fit the screen; the
+    // label then gets less width, and more lines, than the window's first
+    // height was reckoned for.
+    ReserveRoomForTexts(explanation, {explanation->text()});
     (new QVBoxLayout(frame))->addWidget(explanation);
 
     auto* grid = new QGridLayout;

@@ -131,6 +131,7 @@ frmTextAndSymbols::frmTextAndSymbols(QWidget* owner) : OptionDialog("frmTextAndS
                               "frame. Other browsers than IE do not understand this property, but will still "
                               "function properly.");
     lblHelp_->setMinimumHeight(fontMetrics().lineSpacing() * 7);
+    lblHelp_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     connect(chkSymbolMethod_, &QCheckBox::clicked, this, [this] {
         Pull();
@@ -149,13 +150,13 @@ frmTextAndSymbols::frmTextAndSymbols(QWidget* owner) : OptionDialog("frmTextAndS
     });
     rules_.pickColour = [] { ShowMainDialog("frmColor", nullptr); };
 
+    // The hint label takes room in the left column, so two of the small frames
+    // go right: the dialog then fits a screen 512 pixels high.
     auto* left = new QVBoxLayout;
-    for (QGroupBox* w : {frPgnMoves, frColors, frLineBreaks, frIntroComment, frScrollIntoview})
-        left->addWidget(w);
+    for (QGroupBox* w : {frPgnMoves, frColors, frLineBreaks}) left->addWidget(w);
     left->addWidget(lblHelp_, 1);
     auto* right = new QVBoxLayout;
-    right->addWidget(frLetters);
-    right->addWidget(frSymbols);
+    for (QGroupBox* w : {frLetters, frSymbols, frIntroComment, frScrollIntoview}) right->addWidget(w);
     right->addStretch();
     LayOutInColumns(left, right, MakeButtons(), 90);
 }

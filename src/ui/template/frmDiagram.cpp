@@ -112,9 +112,6 @@ frmDiagram::frmDiagram(QWidget* owner) : QDialog(owner), mode_(sDialogMode) {
 
     auto* cmdHelp = Named(new QToolButton(this), "cmdHelp", "Help");
     cmdHelp->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    auto* top = new QHBoxLayout;
-    top->addStretch(1);
-    top->addWidget(cmdHelp);
 
     txtFen_ = Named(new QLineEdit(this), "txtFen");
     txtFen_->setReadOnly(true);
@@ -134,12 +131,7 @@ frmDiagram::frmDiagram(QWidget* owner) : QDialog(owner), mode_(sDialogMode) {
         const int column = i < 12 ? i / 6 : (i == 13 ? 1 : 0);
         paletteGrid->addWidget(piece, row, column);
     }
-    auto* middle = new QHBoxLayout;
-    middle->addWidget(board_);
-    middle->addWidget(frPalette);
-    middle->addStretch(1);
-
-    // Under the board, left: caption and square size (or the start fields).
+    // Beside the palette, first the caption and square size (or the start fields).
     auto* left = new QVBoxLayout;
     auto* lblCaption = Named(new QLabel("Text Below Diagram", this), "lblFen_1");
     txtCaption_ = Named(new QLineEdit(this), "txtCaption");
@@ -189,7 +181,7 @@ frmDiagram::frmDiagram(QWidget* owner) : QDialog(owner), mode_(sDialogMode) {
     startRow->addLayout(sideColumn);
     left->addLayout(startRow);
 
-    // Right: the position buttons and the en passant square.
+    // Then the position buttons and the en passant square.
     auto* right = new QVBoxLayout;
     const char* posCaptions[3] = {"Clear Board", "Initial Position", "Flip Board"};
     std::vector<QPushButton*> cmdPos;
@@ -204,10 +196,16 @@ frmDiagram::frmDiagram(QWidget* owner) : QDialog(owner), mode_(sDialogMode) {
     lblEnPassant->setBuddy(txtEnPassant_);
     right->addWidget(lblEnPassant);
     right->addWidget(txtEnPassant_);
-    right->addStretch(1);
-    auto* lower = new QHBoxLayout;
-    lower->addLayout(left, 1);
-    lower->addLayout(right);
+    // The fields stand beside the board and its palette, not under them, so
+    // that the dialog fits a screen 512 pixels high.
+    auto* fields = new QVBoxLayout;
+    fields->addLayout(left);
+    fields->addLayout(right);
+    fields->addStretch(1);
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(board_, 0, Qt::AlignTop);
+    middle->addWidget(frPalette, 0, Qt::AlignTop);
+    middle->addLayout(fields, 1);
 
     auto* buttons = new QDialogButtonBox(this);
     auto* cmdOK = Named(buttons->addButton("OK", QDialogButtonBox::AcceptRole), "cmdOK", "Copy FEN and close");
@@ -218,12 +216,14 @@ frmDiagram::frmDiagram(QWidget* owner) : QDialog(owner), mode_(sDialogMode) {
     connect(cmdHelp, &QToolButton::clicked, this,
             [] { ShowHelpSubject(ProgramHelpPage("editor.htm", "diagrams")); });
 
+    auto* top = new QHBoxLayout;
+    top->addWidget(Named(new QLabel("FEN Position", this), "lblFen_0"));
+    top->addStretch(1);
+    top->addWidget(cmdHelp);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(Named(new QLabel("FEN Position", this), "lblFen_0"));
     layout->addWidget(txtFen_);
     layout->addLayout(middle);
-    layout->addLayout(lower);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
