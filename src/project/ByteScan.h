@@ -81,7 +81,7 @@ template <char... Bytes>
 inline uint64_t InsideComments(uint64_t opens, uint64_t closes, bool openBefore) {
     const uint64_t stretch = ~closes;
     const uint64_t starts = stretch & ~(stretch << 1);
-    const uint64_t open = opens | (openBefore ? stretch & 1 : 0);
+    const uint64_t open = opens | (stretch & uint64_t{openBefore});   // no branch on openBefore
     const uint64_t notOpen = stretch & ~open;
     const uint64_t beforeOpen = notOpen & ~(starts + notOpen);
     return stretch & ~beforeOpen;

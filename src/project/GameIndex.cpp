@@ -119,16 +119,19 @@ private:
         bool inComment = false;
         const size_t wholeBlocksEnd = n - std::min<size_t>(n, 63);
         size_t closedUpTo = closedUpTo_;
+        // The last "}" is sought at the first "{"; one test of the masked
+        // bits, as a branch on whether a block holds a "{" would be guessed
+        // wrong at random, and so would any branch on a block's comments.
+        uint64_t seekOnOpen = closedUpTo == kNotSought ? ~uint64_t(0) : 0;
         while (pos < std::min(closedUpTo, wholeBlocksEnd)) {
             const char* block = text_.data() + pos;
             const uint64_t opens = ByteMask64<'{'>(block);
-            if (opens != 0 && closedUpTo == kNotSought) {
+            if ((opens & seekOnOpen) != 0) {
                 closedUpTo = closedUpTo_ = LastCloseEnd();
+                seekOnOpen = 0;
                 continue;   // this block again, within the blocks that now end there
             }
-            // Most blocks of movetext neither hold nor continue a comment.
-            const uint64_t inside =
-                opens != 0 || inComment ? InsideComments(opens, ByteMask64<'}'>(block), inComment) : 0;
+            const uint64_t inside = InsideComments(opens, ByteMask64<'}'>(block), inComment);
             uint64_t events = ByteMask64<'[', ';', '%'>(block) & ~inside;
             if (closedUpTo - pos < 64) {   // the block of the last "}"
                 events &= (uint64_t(1) << (closedUpTo - pos)) - 1;
