@@ -1,11 +1,16 @@
-// Times the built program from its start to its mapped main window, side by
-// side with an empty QMainWindow program, on the X display in DISPLAY. Run it
-// on a display without a window manager (bench/startup.sh makes one), so a
-// window's map event reaches the root window as the program maps it.
+// Times the built program from its start until it is ready for the user's
+// first command, side by side with an empty QMainWindow program that has a
+// File menu, on the X display in DISPLAY. Ready means: its main window is
+// mapped and Alt+F, pressed through the X server (xdotool) the moment it is,
+// has opened the File menu. A program that maps its window and then goes on
+// with start-up work handles the key only after that work, so the work is
+// timed too. Run it on a display without a window manager (bench/startup.sh
+// makes one), so the map events reach the root window as the program maps
+// its windows, and the key goes where the benchmark puts the focus.
 //
 // Usage: startup_bench [runs] [program]. Prints every run, the best of each
 // program and their ratio; exits 1 when the program (by default the one built
-// beside this benchmark; another build's, to compare) takes more than twice
+// beside this benchmark; another build's, to compare) takes more than 1.5 times
 // the empty one.
 
 #include <xcb/xcb.h>
@@ -30,7 +35,7 @@ extern char** environ;
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr double kLimit = 2.0;
+constexpr double kLimit = 1.5;
 constexpr auto kTimeout = std::chrono::seconds(30);
 
 struct Program {
@@ -53,46 +58,69 @@ void DropPendingEvents(xcb_connection_t* x) {
     while (xcb_generic_event_t* e = xcb_poll_for_event(x)) free(e);
 }
 
-// Waits for the map of a top-level window titled title; false on time-out.
-bool WaitForMappedWindow(xcb_connection_t* x, const std::string& title, Clock::time_point deadline) {
+// Waits for the map of a top-level window that found accepts; the window, or
+// XCB_WINDOW_NONE on time-out.
+template <typename Found>
+xcb_window_t WaitForMappedWindow(xcb_connection_t* x, Found found, Clock::time_point deadline) {
     pollfd fd{xcb_get_file_descriptor(x), POLLIN, 0};
     while (Clock::now() < deadline) {
         while (xcb_generic_event_t* e = xcb_poll_for_event(x)) {
-            bool found = false;
+            xcb_window_t window = XCB_WINDOW_NONE;
             if ((e->response_type & 0x7f) == XCB_MAP_NOTIFY) {
                 auto* map = reinterpret_cast<xcb_map_notify_event_t*>(e);
-                found = !map->override_redirect && WindowName(x, map->window) == title;
+                if (found(*map)) window = map->window;
             }
             free(e);
-            if (found) return true;
+            if (window != XCB_WINDOW_NONE) return window;
         }
-        if (xcb_connection_has_error(x)) return false;
+        if (xcb_connection_has_error(x)) return XCB_WINDOW_NONE;
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         poll(&fd, 1, int(std::max<long long>(left, 1)));
     }
-    return false;
+    return XCB_WINDOW_NONE;
 }
 
-// Milliseconds from the spawn of the program to its mapped main window, or -1.
-double TimeToMappedWindow(xcb_connection_t* x, const Program& program) {
-    DropPendingEvents(x);
-    std::string path = program.path;
-    char* argv[] = {path.data(), nullptr};
-    // The programs' own chatter would only hide the table.
+// Starts argv[0] with its output to /dev/null; its pid, or 0.
+pid_t SpawnQuietly(std::vector<std::string> args) {
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
     posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const Clock::time_point start = Clock::now();
-    const int spawned = posix_spawn(&pid, path.c_str(), &quiet, nullptr, argv, environ);
+    const int spawned = posix_spawnp(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&quiet);
-    if (spawned != 0) return -1;
-    const bool mapped = WaitForMappedWindow(x, program.title, start + kTimeout);
+    return spawned == 0 ? pid : 0;
+}
+
+// Milliseconds from the spawn of the program until its File menu is open, or -1.
+double TimeToFirstCommand(xcb_connection_t* x, const Program& program) {
+    DropPendingEvents(x);
+    const Clock::time_point start = Clock::now();
+    const Clock::time_point deadline = start + kTimeout;
+    // The programs' own chatter would only hide the table.
+    const pid_t pid = SpawnQuietly({program.path});
+    if (pid == 0) return -1;
+    const xcb_window_t main = WaitForMappedWindow(
+        x, [&](const xcb_map_notify_event_t& map) { return !map.override_redirect && WindowName(x, map.window) == program.title; },
+        deadline);
+    xcb_window_t menu = XCB_WINDOW_NONE;
+    if (main != XCB_WINDOW_NONE) {
+        // No window manager gives it the focus: the key goes where the focus is.
+        xcb_set_input_focus(x, XCB_INPUT_FOCUS_POINTER_ROOT, main, XCB_CURRENT_TIME);
+        xcb_flush(x);
+        const pid_t key = SpawnQuietly({"xdotool", "key", "alt+f"});
+        // The menu is the first window mapped on its own (a pop-up) after the key.
+        menu = WaitForMappedWindow(x, [](const xcb_map_notify_event_t& map) { return map.override_redirect != 0; },
+                                   deadline);
+        if (key != 0) waitpid(key, nullptr, 0);
+    }
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
-    return mapped ? ms : -1;
+    return menu != XCB_WINDOW_NONE ? ms : -1;
 }
 
 }  // namespace
@@ -121,7 +149,7 @@ int main(int argc, char** argv) {
     setenv("XDG_CONFIG_HOME", settings.c_str(), 1);
 
     std::vector<double> best(programs.size(), 1e300);
-    std::printf("%-4s %12s %12s   (ms from start to mapped main window)\n", "run", programs[0].name,
+    std::printf("%-4s %12s %12s   (ms from start to an open File menu)\n", "run", programs[0].name,
                 programs[1].name);
     int failures = 0;
     for (int run = 1; run <= runs; ++run) {
@@ -129,10 +157,10 @@ int main(int argc, char** argv) {
         // Alternate which program starts first, so neither always finds the caches warmer.
         for (size_t k = 0; k < programs.size(); ++k) {
             const size_t i = (run % 2 == 0) ? k : programs.size() - 1 - k;
-            ms[i] = TimeToMappedWindow(x, programs[i]);
+            ms[i] = TimeToFirstCommand(x, programs[i]);
             if (ms[i] < 0) {
-                std::fprintf(stderr, "startup_bench: %s showed no window titled \"%s\"\n", programs[i].path.c_str(),
-                             programs[i].title.c_str());
+                std::fprintf(stderr, "startup_bench: %s showed no window titled \"%s\" with a File menu for Alt+F\n",
+                             programs[i].path.c_str(), programs[i].title.c_str());
                 ++failures;
             } else {
                 best[i] = std::min(best[i], ms[i]);

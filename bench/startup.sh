@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Start-up benchmark: starts a private X server (no window manager) and times
-# the built program against an empty QMainWindow program to their mapped main
-# windows, best of N runs. Exits non-zero when the program needs more than
-# twice the time of the empty one. The program starts as on every day after
+# the built program against an empty QMainWindow program until each is ready
+# for the user's first command (its File menu open on Alt+F, pressed as its
+# main window maps), best of N runs. Exits non-zero when the program needs more than
+# 1.5 times the time of the empty one. The program starts as on every day after
 # its first: from a copy of its application folder with a configuration file.
 #   bash bench/startup.sh [build-dir] [runs] [display] [program]
 # The build dir must be configured with -DKORDANE_BENCH=ON (default: build-bench);

@@ -111,6 +111,8 @@ TEST(EditedTextFile, AnEditedSaveKeepsTheBytesOutsideTheEdit) {
         {"new lines in an LF file", "a\nb\nc\r\nd", {0, 0, "x\ny\n"}, "x\ny\na\nb\nc\r\nd"},
         {"new line in a CR file", "a\rb\rc\nd", {-1, 0, "\n"}, "a\rb\rc\nd\r"},
         {"deleted line between CR and LF", "a\rX\nb", {2, 1, ""}, "a\r\r\nb"},
+        // Enter right after a lone CR: an LF there would join it into one CR LF.
+        {"new line after a lone CR", "a\rb\nc\nd\n", {2, 0, "\n"}, "a\r\r\nb\nc\nd\n"},
         {"replaced text", "<P>\r\n<B>old</B>\n</P>\r", {7, 3, "new"}, "<P>\r\n<B>new</B>\n</P>\r"},
         {"replaced lines", "a\rb\nc\r\nd", {0, 5, "x\ny\nz"}, "x\ry\nz\r\nd"},
         {"Windows-1252", "caf\xE9\r\nb\nc\x81", {-1, 0, "\u00E9"}, "caf\xE9\r\nb\nc\x81\xE9"},
