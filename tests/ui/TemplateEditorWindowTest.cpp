@@ -229,6 +229,10 @@ TEST_F(TemplateEditorTest, TheSavedBytesFollowTheDeclarationTypedIntoTheText) {
     } rows[] = {
         {"utf-8 to windows-1252", "<meta charset=\"utf-8\">\r\n" + utf8Body, "<meta charset=\"windows-1252\">",
          "<meta charset=\"windows-1252\">\r\n" + latinBody + latinTyped},
+        {"utf-8 of mixed line ends, with characters the code page lacks, to windows-1252",
+         "<meta charset=utf-8>\r\n<P>\xC5\x90rs\xC3\xA9g</P>\n<P>\xE2\x82\xAC" "5 \xF0\x9F\x98\x80</P>\r\n",
+         "<meta charset=windows-1252>",
+         "<meta charset=windows-1252>\r\n<P>&#336;rs\xE9g</P>\n<P>\x80" "5 &#128512;</P>\r\n" + latinTyped},
         {"windows-1252 to utf-8", "<meta charset=windows-1252>\r\n" + latinBody, "<meta charset=utf-8>",
          "<meta charset=utf-8>\r\n" + utf8Body + utf8Typed},
         {"utf-8 to an iso-8859-1 Content-Type", "<meta charset=utf-8>\r\n" + utf8Body,
