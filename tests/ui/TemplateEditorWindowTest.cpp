@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QtCore/qtestsupport_core.h>
 #include "KeyboardInput.h"
 
 #include <filesystem>
@@ -262,8 +263,9 @@ TEST_F(TemplateEditorTest, TheSavedBytesFollowTheDeclarationTypedIntoTheText) {
             WebPage& page = AddMagazine("t.htm", road == Road::Reverted ? "<HTML>\r\n" : row.before);
             const std::string path = page.Magazine().HtmlTemplate();
             frmHtmText& editor = OpenEditor();
+            // On a display the window manager activates the window a while after it shows.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == editor.rtbText; }, 5000));
             QWidget* focus = QApplication::focusWidget();
-            ASSERT_EQ(focus, editor.rtbText);
             if (road == Road::Reverted) {
                 WriteBytes(path, row.before);
                 editor.Item("mnuFileRevert")->trigger();
