@@ -1,8 +1,10 @@
 // The encoding an HTML template declares: any bytes give a label that is
-// trimmed, in lower case and taken from the text, and the same label for the
-// text with a comment put in front of it.
+// trimmed, in lower case, taken from the text and one a browser knows, and
+// the same label for the text with a comment put in front of it; without a
+// byte order mark, the encoding read follows that label.
 #include "FuzzPlatform.h"
 
+#include "core/EncodingLabels.h"
 #include "core/HtmlCharset.h"
 
 #include <algorithm>
@@ -15,6 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; };
     FUZZ_CHECK(label.empty() || (!blank(label.front()) && !blank(label.back())));
     FUZZ_CHECK(DeclaredCharset("<!-- a comment -->" + html) == label);
-    IsWindows1252Label(label);
+    FUZZ_CHECK(label.empty() == (EncodingOfLabel(label) == LabelledEncoding::Unknown));
+    const HtmlEncoding encoding = DeclaredEncoding("<!-- a comment -->" + html);
+    FUZZ_CHECK(label.empty() == (encoding == HtmlEncoding::Undeclared));
+    FUZZ_CHECK(IsWindows1252Label(label) <= (encoding == HtmlEncoding::Windows1252));
     return 0;
 }

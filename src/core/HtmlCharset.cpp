@@ -1,7 +1,9 @@
 #include "core/HtmlCharset.h"
 
+#include "core/EncodingLabels.h"
+
 #include <algorithm>
-#include <iterator>
+#include <optional>
 #include <unordered_set>
 
 namespace {
@@ -78,26 +80,30 @@ std::string CharsetOfContent(std::string_view content) {
     return std::string();
 }
 
-// The charset a <meta> tag whose attributes start at at declares, at left
-// after the tag; "" when it declares none.
+// The label a <meta> tag whose attributes start at at declares, at left
+// after the tag; "" when it declares none, or one no browser knows. A
+// charset attribute decides, known or not; else a content attribute's known
+// label, with http-equiv="content-type".
 std::string MetaCharset(std::string_view html, size_t& at) {
     std::unordered_set<std::string> names;
-    std::string charset, content;
-    bool contentType = false, hasCharset = false;
+    std::optional<std::string> charset;
+    bool gotPragma = false, needPragma = false;
     for (Attribute a = NextAttribute(html, at); !a.name.empty(); a = NextAttribute(html, at)) {
         // Only the first of attributes of one name counts.
         if (!names.insert(a.name).second) continue;
-        if (a.name == "charset") {
-            hasCharset = true;
-            charset = a.value;
-        } else if (a.name == "http-equiv") {
-            contentType = a.value == "content-type";
-        } else if (a.name == "content") {
-            content = a.value;
+        if (a.name == "http-equiv") {
+            gotPragma = a.value == "content-type";
+        } else if (a.name == "content" && !charset) {
+            const std::string label(Trimmed(CharsetOfContent(a.value)));
+            if (EncodingOfLabel(label) != LabelledEncoding::Unknown) charset = label, needPragma = true;
+        } else if (a.name == "charset") {
+            const std::string label(Trimmed(a.value));
+            charset = EncodingOfLabel(label) == LabelledEncoding::Unknown ? std::string() : label;
+            needPragma = false;
         }
     }
-    if (hasCharset) return std::string(Trimmed(charset));
-    return contentType ? std::string(Trimmed(CharsetOfContent(content))) : std::string();
+    if (!charset || (needPragma && !gotPragma)) return std::string();
+    return *charset;
 }
 
 }  // namespace
@@ -133,10 +139,18 @@ std::string DeclaredCharset(std::string_view html) {
 }
 
 bool IsWindows1252Label(std::string_view label) {
-    static const std::string_view kLabels[] = {
-        "ansi_x3.4-1968", "ascii", "cp1252", "cp819", "csisolatin1", "ibm819", "iso-8859-1", "iso-ir-100",
-        "iso8859-1", "iso88591", "iso_8859-1", "iso_8859-1:1987", "l1", "latin1", "us-ascii", "windows-1252",
-        "x-cp1252"};
-    const std::string wanted = Lowered(Trimmed(label));
-    return std::find(std::begin(kLabels), std::end(kLabels), wanted) != std::end(kLabels);
+    return EncodingOfLabel(label) == LabelledEncoding::Windows1252;
+}
+
+HtmlEncoding DeclaredEncoding(std::string_view bytes) {
+    if (bytes.starts_with("\xEF\xBB\xBF")) return HtmlEncoding::Utf8;
+    if (bytes.starts_with("\xFE\xFF") || bytes.starts_with("\xFF\xFE")) return HtmlEncoding::Other;
+    switch (EncodingOfLabel(DeclaredCharset(bytes))) {
+    case LabelledEncoding::Unknown: return HtmlEncoding::Undeclared;
+    case LabelledEncoding::Utf8:
+    case LabelledEncoding::Utf16: return HtmlEncoding::Utf8;
+    case LabelledEncoding::Windows1252:
+    case LabelledEncoding::UserDefined: return HtmlEncoding::Windows1252;
+    default: return HtmlEncoding::Other;
+    }
 }

@@ -5,11 +5,18 @@
 
 // What an HTML file says of its own encoding, found as a browser finds it:
 // the first <meta charset=...> or <meta http-equiv="Content-Type"
-// content="...; charset=..."> outside comments.
+// content="...; charset=..."> outside comments whose label names an
+// encoding; a label no browser knows is passed over.
 
 // The label of that declaration, trimmed and in lower case; "" when the file
 // declares nothing.
 std::string DeclaredCharset(std::string_view html);
+
+// The encoding a browser reads an HTML file's bytes in, as far as the file
+// itself says: a byte order mark first, then the declaration (a UTF-16
+// label there stands for UTF-8, x-user-defined for Windows-1252).
+enum class HtmlEncoding { Undeclared, Utf8, Windows1252, Other };
+HtmlEncoding DeclaredEncoding(std::string_view bytes);
 
 // True when a browser reads a file of this label as Windows-1252
 // ("windows-1252", "iso-8859-1", "latin1", "us-ascii" and their like).

@@ -4,7 +4,7 @@
 
 // The declaration is found as a browser finds it, in whatever markup stands
 // around it; the template editor's test holds the common forms.
-TEST(HtmlCharset, TheFirstDeclarationOutsideCommentsAndQuotesCounts) {
+TEST(HtmlCharset, TheFirstKnownDeclarationOutsideCommentsAndQuotesCounts) {
     const struct Case {
         const char* html;
         const char* charset;
@@ -24,6 +24,16 @@ TEST(HtmlCharset, TheFirstDeclarationOutsideCommentsAndQuotesCounts) {
         {"<!-- <meta charset=utf-8>", ""},
         {"<a title=\"x> <meta charset=utf-8>\"> <meta charset=latin1>", "latin1"},
         {"<!DOCTYPE html><?xml version=\"1.0\"?></p><meta charset=ascii>", "ascii"},
+        // A label no browser knows is passed over for the next declaration.
+        {"<meta charset=utf-9><meta charset=latin1>", "latin1"},
+        {"<meta charset=\"\"><meta charset=\" UTF-8 \">", "utf-8"},
+        {"<meta http-equiv=content-type content=\"text/html; charset=x\"><meta charset=cp1252>", "cp1252"},
+        {"<meta charset=bogus>", ""},
+        // In one tag the charset attribute decides, known or not.
+        {"<meta content=\"text/html; charset=latin1\" http-equiv=content-type charset=utf-8>", "utf-8"},
+        {"<meta charset=bogus content=\"text/html; charset=latin1\" http-equiv=content-type><meta charset=utf8>",
+         "utf8"},
+        {"<meta content=\"text/html; charset=bogus\" charset=latin1>", "latin1"},
     };
     for (const Case& c : cases) EXPECT_EQ(DeclaredCharset(c.html), c.charset) << c.html;
 }
@@ -33,4 +43,27 @@ TEST(HtmlCharset, LabelsReadAsWindows1252) {
         EXPECT_TRUE(IsWindows1252Label(label)) << label;
     for (const char* label : {"", "utf-8", "iso-8859-2", "windows-1250", "latin2", "iso-8859-15"})
         EXPECT_FALSE(IsWindows1252Label(label)) << label;
+}
+
+// What a browser reads the bytes in: a byte order mark before any
+// declaration, and the labels a declaration reads as others.
+TEST(HtmlCharset, DeclaredEncodingTakesTheByteOrderMarkFirst) {
+    const struct Case {
+        const char* bytes;
+        HtmlEncoding encoding;
+    } cases[] = {
+        {"", HtmlEncoding::Undeclared},
+        {"<meta charset=bogus>", HtmlEncoding::Undeclared},
+        {"<meta charset=windows-1252>", HtmlEncoding::Windows1252},
+        {"<meta charset=bogus><meta charset=ISO-8859-1>", HtmlEncoding::Windows1252},
+        {"<meta charset=x-user-defined>", HtmlEncoding::Windows1252},
+        {"<meta charset=unicode20utf8>", HtmlEncoding::Utf8},
+        {"<meta charset=utf-16le>", HtmlEncoding::Utf8},
+        {"<meta charset=iso-8859-2><meta charset=latin1>", HtmlEncoding::Other},
+        {"\xEF\xBB\xBF<meta charset=windows-1252>", HtmlEncoding::Utf8},
+        {"\xFF\xFE<meta charset=windows-1252>", HtmlEncoding::Other},
+        {"\xFE\xFF<meta charset=utf-8>", HtmlEncoding::Other},
+        {" \xEF\xBB\xBF<meta charset=latin1>", HtmlEncoding::Windows1252},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DeclaredEncoding(c.bytes), c.encoding) << c.bytes;
 }

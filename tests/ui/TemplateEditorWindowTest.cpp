@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QtCore/qtestsupport_core.h>
 #include "KeyboardInput.h"
 
 #include <filesystem>
@@ -207,6 +208,84 @@ TEST_F(TemplateEditorTest, TypedTextKeepsTheEncodingTheTemplateDeclares) {
             PressKey(focus, Qt::Key_S, Qt::ControlModifier);
             EXPECT_EQ(ReadBytes(page.Magazine().HtmlTemplate()), before + form.written);
             EXPECT_TRUE(page.Magazine().HtmSaved());
+        }
+    }
+}
+
+// The declaration line typed over in a template just opened, read again
+// by File > Revert or put back by File > Restore, then "ő" typed at the end
+// and saved with Ctrl+S: the whole file is written in the encoding the saved
+// text declares, as a browser reads it (a byte order mark first, a label no
+// browser knows passed over). A declaration that names neither encoding, or
+// none, leaves the file as it was. A second save goes on the same way.
+TEST_F(TemplateEditorTest, TheSavedBytesFollowTheDeclarationTypedIntoTheText) {
+    const std::string utf8Body = "<P>caf\xC3\xA9</P>\r\n", latinBody = "<P>caf\xE9</P>\r\n";
+    const std::string utf8Typed = "\xC5\x91", latinTyped = "&#337;";
+    const std::string bom = "\xEF\xBB\xBF";
+    const struct Row {
+        const char* name;
+        std::string before;   // the file: its declaration line, then its body
+        std::string typed;    // the declaration line typed over the file's
+        std::string after;    // the file once saved
+    } rows[] = {
+        {"utf-8 to windows-1252", "<meta charset=\"utf-8\">\r\n" + utf8Body, "<meta charset=\"windows-1252\">",
+         "<meta charset=\"windows-1252\">\r\n" + latinBody + latinTyped},
+        {"utf-8 of mixed line ends, with characters the code page lacks, to windows-1252",
+         "<meta charset=utf-8>\r\n<P>\xC5\x90rs\xC3\xA9g</P>\n<P>\xE2\x82\xAC" "5 \xF0\x9F\x98\x80</P>\r\n",
+         "<meta charset=windows-1252>",
+         "<meta charset=windows-1252>\r\n<P>&#336;rs\xE9g</P>\n<P>\x80" "5 &#128512;</P>\r\n" + latinTyped},
+        {"windows-1252 to utf-8", "<meta charset=windows-1252>\r\n" + latinBody, "<meta charset=utf-8>",
+         "<meta charset=utf-8>\r\n" + utf8Body + utf8Typed},
+        {"utf-8 to an iso-8859-1 Content-Type", "<meta charset=utf-8>\r\n" + utf8Body,
+         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=ISO-8859-1\">",
+         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=ISO-8859-1\">\r\n" + latinBody + latinTyped},
+        {"latin1 to utf-8", "<meta charset=latin1>\r\n" + latinBody, "<meta charset=UTF-8>",
+         "<meta charset=UTF-8>\r\n" + utf8Body + utf8Typed},
+        {"an unknown label, then latin1", "<meta charset=utf-8>\r\n" + utf8Body,
+         "<meta charset=utf-9><meta charset=latin1>",
+         "<meta charset=utf-9><meta charset=latin1>\r\n" + latinBody + latinTyped},
+        {"an unknown label, then utf-8", "<meta charset=windows-1252>\r\n" + latinBody,
+         "<meta charset=bogus><meta charset=utf-8>",
+         "<meta charset=bogus><meta charset=utf-8>\r\n" + utf8Body + utf8Typed},
+        {"a byte order mark against windows-1252", bom + "<meta charset=utf-8>\r\n" + utf8Body,
+         "<meta charset=windows-1252>", bom + "<meta charset=windows-1252>\r\n" + utf8Body + utf8Typed},
+        {"no declaration, then windows-1252", "<title>T</title>\r\n" + utf8Body, "<meta charset=windows-1252>",
+         "<meta charset=windows-1252>\r\n" + latinBody + latinTyped},
+        {"windows-1252, then no declaration", "<meta charset=windows-1252>\r\n" + latinBody, "<title>T</title>",
+         "<title>T</title>\r\n" + latinBody + latinTyped},
+        {"utf-8 to iso-8859-2", "<meta charset=utf-8>\r\n" + utf8Body, "<meta charset=iso-8859-2>",
+         "<meta charset=iso-8859-2>\r\n" + utf8Body + utf8Typed},
+    };
+    enum class Road { Opened, Reverted, Restored };
+    for (Road road : {Road::Opened, Road::Reverted, Road::Restored}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.name) + (road == Road::Reverted ? ", reverted"
+                                                  : road == Road::Restored ? ", restored" : ""));
+            WebPage& page = AddMagazine("t.htm", road == Road::Reverted ? "<HTML>\r\n" : row.before);
+            const std::string path = page.Magazine().HtmlTemplate();
+            frmHtmText& editor = OpenEditor();
+            // On a display the window manager activates the window a while after it shows.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == editor.rtbText; }, 5000));
+            QWidget* focus = QApplication::focusWidget();
+            if (road == Road::Reverted) {
+                WriteBytes(path, row.before);
+                editor.Item("mnuFileRevert")->trigger();
+            } else if (road == Road::Restored) {
+                TypeKeys(focus, "<P>junk</P>");
+                editor.Item("mnuFileRestore")->trigger();
+            }
+            PressKey(focus, Qt::Key_Home, Qt::ControlModifier);
+            PressKey(focus, Qt::Key_End, Qt::ShiftModifier);
+            TypeKeys(focus, QString::fromStdString(row.typed));
+            PressKey(focus, Qt::Key_End, Qt::ControlModifier);
+            TypeKeys(focus, QStringLiteral("\u0151"));
+            PressKey(focus, Qt::Key_S, Qt::ControlModifier);
+            EXPECT_EQ(ReadBytes(path), row.after);
+            EXPECT_TRUE(page.Magazine().HtmSaved());
+
+            TypeKeys(focus, "x");
+            PressKey(focus, Qt::Key_S, Qt::ControlModifier);
+            EXPECT_EQ(ReadBytes(path), row.after + "x");
         }
     }
 }

@@ -73,15 +73,16 @@ std::u16string EditedBytes::FromWindows1252(std::string_view bytes) {
 
 void EditedBytes::SetBytes(std::string bytes, Kind kind) {
     bytes_ = std::move(bytes);
-    const bool declared1252 =
-        kind == Kind::Html && !bytes_.starts_with(kBom) && IsWindows1252Label(DeclaredCharset(bytes_));
-    encoding_ = IsUtf8Text(bytes_) && !declared1252 ? Encoding::Utf8 : Encoding::Windows1252;
+    kind_ = kind;
+    declared_ = kind == Kind::Html ? DeclaredEncoding(bytes_) : HtmlEncoding::Undeclared;
+    encoding_ = IsUtf8Text(bytes_) && declared_ != HtmlEncoding::Windows1252 ? Encoding::Utf8 : Encoding::Windows1252;
     bom_ = encoding_ == Encoding::Utf8 && bytes_.starts_with(kBom);
     Index();
 }
 
 void EditedBytes::Take(Encoded written) {
     bytes_ = std::move(written.bytes);
+    if (kind_ == Kind::Html) declared_ = DeclaredEncoding(bytes_);
     encoding_ = written.encoding;
     bom_ = bom_ && encoding_ == Encoding::Utf8 && bytes_.starts_with(kBom);
     Index();
@@ -182,25 +183,51 @@ EditedBytes::Encoded EditedBytes::Encode(const std::vector<Change>& changes, Lac
     const std::vector<Replaced> replaced = Replacements(shown);
     Encoded out;
     out.encoding = encoding_;
-    if (Write(replaced, lacking, out)) return out;
+    if (Write(replaced, lacking, out)) {
+        const std::optional<Encoding> declared = DeclaredAnew(out.bytes);
+        if (!declared || *declared == encoding_) return out;
+        out.encoding = *declared;
+        if (Write(replaced, lacking, out)) return out;
+    }
     out.encoding = Encoding::Utf8;
     Write(replaced, lacking, out);
     return out;
 }
 
-// Writes the output: held bytes (in UTF-8 when a Windows-1252 file turns
-// UTF-8) and the replaced stretches encoded anew.
+// The declaration is ASCII, so the edited bytes in the held encoding tell it.
+std::optional<EditedBytes::Encoding> EditedBytes::DeclaredAnew(std::string_view edited) const {
+    if (kind_ != Kind::Html) return std::nullopt;
+    const HtmlEncoding now = DeclaredEncoding(edited);
+    if (now == declared_) return std::nullopt;
+    if (now == HtmlEncoding::Utf8) return Encoding::Utf8;
+    if (now == HtmlEncoding::Windows1252) return Encoding::Windows1252;
+    // Nothing declared any more, or an encoding the editor does not write.
+    return std::nullopt;
+}
+
+// Writes the output: held bytes (in the output's encoding where that is not
+// the held one) and the replaced stretches encoded anew.
 class EditedBytes::Writer {
 public:
     Writer(const EditedBytes& file, Lacking lacking, Encoded& out)
         : file_(file), encoding_(out.encoding), lacking_(lacking), out_(out.bytes), referenced_(out.referenced) {}
 
-    void Keep(size_t from, size_t to) {
+    // False where Put is, for a held character.
+    bool Keep(size_t from, size_t to) {
         const std::string_view bytes(file_.bytes_.data() + from, to - from);
-        if (encoding_ == file_.encoding_)
+        if (encoding_ == file_.encoding_) {
             out_.append(bytes);
-        else
+        } else if (encoding_ == Encoding::Utf8) {
             out_ += Windows1252ToUtf8(bytes);
+        } else {
+            // Held UTF-8 bytes are valid UTF-8.
+            char32_t c = 0;
+            for (size_t at = 0, size = 0; at < bytes.size(); at += size) {
+                size = std::max<size_t>(Utf8SequenceAt(bytes, at, c), 1);
+                if (!Put(c)) return false;
+            }
+        }
+        return true;
     }
 
     // Encodes text, which replaces the bytes from..to; false when the
@@ -228,14 +255,7 @@ public:
                 if (end == "\n" && out_.ends_with('\r')) end = "\r\n";
                 if (end == "\r" && k + 1 == text.size() && after == '\n') end = "\r\n";
                 out_ += end;
-            } else if (const char32_t c = CodePointAt(text, k); encoding_ == Encoding::Utf8) {
-                AppendUtf8(out_, c);
-            } else if (const int byte = Windows1252Byte(c); byte >= 0) {
-                out_ += char(byte);
-            } else if (lacking_ == Lacking::CharacterReference) {
-                out_ += "&#" + std::to_string(uint32_t(c)) + ";";
-                referenced_ = true;
-            } else {
+            } else if (!Put(CodePointAt(text, k))) {
                 return false;
             }
         }
@@ -246,6 +266,22 @@ public:
     }
 
 private:
+    // Appends a character; false when Windows-1252 has no byte for it and
+    // the file is to turn UTF-8 then.
+    bool Put(char32_t c) {
+        if (encoding_ == Encoding::Utf8) {
+            AppendUtf8(out_, c);
+        } else if (const int byte = Windows1252Byte(c); byte >= 0) {
+            out_ += char(byte);
+        } else if (lacking_ == Lacking::CharacterReference) {
+            out_ += "&#" + std::to_string(uint32_t(c)) + ";";
+            referenced_ = true;
+        } else {
+            return false;
+        }
+        return true;
+    }
+
     const EditedBytes& file_;
     Encoding encoding_;
     Lacking lacking_;
@@ -263,8 +299,7 @@ bool EditedBytes::Write(const std::vector<Replaced>& replaced, Lacking lacking, 
     Writer writer(*this, lacking, encoded);
     size_t at = 0;
     for (const Replaced& r : replaced) {
-        writer.Keep(at, r.fromByte);
-        if (!writer.Replace(r.fromByte, r.toByte, r.text)) return false;
+        if (!writer.Keep(at, r.fromByte) || !writer.Replace(r.fromByte, r.toByte, r.text)) return false;
         at = r.toByte;
     }
     // Kept bytes keep their places only while the encoding stays.
@@ -272,6 +307,5 @@ bool EditedBytes::Write(const std::vector<Replaced>& replaced, Lacking lacking, 
     if (encoded.encoding == encoding_)
         encoded.rewritten = replaced.empty() ? Rewritten{0, 0, 0}
                                              : Rewritten{replaced.front().fromByte, at, out.size()};
-    writer.Keep(at, bytes_.size());
-    return true;
+    return writer.Keep(at, bytes_.size());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/HtmlCharset.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -53,10 +55,10 @@ public:
 
     // Takes the bytes of a file as read: UTF-8 when they are valid UTF-8 (a
     // first byte order mark is no part of the text), else Windows-1252. An
-    // HTML file that declares Windows-1252 (or a label read as it) and has
-    // no byte order mark is Windows-1252 even where its bytes are valid
-    // UTF-8 (all ASCII, say), so that what is typed into it keeps to the
-    // encoding a browser reads it in.
+    // HTML file that declares Windows-1252 (or a label read as it; see
+    // DeclaredEncoding) is Windows-1252 even where its bytes are valid UTF-8
+    // (all ASCII, say), so that what is typed into it keeps to the encoding
+    // a browser reads it in.
     void SetBytes(std::string bytes, Kind kind = Kind::Text);
     // Takes what Encode gave once it is in the file: read as written, in its
     // encoding and with the byte order mark as before.
@@ -78,7 +80,10 @@ public:
     // a changed stretch had line breaks, the last of its new ones keep their
     // bytes in order; the others take the new line end. A character that
     // Windows-1252 has no byte for goes as lacking says, so that no typed
-    // character is lost.
+    // character is lost. An HTML file whose edited bytes declare UTF-8 or
+    // Windows-1252 where the held bytes declared otherwise is written wholly
+    // in the encoding it now declares; while the declaration stays, so does
+    // the encoding.
     Encoded Encode(const std::vector<Change>& changes, Lacking lacking = Lacking::TurnUtf8) const;
     // The bytes of the whole text edited.
     Encoded Encode(std::u16string_view edited, Lacking lacking = Lacking::TurnUtf8) const;
@@ -115,8 +120,14 @@ private:
     // The stretches to encode anew for changes.
     std::vector<Replaced> Replacements(const std::vector<Change>& changes) const;
     bool Write(const std::vector<Replaced>& replaced, Lacking lacking, Encoded& out) const;
+    // The encoding that edited bytes of an HTML file declare, when that
+    // declaration is not the held bytes' one.
+    std::optional<Encoding> DeclaredAnew(std::string_view edited) const;
 
     std::string bytes_;
+    Kind kind_ = Kind::Text;
+    // What an HTML file's held bytes declare.
+    HtmlEncoding declared_ = HtmlEncoding::Undeclared;
     Encoding encoding_ = Encoding::Utf8;
     bool bom_ = false;
     LineEnd newLineEnd_ = LineEnd::Lf;

@@ -56,6 +56,8 @@ public:
     // reference ("&#337;"), so the file keeps its encoding and every other
     // byte. The area goes on showing the character, its changes still counted
     // from the bytes held before, so a later save writes the reference again.
+    // An HTML file whose text now declares the other encoding is written
+    // wholly in it (see EditedBytes::Encode).
     bool SaveWithCharacterReferences(const std::string& path, PlainTextArea& area);
 
     // The bytes last read or saved.
