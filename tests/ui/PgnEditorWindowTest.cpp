@@ -545,20 +545,29 @@ TEST_F(PgnEditorWindowTest, ATagsUpdateThatChangesNothingLeavesTheDocumentAlone)
     EXPECT_TRUE(p.boxes.empty());
 }
 
+// Two games of Anand's, Windows-1252 with mixed line ends; his Elo differs
+// in the first and is missing in the second.
+const std::string kAnandsGames =
+        "[Event \"Club\"]\r\n[White \"M\xF8ller\"]\r\n[Black \"Anand\"]\n[Result \"1-0\"]\r\n"
+        "[BlackElo \"2700\"]\r\n\r\n1. e4 {\x80 good} e5\r2. Nf3 1-0\r\n\r\n"
+        "[Event \"Club\"]\n[White \"Anand\"]\r\n[Black \"M\xF8ller\"]\r\n[Result \"0-1\"]\n\n1. d4 d5 0-1\r\n";
+
+// The bytes of those games once the tags update has given Anand 2750.
+std::string WithAnandAt2750(std::string bytes) {
+    bytes.replace(bytes.find("2700"), 4, "2750");
+    bytes.insert(bytes.rfind("[Result \"0-1\"]\n") + 15, "[WhiteElo \"2750\"]\r\n");
+    return bytes;
+}
+
 // Typing, then the tags update, which adds tags in two games and replaces a
 // value: one Ctrl+Z takes back the whole update, the next the typing, and
 // redo brings them back. Each save between writes the file's own bytes
 // around what the text holds then (Windows-1252, mixed line ends).
 TEST_F(PgnEditorWindowTest, UndoTakesBackTheTagsUpdateWholeAndTheTypingBeforeIt) {
-    const std::string opened =
-            "[Event \"Club\"]\r\n[White \"M\xF8ller\"]\r\n[Black \"Anand\"]\n[Result \"1-0\"]\r\n"
-            "[BlackElo \"2700\"]\r\n\r\n1. e4 {\x80 good} e5\r2. Nf3 1-0\r\n\r\n"
-            "[Event \"Club\"]\n[White \"Anand\"]\r\n[Black \"M\xF8ller\"]\r\n[Result \"0-1\"]\n\n1. d4 d5 0-1\r\n";
+    const std::string opened = kAnandsGames;
     std::string typed = opened;
     typed.insert(typed.find("\n[Result"), "x");
-    std::string updated = typed;
-    updated.replace(updated.find("2700"), 4, "2750");
-    updated.insert(updated.rfind("[Result \"0-1\"]\n") + 15, "[WhiteElo \"2750\"]\r\n");
+    const std::string updated = WithAnandAt2750(typed);
     WebPage& page = AddProject("normal", {{"club.pgn", opened}});
     frmPgnEdit& editor = OpenEditor();
     QWidget* focus = QApplication::focusWidget();
@@ -594,6 +603,36 @@ TEST_F(PgnEditorWindowTest, UndoTakesBackTheTagsUpdateWholeAndTheTypingBeforeIt)
         EXPECT_EQ(Text(editor), s.text) << s.step;
         PressKey(focus, Qt::Key_S, Qt::ControlModifier);
         EXPECT_EQ(ReadBytes(SourceOf(page, 1).FilePath()), s.bytes) << s.step;
+    }
+}
+
+// One Ctrl+Z takes back the whole tags update whether or not the file was
+// saved since: the save leaves the undo history as it was, and the next save
+// writes the file as it was opened, byte for byte.
+TEST_F(PgnEditorWindowTest, OneUndoTakesBackTheTagsUpdateAlsoAfterASave) {
+    const std::string opened = kAnandsGames;
+    const std::string updated = WithAnandAt2750(opened);
+    WebPage& page = AddProject("normal", {{"club.pgn", opened}});
+    frmPgnEdit& editor = OpenEditor();
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_EQ(focus, editor.rtbText);
+    const std::string openedText = Text(editor);
+    const std::string path = SourceOf(page, 1).FilePath();
+    for (const bool saveBetween : {false, true}) {
+        SCOPED_TRACE(saveBetween ? "saved between" : "not saved between");
+        SourceOf(page, 1).MakePlayerList();
+        SourceOf(page, 1).Players().Find("Anand")->SetElo("2750");
+        p.ExpectBox(MsgResult::Yes, "Replace?");
+        editor.Item("mnuPlayersTags(0)")->trigger();
+        ASSERT_NE(Text(editor), openedText);
+        if (saveBetween) {
+            PressKey(focus, Qt::Key_S, Qt::ControlModifier);
+            ASSERT_EQ(ReadBytes(path), updated);
+        }
+        PressKey(focus, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Text(editor), openedText);
+        PressKey(focus, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(ReadBytes(path), opened);
     }
 }
 

@@ -105,8 +105,15 @@ std::string frmLayouts::ChosenEntry() const {
     return chosen.isEmpty() ? std::string() : FromQt(chosen.first()->text());
 }
 
+// The entry under the list's cursor: a mouse press moves the cursor before
+// the selection follows it, so the selection still names the entry before.
+std::string frmLayouts::CurrentEntry() const {
+    const QListWidgetItem* current = lstLayouts_->currentItem();
+    return current ? FromQt(current->text()) : std::string();
+}
+
 void frmLayouts::lstLayouts_Click() {
-    std::optional<StyleList::Details> details = list_.Describe(ChosenEntry());
+    std::optional<StyleList::Details> details = list_.Describe(CurrentEntry());
     if (!details) return;
     txtDescription_->setPlainText(ToQt(details->description));
     Label1_[2]->setText(ToQt(details->htmlTypeCaption));

@@ -43,6 +43,7 @@ private:
     void ShowHelp(const std::string& page);
     void ApplySize();
     std::string ChosenEntry() const;
+    std::string CurrentEntry() const;
 
     StyleList list_;
     QLabel* Label1_[3];
