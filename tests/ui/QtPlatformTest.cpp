@@ -2,6 +2,7 @@
 #include "core/FileDialogs.h"
 #include "platform/QtPlatform.h"
 
+#include "KeyboardInput.h"
 #include "TestAppFolder.h"
 
 #include <QColor>
@@ -11,6 +12,7 @@
 #include <QFontDatabase>
 #include <QApplication>
 #include <QCursor>
+#include <QPointer>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -122,4 +124,50 @@ TEST(QtPlatform, FontFamiliesAreFamilyNamesEachOnce) {
     EXPECT_EQ(once.size(), families.size());
     for (const QString& listed : QFontDatabase::families())
         EXPECT_TRUE(once.count(FontFamilyName(listed).toStdString())) << listed.toStdString();
+}
+
+// A question with Yes and No waits for one of them: Escape and closing the
+// window leave it up, and the letter of the answer then gives that answer.
+// Enter still presses the default button; a box with Cancel or OK answers
+// Escape and closing with it.
+TEST(QtPlatform, OnlyABoxWithCancelOrOkAnswersEscapeOrClosing) {
+    enum class Way { Escape, Close, Enter };
+    const struct {
+        MsgButtons buttons;
+        Way way;
+        bool stays;
+        MsgResult answer;
+    } cases[] = {
+        {MsgButtons::YesNo, Way::Escape, true, MsgResult::Yes},
+        {MsgButtons::YesNo, Way::Escape, true, MsgResult::No},
+        {MsgButtons::YesNo, Way::Close, true, MsgResult::Yes},
+        {MsgButtons::YesNo, Way::Enter, false, MsgResult::Yes},
+        {MsgButtons::YesNoCancel, Way::Escape, false, MsgResult::Cancel},
+        {MsgButtons::YesNoCancel, Way::Close, false, MsgResult::Cancel},
+        {MsgButtons::OKCancel, Way::Escape, false, MsgResult::Cancel},
+        {MsgButtons::OK, Way::Escape, false, MsgResult::OK},
+        {MsgButtons::OK, Way::Close, false, MsgResult::OK},
+    };
+    QtPlatform qt;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "buttons " << int(c.buttons) << ", way " << int(c.way));
+        bool stayed = false;
+        QTimer::singleShot(0, [&] {
+            QPointer<QWidget> box = QApplication::activeModalWidget();
+            if (!box) {
+                ADD_FAILURE() << "no box";
+                return;
+            }
+            QElapsedTimer shown;
+            shown.start();
+            while (!QApplication::focusWidget() && shown.elapsed() < 10000) QApplication::processEvents();
+            if (c.way == Way::Close) box->close();
+            else PressKey(QApplication::focusWidget(), c.way == Way::Escape ? Qt::Key_Escape : Qt::Key_Return);
+            QApplication::processEvents();
+            stayed = box && box->isVisible();
+            if (stayed) PressKey(QApplication::focusWidget(), c.answer == MsgResult::Yes ? Qt::Key_Y : Qt::Key_N);
+        });
+        EXPECT_EQ(int(c.answer), int(qt.MsgBox("Save normal style?", c.buttons, MsgIcon::Question, "Save", 1)));
+        EXPECT_EQ(c.stays, stayed);
+    }
 }

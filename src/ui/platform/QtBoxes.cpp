@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -18,6 +19,21 @@
 #include <vector>
 
 namespace {
+
+// A question with Yes and No only has no way to cancel: Escape and closing
+// the window (its close box, or the window manager's key for it) leave it up
+// until Yes or No is pressed, instead of answering No for the user.
+class YesNoBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Cancel)) return;
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
 
 struct ButtonSpec {
     QMessageBox::StandardButton qt;
@@ -115,7 +131,11 @@ void ShowLongTextInPane(QMessageBox& box, const QString& text, QSize room) {
 
 std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                                             const std::string& title, int defaultButton, QWidget* owner) {
-    auto box = std::make_unique<QMessageBox>(IconOf(icon), ToQt(title), ToQt(text), QMessageBox::NoButton, owner);
+    std::unique_ptr<QMessageBox> box;
+    if (buttons == MsgButtons::YesNo)
+        box = std::make_unique<YesNoBox>(IconOf(icon), ToQt(title), ToQt(text), QMessageBox::NoButton, owner);
+    else
+        box = std::make_unique<QMessageBox>(IconOf(icon), ToQt(title), ToQt(text), QMessageBox::NoButton, owner);
     box->setTextFormat(Qt::PlainText);
     const std::vector<ButtonSpec> specs = ButtonsOf(buttons);
     for (const ButtonSpec& s : specs) box->addButton(s.qt);
@@ -128,7 +148,8 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, MsgButtons 
 MsgResult MessageBoxAnswer(MsgButtons buttons, int pressed) {
     for (const ButtonSpec& s : ButtonsOf(buttons))
         if (s.qt == pressed) return s.result;
-    // Closing the box answers as its escape button would.
+    // A box ended without a button answers as its escape button would; a
+    // Yes/No box can be ended so only by the program, never by the user.
     return buttons == MsgButtons::YesNo ? MsgResult::No
            : buttons == MsgButtons::OK  ? MsgResult::OK
                                         : MsgResult::Cancel;
