@@ -2,14 +2,19 @@
 // the menu command, which writes the file and brings the project up to date
 // (its game index and player list), against Qt's own safe save of the same
 // bytes: QSaveFile's write, flush to disk and rename, from bytes already in
-// memory. Timed after one typed character and with nothing changed since the
-// last save. About 50 MB of generated games of real size (line ends mixed, a
-// few Windows-1252 characters), offscreen, on the project set-up of the
-// editor tests. The saves and the safe saves are measured side by side,
-// taking turns, and each figure is the best of its runs, since other work on
-// the machine only ever slows a run down; the first turn is not counted, so
-// that no figure pays for memory or disk blocks touched for the first time.
-// The program prints the ratios and fails above the limit.
+// memory, warm. About 50 MB of generated games of real size (line ends mixed,
+// a few Windows-1252 characters), offscreen, on the project set-up of the
+// editor tests. The project is opened anew several times; after each opening
+// the first save after one typed character is timed, then later ones and one
+// with nothing changed. The saves and the safe saves are measured side by
+// side, taking turns, and each figure is the best of its runs (the best of
+// the first saves, one from each opening), since other work on the machine
+// only ever slows a run down.
+//
+// It also measures the program's resident memory before the first opening,
+// while the file is open and after each close of the editor and the project:
+// what is kept after a close may exceed what it was before the first opening
+// by at most kKeptLimit. The program prints the figures and fails above a limit.
 
 #include "BenchEditor.h"
 #include "KeyboardInput.h"
@@ -27,12 +32,15 @@
 #include <chrono>
 #include <cstdio>
 #include <random>
+#include <unistd.h>
 
 namespace {
 
 constexpr double kSaveLimit = 1.5;   // editor save / QSaveFile of the same bytes
+constexpr double kKeptLimit = 256 << 20;   // resident after a close, above that before the first opening
 constexpr size_t kTextSize = size_t(53) << 20;
-constexpr int kRuns = 7;   // the first of them a warm-up
+constexpr int kOpenings = 5;
+constexpr int kLaterSaves = 3;   // after the first of each opening
 
 // Games as a real file holds them: a dozen tag pairs, 60 to 100 plies of
 // movetext in lines of at most 79 characters, about 700 bytes a game; line
@@ -91,6 +99,23 @@ double Timed(F f) {
     return Seconds(start);
 }
 
+double MB(double bytes) { return bytes / (1024.0 * 1024.0); }
+
+// The process's resident size in bytes.
+double Resident() {
+    long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE));
+}
+
+struct Best {
+    double seconds = 1e9;
+    void Take(double s) { seconds = std::min(seconds, s); }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,53 +123,70 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const std::string text = PgnText();
-    BenchEditor bench(text);
-    frmPgnEdit& editor = *bench.editor;
-    Pgn& source = bench.page->PgnFiles()->Item(1);
-    source.MakePlayerList();
-    const size_t games = source.GameNumbers().size();
-    std::printf("%zu games, %.1f MB, %.0f bytes a game, %d players\n", games, text.size() / (1024.0 * 1024.0),
-                double(text.size()) / double(games), source.Players().Count());
-
-    PlainTextArea& area = *editor.rtbText;
-    area.setFocus();
     const QByteArray bytes = QByteArray::fromStdString(text);
+    BenchEditor bench;
     const QString safeSavePath = QString::fromStdString(bench.PathFor("safe-save.pgn"));
-    QAction& save = *editor.Item("mnuFilesSave");
+    auto safeSave = [&] {
+        QSaveFile out(safeSavePath);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) std::exit(1);
+    };
+    safeSave();   // the yardstick is measured warm
 
-    // A character typed in the middle of the text (and taken back on the
-    // next turn, so that the text stays the same size), then saved; then
-    // saved once more with nothing changed.
-    area.Select(int(area.document()->characterCount() / 2), 0);
-    double edited = 1e9, unchanged = 1e9, baseline = 1e9;
-    for (int run = 0; run < kRuns; ++run) {
-        if (run % 2 == 0)
-            TypeKeys(&area, "x");
-        else
-            PressKey(&area, Qt::Key_Backspace);
-        const double editedNow = Timed([&] { save.trigger(); });
-        const double unchangedNow = Timed([&] { save.trigger(); });
-        const double baselineNow = Timed([&] {
-            QSaveFile out(safeSavePath);
-            if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) std::exit(1);
-        });
-        if (run == 0) continue;
-        edited = std::min(edited, editedNow);
-        unchanged = std::min(unchanged, unchangedNow);
-        baseline = std::min(baseline, baselineNow);
+    const double before = Resident();
+    double kept = 0, held = 0;
+    Best first, later, unchanged, baseline;
+    std::string firsts;
+    bool lost = false;
+    for (int opening = 0; opening < kOpenings; ++opening) {
+        bench.Open(text);
+        frmPgnEdit& editor = *bench.editor;
+        Pgn& source = bench.page->PgnFiles()->Item(1);
+        source.MakePlayerList();
+        const size_t games = source.GameNumbers().size();
+        if (opening == 0)
+            std::printf("%zu games, %.1f MB, %.0f bytes a game, %d players\n", games, MB(double(text.size())),
+                        double(text.size()) / double(games), source.Players().Count());
+        PlainTextArea& area = *editor.rtbText;
+        area.setFocus();
+        QAction& save = *editor.Item("mnuFilesSave");
+        // A character typed in the middle of the text (and taken back on the
+        // next turn, so that the text stays the same size), then saved; then
+        // saved once more with nothing changed.
+        area.Select(int(area.document()->characterCount() / 2), 0);
+        for (int run = 0; run <= kLaterSaves; ++run) {
+            if (run % 2 == 0)
+                TypeKeys(&area, "x");
+            else
+                PressKey(&area, Qt::Key_Backspace);
+            const double edited = Timed([&] { save.trigger(); });
+            if (run == 0) firsts += " " + std::to_string(int(edited * 1e3 + 0.5));
+            (run == 0 ? first : later).Take(edited);
+            unchanged.Take(Timed([&] { save.trigger(); }));
+            baseline.Take(Timed(safeSave));
+        }
+        lost = lost || editor.Modified() || source.GameNumbers().size() != games;
+        held = std::max(held, Resident());
+        bench.Close();
+        kept = std::max(kept, Resident());
     }
-    if (editor.Modified() || source.GameNumbers().size() != games) {
+    if (lost) {
         std::printf("FAILED: the save did not take the text or the project lost games\n");
         return 1;
     }
-    std::printf("QSaveFile of the same bytes (write, flush to disk, rename): %.1f ms\n", baseline * 1e3);
+    std::printf("first saves after each opening (ms):%s\n", firsts.c_str());
+    std::printf("QSaveFile of the same bytes (write, flush to disk, rename): %.1f ms\n", baseline.seconds * 1e3);
     bool ok = true;
-    for (const auto& [what, seconds] : {std::pair{"save after one typed character", edited},
-                                        std::pair{"save with nothing changed", unchanged}}) {
-        const double ratio = seconds / baseline;
+    for (const auto& [what, seconds] : {std::pair{"first save after opening", first.seconds},
+                                        std::pair{"later save, one character typed", later.seconds},
+                                        std::pair{"save with nothing changed", unchanged.seconds}}) {
+        const double ratio = seconds / baseline.seconds;
         std::printf("%-32s %7.1f ms, ratio %.2f (limit %.1f)%s\n", what, seconds * 1e3, ratio, kSaveLimit,
                     ratio <= kSaveLimit ? "" : "  FAILED");
         ok = ok && ratio <= kSaveLimit;
     }
-    return ok ? 0 : 1;
+    const bool given = kept - before <= kKeptLimit;
+    std::printf("resident before the first opening %.0f MB, while open up to %.0f MB, after closing up to %.0f MB:\n"
+                "%.0f MB kept (limit %.0f)%s\n",
+                MB(before), MB(held), MB(kept), MB(kept - before), MB(kKeptLimit), given ? "" : "  FAILED");
+    return ok && given ? 0 : 1;
 }

@@ -7,3 +7,9 @@
 // on a virtual machine takes longer than the work done in it. Call once at
 // start, before the first large allocation.
 void KeepFreedMemoryForReuse();
+
+// Hands the memory that a closed file's windows and project freed back to the
+// system, keeping at most the heap's free top of 256 MiB for the next reading:
+// kept for reuse while the file is open, it is not the program's once the
+// file is closed. Call when a large file's editor or project is gone.
+void GiveBackFreedMemory();

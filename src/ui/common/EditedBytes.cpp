@@ -28,6 +28,9 @@ char32_t CodePointAt(std::u16string_view text, size_t& k) {
     return IsHighSurrogate(u) || IsLowSurrogate(u) ? 0xFFFD : u;
 }
 
+// The capacity to give a buffer for size bytes: room for the edits of a few saves.
+size_t WithRoom(size_t size) { return size + std::max<size_t>(size / 64, 4096); }
+
 void AppendUtf16(std::u16string& out, char32_t cp) {
     if (cp < 0x10000) {
         out += char16_t(cp);
@@ -71,8 +74,15 @@ std::u16string EditedBytes::FromWindows1252(std::string_view bytes) {
     return text;
 }
 
-void EditedBytes::SetBytes(std::string bytes, Kind kind) {
-    bytes_ = std::move(bytes);
+void EditedBytes::SetBytes(std::string_view bytes, Kind kind) {
+    bytes_.clear();
+    bytes_.reserve(WithRoom(bytes.size()));
+    bytes_.append(bytes);
+    // The spare's pages are touched now, while the file is read, not at its first save.
+    spare_.clear();
+    spare_.reserve(WithRoom(bytes.size()));
+    spare_.resize(spare_.capacity());
+    spare_.clear();
     kind_ = kind;
     declared_ = kind == Kind::Html ? DeclaredEncoding(bytes_) : HtmlEncoding::Undeclared;
     encoding_ = IsUtf8Text(bytes_) && declared_ != HtmlEncoding::Windows1252 ? Encoding::Utf8 : Encoding::Windows1252;
@@ -81,6 +91,7 @@ void EditedBytes::SetBytes(std::string bytes, Kind kind) {
 }
 
 void EditedBytes::Take(Encoded written) {
+    spare_ = std::move(bytes_);
     bytes_ = std::move(written.bytes);
     if (kind_ == Kind::Html) declared_ = DeclaredEncoding(bytes_);
     encoding_ = written.encoding;
@@ -182,6 +193,7 @@ EditedBytes::Encoded EditedBytes::Encode(const std::vector<Change>& changes, Lac
     for (const Change& change : changes) shown.push_back({change.from, change.to, WithShownLineBreaks(change.text)});
     const std::vector<Replaced> replaced = Replacements(shown);
     Encoded out;
+    out.bytes.swap(spare_);
     out.encoding = encoding_;
     if (Write(replaced, lacking, out)) {
         const std::optional<Encoding> declared = DeclaredAnew(out.bytes);
@@ -295,7 +307,7 @@ bool EditedBytes::Write(const std::vector<Replaced>& replaced, Lacking lacking, 
     encoded.referenced = false;
     size_t typed = 0;
     for (const Replaced& r : replaced) typed += r.text.size();
-    out.reserve(bytes_.size() + typed * 2);
+    if (const size_t needed = bytes_.size() + typed * 2; out.capacity() < needed) out.reserve(WithRoom(needed));
     Writer writer(*this, lacking, encoded);
     size_t at = 0;
     for (const Replaced& r : replaced) {

@@ -59,7 +59,7 @@ public:
     // DeclaredEncoding) is Windows-1252 even where its bytes are valid UTF-8
     // (all ASCII, say), so that what is typed into it keeps to the encoding
     // a browser reads it in.
-    void SetBytes(std::string bytes, Kind kind = Kind::Text);
+    void SetBytes(std::string_view bytes, Kind kind = Kind::Text);
     // Takes what Encode gave once it is in the file: read as written, in its
     // encoding and with the byte order mark as before.
     void Take(Encoded written);
@@ -128,6 +128,12 @@ private:
     Kind kind_ = Kind::Text;
     // What an HTML file's held bytes declare.
     HtmlEncoding declared_ = HtmlEncoding::Undeclared;
+    // The buffer the next Encode writes into: the bytes held before the last
+    // Take, or a buffer made ready by SetBytes. A save of a large file then
+    // writes into memory it already has, instead of touching as many fresh
+    // pages as the file has bytes (a page fault each, which on a virtual
+    // machine takes longer than the save's own work).
+    mutable std::string spare_;
     Encoding encoding_ = Encoding::Utf8;
     bool bom_ = false;
     LineEnd newLineEnd_ = LineEnd::Lf;

@@ -14,6 +14,7 @@
 #include "main/MainDialogs.h"
 #include "main/MainWindow.h"
 #include "pgneditor/frmPlayers.h"
+#include "platform/HeapPolicy.h"
 #include "platform/QtPlatform.h"
 #include "project/Pgn.h"
 
@@ -26,6 +27,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -155,6 +157,8 @@ frmPgnEdit::~frmPgnEdit() {
     GiveWayToOwnKeys(false);
     // A window dropped without closing still lets its project open an editor again.
     if (!closed_) rules_.Closed();
+    // The text area and its document go only after this body.
+    QTimer::singleShot(0, [] { GiveBackFreedMemory(); });
 }
 
 void frmPgnEdit::BuildMenus() {

@@ -2,6 +2,7 @@
 
 #include "core/KdError.h"
 #include "core/SharedState.h"
+#include "platform/HeapPolicy.h"
 #include "platform/Platform.h"
 #include "project/Pgn.h"
 #include "project/PgnFiles.h"
@@ -100,6 +101,7 @@ bool ProjectWindowClose::Close(const std::string& caption) {
 
     cWebPages->Remove(lActivePage);
     cLayouts->Remove(lal);
+    GiveBackFreedMemory();
 
     lActivePage = cWebPages->Count();
     if (lActivePage > 0) {
