@@ -36,7 +36,7 @@ uint64_t EventListBuilder::Hash(std::string_view value) {
     if (n >= 8) {
         std::memcpy(&head, value.data(), 8);
         std::memcpy(&tail, value.data() + n - 8, 8);
-    } else {
+    } else if (n > 0) {   // an empty value may have no bytes to point at
         std::memcpy(&head, value.data(), n);
     }
     uint64_t h = (head * 0x9E3779B97F4A7C15u) ^ (tail * 0xC2B2AE3D27D4EB4Fu) ^ n;

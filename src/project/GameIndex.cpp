@@ -49,7 +49,7 @@ struct Tag {
 };
 
 // Reads the text once from left to right. Outside tags, a "{" opens a
-// comment that runs to the next "}", a ";" one that runs to the line's end,
+// comment that runs to the next "}", a ";" one that runs to a CR or LF,
 // and a line that begins with "%" is an escape line: brackets in any of them
 // are text. Inside a tag a double quote opens a PGN string, in which \" and
 // \\ stand for themselves, so brackets and braces in a tag value are text
@@ -91,7 +91,9 @@ public:
                 CheckTag(tag);
                 prevClose = ReadTagLines(tag.close);
                 pos = prevClose + 1;
-            } else {   // a ";" comment or an escape line
+            } else if (text_[pos] == ';') {
+                pos = Find<'\n', '\r'>(pos);   // files with bare CR line ends have ";" comments too
+            } else {   // an escape line
                 pos = LineEnd(pos);
             }
         }

@@ -18,6 +18,23 @@ std::optional<size_t> ClosedUpTo(std::string_view text) {
     return size_t(last - text.data()) + 1;
 }
 
+// The first position whose reading the change at from may alter. A tag's
+// string left open reads on to its line's end, through the change when no
+// quotation mark stops it before: the change may close it, or leave open one
+// that was closed, and so move where that tag ends. Such a string opens at the
+// last quotation mark before from on from's line, or at an earlier one when
+// only escaped-looking ones (after a backslash) stand between.
+size_t FirstReadThrough(std::string_view text, size_t from) {
+    const char* begin = text.data();
+    size_t reach = from;
+    for (const char* end = begin + from;; end = begin + reach) {
+        const char* quote = FindLast<'"', '\n'>(begin, end);
+        if (quote == end || *quote == '\n') return reach;
+        reach = size_t(quote - begin);
+        if (reach == 0 || quote[-1] != '\\') return reach;
+    }
+}
+
 // Appends games first..last (not included) of from to to, their positions
 // moved by shift.
 void AppendGames(GameIndex& to, const GameIndex& from, size_t first, size_t last, int64_t shift) {
@@ -47,10 +64,12 @@ GameIndex UpdateGameIndex(const GameIndex& old, std::string_view text, const Cha
     if (old.FaultsReported || old.GameNumbers.empty() || !commentsClosedUpTo || !ClosedUpTo<'[', ']'>(text))
         return Whole(text, readAnew);
     const GamePositions& from = old.FromPos;
-    // Read anew from the last game that opens before the change: the text
-    // before the change decides that it opens there, the change may end it
-    // elsewhere. A change before the first game reads from the start.
-    const size_t opened = size_t(std::upper_bound(from.begin(), from.end(), int64_t(changed.from)) - from.begin());
+    // Read anew from the last game that opens before the change and before
+    // any string that reads through it: the text before decides that it
+    // opens there, the change may end it elsewhere. A change before the
+    // first game reads from the start.
+    const size_t reach = FirstReadThrough(text, changed.from);
+    const size_t opened = size_t(std::upper_bound(from.begin(), from.end(), int64_t(reach)) - from.begin());
     const size_t kept = opened == 0 ? 0 : opened - 1;
     const size_t start = opened == 0 ? 0 : size_t(from[kept] - 1);
     const int64_t shift = int64_t(changed.newEnd) - int64_t(changed.oldEnd);

@@ -109,6 +109,21 @@ TEST_F(GameIndexTest, BracketsInStringsLineCommentsAndEscapeLinesAreNoTags) {
     EXPECT_TRUE(p.boxes.empty());
 }
 
+// A ";" comment ends with its line whichever line ends the file has: with
+// bare CR ones it does not run on over the games after it.
+TEST_F(GameIndexTest, LineCommentEndsAtEitherLineEnd) {
+    for (const std::string eol : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(eol == "\r" ? "CR" : eol == "\n" ? "LF" : "CR LF");
+        const std::string text = "[White \"A\"]" + eol + eol + "1. e4 ; a [note] {" + eol + "e5 1-0" + eol + eol +
+                                 "[White \"B\"]" + eol + eol + "1. d4 ; [x]" + eol + "0-1" + eol;
+        const GameIndex index = BuildGameIndex(text);
+        EXPECT_EQ(index.GameNumbers, (GamePositions{1, 2}));
+        EXPECT_EQ(index.WhitePlayers, (Strings{"A", "B"}));
+        EXPECT_EQ(index.FromPos.back(), static_cast<int64_t>(text.find("[White \"B")) + 1);
+        EXPECT_TRUE(p.boxes.empty());
+    }
+}
+
 TEST_F(GameIndexTest, BracketCommandOutsideCommentsAfterMovesOpensAGame) {
     GameIndex index = BuildGameIndex("[White \"A\"]\n\n1. e4 [%clk 0:01:00] e5 1-0\n");
     EXPECT_EQ(index.GameNumbers.size(), 2u);

@@ -100,6 +100,33 @@ TEST_F(GameIndexUpdateTest, AnEditedTextIndexesAsWhenReadWhole) {
     for (const Edit& edit : edits) ExpectUpdateAsWholeReading(kGames, edit);
 }
 
+// Edits that change how the text before them reads: a tag's string left open
+// reads on to its line's end, so what is typed later on that line may close
+// it, or leave it open, and join or part the games before.
+TEST_F(GameIndexUpdateTest, EditsThatChangeHowEarlierTagsReadIndexAsWhenReadWhole) {
+    struct Case {
+        std::string text;
+        Edit edit;
+    };
+    const auto after = [](const std::string& text, const std::string& what) { return text.find(what) + what.size(); };
+    const std::string openString = "[Site \"x] 1 [Round 2]\n\n1. e4 1-0\n";
+    const std::string closedString = "[Site \"x] 1 [Round 2\"]\n\n1. e4 1-0\n";
+    const std::string twoGamesBack = "[Site \"x] 1 [A \\\"y] 2 [Round 3]\n\n1. e4 1-0\n";
+    const std::string bareCr = "[Site \"x] 1 [Round 2]\r\r1. e4 1-0\r";
+    const std::string nextLine = "[Site \"x] 1 [Round 2]\n[Black \"y\"]\n\n1. e4 1-0\n";
+    const std::string emptyEvents = "[Event \"\"]\n[White \"A\"]\n\n1. e4 1-0\n\n[Event \"\"]\n[White \"B\"]\n\n1. d4 0-1\n";
+    const Case cases[] = {
+        {openString, {"a quotation mark typed closes a string an earlier game left open", after(openString, "Round 2"), 0, "\""}},
+        {closedString, {"the quotation mark that closed it removed", after(closedString, "Round 2"), 1, ""}},
+        {twoGamesBack,
+         {"a string left open two games back, escaped quotation marks between", after(twoGamesBack, "Round 3"), 0, "\""}},
+        {bareCr, {"the same with bare CR line ends", after(bareCr, "Round 2"), 0, "\""}},
+        {nextLine, {"the line end that stopped the open string removed", after(nextLine, "Round 2]"), 1, ""}},
+        {emptyEvents, {"a move typed where every Event value is empty", after(emptyEvents, "1. d4"), 0, " Nf3"}},
+    };
+    for (const Case& c : cases) ExpectUpdateAsWholeReading(c.text, c.edit);
+}
+
 // A text whose index reported a fault is read whole again, so that its boxes
 // show as they did.
 TEST_F(GameIndexUpdateTest, ATextWithAFaultIsReadWholeWithItsBoxes) {

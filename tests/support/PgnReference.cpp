@@ -46,7 +46,7 @@ std::vector<Tag> FindTags(const std::string& text, std::vector<std::string>& mes
         if (lineStart && text[i] == '%') {
             i = NextLine(text, i);
         } else if (text[i] == ';') {
-            i = NextLine(text, i);
+            i = std::min(text.find_first_of("\r\n", i), text.size());
         } else if (text[i] == '{' && bracesClose) {
             size_t close = text.find('}', i + 1);
             if (close == npos) {

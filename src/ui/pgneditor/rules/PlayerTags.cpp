@@ -68,7 +68,7 @@ size_t TagClose(const std::string& text, size_t bracket) {
 }
 
 // The tags of a PGN text as the game index reads them: a "{" comment runs
-// to the next "}", a ";" comment to its line's end, a line that begins with
+// to the next "}", a ";" comment to a CR or LF, a line that begins with
 // "%" is an escape line, and brackets and braces in any of them, or in a
 // tag's strings, are text. Reading ends at a tag that no "]" closes and at a
 // "{" that no "}" closes.
@@ -85,7 +85,9 @@ PgnTags ReadTags(const std::string& text) {
     PgnTags read;
     for (size_t i = text.find_first_of("[{;%"); i < text.size(); i = text.find_first_of("[{;%", i)) {
         const char c = text[i];
-        if (c == ';' || (c == '%' && (i == 0 || text[i - 1] == '\n'))) {
+        if (c == ';') {
+            i = text.find_first_of("\r\n", i);
+        } else if (c == '%' && (i == 0 || text[i - 1] == '\n')) {
             i = text.find('\n', i);
         } else if (c == '{') {
             const size_t close = text.find('}', i + 1);
