@@ -86,11 +86,11 @@ bool Main() {
             WelcomeAndAskForConverter(appPath);
         else if (!converterGiven)
             platform().SetCommandEnabled(kNewWebPage, false);
-        // A run that ended without closing its projects left unsaved changes
-        // in the style library; the styles go back to what was last saved.
-        PutBackLeftoverStyleBackups();
         cStyles = std::make_shared<Styles>();
         cStyles->InitStyles();
+        // A run that ended without closing its projects left unsaved changes
+        // in the style library; the styles go back to what was last saved.
+        PutBackLeftoverStyleBackups(*cStyles);
     } catch (const std::exception& e) {
         platform().MsgBox(std::string(e.what()) + "\r\nError initialising Kordane", MsgButtons::OK,
                           MsgIcon::Critical, "Error");
