@@ -2,6 +2,7 @@
 
 #include "core/Config.h"
 #include "core/SharedState.h"
+#include "platform/FolderLock.h"
 #include "project/PreviewSave.h"
 #include "project/WebPages.h"
 #include "styles/Styles.h"
@@ -196,6 +197,36 @@ TEST_F(Startup, BackupsARunLeftBehindPutTheStylesBackAsLastSaved) {
     SaveOnExit();
     EXPECT_FALSE(fs::exists(resource("blocked.bni")));
     for (const auto& [file, bytes] : usersOwn) EXPECT_EQ(ReadBytes(resource(file)), bytes) << file;
+}
+
+// Another running copy owns the application folder: the start says so in one
+// box and ends before it touches a file (the other copy's backups stay);
+// once that copy has let go, the program starts.
+TEST_F(Startup, AnotherRunningCopyOnTheFolderEndsTheStartUntouched) {
+    WriteBytes(CfgPath(), "%\r\nsPathVantrel=/opt/vantrel\r\n");
+    WriteBytes(app / "Resource/layouts.lst", "%\r\n" + Record("normal"));
+    const std::string ini = app / "Resource/normal.ini", backup = app / "Resource/normal.bni";
+    WriteBytes(ini, "% normal.ini\r\n[vantrel]\r\n\r\njsfile = on\r\n");
+    WriteBytes(backup, "% normal.ini\r\n[vantrel]\r\n\r\njsfile = off\r\n");
+    FolderLock otherCopy;
+    ASSERT_EQ(otherCopy.Take(app.Path()), FolderLock::Claim::Held);
+
+    p.ExpectBox(MsgResult::OK, "Already Running");
+    EXPECT_FALSE(Main());
+    ASSERT_EQ(p.boxes.size(), 1u);
+    EXPECT_EQ(p.boxes[0].text,
+              "Kordane is already running on this application folder (" + app.Path() + "). Close it first.");
+    EXPECT_EQ(p.boxes[0].icon, MsgIcon::Exclamation);
+    EXPECT_FALSE(p.mainWindowShown);
+    EXPECT_FALSE(cStyles);
+    EXPECT_EQ(sPathVantrel, "");
+    EXPECT_NE(ReadBytes(ini).find("jsfile = on"), std::string::npos);
+    EXPECT_TRUE(fs::exists(backup));
+
+    otherCopy.Release();
+    EXPECT_TRUE(Main());
+    EXPECT_NE(ReadBytes(ini).find("jsfile = off"), std::string::npos);
+    EXPECT_FALSE(fs::exists(backup));
 }
 
 TEST_F(Startup, RefusingTheMissingConverterDisablesNewWebpage) {
