@@ -93,13 +93,13 @@ TEST_F(SavedStyleTest, ARunKilledAfterASaveStartsAgainWithTheStyleAsSaved) {
          },
          {{"Replace Page Stylesheet?", MsgResult::Yes}},
          nullptr},
-        {"processed and saved at exit, Yes",
+        {"previewed, processed and saved at exit, Yes",
          [](Layout& style, WebPage&) {
+             ShowInBrowser();   // after which the save asks nothing before the style's question
              ChangeStyle(style);
              SaveOnExit();
          },
          {{"Process and save games.htm?", MsgResult::Yes},
-          {"Replace Page Stylesheet?", MsgResult::Yes},
           {"Save club style?", MsgResult::Yes},
           {"Process and save more.htm?", MsgResult::No},
           {"Save other style?", MsgResult::No}},
