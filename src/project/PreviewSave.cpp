@@ -12,11 +12,8 @@
 #include "project/ProjectWindows.h"
 #include "project/WebPages.h"
 #include "styles/Layouts.h"
-#include "styles/StyleFiles.h"
-
-#include <filesystem>
-
-namespace fs = std::filesystem;
+#include "styles/StyleSaving.h"
+#include "styles/Styles.h"
 
 namespace {
 
@@ -302,18 +299,9 @@ void SaveOnExit() {
             else
                 style->RestoreLayout();
         }
-        // The styles' backups go at exit, read-only or not.
-        std::error_code ec;
-        std::string resource = platform().AppPath() + "/Resource";
-        if (fs::is_directory(resource, ec)) {
-            for (const auto& entry : fs::directory_iterator(resource, ec)) {
-                const std::string extension = entry.path().extension().string();
-                if (!entry.is_regular_file() || !(SameText(extension, ".bni") || SameText(extension, ".bcs")))
-                    continue;
-                SetReadOnly(entry.path().string(), false);
-                fs::remove(entry.path(), ec);
-            }
-        }
+        // The styles' backups go at exit; files of the user's own with the
+        // same extensions stay.
+        if (cStyles) RemoveStyleBackups(*cStyles);
     } catch (const std::exception& e) {
         ReportError(e.what(), "Error in procedure SaveOnExit.");
     }

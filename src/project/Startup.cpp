@@ -5,6 +5,7 @@
 #include "core/FileDialogs.h"
 #include "core/Files.h"
 #include "core/SharedState.h"
+#include "platform/FolderLock.h"
 #include "platform/Platform.h"
 #include "styles/StyleSaving.h"
 #include "styles/Styles.h"
@@ -66,12 +67,27 @@ void WelcomeAndAskForConverter(const std::string& appPath) {
     }
 }
 
+// Held from start-up until the program ends, so that a second copy started
+// on the same application folder cannot put back or take the first one's backups.
+FolderLock& AppFolderLock() {
+    static FolderLock lock;
+    return lock;
+}
+
 }  // namespace
 
 bool Main() {
     std::string appPath = platform().AppPath();
     if (appPath.find(' ') != std::string::npos) {
         ShowReinstallBox(appPath);
+        return false;
+    }
+    // Before any file is touched. A folder where no lock file can be made
+    // (a read-only one) is no reason to refuse the start.
+    if (AppFolderLock().Take(appPath) == FolderLock::Claim::HeldByAnother) {
+        platform().MsgBox("Kordane is already running on this application folder (" + appPath +
+                              "). Close it first.",
+                          MsgButtons::OK, MsgIcon::Exclamation, "Already Running");
         return false;
     }
     bool windowShown = false;
@@ -86,11 +102,11 @@ bool Main() {
             WelcomeAndAskForConverter(appPath);
         else if (!converterGiven)
             platform().SetCommandEnabled(kNewWebPage, false);
-        // A run that ended without closing its projects left unsaved changes
-        // in the style library; the styles go back to what was last saved.
-        PutBackLeftoverStyleBackups();
         cStyles = std::make_shared<Styles>();
         cStyles->InitStyles();
+        // A run that ended without closing its projects left unsaved changes
+        // in the style library; the styles go back to what was last saved.
+        PutBackLeftoverStyleBackups(*cStyles);
     } catch (const std::exception& e) {
         platform().MsgBox(std::string(e.what()) + "\r\nError initialising Kordane", MsgButtons::OK,
                           MsgIcon::Critical, "Error");
@@ -98,3 +114,5 @@ bool Main() {
     }
     return true;
 }
+
+void LetGoOfAppFolder() { AppFolderLock().Release(); }

@@ -159,7 +159,8 @@ public:
     // to; No puts the backups back and takes them again.
     void KeepProjectSave(bool keep);
     // For a style that ends without the user being asked about it: unless it
-    // was saved, its files go back to the backups, without a word.
+    // was saved, its files go back to the backups, without a word; a saved
+    // one's files become its backups.
     void RestoreIfUnsaved();
     // Writes this style's record into the catalogue file under sStyleName;
     // false (after a message) when the catalogue was not written.
@@ -187,6 +188,8 @@ private:
     void Syncronize();
     void ClearSettingsMarks();
     void DeleteViewerCopies() const;
+    // The style's files as they are now are what it was saved as: its backups.
+    void KeepFilesAsSaved() const;
 
     std::string key_;
     std::string pathFenImg_, pathMailtoImg_, pathMagazineCss_, pathIndexCss_, pathHelpUrl_,

@@ -28,7 +28,12 @@ void Layout::ClearSavedMarks() {
 
 bool Layout::SaveLayout() {
     try {
-        if (!changed_) return true;
+        // Unchanged, the files may hold what a project's save wrote before
+        // the user said so; from now on they are the style.
+        if (!changed_) {
+            KeepFilesAsSaved();
+            return true;
+        }
         if (styleSheet_ && styleSheet_->Changed() &&
             !WriteSheetFile(*styleSheet_, ResourcePath(key_ + ".css")))
             return false;
@@ -57,6 +62,11 @@ bool Layout::RestoreLayout() {
 
 bool Layout::BackUpStyleFiles() const { return ::BackUpStyleFiles(StyleFiles()); }
 
+void Layout::KeepFilesAsSaved() const {
+    // A settings file deleted by hand leaves nothing to keep.
+    if (FileCheck(SettingsFilePath())) BackUpStyleFiles();
+}
+
 void Layout::KeepProjectSave(bool keep) {
     try {
         if (!(keep ? SaveLayout() : RestoreLayout())) return;
@@ -68,7 +78,11 @@ void Layout::KeepProjectSave(bool keep) {
 }
 
 void Layout::RestoreIfUnsaved() {
-    if (!saved_ && FileCheck(BackupFilePath())) RestoreLayout();
+    // A project's save that no question followed saved the style.
+    if (saved_)
+        KeepFilesAsSaved();
+    else if (FileCheck(BackupFilePath()))
+        RestoreLayout();
 }
 
 bool Layout::WriteNewLst(const std::string& sStyleName) {

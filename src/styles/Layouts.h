@@ -25,7 +25,8 @@ public:
     // file, the backups and the catalogue record. False when a file could not
     // be written; the marks then stay set. The backups become copies of the
     // saved files (Renew) or are taken only when there are none (Keep: a
-    // project's save, after which the user says whether the style keeps it).
+    // project's save, after which the user says whether the style keeps it;
+    // where nobody asks, the style's end keeps it, Layout::RestoreIfUnsaved).
     enum class Backups { Renew, Keep };
     bool SaveLayout(Backups backups = Backups::Renew);
     // Moves the current layout's backups back over its files.

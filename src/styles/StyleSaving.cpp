@@ -3,12 +3,12 @@
 #include "core/KdError.h"
 #include "platform/Platform.h"
 #include "styles/StyleFiles.h"
+#include "styles/Styles.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <set>
 
 namespace fs = std::filesystem;
 
@@ -83,21 +83,24 @@ void PutBackStyleFiles(const StyleFilePaths& files) {
     }
 }
 
-void PutBackLeftoverStyleBackups() {
-    // The names of the styles with a backup; either backup may be there alone.
-    std::set<std::string> styles;
-    std::error_code ec;
-    for (fs::directory_iterator it(ResourceFolder(), ec), end; !ec && it != end; it.increment(ec)) {
-        const fs::path name = it->path().filename();
-        if ((name.extension() == ".bni" || name.extension() == ".bcs") && it->is_regular_file(ec))
-            styles.insert(name.stem().string());
-    }
-    for (const std::string& key : styles) {
+void PutBackLeftoverStyleBackups(const Styles& catalogue) {
+    for (const Style& style : catalogue) {
+        const std::string& key = style.Key();
+        if (!IsPlainFileName(key)) continue;
         try {
             PutBackStyleFiles(StyleFilesOf(key));
         } catch (const std::exception& e) {
             ReportError(e.what(), "The style " + key + " could not be put back as it was last saved; "
                                   "its backup stays in the Resource folder.");
         }
+    }
+}
+
+void RemoveStyleBackups(const Styles& catalogue) {
+    for (const Style& style : catalogue) {
+        if (!IsPlainFileName(style.Key())) continue;
+        const StyleFilePaths files = StyleFilesOf(style.Key());
+        RemoveBackup(files.settingsBackup);
+        RemoveBackup(files.sheetBackup);
     }
 }

@@ -5,6 +5,8 @@
 
 #include <string>
 
+class Styles;
+
 // Steps that both saves of a style share, and the backups of a style's own
 // files in the Resource folder.
 
@@ -37,7 +39,11 @@ bool RestoreStyleFiles(const StyleFilePaths& files, const std::string& errorSent
 // when one cannot be moved back, which then stays.
 void PutBackStyleFiles(const StyleFilePaths& files);
 
-// Puts back every style backup in the Resource folder: at start-up no project
-// is open, so each was left by a run that ended without closing its projects.
-// A backup that cannot be put back is reported and stays.
-void PutBackLeftoverStyleBackups();
+// Puts back the backups of every style in the catalogue: at start-up no
+// project is open, so each was left by a run that ended without closing its
+// projects. A backup that cannot be put back is reported and stays. Files in
+// the Resource folder that no catalogue style owns are left as they are.
+void PutBackLeftoverStyleBackups(const Styles& catalogue);
+
+// Removes the backups of every style in the catalogue, read-only or not.
+void RemoveStyleBackups(const Styles& catalogue);

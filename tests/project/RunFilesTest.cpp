@@ -7,6 +7,7 @@
 #include "project/WebPages.h"
 #include "styles/Layouts.h"
 #include "styles/Magazine.h"
+#include "styles/Styles.h"
 
 #include <chrono>
 #include <filesystem>
@@ -102,6 +103,7 @@ TEST_F(RunFilesTest, ExitOffersEachChangedProjectAndItsStyle) {
     }
     PageAt(1).SetChanged(false);
     lActivePage = lal = 1;
+    cStyles->Add("old", "old");   // a catalogue style left with its backup
     WriteBytes(app / "Resource/old.bni", "backup");
 
     p.ExpectBox(MsgResult::Yes, "Process and save b.htm?");

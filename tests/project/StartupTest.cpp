@@ -2,6 +2,9 @@
 
 #include "core/Config.h"
 #include "core/SharedState.h"
+#include "platform/FolderLock.h"
+#include "project/PreviewSave.h"
+#include "project/WebPages.h"
 #include "styles/Styles.h"
 
 #include "ScriptedPlatform.h"
@@ -43,6 +46,13 @@ const std::string kWelcome =
     "taken care of you can create a new webpage by selecting \"File - New Webpage\". You will also have to "
     "select a style. Beware that you'll need to check and probably change paths to board image, piece images "
     "etc. according to your setup.";
+
+// A catalogue record of the style key, every path empty.
+std::string Record(const std::string& key) {
+    std::string record = "LayoutName=" + key + "\r\n";
+    for (int field = 1; field < Style::kFieldCount; ++field) record += std::string(Style::LineName(field)) + "=\r\n";
+    return record + "%\r\n";
+}
 
 }  // namespace
 
@@ -141,11 +151,14 @@ TEST_F(Startup, ANormalStartReadsTheFileAndAsksNothing) {
 }
 
 // A run killed while a project had changed its style left the style's
-// backups beside the unsaved files: the next start puts each backup back over
-// its file before the catalogue is read, so every style is as last saved and
-// no backup is left. One that cannot go back is told and stays.
+// backups beside the unsaved files: the next start puts each backup of a
+// catalogue style back over its file, so every style is as last saved and no
+// backup is left. One that cannot go back is told and stays. Files of the
+// user's own named like backups, beside a file of that name or apart from
+// any, stay as they are, at the start and at the exit.
 TEST_F(Startup, BackupsARunLeftBehindPutTheStylesBackAsLastSaved) {
     WriteBytes(CfgPath(), "%\r\nsPathVantrel=/opt/vantrel\r\n");
+    WriteBytes(app / "Resource/layouts.lst", "%\r\n" + Record("normal") + Record("cut") + Record("blocked"));
     const std::string savedIni = "% normal.ini\r\n[vantrel]\r\n\r\nhtmltype = normal\r\njsfile = off\r\n";
     const std::string savedCss = "BODY {\r\n  color: black;\r\n}\r\n";
     const std::string lostCss = "P {\n  margin: 0;\r\n}";
@@ -161,6 +174,10 @@ TEST_F(Startup, BackupsARunLeftBehindPutTheStylesBackAsLastSaved) {
     fs::create_directories(resource("blocked.ini/inside"));
     WriteBytes(resource("blocked.bni"), savedIni);
     WriteBytes(resource("notes.bni.txt"), "the user's");
+    const std::vector<std::pair<std::string, std::string>> usersOwn = {
+        {"mine.css", "H1 { color: blue }\r\n"}, {"mine.bcs", "H1 { color: green }\r\n"},
+        {"notes.bni", "the user's notes\n"}, {"Normal.bni", "not the style normal's\r\n"}};
+    for (const auto& [file, bytes] : usersOwn) WriteBytes(resource(file), bytes);
     p.ExpectBox(MsgResult::OK, "Error");
 
     EXPECT_TRUE(Main());
@@ -174,6 +191,42 @@ TEST_F(Startup, BackupsARunLeftBehindPutTheStylesBackAsLastSaved) {
     EXPECT_EQ(ReadBytes(resource("blocked.bni")), savedIni);
     EXPECT_EQ(ReadBytes(resource("notes.bni.txt")), "the user's");
     EXPECT_TRUE(cStyles);
+    for (const char* never : {"notes.ini", "Normal.ini"}) EXPECT_FALSE(fs::exists(resource(never))) << never;
+
+    cWebPages = std::make_shared<WebPages>();
+    SaveOnExit();
+    EXPECT_FALSE(fs::exists(resource("blocked.bni")));
+    for (const auto& [file, bytes] : usersOwn) EXPECT_EQ(ReadBytes(resource(file)), bytes) << file;
+}
+
+// Another running copy owns the application folder: the start says so in one
+// box and ends before it touches a file (the other copy's backups stay);
+// once that copy has let go, the program starts.
+TEST_F(Startup, AnotherRunningCopyOnTheFolderEndsTheStartUntouched) {
+    WriteBytes(CfgPath(), "%\r\nsPathVantrel=/opt/vantrel\r\n");
+    WriteBytes(app / "Resource/layouts.lst", "%\r\n" + Record("normal"));
+    const std::string ini = app / "Resource/normal.ini", backup = app / "Resource/normal.bni";
+    WriteBytes(ini, "% normal.ini\r\n[vantrel]\r\n\r\njsfile = on\r\n");
+    WriteBytes(backup, "% normal.ini\r\n[vantrel]\r\n\r\njsfile = off\r\n");
+    FolderLock otherCopy;
+    ASSERT_EQ(otherCopy.Take(app.Path()), FolderLock::Claim::Held);
+
+    p.ExpectBox(MsgResult::OK, "Already Running");
+    EXPECT_FALSE(Main());
+    ASSERT_EQ(p.boxes.size(), 1u);
+    EXPECT_EQ(p.boxes[0].text,
+              "Kordane is already running on this application folder (" + app.Path() + "). Close it first.");
+    EXPECT_EQ(p.boxes[0].icon, MsgIcon::Exclamation);
+    EXPECT_FALSE(p.mainWindowShown);
+    EXPECT_FALSE(cStyles);
+    EXPECT_EQ(sPathVantrel, "");
+    EXPECT_NE(ReadBytes(ini).find("jsfile = on"), std::string::npos);
+    EXPECT_TRUE(fs::exists(backup));
+
+    otherCopy.Release();
+    EXPECT_TRUE(Main());
+    EXPECT_NE(ReadBytes(ini).find("jsfile = off"), std::string::npos);
+    EXPECT_FALSE(fs::exists(backup));
 }
 
 TEST_F(Startup, RefusingTheMissingConverterDisablesNewWebpage) {

@@ -40,6 +40,7 @@ void ScriptedPlatform::ClearQueues() {
 MsgResult ScriptedPlatform::MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                                    const std::string& title, int) {
     boxes.push_back({title, text, icon, buttons});
+    if (whileBoxShows) whileBoxShows(title);
     if (boxAnswers_.empty()) {
         ADD_FAILURE() << "unexpected box \"" << title << "\": " << text;
         return buttons == MsgButtons::YesNo ? MsgResult::No

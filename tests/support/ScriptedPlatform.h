@@ -57,6 +57,9 @@ public:
     // Called when a run has ended, before RunAndWait returns (a test changes
     // the world the run's files are then collected into).
     std::function<void()> afterRun;
+    // Called as a box comes up, before it is answered (a test keeps the
+    // files as a kill at that box would leave them).
+    std::function<void(const std::string& title)> whileBoxShows;
 
     MsgResult MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                      const std::string& title, int defaultButton = 1) override;

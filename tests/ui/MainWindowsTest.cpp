@@ -10,6 +10,7 @@
 #include "main/frmText.h"
 #include "project/WebPages.h"
 #include "styles/Layouts.h"
+#include "styles/Styles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -260,6 +261,8 @@ TEST_F(MainWindows, ExitAsksAboutChangedStylesAndRemovesSettingsBackups) {
     cWebPages = std::make_shared<WebPages>();
     Layout& layout = cLayouts->Collection<Layout>::Add(std::make_unique<Layout>(), "style1");
     layout.SetKey("style1");
+    cStyles = std::make_shared<Styles>();
+    cStyles->Add("style1", "style1");
     WebPage& page = cWebPages->Add("WebPage 1", "WebPage 1");
     page.SetLayout(&layout);
     lal = lActivePage = 1;

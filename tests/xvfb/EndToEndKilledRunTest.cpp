@@ -1,6 +1,7 @@
 #include "EndToEndRoad.h"
 
 #include "core/SharedState.h"
+#include "project/WebPages.h"
 
 #include <QKeySequence>
 
@@ -94,10 +95,11 @@ protected:
 };
 
 // Killed (SIGKILL) while "Do you want to save changes to the style normal?"
-// shows after File > Save, and right after a preview with a separate
-// JavaScript file: each time the next start puts the shipped "normal"
-// style's files in Resource/ back to what they were last saved as, byte for
-// byte, and leaves no backup.
+// shows after File > Save, right after a preview with a separate JavaScript
+// file, and after a project saved at File > Close and a New Webpage on its
+// style: each time the next start puts the shipped "normal" style's files in
+// Resource/ back to what they were last saved as, byte for byte, and leaves
+// no backup.
 TEST_F(KilledRun, NextStartPutsTheStyleBackAsLastSaved) {
     if (!Variable(kRoadVariable).empty()) GTEST_SKIP() << "the killed run itself";
     FirstRun();
@@ -110,6 +112,7 @@ TEST_F(KilledRun, NextStartPutsTheStyleBackAsLastSaved) {
     } roads[] = {
         {"question", "#ff0000", css},
         {"preview", "jsfile = on", ini},
+        {"closed", "jsfile = on", ini},
     };
     for (const Road& road : roads) {
         SCOPED_TRACE(road.name);
@@ -186,7 +189,23 @@ TEST_F(KilledRun, RoadToTheKill) {
         });
         program.Command("mnuPageTechnical").trigger();
         ASSERT_TRUE(dialogs.Done()) << dialogs.Pending();
-        program.Press(QKeySequence(Qt::Key_F2));
+        if (road == "closed") {
+            // Saved with the project as it closes, which asks nothing about the style.
+            platform.ExpectBox("Process And Save normal (WebPage 1)?", MsgResult::Yes);
+            platform.ExpectBox("Replace Page Stylesheet?", MsgResult::Yes);
+            program.Command("mnuFileClose").trigger();
+            ASSERT_TRUE(PumpUntil([] { return cWebPages->Count() == 0; }, 60));
+            ASSERT_EQ("", platform.Pending());
+            fs::create_directories(workPath + "/saved");
+            for (const char* file : {"normal.ini", "normal.css"})
+                fs::copy_file(appPath + "/Resource/" + file, workPath + "/saved/" + file);
+            NewPageOfWholeFile(program, {"normal"});
+            for (const char* file : {"normal.ini", "normal.css"})
+                EXPECT_EQ(ReadBytes(workPath + "/saved/" + file), ReadBytes(appPath + "/Resource/" + file))
+                    << file << " after a New Webpage on the style";
+        } else {
+            program.Press(QKeySequence(Qt::Key_F2));
+        }
         ASSERT_EQ("", platform.Pending());
         if (!HasFailure()) Kill();
     }

@@ -19,6 +19,7 @@
 #include "main/WindowPlacement.h"
 #include "main/frmHtmPreview.h"
 #include "project/PreviewSave.h"
+#include "project/Startup.h"
 #include "project/WebPages.h"
 
 #include <QAction>
@@ -355,6 +356,7 @@ void frmMain::MDIForm_Unload() {
         oCommonDialog.reset();
     });
     DeleteBackupFiles();
+    LetGoOfAppFolder();
 }
 
 // Window menu

@@ -1,0 +1,105 @@
+#include "BuiltProgram.h"
+#include "DisplayUser.h"
+#include "Standin.h"
+#include "TestAppFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+using namespace DisplayUser;
+
+namespace {
+
+// Every file under folder with its bytes and time of last change.
+std::map<std::string, std::pair<std::string, fs::file_time_type>> Files(const std::string& folder) {
+    std::map<std::string, std::pair<std::string, fs::file_time_type>> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file()) files[entry.path().string()] = {ReadBytes(entry.path()), entry.last_write_time()};
+    return files;
+}
+
+// The program's copy in app, started as a second copy with the given
+// per-user settings folder; 0 when it could not be started.
+pid_t StartSecondCopy(const TestAppFolder& app, const std::string& settings) {
+    std::vector<std::string> env = {"XDG_CONFIG_HOME=" + settings};
+    for (char** e = environ; *e; ++e)
+        if (std::string(*e).rfind("XDG_CONFIG_HOME=", 0) != 0) env.push_back(*e);
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string exe = app / "kordane";
+    char* argv[] = {exe.data(), nullptr};
+    pid_t pid = 0;
+    return posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv, envp.data()) == 0 ? pid : 0;
+}
+
+// How the process ended within seconds; "" when it ended by itself with status 0.
+std::string Ended(pid_t pid, int seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            return "it did not end";
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return "";
+    return WIFEXITED(status) ? "it ended with status " + std::to_string(WEXITSTATUS(status))
+                             : "it ended by signal " + std::to_string(WTERMSIG(status));
+}
+
+}  // namespace
+
+// One running copy owns an application folder. A second start on it, while
+// the first has a project's backup of the style beside the unsaved file,
+// shows one box and ends when it is answered, leaving every file of the
+// folder as it was; after the first copy is killed, the next start runs.
+TEST(OneCopyPerFolder, ASecondStartSaysSoAndEndsWithoutTouchingAFile) {
+    TestAppFolder app;
+    TempDir work, settings;
+    WriteBytes(app / "Resource/kordane.cfg", "sPathVantrel=" + CopyStandinTo(work.Path()) + "\r\n");
+    const std::string ini = app / "Resource/normal.ini";
+
+    const std::string problem = BuiltProgramShowsWindow(app, "Kordane", 60, [&]() -> std::string {
+        std::optional<WId> main = WaitShown("Kordane");
+        if (!main || !Settled(*main)) return "the first copy's main window did not settle";
+        // As an open project leaves it: the style's backup beside a changed file.
+        fs::permissions(ini, fs::perms::owner_write, fs::perm_options::add);
+        WriteBytes(app / "Resource/normal.bni", ReadBytes(ini));
+        WriteBytes(ini, ReadBytes(ini) + "jsfile = on\r\n");
+        const auto before = Files(app.Path());
+
+        const pid_t second = StartSecondCopy(app, settings.Path());
+        if (second == 0) return "the second copy could not be started";
+        std::optional<WId> box = WaitShown("Already Running", 30);
+        if (!box) {
+            kill(second, SIGKILL);
+            waitpid(second, nullptr, 0);
+            return "the second copy showed no box; shown: " + ShownTitles();
+        }
+        Activate(*box);
+        Keys("Return");
+        if (std::string how = Ended(second, 30); !how.empty()) return "the second copy: " + how;
+        if (Files(app.Path()) != before) return "the second copy changed a file of the folder";
+        return "";
+    });
+    ASSERT_EQ("", problem);
+
+    // The first copy was killed at the end of the run above: nothing of it stops the next.
+    EXPECT_EQ("", BuiltProgramShowsWindow(app, "Kordane", 60, [] {
+                  return WaitShown("Kordane", 30) ? std::string() : "no main window was shown; shown: " + ShownTitles();
+              }));
+}
