@@ -1,3 +1,4 @@
+#include "MovedByTheUser.h"
 #include "ScriptedPlatform.h"
 #include "common/WindowTitleFit.h"
 #include "core/SharedState.h"
@@ -71,7 +72,7 @@ TEST_F(CssFloatTest, CloseBoxOnlyHidesAndForgetsTheWish) {
     CssFloat().LoadCSSBar(&owner);
     CssFloat().SetCssText("kept");
     bCssBarVisible = bCssBarWanted = true;
-    CssFloat().move(300, 150);
+    MovedByTheUser(CssFloat(), {300, 150}, CssFloat().size());
     EXPECT_FALSE(CssFloat().close());
     ASSERT_NE(CssFloatLoaded(), nullptr);
     EXPECT_FALSE(CssFloat().isVisible());
@@ -85,8 +86,7 @@ TEST_F(CssFloatTest, CloseBoxOnlyHidesAndForgetsTheWish) {
 
 TEST_F(CssFloatTest, ExitUnloadsAndStoresThePlace) {
     CssFloat().LoadCSSBar(&owner);
-    CssFloat().move(100, 50);
-    CssFloat().resize(400, 120);
+    MovedByTheUser(CssFloat(), {100, 50}, {400, 120});
     const QRect frame = CssFloat().frameGeometry();
     bCssBarUnload = true;
     bCssBarVisible = true;
@@ -101,8 +101,8 @@ TEST_F(CssFloatTest, ExitUnloadsAndStoresThePlace) {
     EXPECT_EQ(CssBarHeight, frame.height() * 15);
 }
 
-// Moved or resized while shown, the window's frame is stored at once, with
-// no activation: the user need not click into it.
+// Moved or resized by the user while shown, the window's frame is stored at
+// once, with no activation: the user need not click into it.
 TEST_F(CssFloatTest, MovingStoresThePlaceAndTinySizesDoNotFail) {
     frmCssFloat& bar = CssFloat();
     bar.resize(300, 100);   // wider than its title needs
@@ -112,8 +112,7 @@ TEST_F(CssFloatTest, MovingStoresThePlaceAndTinySizesDoNotFail) {
     EXPECT_GE(bar.width(), TitleBarWidth(bar.windowTitle())) << "the title stays in full";
 
     bar.LoadCSSBar(&owner);
-    bar.move(20, 40);
-    bar.resize(300, 100);
+    MovedByTheUser(bar, {20, 40}, {300, 100});
     const QRect frame = bar.frameGeometry();
     EXPECT_EQ(CssBarPositionX, frame.x() * 15);
     EXPECT_EQ(CssBarPositionY, frame.y() * 15);
@@ -121,6 +120,6 @@ TEST_F(CssFloatTest, MovingStoresThePlaceAndTinySizesDoNotFail) {
     EXPECT_EQ(CssBarHeight, frame.height() * 15);
 
     // A place that does not fit the stored 16-bit value keeps the old one.
-    bar.move(5000, 40);
+    MovedByTheUser(bar, {5000, 40}, {300, 100});
     EXPECT_EQ(CssBarPositionX, frame.x() * 15);
 }

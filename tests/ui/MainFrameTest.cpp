@@ -1,3 +1,4 @@
+#include "MovedByTheUser.h"
 #include "ScriptedPlatform.h"
 #include "TestAppFolder.h"
 #include "core/KdError.h"
@@ -140,8 +141,7 @@ TEST_F(MainFrame, ClosingWithoutProjectsStoresPlaceAndConfigurationAndEmptiesBac
     sPathVantrel = "/opt/vantrel/vantrel";
     frmMain window;
     Start(window);
-    window.move(150, 120);
-    window.resize(500, 400);
+    MovedByTheUser(window, {150, 120}, {500, 400});
     window.Item("mnuFileExit")->trigger();
 
     EXPECT_TRUE(ended);

@@ -104,6 +104,16 @@ void DragTitleBar(const ShownWindow& shown) {
             " sleep 0.1 mousemove " + At(grip + by) + " sleep 0.1 mouseup 1");
 }
 
+void DragBottomLeftCorner(const ShownWindow& shown) {
+    // On the grip at the left end of the frame's bottom edge.
+    const int edge = shown.frame.bottom() - shown.inside.bottom();
+    const QPoint grip(shown.frame.left() + 2, shown.frame.bottom() - edge / 2);
+    const QRect screen = Screen();
+    const QPoint by(grip.x() - 41 >= screen.left() ? -41 : 41, grip.y() + 27 <= screen.bottom() ? 27 : -27);
+    Xdotool("mousemove " + At(grip) + " sleep 0.1 mousedown 1 sleep 0.1 mousemove " + At(grip + by / 4) +
+            " sleep 0.1 mousemove " + At(grip + by) + " sleep 0.1 mouseup 1");
+}
+
 void ClickCloseBox(const ShownWindow& shown) {
     const QPoint box(shown.frame.right() - TitleHeight(shown) / 2, shown.frame.top() + TitleHeight(shown) / 2);
     Xdotool("mousemove " + At(box) + " sleep 0.1 click 1");

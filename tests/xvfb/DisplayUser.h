@@ -35,6 +35,9 @@ std::optional<ShownWindow> Settled(WId window, int seconds = 60);
 
 // Drags the window's title bar with the mouse, towards the middle of the screen.
 void DragTitleBar(const ShownWindow& shown);
+// Drags the bottom left corner of the window's frame with the mouse, away
+// from the middle of the screen, which resizes the window.
+void DragBottomLeftCorner(const ShownWindow& shown);
 // Clicks the close box at the right end of the window manager's title bar.
 void ClickCloseBox(const ShownWindow& shown);
 

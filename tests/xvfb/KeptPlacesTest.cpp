@@ -147,10 +147,8 @@ TEST(KeptPlaces, WindowsReopenWhereTheyWereClosed) {
                 w.show([&](QWidget& window) {
                     std::optional<ShownWindow> now = SettledWindow(window.winId());
                     if (now && opening == 0) {
-                        // Towards the middle of the screen, so that the whole frame stays on it.
-                        const QPoint middle = window.screen()->availableGeometry().center();
-                        const QPoint towards(window.x() < middle.x() ? 37 : -37, window.y() < middle.y() ? 23 : -23);
-                        window.move(window.pos() + towards);
+                        // By its title bar, towards the middle of the screen.
+                        DisplayUser::DragTitleBar(*now);
                         now = SettledWindow(window.winId());
                     }
                     if (now) shown.push_back(*now);

@@ -8,7 +8,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <cstdlib>
 #include <map>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,7 +31,17 @@ const std::map<std::string, std::string> kTitles = {
 // The help viewer's own place, kept before the first start: another size than the preview's.
 const QRect kHelpPlace(100, 60, 700, 450);
 
-enum class Way { ClosedByCloseBox, LeftOpenAtExit, DraggedThenExit };
+// Where Qt's pixels are one and a half of the screen's (at 144 dots per
+// inch), Qt rounds a window's inside and each side of its frame to its own
+// pixels apart: a frame shown or kept there may be up to two screen pixels
+// off at each edge. Elsewhere frames are equal to the pixel.
+bool SameFrame(const QRect& a, const QRect& b, bool atFraction) {
+    const int slack = atFraction ? 2 : 0;
+    return std::abs(a.left() - b.left()) <= slack && std::abs(a.top() - b.top()) <= slack &&
+           std::abs(a.right() - b.right()) <= slack && std::abs(a.bottom() - b.bottom()) <= slack;
+}
+
+enum class Way { ClosedByCloseBox, LeftOpenAtExit, DraggedThenExit, ResizedThenExit };
 
 // The built program started and ended again and again by a user at the
 // display, in a home of its own: an application folder whose converter is
@@ -37,11 +49,19 @@ enum class Way { ClosedByCloseBox, LeftOpenAtExit, DraggedThenExit };
 class ProgramRestarts : public ::testing::Test {
 protected:
     ProgramRestarts() {
-        std::filesystem::create_directories(home / ".config");
         std::filesystem::create_directories(work / "bin");
         std::filesystem::create_directories(work / "pgn");
         pgn = work / "pgn/club.pgn";
         std::filesystem::copy_file(FixturesDir() + "/pgn/players-cp1252.pgn", pgn);
+        FirstStart();
+    }
+
+    // A home as before the program's first start: nothing stored of its
+    // windows but the help viewer's own place.
+    void FirstStart() {
+        std::filesystem::remove_all(home / ".config");
+        std::filesystem::create_directories(home / ".config");
+        left_.clear();
         auto twips = [](int pixels) { return std::to_string(pixels * 15); };
         WriteBytes(app / "Resource/kordane.cfg",
                    "bCssBarVisible=True\r\nsPathVantrel=" + CopyStandinTo(work / "bin") + "\r\niHelpPosX=" +
@@ -49,13 +69,41 @@ protected:
                        twips(kHelpPlace.width()) + "\r\niHelpHeight=" + twips(kHelpPlace.height()) + "\r\n");
     }
 
-    // One start of the program, the kept windows used in the way given, up to its end.
-    std::string Run(Way way, const std::string& when) {
+    // One start of the program at the font size of dpi (144: one and a half
+    // times the normal one), the kept windows used in the way given, up to its end.
+    std::string Run(Way way, const std::string& when, int dpi = 96) {
+        dpi_ = dpi;
         const ProgramStart start{home / ".config",
-                                 {"HOME=" + home.Path(), "QT_QPA_PLATFORM=xcb", "QT_FONT_DPI=96"},
+                                 {"HOME=" + home.Path(), "QT_QPA_PLATFORM=xcb", "QT_FONT_DPI=" + std::to_string(dpi)},
                                  true};
         return BuiltProgramShowsWindow(app, "Kordane", 60, [&] { return UseWindows(way, when); }, start);
     }
+
+    // What the program stored of its windows' places, in twips: the main
+    // window's in the per-user settings, the others' in its configuration file.
+    std::string StoredPlaces() const {
+        static const std::regex place("^(Main|CssBar|iHtmPreview|iHelp)(Left|Top|Pos|Width|Height)[^\\r\\n]*",
+                                      std::regex::multiline);
+        std::string stored;
+        for (const std::string& text : {ReadBytes(home / ".config/Kordane/Kordane.conf"),
+                                       ReadBytes(app / "Resource/kordane.cfg")})
+            for (std::sregex_iterator m(text.begin(), text.end(), place), end; m != end; ++m) stored += m->str() + " ";
+        return stored;
+    }
+
+    // The main window's stored frame, in screen pixels.
+    QRect StoredMainFrame() const {
+        const std::string text = ReadBytes(home / ".config/Kordane/Kordane.conf");
+        auto pixels = [&](const char* name) {
+            std::smatch m;
+            std::regex_search(text, m, std::regex(std::string(name) + "=(-?\\d+)"));
+            return m.empty() ? -1 : std::stoi(m[1]) / 15;
+        };
+        return QRect(pixels("MainLeft"), pixels("MainTop"), pixels("MainWidth"), pixels("MainHeight"));
+    }
+
+    // The frames the windows came back with at the last start.
+    std::map<std::string, QRect> cameBack_;
 
 private:
     std::string UseWindows(Way way, const std::string& when) {
@@ -69,17 +117,18 @@ private:
             Check(name, *settled, when);
         }
         if (std::string problem = UseHelpViewer(windows[kMain], way, when); !problem.empty()) return problem;
-        if (way == Way::DraggedThenExit) {
-            // The window dragged last is on top, so each title bar is in sight when it is dragged.
-            for (const char* name : {kMain, kPreview, kCssText}) DragTitleBar(shown[name]);
+        if (way == Way::DraggedThenExit || way == Way::ResizedThenExit) {
+            // The window dragged last is on top, so each title bar (or corner) is in sight when it is dragged.
+            for (const char* name : {kMain, kPreview, kCssText})
+                way == Way::DraggedThenExit ? DragTitleBar(shown[name]) : DragBottomLeftCorner(shown[name]);
             for (const auto& [name, id] : windows) {
                 std::optional<ShownWindow> settled = Settled(id);
                 if (!settled) return name + " was not shown and framed after the drag";
                 shown[name] = *settled;
                 OnScreen(name, *settled, "after the drag " + when);
             }
+            for (const auto& [name, place] : shown) UserLeft(name, place.frame);
         }
-        for (const auto& [name, place] : shown) left_[name] = place.frame;
         if (way == Way::ClosedByCloseBox) {
             for (const char* name : {kCssText, kPreview, kMain}) {
                 ClickCloseBox(shown[name]);
@@ -147,7 +196,8 @@ private:
         std::optional<ShownWindow> shown = help ? Settled(*help) : std::nullopt;
         if (!shown) return "the help viewer was not shown and framed; shown: " + ShownTitles();
         if (first) {
-            EXPECT_EQ(Describe(kHelpPlace), Describe(shown->frame)) << "the help viewer's own place";
+            EXPECT_TRUE(SameFrame(kHelpPlace, shown->frame, dpi_ != 96))
+                << "the help viewer's own place: " << Describe(shown->frame);
         }
         Check(kHelp, *shown, when);
         if (way == Way::DraggedThenExit) {
@@ -155,8 +205,8 @@ private:
             shown = Settled(*help);
             if (!shown) return "the help viewer was not shown and framed after the drag";
             OnScreen(kHelp, *shown, "after the drag " + when);
+            UserLeft(kHelp, shown->frame);
         }
-        left_[kHelp] = shown->frame;
         ClickCloseBox(*shown);
         return WaitGone(*help) ? "" : "the close box did not close the help viewer";
     }
@@ -166,18 +216,34 @@ private:
                                                     << Describe(shown.frame);
     }
 
-    // The window is where the user left it at the last start; at its first start, where it came.
+    // The window is where the user left it at the last start; at its first
+    // start at this font size, where it came. A size the window took at the
+    // other font size, which the user never set, does not count.
     void Check(const std::string& name, const ShownWindow& shown, const std::string& when) {
         OnScreen(name, shown, when);
-        if (!left_.count(name)) left_[name] = shown.frame;
-        EXPECT_EQ(Describe(left_[name]), Describe(shown.frame)) << "the " << name << " " << when;
+        cameBack_[name] = shown.frame;
+        Left& left = left_[name][dpi_];
+        if (left.frame.isNull()) left = {shown.frame, dpi_};
+        EXPECT_TRUE(SameFrame(left.frame, shown.frame, left.dpi != 96 || dpi_ != 96))
+            << "the " << name << " " << when << " at " << dpi_ << " dpi: left at " << Describe(left.frame)
+            << ", back at " << Describe(shown.frame);
+    }
+
+    // The user moved or resized the window: it comes back so at either font size.
+    void UserLeft(const std::string& name, const QRect& frame) {
+        for (int dpi : {96, 144}) left_[name][dpi] = {frame, dpi_};
     }
 
     TestAppFolder app;
     TempDir home, work;
     std::string pgn;
     int starts_ = 0;
-    std::map<std::string, QRect> left_;   // where the user left each window
+    int dpi_ = 96;
+    struct Left {
+        QRect frame;
+        int dpi = 96;   // the font size it was left at
+    };
+    std::map<std::string, std::map<int, Left>> left_;   // where the user left each window, by font size
 };
 
 }  // namespace
@@ -197,6 +263,46 @@ TEST_F(ProgramRestarts, KeptWindowsComeBackWhereTheUserLeftThem) {
             const std::string when = "at start " + std::to_string(start) + " (" + name + ")";
             SCOPED_TRACE(when);
             ASSERT_EQ("", Run(way, when));
+        }
+    }
+}
+
+// Started again and again at the normal font size and at one and a half times
+// it (144 dots per inch, where Qt's pixels are one and a half of the
+// screen's), the windows left as they came: the places stored stay as they
+// were, to the twip, and each window comes back with the frame it had at
+// that font size before, the main window at the normal one with the frame
+// stored for it. A size the user set at the larger font size comes back at
+// the normal one.
+TEST_F(ProgramRestarts, SizesTheUserNeverSetStayAsStoredAcrossFontSizes) {
+    struct Crossing {
+        const char* name;
+        std::vector<std::pair<int, Way>> starts;   // dots per inch, and what the user does
+    };
+    const Crossing crossings[] = {
+        {"normal, larger, normal", {{96, Way::LeftOpenAtExit}, {144, Way::LeftOpenAtExit}, {96, Way::LeftOpenAtExit},
+                                    {144, Way::LeftOpenAtExit}}},
+        {"larger, again and again", {{144, Way::LeftOpenAtExit}, {144, Way::LeftOpenAtExit},
+                                     {144, Way::LeftOpenAtExit}, {96, Way::LeftOpenAtExit}}},
+        {"resized at the larger size", {{96, Way::LeftOpenAtExit}, {144, Way::ResizedThenExit},
+                                        {96, Way::LeftOpenAtExit}, {144, Way::LeftOpenAtExit}}},
+    };
+    for (const Crossing& crossing : crossings) {
+        FirstStart();
+        std::string stored;
+        for (size_t start = 0; start < crossing.starts.size(); ++start) {
+            const auto [dpi, way] = crossing.starts[start];
+            const std::string when = std::string(crossing.name) + ": start " + std::to_string(start + 1);
+            SCOPED_TRACE(when + " at " + std::to_string(dpi) + " dpi");
+            const QRect storedMain = StoredMainFrame();
+            ASSERT_EQ("", Run(way, when, dpi));
+            if (start > 0 && dpi == 96) {
+                EXPECT_EQ(Describe(storedMain), Describe(cameBack_[kMain])) << "the main window as stored";
+            }
+            if (start > 0 && way == Way::LeftOpenAtExit) {
+                EXPECT_EQ(stored, StoredPlaces()) << "the stored places, no window moved or resized";
+            }
+            stored = StoredPlaces();
         }
     }
 }

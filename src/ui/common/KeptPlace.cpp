@@ -5,7 +5,9 @@
 #include <QEvent>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 
 KeptPlace::KeptPlace(QWidget& window, std::function<void(const PixelRect&)> keep)
@@ -17,15 +19,52 @@ void KeptPlace::Restore(const PixelRect& place, int minWidth, int minHeight) {
     PlaceFrameOnScreen(window_, place, minWidth, minHeight);
 }
 
+void KeptPlace::KeepFirstPlace() { stored_ = false; }
+
 void KeptPlace::KeepNow() {
-    if (window_.isVisible() && !window_.isMinimized()) keep_(FrameOnScreen(window_));
+    if (!stored_) Keep();
+}
+
+void KeptPlace::Keep() {
+    if (!window_.isVisible() || window_.isMinimized()) return;
+    keep_(FrameOnScreen(window_));
+    stored_ = true;
 }
 
 bool KeptPlace::eventFilter(QObject*, QEvent* event) {
-    // Before the window manager has framed a newly shown window its frame is
-    // a guess; the move that framing makes follows and is kept instead.
-    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) KeepNow();
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) Follow(event->spontaneous());
     return false;
+}
+
+bool KeptPlace::AskedFor(const QRect& inside, const QRect& frame) const {
+    // The window manager frames a window with its frame where the program
+    // put the window, or, where Qt's pixels are a fraction of the screen's,
+    // a pixel off it.
+    auto framing = [&](const QRect& asked) {
+        return inside.size() == asked.size() && std::abs(frame.x() - asked.x()) <= 1 &&
+               std::abs(frame.y() - asked.y()) <= 1;
+    };
+    return std::any_of(askedFor_.begin(), askedFor_.end(),
+                       [&](const QRect& asked) { return asked == inside || framing(asked); });
+}
+
+void KeptPlace::Follow(bool fromWindowSystem) {
+    const QRect inside = window_.geometry();
+    const QRect frame = window_.isVisible() ? ShownFrame(window_) : QRect();
+    if (!fromWindowSystem) {
+        // The window manager may yet tell of a place the program asked for before this one.
+        askedFor_.push_back(inside);
+        if (askedFor_.size() > 8) askedFor_.pop_front();
+        shownFrame_ = frame;
+        return;
+    }
+    // Only the user moves or resizes a framed window through the window manager.
+    const bool framed = window_.isVisible() && !window_.isMinimized() && frame != inside;
+    if (framed && frame != shownFrame_ && !AskedFor(inside, frame)) {
+        askedFor_.clear();
+        Keep();
+    }
+    shownFrame_ = frame;
 }
 
 namespace {

@@ -116,6 +116,7 @@ frmHtmPreview::frmHtmPreview(bool helpViewer, QWidget* parent) : QDialog(parent)
     place_ = new KeptPlace(*this, helpViewer_ ? KeepInTwips(iHelpPosX, iHelpPosY, iHelpWidth, iHelpHeight)
                                               : KeepInTwips(iHtmPreviewPosX, iHtmPreviewPosY, iHtmPreviewWidth,
                                                             iHtmPreviewHeight));
+    if (helpViewer_ && !(iHelpWidth > 0 && iHelpHeight > 0)) place_->KeepFirstPlace();
     place_->Restore(place);
     bHtmPreviewLoaded = true;
 }

@@ -268,6 +268,7 @@ void frmMain::MDIForm_Load() {
         const PixelRect first = FirstStartPlacement({avail.x(), avail.y(), avail.width(), avail.height()});
         move(first.left, first.top);
         resize(first.width, first.height);
+        place_->KeepFirstPlace();
     }
 
     SetItemEnabled("mnuFileClose", false);

@@ -66,11 +66,13 @@ frmCssFloat::frmCssFloat() : QWidget(nullptr, Qt::Tool), txtCssBlock_(new QPlain
     layout->setContentsMargins(1, 1, 1, 1);
     layout->addWidget(txtCssBlock_);
 
+    const bool stored = CssBarPositionX && CssBarPositionY && CssBarWidth && CssBarHeight;
     if (CssBarPositionX == 0) CssBarPositionX = 7215;
     if (CssBarPositionY == 0) CssBarPositionY = 1695;
     if (CssBarWidth == 0) CssBarWidth = 4335;
     if (CssBarHeight == 0) CssBarHeight = 2175;
     place_ = new KeptPlace(*this, KeepInTwips(CssBarPositionX, CssBarPositionY, CssBarWidth, CssBarHeight));
+    if (!stored) place_->KeepFirstPlace();
     place_->Restore(PlaceFromTwips(CssBarPositionX, CssBarPositionY, CssBarWidth, CssBarHeight));
     loaded = this;
     bCssBarLoaded = true;
