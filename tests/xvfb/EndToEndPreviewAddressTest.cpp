@@ -18,9 +18,10 @@ namespace {
 // there until the test runs the event loop.
 void X(const std::string& arguments) { ASSERT_EQ(0, std::system(("xdotool " + arguments).c_str())) << arguments; }
 
+// No waiting for the pointer to arrive: it may be there already, and the server keeps the order.
 void ClickAt(QWidget& widget, const QPoint& inside) {
     const QPoint at = widget.mapToGlobal(inside);
-    X("mousemove --sync " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click 1");
+    X("mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click 1");
 }
 
 QString Quoted(const std::string& text) { return QString::fromStdString(text); }
@@ -44,7 +45,6 @@ void TypeAddress(frmHtmPreview& preview, const std::string& text) {
     QLineEdit& box = *preview.cboAddress()->lineEdit();
     // The user clicks once the window is on the screen.
     ASSERT_TRUE(PumpUntil([&] { return preview.isVisible() && preview.testAttribute(Qt::WA_Mapped); }, 30));
-    X("windowactivate --sync " + std::to_string(preview.winId()));
     ClickAt(box, box.rect().center());
     // The combo box takes the focus for its text.
     ASSERT_TRUE(PumpUntil([&] { return QApplication::focusWidget() == preview.cboAddress(); }, 30))

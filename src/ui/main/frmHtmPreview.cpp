@@ -98,7 +98,13 @@ frmHtmPreview::frmHtmPreview(bool helpViewer, QWidget* parent) : QDialog(parent)
     };
     // The address box follows the page as its navigation commits, so it shows
     // the page even when the engine never reports that page's end of load.
-    events.urlChanged = [this](const QUrl& url) { ShowAddress(url); };
+    events.urlChanged = [this](const QUrl& url) {
+        ShowAddress(url);
+        ShowCaption();
+    };
+    // The title follows the page shown in whatever order the engine reports
+    // its address, its title and its end of load.
+    events.titleChanged = [this] { ShowCaption(); };
     browser_ = MakeBrowserView(this, events);
     browser_->Widget()->setObjectName("brwPreview");
 
@@ -181,7 +187,11 @@ void frmHtmPreview::timTimer_Timer() {
         return;
     }
     timer_->stop();
-    setWindowTitle(QString::fromStdString(LocationName()));
+    ShowCaption();
+}
+
+void frmHtmPreview::ShowCaption() {
+    if (!busy_) setWindowTitle(QString::fromStdString(LocationName()));
 }
 
 void frmHtmPreview::Navigate(const std::string& address) {
@@ -213,7 +223,7 @@ void frmHtmPreview::cboAddress_Click() {
 }
 
 void frmHtmPreview::DownloadComplete() {
-    setWindowTitle(QString::fromStdString(LocationName()));
+    ShowCaption();
     ShowAddress(browser_->Url());
 }
 
@@ -241,7 +251,7 @@ void frmHtmPreview::tbToolBar_ButtonClick(const std::string& key) {
         timer_->stop();
         browser_->Stop();
         busy_ = false;
-        setWindowTitle(QString::fromStdString(LocationName()));
+        ShowCaption();
     } else if (key == "Refresh") {
         if (!helpViewer_) {
             if (frmMain* main = MainForm()) main->View().PreviewAgain();
