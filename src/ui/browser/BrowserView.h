@@ -22,6 +22,8 @@ public:
         // The address of the page shown changed, as soon as its navigation
         // commits, whether or not its end of load is ever reported.
         std::function<void(const QUrl& url)> urlChanged;
+        // The page's title changed; it may come before or after the end of load.
+        std::function<void()> titleChanged;
     };
 
     virtual ~BrowserView() = default;

@@ -33,8 +33,15 @@ public:
             EndIfIdle(info.status() == QWebEngineLoadingInfo::LoadSucceededStatus);
         });
         connect(this, &QWebEngineView::urlChanged, this, [this](const QUrl& url) {
-            if (url == asked_) awaitingStart_ = false;
             if (events_.urlChanged) events_.urlChanged(url);
+            // A move to an anchor of the page shown reports no load of its own.
+            if (url == asked_ && awaitingStart_) {
+                awaitingStart_ = false;
+                EndIfIdle(true);
+            }
+        });
+        connect(this, &QWebEngineView::titleChanged, this, [this] {
+            if (events_.titleChanged) events_.titleChanged();
         });
         // Should the engine never report the asked navigation's start, the
         // window's wait still ends once the engine is idle.
@@ -51,7 +58,12 @@ public:
         asked_ = url;
         awaitingStart_ = true;
         startGuard_.start();
-        setUrl(url);
+        // Not setUrl: that reports the asked address as the page's at once,
+        // before the engine has started it, so that an end it then reports
+        // of an earlier load (the empty page shown during a run) would end
+        // the wait, and a move to an anchor of the page would never report
+        // its address.
+        load(url);
     }
     QUrl Url() const override { return url(); }
     QString Title() const override { return title(); }

@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QStyle>
 #include <QTimer>
@@ -26,16 +28,22 @@ frmHtmPreview* previewWindow = nullptr;
 bool showingHelp = false;
 std::function<void(const std::string&)> helpViewerOverride;
 
-QUrl AddressToUrl(const std::string& address) {
+// An address as the browser opens it: a URL as it stands, a path as a local
+// file (an anchor after "#"), "~/" as the home folder, a name beside the page
+// shown (in folder) as that file when it is there, anything else as the web
+// address a browser makes of it.
+QUrl AddressToUrl(const std::string& address, const QString& folder = QString()) {
     QString text = QString::fromStdString(address);
-    if (text.contains("://")) return QUrl(text);
-    if (text.startsWith('/')) {
-        int hash = text.indexOf('#');
-        QUrl url = QUrl::fromLocalFile(hash < 0 ? text : text.left(hash));
-        if (hash >= 0) url.setFragment(text.mid(hash + 1));
-        return url;
-    }
-    return QUrl::fromUserInput(text);
+    if (text.contains("://") || text.startsWith("about:")) return QUrl(text);
+    if (text.startsWith("~/")) text = QDir::homePath() + text.mid(1);
+    const int hash = text.indexOf('#');
+    QString path = hash < 0 ? text : text.left(hash);
+    if (!path.startsWith('/') && !folder.isEmpty() && QFileInfo::exists(QDir(folder).filePath(path)))
+        path = QDir(folder).filePath(path);
+    if (!path.startsWith('/')) return QUrl::fromUserInput(text);
+    QUrl url = QUrl::fromLocalFile(QDir::cleanPath(path));
+    if (hash >= 0) url.setFragment(text.mid(hash + 1));
+    return url;
 }
 
 // What the preview shows when the last run made no page.
@@ -90,7 +98,13 @@ frmHtmPreview::frmHtmPreview(bool helpViewer, QWidget* parent) : QDialog(parent)
     };
     // The address box follows the page as its navigation commits, so it shows
     // the page even when the engine never reports that page's end of load.
-    events.urlChanged = [this](const QUrl& url) { ShowAddress(url); };
+    events.urlChanged = [this](const QUrl& url) {
+        ShowAddress(url);
+        ShowCaption();
+    };
+    // The title follows the page shown in whatever order the engine reports
+    // its address, its title and its end of load.
+    events.titleChanged = [this] { ShowCaption(); };
     browser_ = MakeBrowserView(this, events);
     browser_->Widget()->setObjectName("brwPreview");
 
@@ -100,6 +114,10 @@ frmHtmPreview::frmHtmPreview(bool helpViewer, QWidget* parent) : QDialog(parent)
     layout->addWidget(toolBar_);
     layout->addWidget(browser_->Widget(), 1);
 
+    // Enter opens the text as typed: the box neither keeps it as an entry nor
+    // swaps it for an entry that matches it but for case.
+    address_->setDuplicatesEnabled(true);
+    connect(address_->lineEdit(), &QLineEdit::returnPressed, this, [this] { cboAddress_Click(); });
     connect(address_, qOverload<int>(&QComboBox::activated), this, [this] { cboAddress_Click(); });
 
     // Form_Load
@@ -170,11 +188,18 @@ void frmHtmPreview::timTimer_Timer() {
         return;
     }
     timer_->stop();
-    setWindowTitle(QString::fromStdString(LocationName()));
+    ShowCaption();
+}
+
+void frmHtmPreview::ShowCaption() {
+    if (!busy_) setWindowTitle(QString::fromStdString(LocationName()));
 }
 
 void frmHtmPreview::Navigate(const std::string& address) {
     if (home_.empty()) home_ = address;
+    // A name typed without a folder is looked for beside the page shown.
+    const QUrl shown = browser_->Url();
+    const QString folder = shown.isLocalFile() ? QFileInfo(shown.toLocalFile()).absolutePath() : QString();
     // No address: an empty page, which joins neither the history nor Home,
     // under an empty address box: the earlier address is no longer shown.
     if (address.empty()) {
@@ -183,21 +208,23 @@ void frmHtmPreview::Navigate(const std::string& address) {
         address_->clearEditText();
         bUpdatingAddresses_ = false;
     }
-    browser_->Load(address.empty() ? kNoPage : AddressToUrl(address));
+    browser_->Load(address.empty() ? kNoPage : AddressToUrl(address, folder));
     busy_ = true;
 }
 
 void frmHtmPreview::cboAddress_Click() {
     if (bUpdatingAddresses_) return;
+    std::string address = address_->currentText().trimmed().toStdString();
+    // Enter on an empty box opens nothing.
+    if (address.empty()) return;
     timer_->start();
-    std::string address = address_->currentText().toStdString();
     if (NeedsSecurityAlert(address))
         platform().MsgBox(SecurityAlertText(), MsgButtons::OK, MsgIcon::Critical, "Security Alert");
     Navigate(address);
 }
 
 void frmHtmPreview::DownloadComplete() {
-    setWindowTitle(QString::fromStdString(LocationName()));
+    ShowCaption();
     ShowAddress(browser_->Url());
 }
 
@@ -225,7 +252,7 @@ void frmHtmPreview::tbToolBar_ButtonClick(const std::string& key) {
         timer_->stop();
         browser_->Stop();
         busy_ = false;
-        setWindowTitle(QString::fromStdString(LocationName()));
+        ShowCaption();
     } else if (key == "Refresh") {
         if (!helpViewer_) {
             if (frmMain* main = MainForm()) main->View().PreviewAgain();

@@ -62,6 +62,8 @@ protected:
 
 private:
     void DownloadComplete();
+    // Unless a page is loading, the caption shows the page's title.
+    void ShowCaption();
     // Puts the shown page's address first in the address box and its history.
     void ShowAddress(const QUrl& shown);
     std::string LocationName() const;
