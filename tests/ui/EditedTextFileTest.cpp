@@ -232,6 +232,38 @@ TEST(EditedTextFile, AWholeTextPutBackKeepsTheLinesItDidNotChange) {
                                "[White \"A\"]\n[Result \"0-1\"]\r\n[WhiteElo \"1\"]\r\n\n1. d4 0-1\n");
 }
 
+// Lines that many games hold alike, the line ends of the games differing: a
+// line taken out of each game at once (the whole text replaced, as the undo
+// of an edit in many places reports it), every line keeps its own line end.
+TEST(EditedTextFile, LinesThatRepeatKeepTheirOwnLineEndsAroundAnEditInEachGame) {
+    ScriptedPlatform p;
+    TempDir dir;
+    const struct {
+        const char* name;
+        std::string before;
+        QString text;
+        std::string after;
+    } cases[] = {
+        // Each game's tag line is in the file twice, once on either side of a line held once.
+        {"a line taken out of each game", "[a]\r\n[T]\r\n[b]\n[T]\n[c]\r\n[T]\r\nU\n[a]\n[T]\n[b]\r\n[T]\r\n[c]\n[T]\n",
+         "[a]\n[b]\n[c]\nU\n[a]\n[b]\n[c]\n", "[a]\r\n[b]\n[c]\r\nU\n[a]\n[b]\r\n[c]\n"},
+        {"a line taken out of games all alike", "[R]\r\n[T]\r\n\r\n[R]\r\n[T]\r\n\r\n[R]\n[T]\n\n[R]\n[T]\n\n[R]\r\n[T]\r\n\r\n",
+         "[R]\n\n[R]\n\n[R]\n\n[R]\n\n[R]\n\n", "[R]\r\n\r\n[R]\r\n\r\n[R]\n\n[R]\n\n[R]\r\n\r\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = dir / "t.pgn";
+        WriteBytes(path, c.before);
+        EditedTextFile file;
+        ASSERT_TRUE(file.Load(path));
+        PlainTextArea area;
+        file.Show(area);
+        area.Select(0, int(area.PlainText().size()));
+        area.ReplaceSelection(c.text);
+        ASSERT_TRUE(file.Save(path, area, SayYes));
+        EXPECT_EQ(ReadBytes(path), c.after) << c.name;
+    }
+}
+
 TEST(EditedTextFile, ASecondSaveKeepsWhatTheFirstWrote) {
     ScriptedPlatform p;
     TempDir dir;

@@ -636,6 +636,99 @@ TEST_F(PgnEditorWindowTest, OneUndoTakesBackTheTagsUpdateAlsoAfterASave) {
     }
 }
 
+// A season of club games as the tags update meets it in a large file: lines
+// that many games hold alike (event, site, ratings, the same opening),
+// Windows-1252, line ends CR LF and, every third run of four games, LF. Each
+// of 400 players plays White in some games and Black in others. The games of
+// the players updated(player) says have a title "GM" added behind the Result
+// line (with CR LF, the file's most frequent line end) or, without titles,
+// the rating "985" in place of "2400".
+std::string SeasonGames(const std::function<bool(int)>& updated = [](int) { return false; }, bool titles = false) {
+    std::string text;
+    for (int game = 0; game < 1500; ++game) {
+        const std::string eol = game / 4 % 3 == 2 ? "\n" : "\r\n";
+        const int white = game % 400, black = (game * 7 + 3) % 400;
+        auto line = [&](const std::string& content) { text += content + eol; };
+        line("[Event \"Club\"]");
+        line("[Site \"Tr\xF8ndelag\"]");
+        line("[White \"Player " + std::to_string(white) + "\"]");
+        line("[Black \"Player " + std::to_string(black) + "\"]");
+        line("[Result \"1-0\"]");
+        if (titles && updated(white)) text += "[WhiteTitle \"GM\"]\r\n";
+        if (titles && updated(black)) text += "[BlackTitle \"GM\"]\r\n";
+        line(std::string("[WhiteElo \"") + (!titles && updated(white) ? "985" : "2400") + "\"]");
+        line(std::string("[BlackElo \"") + (!titles && updated(black) ? "985" : "2400") + "\"]");
+        line("");
+        line("1. e4 e5 2. Nf3 {\x80 good} 1-0");
+        line("");
+    }
+    return text;
+}
+
+// Empty when the bytes are those wanted, else where they first differ, briefly.
+std::string Difference(const std::string& bytes, const std::string& wanted) {
+    const auto [at, _] = std::mismatch(bytes.begin(), bytes.end(), wanted.begin(), wanted.end());
+    if (at == bytes.end() && bytes.size() == wanted.size()) return "";
+    const size_t from = size_t(at - bytes.begin());
+    return "from byte " + std::to_string(from) + ": \"" + bytes.substr(from, 40) + "\" instead of \"" +
+           wanted.substr(from, 40) + "\"";
+}
+
+// The tags update over a few, many or all games of a large file, adding
+// lines or replacing values: one Ctrl+Z takes it back whether or not the file
+// was saved since, Ctrl+Shift+Z brings it back, and each save writes every
+// line the text holds with its own bytes, line end and all.
+TEST_F(PgnEditorWindowTest, UndoAndRedoOfTheTagsUpdateKeepEveryLinesBytesAlsoAfterASave) {
+    const struct {
+        const char* shape;
+        std::function<bool(int)> updated;   // the players updated
+        bool titles;   // a title added, else the rating replaced
+    } shapes[] = {
+            {"one player's title added", [](int player) { return player == 17; }, true},
+            {"one player's rating replaced", [](int player) { return player == 17; }, false},
+            {"every tenth player's title added", [](int player) { return player % 10 == 0; }, true},
+            {"every tenth player's rating replaced", [](int player) { return player % 10 == 0; }, false},
+            {"every player's title added", [](int) { return true; }, true},
+            {"every player's rating replaced", [](int) { return true; }, false},
+    };
+    const std::string opened = SeasonGames();
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(shape.shape);
+        const std::string updated = SeasonGames(shape.updated, shape.titles);
+        WebPage& page = AddProject("normal", {{"season.pgn", opened}});
+        frmPgnEdit& editor = OpenEditor();
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_EQ(focus, editor.rtbText);
+        const std::string path = SourceOf(page, 1).FilePath();
+        SourceOf(page, 1).MakePlayerList();
+        for (int player = 0; player < 400; ++player) {
+            if (!shape.updated(player)) continue;
+            Player& values = *SourceOf(page, 1).Players().Find("Player " + std::to_string(player));
+            shape.titles ? values.SetTitle("GM") : values.SetElo("985");
+        }
+        auto update = [&] {
+            if (!shape.titles) p.ExpectBox(MsgResult::Yes, "Replace?");
+            editor.Item("mnuPlayersTags(0)")->trigger();
+        };
+        auto pressAndSave = [&](int key, Qt::KeyboardModifiers modifiers) {
+            PressKey(focus, key, modifiers);
+            PressKey(focus, Qt::Key_S, Qt::ControlModifier);
+            return ReadBytes(path);
+        };
+
+        update();
+        EXPECT_EQ(Difference(pressAndSave(Qt::Key_Z, Qt::ControlModifier), opened), "") << "not saved between";
+        update();
+        PressKey(focus, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(Difference(ReadBytes(path), updated), "") << "saved";
+        EXPECT_EQ(Difference(pressAndSave(Qt::Key_Z, Qt::ControlModifier), opened), "") << "undone after the save";
+        EXPECT_EQ(Difference(pressAndSave(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier), updated), "")
+                << "redone";
+        editor.Item("mnuFileClose")->trigger();
+        Settle();
+    }
+}
+
 }  // namespace
 
 namespace {
