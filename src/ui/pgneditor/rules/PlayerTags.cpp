@@ -117,12 +117,11 @@ size_t CountLineFeeds(const std::string& text, size_t from, size_t to) {
 }
 
 // Where the new lines of a header go, from its Result tag (next: the tag
-// after it). Behind the line
-// that holds the tag's "]" when only blanks and whole tags follow it there.
-// Otherwise they would stand in the movetext or a comment, so they go right
-// behind the line's last whole tag (inline); before a tag that runs on
-// beyond the line, which the walk puts on a line of its own, they go ahead
-// of it on lines of their own.
+// after it). Behind the line that holds the tag's "]" when only blanks and
+// whole tags follow it there. Otherwise they would stand in the movetext or
+// a comment, so they go right behind the line's last whole tag (inline);
+// before a tag that runs on beyond the line, which the walk puts on a line
+// of its own, they go ahead of it on lines of their own.
 struct ResultPlace {
     size_t insert;
     bool inLine;
