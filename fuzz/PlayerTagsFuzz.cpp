@@ -89,14 +89,18 @@ std::string MakePgn(Choices& c) {
 }
 
 // What a game holds besides its tags: its text without the tags and without
-// line feeds (the update may add both, and nothing else).
+// line feeds (the update may add both, and nothing else). A tag that no "]"
+// closes counts as text: the update leaves it as it is.
 std::string MovesAndComments(const std::string& text, const PgnReading& reading, size_t game) {
     const size_t from = static_cast<size_t>(reading.index.FromPos[game]) - 1;
-    const size_t to = static_cast<size_t>(reading.index.ToPos[game]);
+    // A reading that ends at such a tag gives its last game no end: the text's.
+    const GamePositions& ends = reading.index.ToPos;
+    const size_t to = game < ends.size() ? static_cast<size_t>(ends[game]) : text.size();
     std::string kept;
     size_t at = from;
     for (const PgnReading::TagSpan& tag : reading.tags) {
         if (tag.open < from || tag.open >= to) continue;
+        if (tag.close == std::string::npos) break;
         kept.append(text, at, tag.open - at);
         at = tag.close + 1;
     }
@@ -253,13 +257,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz.TakeBoxes();
 
     // A tag that no "]" closes ends the reading of the text, and the update
-    // may close it; such a text is left out of the comparison.
+    // ends there too: lines behind it would close it.
     const PgnReading before = ReadPgnPlainly(text);
-    if (!ReadToTheEnd(before)) return 0;
     if (!braceLeftOpen)
         for (const TagEdit& change : changes) CheckWrittenValues(players, text, before.tags, change);
     const PgnReading after = ReadPgnPlainly(once);
-    FUZZ_CHECK(ReadToTheEnd(after));
+    FUZZ_CHECK(ReadToTheEnd(after) == ReadToTheEnd(before));
     FUZZ_CHECK(after.index.GameNumbers.size() == before.index.GameNumbers.size());
     for (size_t g = 0; g < before.index.GameNumbers.size(); ++g)
         FUZZ_CHECK_SAME(MovesAndComments(once, after, g), MovesAndComments(text, before, g));

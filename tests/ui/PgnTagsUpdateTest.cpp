@@ -1,10 +1,14 @@
 #include "pgneditor/rules/PlayerTags.h"
 
+#include "PgnReference.h"
 #include "ScriptedPlatform.h"
 #include "core/SharedState.h"
 #include "project/Players.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -223,6 +227,95 @@ TEST_F(PlayerTagsTest, FaultsInTheTextStopTheRunKeepingWhatWasDone) {
     platform.ExpectBox(MsgResult::OK, "Missing Curly Bracket");
     EXPECT_EQ(Run(Game() + "{never closed\n" + Game()), Game(kAllSix) + "{never closed\n" + Game());
     EXPECT_EQ(platform.boxes.back().text, "Missing } to mark end of comment that begins in line 17");
+}
+
+// Tag lines whose end the game index finds in its own way: values without
+// quotes, escaped quotes in and out of a value, a value left open at its
+// line's end, a tag that no "]" closes. A game before them is updated alike;
+// the games read from the text stay the same and a second run changes nothing.
+TEST_F(PlayerTagsTest, OddTagLinesAreReadAsTheGameIndexReadsThem) {
+    struct Case {
+        const char* what;
+        std::string game;     // a game of Smith against Jones behind Game()
+        std::string behind;   // the new lines go behind this text of game; "": the run ends at it
+        int boxLine = 0;      // the line of the tag that no "]" closes
+    };
+    const std::string sides = "[White \"Smith\"]\n[Black \"Jones\"]\n";
+    const Case cases[] = {
+        {"an escaped quote in a quoted value", sides + "[Result \"1-0 \\\"]\\\" x\"]\n\n1-0\n",
+         "x\"]\n"},
+        {"a value without quotes", sides + "[Result 1-0]\n\n1-0\n", "1-0]\n"},
+        {"a value without quotes whose escaped quote opens a string closed on the line",
+         sides + "[Result a \\\" b\"]\n\n1-0\n", "b\"]\n"},
+        {"a value without quotes whose escaped quote opens a string left open: the line's \"]\" ends it",
+         sides + "[Result a \\\" b]\n[Round \"2\"]\n\n1-0\n", "b]\n"},
+        {"a value left open at the line's end ends at the line's \"]\"", sides + "[Result \"1-0]\n\n1-0\n",
+         "1-0]\n"},
+        {"a value left open at the line's end runs to the next \"]\", a line further",
+         sides + "[Result \"1-0\n[Round \"2\"]\n\n1-0\n", "\"2\"]\n"},
+        {"an escaped quote in an unquoted value opens a string that a comment's quote closes: no \"]\" follows",
+         sides + "[Result a \\\" b] 1. e4 { \" 1.\n1. e4\n\n", "", 19},
+        {"a Result tag without its \"]\"", sides + "[Result \"1-0\"\n\n1. e4 1-0\n", "", 19},
+        {"a tag without its \"]\" behind the Result tag on its line",
+         sides + "[Result \"1-0\"] [Annotator \"x\"\n\n1-0\n", "", 19},
+        {"a tag without its \"]\" behind the Result line", sides + "[Result \"1-0\"]\n[Annotator \"x\n\n1-0\n",
+         "", 20},
+    };
+    auto withLines = [](std::string text, const std::string& behind) {
+        return text.insert(text.find(behind) + behind.size(), kAllSix);
+    };
+    auto crOnly = [](std::string text) {
+        std::replace(text.begin(), text.end(), '\n', '\r');
+        return text;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string first = Game();
+        const std::string updated = withLines(first, "[Result \"1-0\"]\n");
+        const std::string lf = first + c.game, crlf = CrLf(first) + CrLf(c.game);
+        struct Form {
+            const char* name;
+            std::string in;
+            std::optional<std::string> out;   // none: as the walk reads no line, nothing is checked
+        };
+        const Form forms[] = {
+            {"LF", lf, updated + (c.behind.empty() ? c.game : withLines(c.game, c.behind))},
+            {"CR LF", crlf,
+             withLines(CrLf(first), CrLf("[Result \"1-0\"]\n")) +
+                     (c.behind.empty() ? CrLf(c.game) : withLines(CrLf(c.game), CrLf(c.behind)))},
+            {"CR", crOnly(lf), std::nullopt},
+        };
+        for (const Form& form : forms) {
+            SCOPED_TRACE(form.name);
+            const bool stops = c.boxLine > 0 && form.out;
+            if (stops) platform.ExpectBox(MsgResult::OK, "Missing Square Bracket");
+            const TagEdits changes = PlayerTagsUpdate(players, "").Changes(form.in);
+            EXPECT_EQ(platform.boxes.size(), stops ? 1u : 0u);
+            if (stops && platform.boxes.size() == 1) {
+                EXPECT_EQ(platform.boxes[0].text,
+                          "Missing ] to mark end of tag that begins in line " + std::to_string(c.boxLine));
+            }
+            // Whole lines are inserted; not a byte of the text goes or comes twice.
+            for (const TagEdit& change : changes) EXPECT_EQ(change.removed, 0u);
+            const std::string once = WithChanges(form.in, changes);
+            if (form.out) {
+                EXPECT_EQ(once, *form.out);
+            }
+
+            if (stops) platform.ExpectBox(MsgResult::OK, "Missing Square Bracket");
+            EXPECT_TRUE(PlayerTagsUpdate(players, "").Changes(once).empty());
+            platform.boxes.clear();
+
+            const PgnReading before = ReadPgnPlainly(form.in), after = ReadPgnPlainly(once);
+            EXPECT_EQ(after.messages, before.messages);
+            EXPECT_EQ(after.index.GameNumbers, before.index.GameNumbers);
+            EXPECT_EQ(after.index.WhitePlayers, before.index.WhitePlayers);
+            EXPECT_EQ(after.index.BlackPlayers, before.index.BlackPlayers);
+            EXPECT_EQ(after.index.Results, before.index.Results);
+            const size_t updatedGames = (once.size() - form.in.size()) / kAllSix.size();
+            EXPECT_EQ(after.tags.size(), before.tags.size() + 6 * updatedGames);
+        }
+    }
 }
 
 TEST(PgnTagNames, ExtractTagTakesTheFirstRunOfLettersAndDigits) {

@@ -117,19 +117,17 @@ size_t CountLineFeeds(const std::string& text, size_t from, size_t to) {
 }
 
 // Where the new lines of a header go, from its Result tag (next: the tag
-// after it; lf: the end of the line the tag begins in). Behind the line
-// that holds the tag's "]" when only blanks and whole tags follow it there.
-// Otherwise they would stand in the movetext or a comment, so they go right
-// behind the line's last whole tag (inline); before a tag that runs on
-// beyond the line, which the walk puts on a line of its own, they go ahead
-// of it on lines of their own.
+// after it). Behind the line that holds the tag's "]" when only blanks and
+// whole tags follow it there. Otherwise they would stand in the movetext or
+// a comment, so they go right behind the line's last whole tag (inline);
+// before a tag that runs on beyond the line, which the walk puts on a line
+// of its own, they go ahead of it on lines of their own.
 struct ResultPlace {
     size_t insert;
     bool inLine;
 };
 ResultPlace PlaceBehindResult(const std::string& text, const std::vector<TagSpan>& tags, size_t next,
-                              const TagSpan& result, size_t lf) {
-    if (result.close == npos) return {lf + 1, false};   // the tag's text ran to its line's end
+                              const TagSpan& result) {
     size_t after = result.close + 1;
     size_t i = after;
     for (; i < text.size() && text[i] != '\n'; ++i) {
@@ -264,6 +262,14 @@ TagEdits PlayerTagsUpdate::Changes(const std::string& text) {
         bool moved = false;
         while (next < read.tags.size() && read.tags[next].open < lf) {
             const TagSpan tag = read.tags[next];
+            if (tag.close == npos) {
+                // Lines added behind it would close it with their "]" and
+                // become part of it, and the game index reads nothing past it.
+                platform().MsgBox("Missing ] to mark end of tag that begins in line " + std::to_string(lineNo()),
+                                  MsgButtons::OK, MsgIcon::Critical, "Missing Square Bracket");
+                Flush();
+                return std::move(changes_);
+            }
             if (heldTag) {
                 // A second tag on the line goes onto a line of its own.
                 edits_.push_back({tag.open, 0, "\n"});
@@ -277,14 +283,13 @@ TagEdits PlayerTagsUpdate::Changes(const std::string& text) {
             if (!header.open) header.start = tag.open;
             header.open = true;
 
-            const size_t textEnd = tag.close == npos ? lineEnd : tag.close;
-            const std::string tagText = text.substr(tag.open + 1, textEnd - tag.open - 1);
+            const std::string tagText = text.substr(tag.open + 1, tag.close - tag.open - 1);
             const std::string name = ExtractTag(tagText);
             const int player = PlayerTagIndex(name);
             if (player >= 0) {
                 const size_t quote = text.find('"', tag.open);
                 std::string value;
-                if (header.values[player].empty() && quote < textEnd &&
+                if (header.values[player].empty() && quote < tag.close &&
                     ReadString(text, quote, &value) != npos && !value.empty()) {
                     header.values[player] = value;
                     header.tagAt[player] = tag.open;
@@ -304,16 +309,11 @@ TagEdits PlayerTagsUpdate::Changes(const std::string& text) {
                 }
                 (name == "White" ? header.white : header.black) = value;
             } else if (name == "Result") {
-                const ResultPlace place = PlaceBehindResult(text, read.tags, next, tag, lf);
+                const ResultPlace place = PlaceBehindResult(text, read.tags, next, tag);
                 header.resultInsert = place.insert;
                 header.resultInline = place.inLine;
             }
 
-            if (tag.close == npos) {
-                advanceTo(lf + 1);
-                moved = true;
-                break;
-            }
             if (tag.close > lf) {
                 advanceTo(tag.close + 1);
                 continuation = true;

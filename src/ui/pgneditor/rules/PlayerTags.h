@@ -35,7 +35,8 @@ std::string WithChanges(const std::string& text, const TagEdits& changes);
 // games of a PGN text: missing tags are added behind the Result line, and
 // differing ones are replaced when the user agrees (asked once per run).
 // The text is read as the game index reads it, so brackets and braces in
-// comments and tag values stay text and the games stay as they were.
+// comments and tag values stay text and the games stay as they were; a tag
+// that no "]" closes ends the run there, as it ends the index's reading.
 // Lines end in LF or CR LF alike; inserted lines end in LF.
 class PlayerTagsUpdate {
 public:
