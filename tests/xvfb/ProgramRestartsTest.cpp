@@ -271,9 +271,9 @@ TEST_F(ProgramRestarts, KeptWindowsComeBackWhereTheUserLeftThem) {
 // it (144 dots per inch, where Qt's pixels are one and a half of the
 // screen's), the windows left as they came: the places stored stay as they
 // were, to the twip, and each window comes back with the frame it had at
-// that font size before, the main window at the normal one with the frame
-// stored for it. A size the user set at the larger font size comes back at
-// the normal one.
+// that font size before, the main window at either with the frame stored
+// for it, to the screen pixel. A size the user set at the larger font size
+// comes back at the normal one.
 TEST_F(ProgramRestarts, SizesTheUserNeverSetStayAsStoredAcrossFontSizes) {
     struct Crossing {
         const char* name;
@@ -296,7 +296,7 @@ TEST_F(ProgramRestarts, SizesTheUserNeverSetStayAsStoredAcrossFontSizes) {
             SCOPED_TRACE(when + " at " + std::to_string(dpi) + " dpi");
             const QRect storedMain = StoredMainFrame();
             ASSERT_EQ("", Run(way, when, dpi));
-            if (start > 0 && dpi == 96) {
+            if (start > 0) {
                 EXPECT_EQ(Describe(storedMain), Describe(cameBack_[kMain])) << "the main window as stored";
             }
             if (start > 0 && way == Way::LeftOpenAtExit) {

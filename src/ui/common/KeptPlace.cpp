@@ -1,11 +1,14 @@
 #include "common/KeptPlace.h"
 
 #include "common/Twips.h"
+#include "common/WindowFrame.h"
 
 #include <QEvent>
+#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -16,6 +19,7 @@ KeptPlace::KeptPlace(QWidget& window, std::function<void(const PixelRect&)> keep
 }
 
 void KeptPlace::Restore(const PixelRect& place, int minWidth, int minHeight) {
+    restored_ = place;
     PlaceFrameOnScreen(window_, place, minWidth, minHeight);
 }
 
@@ -29,6 +33,7 @@ void KeptPlace::Keep() {
     if (!window_.isVisible() || window_.isMinimized()) return;
     keep_(FrameOnScreen(window_));
     stored_ = true;
+    restored_.reset();
 }
 
 bool KeptPlace::eventFilter(QObject*, QEvent* event) {
@@ -60,7 +65,14 @@ void KeptPlace::Follow(bool fromWindowSystem) {
     }
     // Only the user moves or resizes a framed window through the window manager.
     const bool framed = window_.isVisible() && !window_.isMinimized() && frame != inside;
-    if (framed && frame != shownFrame_ && !AskedFor(inside, frame)) {
+    // The window manager putting the frame at the place put back, or, where
+    // Qt's pixels are a fraction of the screen's, where Qt took it again a
+    // screen pixel or two off.
+    const std::optional<PixelRect> shown = restored_ ? FrameOnDisplay(window_) : std::nullopt;
+    const double ratio = window_.screen() ? window_.screen()->devicePixelRatio() : 1;
+    const int slack = ratio == std::floor(ratio) ? 0 : int(std::ceil(ratio));
+    const bool putBack = shown && EdgesWithin(*shown, *restored_, slack);
+    if (framed && frame != shownFrame_ && !AskedFor(inside, frame) && !putBack) {
         askedFor_.clear();
         Keep();
     }

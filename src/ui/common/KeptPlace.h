@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -44,6 +45,7 @@ private:
     bool stored_ = true;
     QRect shownFrame_;             // the frame at the last move or resize, Qt's pixels
     std::deque<QRect> askedFor_;   // the insides the program last gave the window
+    std::optional<PixelRect> restored_;   // the place last put back, until the user sets one
 };
 
 // A place kept in four twips values of the configuration file, which hold

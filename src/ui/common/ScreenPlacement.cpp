@@ -1,5 +1,7 @@
 #include "common/ScreenPlacement.h"
 
+#include "common/WindowFrame.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QMargins>
@@ -9,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 
 PixelRect ClampToScreen(PixelRect r, const PixelRect& screen, int minWidth, int minHeight) {
     r.width = std::clamp(r.width, std::min(minWidth, screen.width), screen.width);
@@ -49,6 +53,12 @@ QMargins FrameAround(const QWidget& window) {
     for (const QWidget* other : QApplication::topLevelWidgets())
         if (QMargins frame = frameOf(other); !frame.isNull()) return frame;
     return {};
+}
+
+bool EdgesWithin(const PixelRect& a, const PixelRect& b, int slack) {
+    auto near = [slack](int x, int y) { return std::abs(x - y) <= slack; };
+    return near(a.left, b.left) && near(a.top, b.top) && near(a.left + a.width, b.left + b.width) &&
+           near(a.top + a.height, b.top + b.height);
 }
 
 namespace {
@@ -132,6 +142,23 @@ void KeepFrameOnScreen(QWidget& window) {
     if (kept != inside) window.setGeometry(kept);
 }
 
+// Qt's pixels carry a framed window only to within a screen pixel or two
+// of the frame wanted at a fractional scale: the window manager is asked
+// for the frame itself where the one Qt gave is that near it and it lies on
+// the free area, so a kept frame comes back to the pixel. A frame moved or
+// grown further than that (kept on the screen, to the least size) stays.
+void PutFrameExactly(QWidget& window, const PixelRect& wanted) {
+    const QScreen* screen = window.screen();
+    if (!screen) return;
+    const ScreenScale scale(screen);
+    const PixelRect given = scale.ToScreen(ShownFrame(window));
+    if (given == wanted) return;
+    if (!EdgesWithin(given, wanted, int(std::ceil(scale.ratio)))) return;
+    QRect area = screen->availableGeometry();
+    if (scale.ratio != std::floor(scale.ratio)) area.adjust(0, 0, -1, -1);
+    if (ClampToScreen(wanted, scale.ToScreen(area), 0, 0) == wanted) PutFrameOnDisplay(window, wanted);
+}
+
 // Until the window manager has framed a window, its frame is a guess (none
 // at all for the first window of a run). Once the frame is known the inside
 // takes the size that gives the frame the wanted one; the frame's place
@@ -139,8 +166,8 @@ void KeepFrameOnScreen(QWidget& window) {
 // A window placed again before it is framed keeps only its last placement.
 class FrameSizeKeeper : public QObject {
 public:
-    FrameSizeKeeper(QWidget& window, const QSize& frame, const QSize& minimum)
-        : QObject(&window), frame_(frame), minimum_(minimum) {
+    FrameSizeKeeper(QWidget& window, const PixelRect& wanted, const QSize& frame, const QSize& minimum)
+        : QObject(&window), wanted_(wanted), frame_(frame), minimum_(minimum) {
         delete window.findChild<QObject*>(kName, Qt::FindDirectChildrenOnly);
         setObjectName(kName);
         window.installEventFilter(this);
@@ -159,12 +186,14 @@ protected:
                 deleteLater();
                 if (inside != inner.size()) window->resize(inside);
                 KeepFrameOnScreen(*window);
+                PutFrameExactly(*window, wanted_);
             }
         }
         return false;
     }
 
 private:
+    PixelRect wanted_;   // screen pixels
     QSize frame_, minimum_;
 };
 
@@ -173,7 +202,12 @@ private:
 PixelRect FrameOnScreen(const QWidget& window) {
     const QMargins frame = FrameAround(window);
     const QRect outer = window.isVisible() ? ShownFrame(window) : window.geometry().marginsAdded(frame);
-    return ScreenScale(window.screen()).ToScreen(outer);
+    const ScreenScale scale(window.screen());
+    const PixelRect given = scale.ToScreen(outer);
+    // The display's own frame, unless it lags a place the program gave
+    // since by more than Qt's rounding.
+    const std::optional<PixelRect> shown = FrameOnDisplay(window);
+    return shown && EdgesWithin(*shown, given, int(std::ceil(scale.ratio))) ? *shown : given;
 }
 
 void PlaceFrameOnScreen(QWidget& window, const PixelRect& r, int minWidth, int minHeight) {
@@ -193,8 +227,10 @@ void PlaceFrameOnScreen(QWidget& window, const PixelRect& r, int minWidth, int m
     window.move(window.isVisible() ? window.pos() + to - ShownFrame(window).topLeft() : to);
     window.resize(placed.width - frameWidth, placed.height - frameHeight);
     const bool framed = window.isVisible() && ShownFrame(window) != window.geometry();
-    if (framed)
+    if (framed) {
         KeepFrameOnScreen(window);
-    else
-        new FrameSizeKeeper(window, QSize(placed.width, placed.height), QSize(minWidth, minHeight));
+        PutFrameExactly(window, r);
+    } else {
+        new FrameSizeKeeper(window, r, QSize(placed.width, placed.height), QSize(minWidth, minHeight));
+    }
 }

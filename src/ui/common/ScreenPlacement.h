@@ -21,6 +21,9 @@ PixelRect ClampToScreen(PixelRect r, const PixelRect& screen, int minWidth, int 
 // larger, so that it lies whole on the screen's free area.
 QRect FrameOnFreeArea(const QRect& frame, const QScreen& screen, const QSize& least);
 
+// Each edge of a no further than slack pixels from b's.
+bool EdgesWithin(const PixelRect& a, const PixelRect& b, int slack);
+
 // Kept places are the rectangles of the windows' frames in the screen's own
 // pixels, the ones the display server counts, whatever scale Qt gives the
 // windows for the desktop's font size: a place kept at one scale comes back
@@ -39,12 +42,14 @@ QRect ShownFrame(const QWidget& window);
 // none when no window shows a frame.
 QMargins FrameAround(const QWidget& window);
 
-// The window's frame, as the window manager draws it, in screen pixels.
+// The window's frame, as the window manager draws it, in screen pixels: as
+// the display shows it where it can be read (see FrameOnDisplay).
 PixelRect FrameOnScreen(const QWidget& window);
 
 // Places the window so that its frame takes r (screen pixels), moved and
 // shrunk so that the whole frame lies on the available area of the screen
 // (a place kept on a larger screen, or from a first start on a small or
 // scaled desktop, never puts part of it out of reach), its inside at least
-// minWidth x minHeight of Qt's pixels.
+// minWidth x minHeight of Qt's pixels. Once framed, a frame that lies on
+// the area comes to r to the screen pixel where the display allows.
 void PlaceFrameOnScreen(QWidget& window, const PixelRect& r, int minWidth = 0, int minHeight = 0);
