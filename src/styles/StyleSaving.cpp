@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -83,10 +84,21 @@ void PutBackStyleFiles(const StyleFilePaths& files) {
     }
 }
 
+namespace {
+
+// The catalogue's styles whose names can be those of their files in the
+// Resource folder: only their backups are the program's.
+std::vector<std::string> KeysWithFiles(const Styles& catalogue) {
+    std::vector<std::string> keys;
+    for (const Style& style : catalogue)
+        if (IsPlainFileName(style.Key())) keys.push_back(style.Key());
+    return keys;
+}
+
+}  // namespace
+
 void PutBackLeftoverStyleBackups(const Styles& catalogue) {
-    for (const Style& style : catalogue) {
-        const std::string& key = style.Key();
-        if (!IsPlainFileName(key)) continue;
+    for (const std::string& key : KeysWithFiles(catalogue)) {
         try {
             PutBackStyleFiles(StyleFilesOf(key));
         } catch (const std::exception& e) {
@@ -97,9 +109,8 @@ void PutBackLeftoverStyleBackups(const Styles& catalogue) {
 }
 
 void RemoveStyleBackups(const Styles& catalogue) {
-    for (const Style& style : catalogue) {
-        if (!IsPlainFileName(style.Key())) continue;
-        const StyleFilePaths files = StyleFilesOf(style.Key());
+    for (const std::string& key : KeysWithFiles(catalogue)) {
+        const StyleFilePaths files = StyleFilesOf(key);
         RemoveBackup(files.settingsBackup);
         RemoveBackup(files.sheetBackup);
     }

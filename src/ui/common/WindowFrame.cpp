@@ -71,8 +71,10 @@ std::optional<PixelRect> FrameOnDisplay(const QWidget& window) {
 bool PutFrameOnDisplay(QWidget& window, const PixelRect& frame) {
     xcb_connection_t* c = Connection();
     const xcb_window_t id = NativeWindow(window);
-    if (!c || !id || !FrameOnDisplay(window)) return false;
-    const Extents extents = *FrameExtents(c, id);
+    // Before the window manager has framed the window there is no frame to put.
+    const std::optional<Extents> framed = c && id ? FrameExtents(c, id) : std::nullopt;
+    if (!framed) return false;
+    const Extents extents = *framed;
     // The window manager reads the place asked for by the window's gravity
     // (its size hints): the inside's own corner when static, else the
     // frame's top left corner.
