@@ -29,10 +29,24 @@ std::string SystemError(const char* what, const std::string& path, int code) {
     return std::string(what) + " " + path + ": " + std::strerror(code);
 }
 
+// Gives back the memory that caches the bytes of the file at path: they are
+// on disk, and the rename that replaces them drops them anyway. The new
+// bytes then go into pages the system has just used, not into fresh ones,
+// whose first touch makes a large save several times slower on a virtual
+// machine. Anything but a regular file is left alone.
+void DropCachedBytes(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) return;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
+}
+
 // Writes bytes to a new file beside path and renames it over path, so that
 // path holds either its old content or the whole new one.
 void ReplaceWhole(const std::string& path, const std::string& bytes, mode_t mode) {
     fs::path target(path);
+    DropCachedBytes(path);
     std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
     RemoveLeftoverTemporaries(folder, target.filename().string());
     std::string pattern = TemporaryPattern(folder, target.filename().string());
