@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <random>
 #include <unistd.h>
 
@@ -111,6 +112,17 @@ double Resident() {
     return double(resident) * double(sysconf(_SC_PAGESIZE));
 }
 
+// Waits until a save's old bytes, removed in the background, are gone from
+// folder, so that their removal slows no other figure.
+void WaitForRemovedTemporaries(const std::filesystem::path& folder) {
+    auto anyLeft = [&] {
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().filename().string().find(".kordane-tmp-") != std::string::npos) return true;
+        return false;
+    };
+    for (int i = 0; anyLeft() && i < 1000; ++i) usleep(2000);
+}
+
 struct Best {
     double seconds = 1e9;
     void Take(double s) { seconds = std::min(seconds, s); }
@@ -141,6 +153,7 @@ int main(int argc, char** argv) {
         bench.Open(text);
         frmPgnEdit& editor = *bench.editor;
         Pgn& source = bench.page->PgnFiles()->Item(1);
+        const std::filesystem::path folder = std::filesystem::path(source.FilePath()).parent_path();
         source.MakePlayerList();
         const size_t games = source.GameNumbers().size();
         if (opening == 0)
@@ -161,7 +174,11 @@ int main(int argc, char** argv) {
             const double edited = Timed([&] { save.trigger(); });
             if (run == 0) firsts += " " + std::to_string(int(edited * 1e3 + 0.5));
             (run == 0 ? first : later).Take(edited);
+            WaitForRemovedTemporaries(folder);
             unchanged.Take(Timed([&] { save.trigger(); }));
+            // Right after one of its own, so that its write has the pages
+            // the last one's rename gave back, whatever ran before.
+            safeSave();
             baseline.Take(Timed(safeSave));
         }
         lost = lost || editor.Modified() || source.GameNumbers().size() != games;

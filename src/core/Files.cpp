@@ -11,8 +11,10 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <mutex>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -29,24 +31,69 @@ std::string SystemError(const char* what, const std::string& path, int code) {
     return std::string(what) + " " + path + ": " + std::strerror(code);
 }
 
-// Gives back the memory that caches the bytes of the file at path: they are
-// on disk, and the rename that replaces them drops them anyway. The new
-// bytes then go into pages the system has just used, not into fresh ones,
-// whose first touch makes a large save several times slower on a virtual
-// machine. Anything but a regular file is left alone.
-void DropCachedBytes(const std::string& path) {
+// A replaced file at least this large is swapped out rather than renamed
+// over: freeing a large file's blocks takes tens of milliseconds, which the
+// user then does not wait for.
+constexpr off_t kLargeFile = off_t(8) << 20;
+
+// Removes a file on a thread of its own; the program's end waits for it.
+class BackgroundRemoval {
+public:
+    void Start(std::string path) {
+        const std::lock_guard<std::mutex> guard(lock_);
+        if (last_.joinable()) last_.join();
+        last_ = std::thread([path = std::move(path)] { ::unlink(path.c_str()); });
+    }
+    ~BackgroundRemoval() {
+        if (last_.joinable()) last_.join();
+    }
+
+private:
+    std::mutex lock_;
+    std::thread last_;
+};
+
+void RemoveInBackground(std::string path) {
+    static BackgroundRemoval removal;
+    removal.Start(std::move(path));
+}
+
+// Looks at the file that a save replaces, and gives back the memory that
+// caches its bytes: they are on disk, and the save drops them anyway. The
+// new bytes then go into pages the system has just used, not into fresh
+// ones, whose first touch makes a large save several times slower on a
+// virtual machine. True when it is a large regular file.
+bool DropCachedBytes(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0) return;
+    if (fd < 0) return false;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (regular) ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
     ::close(fd);
+    return regular && st.st_size >= kLargeFile;
+}
+
+// Puts the written file in the place of the old one at path. A large old
+// file is swapped with the written one, in one step as a rename, and removed
+// from the temporary name afterwards; should that removal never happen, the
+// next save of path removes it as a leftover.
+bool PutInPlace(const std::string& temporary, const std::string& path, bool large) {
+#ifdef RENAME_EXCHANGE
+    if (large && ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
+        RemoveInBackground(temporary);
+        return true;
+    }
+#else
+    (void)large;
+#endif
+    return std::rename(temporary.c_str(), path.c_str()) == 0;
 }
 
 // Writes bytes to a new file beside path and renames it over path, so that
 // path holds either its old content or the whole new one.
 void ReplaceWhole(const std::string& path, const std::string& bytes, mode_t mode) {
     fs::path target(path);
-    DropCachedBytes(path);
+    const bool large = DropCachedBytes(path);
     std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
     RemoveLeftoverTemporaries(folder, target.filename().string());
     std::string pattern = TemporaryPattern(folder, target.filename().string());
@@ -73,7 +120,7 @@ void ReplaceWhole(const std::string& path, const std::string& bytes, mode_t mode
     if (failure == 0 && ::fchmod(fd, mode) != 0) failure = errno;
     if (::close(fd) != 0 && failure == 0) failure = errno;
     std::string error = failure == 0 ? std::string() : SystemError("Cannot write", path, failure);
-    if (failure == 0 && std::rename(pattern.c_str(), path.c_str()) != 0)
+    if (failure == 0 && !PutInPlace(pattern, path, large))
         error = SystemError("Cannot replace", path, errno);
     if (!error.empty()) {
         std::remove(pattern.c_str());

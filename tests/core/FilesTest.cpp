@@ -10,11 +10,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -211,6 +216,59 @@ TEST(SaveFile, ManySavesIntoOneFolderReadItOnceAndEachRemovesOnlyItsOwnLeftovers
     EXPECT_EQ(Names(dir.Path()).size(), size_t(held + saves + 2));
 
     EXPECT_EQ(LeftoverEntriesRead() - readBefore, size_t(held + leftovers.size() + 1));
+    EXPECT_TRUE(p.boxes.empty());
+}
+
+namespace {
+
+// The folder's names once the background removal of a large file's old
+// bytes is done; a few seconds at most.
+std::vector<std::string> NamesOnceRemoved(const std::string& folder, size_t expected) {
+    std::vector<std::string> names = Names(folder);
+    for (int i = 0; names.size() > expected && i < 500; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        names = Names(folder);
+    }
+    return names;
+}
+
+}  // namespace
+
+// A large file goes whole too: the old bytes stay for whoever still reads
+// them, and nothing of them is left in the folder, also when the program
+// ends right after the save.
+TEST(SaveFile, ALargeFileIsReplacedWholeAndItsOldBytesGo) {
+    ScriptedPlatform p;
+    TempDir dir;
+    const std::string path = dir / "games.pgn";
+    const std::string older(size_t(9) << 20, 'o'), newer = std::string(size_t(10) << 20, 'n') + "\r\n";
+    WriteBytes(path, older);
+    {
+        std::ifstream reader(path, std::ios::binary);
+        ASSERT_EQ(SaveFileBytes(path, newer), SaveResult::Written);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(reader), {}), older);
+    }
+    EXPECT_EQ(ReadBytes(path), newer);
+    EXPECT_EQ(NamesOnceRemoved(dir.Path(), 1), std::vector<std::string>{"games.pgn"});
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) std::exit(SaveFileBytes(path, older) == SaveResult::Written ? 0 : 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"games.pgn"});
+    EXPECT_EQ(ReadBytes(path), older);
+
+    // A link is replaced by the file, as a small file's is, and its target stays.
+    WriteBytes(dir / "target.pgn", older);
+    fs::remove(path);
+    fs::create_symlink(dir / "target.pgn", path);
+    ASSERT_EQ(SaveFileBytes(path, newer), SaveResult::Written);
+    EXPECT_FALSE(fs::is_symlink(path));
+    EXPECT_EQ(ReadBytes(path), newer);
+    EXPECT_EQ(ReadBytes(dir / "target.pgn"), older);
+    EXPECT_EQ(NamesOnceRemoved(dir.Path(), 2), (std::vector<std::string>{"games.pgn", "target.pgn"}));
     EXPECT_TRUE(p.boxes.empty());
 }
 
