@@ -2,7 +2,9 @@
 // Windows-1252 characters and byte order marks is built from the input,
 // several edits each replace some of its characters by typed ones, as the
 // text area reports them, and the bytes written for the edited text must
-// read back as that text and keep every byte outside the edits.
+// read back as that text and keep every byte outside the edits. After each
+// save the file must stand as when its bytes are indexed whole, also where a
+// long run of letters puts the edited characters about a mark of the index.
 #include "FuzzPlatform.h"
 
 #include "common/EditedBytes.h"
@@ -124,6 +126,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint8_t flags = in.Next();
     bool utf8 = (flags & 1) == 0;
     const int marks = std::min((flags >> 1) & 3, 2);
+    const size_t letters = flags & 8 ? (in.Next() | size_t(in.Next()) << 8) % 12288 : 0;
+    // A further change, made after each save: characters at..at+removed
+    // replaced by a typed one.
+    const size_t furtherAt = in.Next() | size_t(in.Next()) << 8, furtherRemoved = in.Next() % 4;
+    const Token& furtherTyped = kTokens[in.Next() % std::size(kTokens)];
     const size_t fileTokens = std::min<size_t>(in.Left(), in.Next() | size_t(in.Next()) << 8);
 
     // The file, character by character.
@@ -137,6 +144,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         else
             pieces.push_back({std::string(kBom), "\xC3\xAF\xC2\xBB\xC2\xBF", u"\u00EF\u00BB\u00BF", kNoLineEnd});
     }
+    // One piece, so that the edits land on the characters after it.
+    if (letters > 0)
+        pieces.push_back({std::string(letters, 'a'), std::string(letters, 'a'), std::u16string(letters, u'a'),
+                          kNoLineEnd});
     for (size_t n = 0; n < fileTokens; ++n) {
         const Token& t = kTokens[in.Next() % std::size(kTokens)];
         if (!utf8 && t.cp1252.empty()) continue;
@@ -211,15 +222,38 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t k = 0; untouched && k < items.size(); ++k) untouched = items[k].piece == int(k);
     if (untouched) FUZZ_CHECK_SAME(written.bytes, bytes);
 
+    // A save leaves the file as the same bytes indexed whole would: the same
+    // text and new line end, the same places for a further change, and so
+    // after a further save too.
+    auto takeChecked = [&](EditedBytes& taken, const EditedBytes::Encoded& encoded) {
+        EditedBytes::Encoded whole = encoded;
+        whole.rewritten.reset();
+        EditedBytes indexedWhole = taken;
+        indexedWhole.Take(whole);
+        taken.Take(encoded);
+        FUZZ_CHECK(taken.TextSize() == indexedWhole.TextSize());
+        FUZZ_CHECK(taken.NewLineEnd() == indexedWhole.NewLineEnd());
+        FUZZ_CHECK(taken.Text() == indexedWhole.Text());
+        const size_t at = furtherAt % (taken.TextSize() + 1);
+        const std::vector<EditedBytes::Change> further{{at, at + furtherRemoved, std::u16string(furtherTyped.typed)}};
+        FUZZ_CHECK_SAME(taken.Encode(further).bytes, indexedWhole.Encode(further).bytes);
+        return further;
+    };
+    auto take = [&](EditedBytes& taken, const EditedBytes::Encoded& encoded) {
+        const std::vector<EditedBytes::Change> further = takeChecked(taken, encoded);
+        EditedBytes savedAgain = taken;
+        takeChecked(savedAgain, savedAgain.Encode(further));
+    };
+
     // Read back as written, the bytes are the text the editor showed; saved
     // again unchanged, they stay. The whole text handed over at once reads
     // back as that text too.
     EditedBytes saved = file;
-    saved.Take(written);
+    take(saved, written);
     FUZZ_CHECK(saved.Text() == shown);
     FUZZ_CHECK_SAME(saved.Encode(edited).bytes, written.bytes);
     EditedBytes whole = file;
-    whole.Take(file.Encode(edited));
+    take(whole, file.Encode(edited));
     FUZZ_CHECK(whole.Text() == shown);
 
     // With character references the file keeps its encoding: the bytes are
@@ -230,7 +264,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(referenced.referenced == turnedUtf8);
     if (!turnedUtf8) FUZZ_CHECK_SAME(referenced.bytes, written.bytes);
     EditedBytes withReferences = file;
-    withReferences.Take(referenced);
+    take(withReferences, referenced);
     FUZZ_CHECK(ReferencesRead(withReferences.Text()) == shown);
 
     // Every run of the file's characters that no edit touched stands in the

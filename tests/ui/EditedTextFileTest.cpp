@@ -285,6 +285,64 @@ TEST(EditedTextFile, ASecondSaveKeepsWhatTheFirstWrote) {
     EXPECT_EQ(file.TextEncoding(), EditedTextFile::Encoding::Utf8);
 }
 
+// A save counts anew only the bytes about those it rewrote; the file then
+// stands as its saved bytes read whole: the same text, new line end and place
+// of each character. A run of letters before the rewritten bytes moves them
+// about a mark of the file's index (a few thousand bytes apart, each between
+// two characters), and one after them makes places reached through its marks.
+TEST(EditedBytes, ASaveIndexesAsTheSavedBytesReadWhole) {
+    constexpr size_t kToTheEnd = std::string::npos;
+    const struct {
+        const char* name;
+        std::string before;
+        size_t from, removed;   // bytes
+        std::string typed;
+    } cases[] = {
+        {"a CR before and an LF after the rewritten bytes join", "a\rX\nb", 2, 1, ""},
+        {"a CR LF parted", "a\r\nb", 2, 0, "X"},
+        {"an LF typed after a CR", "a\rb", 2, 0, "\n"},
+        {"a CR typed before an LF", "a\nb", 1, 0, "\r"},
+        {"CR LFs taken out", "a\r\n\r\nb", 1, 4, ""},
+        {"UTF-8 sequences replaced", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80" "b", 2, 3,
+         "\xF0\x9F\x98\x81\xC2\xA0"},
+        {"Windows-1252", "caf\xE9\r\n\x81", 3, 1, "\xE8\xE8\n"},
+        {"typed after a byte order mark", "\xEF\xBB\xBF" "a\r\n", 3, 0, "\r\n"},
+        {"all but a byte order mark taken out", "\xEF\xBB\xBF" "ab", 3, kToTheEnd, ""},
+        {"all taken out", "ab\r\n", 0, kToTheEnd, ""},
+        {"nothing rewritten", "a\r\n", 1, 0, ""},
+        {"a long stretch typed", "a\nb", 1, 0, std::string(10000, 'x') + "\r\n"},
+        {"a long stretch taken out", "a\r\nb", 1, 6000, ""},
+    };
+    std::vector<size_t> lettersBefore{0};
+    for (size_t n = 4093; n <= 4099; ++n) lettersBefore.push_back(n);
+    for (const auto& c : cases) {
+        for (const size_t letters : lettersBefore) {
+            for (const size_t lettersAfter : {0, 9000}) {
+                const std::string before = std::string(letters, 'a') + c.before + std::string(lettersAfter, 'a');
+                const size_t from = letters + c.from, removed = std::min(c.removed, before.size() - from);
+                const std::string after = before.substr(0, from) + c.typed + before.substr(from + removed);
+                const std::string name = std::string(c.name) + ", letters " + std::to_string(letters) + " and " +
+                                         std::to_string(lettersAfter);
+                EditedBytes saved;
+                saved.SetBytes(before);
+                saved.Take({after, saved.TextEncoding(), false,
+                            EditedBytes::Rewritten{from, from + removed, from + c.typed.size()}});
+                EditedBytes read;
+                read.SetBytes(after);
+                ASSERT_EQ(saved.TextEncoding(), read.TextEncoding()) << name;
+                ASSERT_EQ(saved.TextSize(), read.TextSize()) << name;
+                EXPECT_EQ(saved.NewLineEnd(), read.NewLineEnd()) << name;
+                EXPECT_EQ(saved.Text(), read.Text()) << name;
+                // A wrong place takes the wrong bytes for every character up to the next mark.
+                for (size_t unit = 0; unit <= read.TextSize(); unit += read.TextSize() - unit > 8 ? 509 : 1) {
+                    const std::vector<EditedBytes::Change> typed{{unit, unit + 1, u"#"}};
+                    ASSERT_EQ(saved.Encode(typed).bytes, read.Encode(typed).bytes) << name << ", unit " << unit;
+                }
+            }
+        }
+    }
+}
+
 // The byte keeping decodes UTF-8 on its own; it must take the same bytes for
 // UTF-8 and read them as the same text as Qt does.
 TEST(EditedTextFile, ReadsUtf8AsQtDoes) {

@@ -91,12 +91,16 @@ void EditedBytes::SetBytes(std::string_view bytes, Kind kind) {
 }
 
 void EditedBytes::Take(Encoded written) {
+    const Encoding heldEncoding = encoding_;
+    const size_t heldTextStart = TextStart();
     spare_ = std::move(bytes_);
     bytes_ = std::move(written.bytes);
     if (kind_ == Kind::Html) declared_ = DeclaredEncoding(bytes_);
     encoding_ = written.encoding;
     bom_ = bom_ && encoding_ == Encoding::Utf8 && bytes_.starts_with(kBom);
-    Index();
+    // A large file is not counted anew for the few bytes a save changed.
+    const bool kept = written.rewritten && encoding_ == heldEncoding && TextStart() == heldTextStart;
+    if (!kept || !Reindexed(*written.rewritten)) Index();
 }
 
 EditedBytes::Step EditedBytes::StepAt(size_t at) const {
@@ -126,28 +130,71 @@ std::u16string EditedBytes::Decoded(size_t from, size_t to) const {
 // One plain pass over the bytes (the held bytes are valid UTF-8 when read as
 // UTF-8): a character is each byte that does not go on a UTF-8 sequence, a
 // sequence of four bytes is two UTF-16 units, and a CR LF is one line break.
-void EditedBytes::Index() {
+EditedBytes::LineEndCounts EditedBytes::Mark(Place start, size_t end, std::vector<Place>& marks) const {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes_.data());
-    const size_t size = bytes_.size();
     const bool utf8 = encoding_ == Encoding::Utf8;
-    size_t crs = 0, lfs = 0, crLfs = 0, unit = 0;
-    marks_.assign(1, {0, TextStart()});
-    for (size_t at = TextStart(); at < size;) {
-        size_t end = std::min(size, at + kMarkBytes);
+    LineEndCounts lineEnds;
+    for (Place place = start; place.byte < end;) {
+        size_t to = std::min(end, place.byte + kMarkBytes);
         // A mark stands between two characters.
-        while (end < size && ((utf8 && (p[end] & 0xC0) == 0x80) || (p[end] == '\n' && p[end - 1] == '\r'))) ++end;
-        const StretchByteCounts counts = CountStretchBytes(p, at, end);
-        crs += counts.crs;
-        lfs += counts.lfs;
-        crLfs += counts.crLfs;
-        unit += end - at - counts.crLfs + (utf8 ? counts.fourBytes - counts.goingOn : 0);
-        marks_.push_back({unit, end});
-        at = end;
+        while (to < end && ((utf8 && (p[to] & 0xC0) == 0x80) || (p[to] == '\n' && p[to - 1] == '\r'))) ++to;
+        const StretchByteCounts counts = CountStretchBytes(p, place.byte, to);
+        lineEnds.crs += counts.crs;
+        lineEnds.lfs += counts.lfs;
+        lineEnds.crLfs += counts.crLfs;
+        place.unit += to - place.byte - counts.crLfs + (utf8 ? counts.fourBytes - counts.goingOn : 0);
+        place.byte = to;
+        marks.push_back(place);
     }
+    return lineEnds;
+}
+
+void EditedBytes::Index() {
+    marks_.assign(1, {0, TextStart()});
+    lineEnds_ = Mark(marks_.front(), bytes_.size(), marks_);
+}
+
+// Whether a mark may stand at a byte depends on that byte and the one before
+// it, so the marks at least one byte away from the rewritten bytes stay where
+// they were, those after them shifted; the bytes between them are counted
+// anew, and those they held before (in spare_) counted off.
+bool EditedBytes::Reindexed(const Rewritten& r) {
+    const size_t heldSize = spare_.size(), size = bytes_.size();
+    if (r.from < TextStart() || r.from > r.oldEnd || r.oldEnd > heldSize || r.from > r.newEnd || r.newEnd > size ||
+        heldSize - r.oldEnd != size - r.newEnd)
+        return false;
+    // The last mark before from (the text's start at the least) and the first
+    // one after oldEnd (the end at the most).
+    const auto byteBelow = [](const Place& mark, size_t byte) { return mark.byte < byte; };
+    const auto byteAbove = [](size_t byte, const Place& mark) { return byte < mark.byte; };
+    const auto before = std::lower_bound(marks_.begin() + 1, marks_.end(), r.from, byteBelow) - 1;
+    const auto after = std::min(marks_.end() - 1, std::upper_bound(before, marks_.end(), r.oldEnd, byteAbove));
+    const Place start = *before, heldEnd = *after;
+    const size_t end = heldEnd.byte - r.oldEnd + r.newEnd;
+
+    const auto* held = reinterpret_cast<const unsigned char*>(spare_.data());
+    const StretchByteCounts gone = CountStretchBytes(held, start.byte, heldEnd.byte);
+    std::vector<Place> marks;
+    const LineEndCounts added = Mark(start, end, marks);
+    lineEnds_.crs = lineEnds_.crs - gone.crs + added.crs;
+    lineEnds_.lfs = lineEnds_.lfs - gone.lfs + added.lfs;
+    lineEnds_.crLfs = lineEnds_.crLfs - gone.crLfs + added.crLfs;
+
+    const Place newEnd = marks.empty() ? start : marks.back();
+    for (auto mark = after + 1; mark != marks_.end(); ++mark) {
+        mark->unit = mark->unit - heldEnd.unit + newEnd.unit;
+        mark->byte = mark->byte - heldEnd.byte + newEnd.byte;
+    }
+    const auto at = marks_.erase(before + 1, after + 1);
+    marks_.insert(at, marks.begin(), marks.end());
+    return true;
+}
+
+EditedBytes::LineEnd EditedBytes::NewLineEnd() const {
     // The enumeration's order breaks a tie: CR LF, then LF, then CR.
-    const size_t counts[3] = {crLfs, lfs - crLfs, crs - crLfs};
+    const size_t counts[3] = {lineEnds_.crLfs, lineEnds_.lfs - lineEnds_.crLfs, lineEnds_.crs - lineEnds_.crLfs};
     const size_t* most = std::max_element(std::begin(counts), std::end(counts));
-    newLineEnd_ = *most == 0 ? LineEnd::Lf : LineEnd(most - std::begin(counts));
+    return *most == 0 ? LineEnd::Lf : LineEnd(most - std::begin(counts));
 }
 
 EditedBytes::Place EditedBytes::PlaceOf(size_t unit, Place place) const {
@@ -260,7 +307,7 @@ public:
         for (size_t k = 0; k < text.size(); ++k) {
             const char16_t u = text[k];
             if (u == u'\n') {
-                std::string_view end = ownBreaks > 0 ? LineEndBytes(file_.newLineEnd_) : breaks[nextBreak++];
+                std::string_view end = ownBreaks > 0 ? LineEndBytes(file_.NewLineEnd()) : breaks[nextBreak++];
                 if (ownBreaks > 0) --ownBreaks;
                 // A line end never joins a CR before or an LF after it into
                 // one CR LF; it becomes CR LF itself where it would.

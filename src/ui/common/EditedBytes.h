@@ -72,7 +72,7 @@ public:
     Encoding TextEncoding() const { return encoding_; }
     // The most frequent line end of the bytes (CR LF on a tie, LF without
     // any); line breaks typed anew take it.
-    LineEnd NewLineEnd() const { return newLineEnd_; }
+    LineEnd NewLineEnd() const;
 
     // The bytes with changes made to the text, in order and apart: the held
     // bytes outside the changes, and outside the lines that a change leaves
@@ -103,6 +103,10 @@ private:
         size_t unit;
         size_t byte;
     };
+    // How many CRs and LFs, and LFs right after a CR, some bytes hold.
+    struct LineEndCounts {
+        size_t crs = 0, lfs = 0, crLfs = 0;
+    };
     // A stretch of the held text, in bytes, replaced by text.
     struct Replaced {
         size_t fromByte, toByte;
@@ -115,6 +119,13 @@ private:
     std::u16string Decoded(size_t from, size_t to) const;
     // Counts the line ends and marks places every few thousand bytes.
     void Index();
+    // Indexes anew only around the bytes that the last Take rewrote (the
+    // bytes before it are in spare_); false, nothing done, where rewritten
+    // does not fit the bytes.
+    bool Reindexed(const Rewritten& rewritten);
+    // Marks places from start up to the byte end, a place between two
+    // characters, and counts the line ends between.
+    LineEndCounts Mark(Place start, size_t end, std::vector<Place>& marks) const;
     // The place of unit, stepping on from place when that is near.
     Place PlaceOf(size_t unit, Place from) const;
     // The stretches to encode anew for changes.
@@ -136,6 +147,6 @@ private:
     mutable std::string spare_;
     Encoding encoding_ = Encoding::Utf8;
     bool bom_ = false;
-    LineEnd newLineEnd_ = LineEnd::Lf;
+    LineEndCounts lineEnds_;
     std::vector<Place> marks_{{0, 0}};
 };

@@ -2,7 +2,7 @@
 
 // What the edited file's index counts in a stretch of its bytes, sixteen
 // bytes at a time where the processor has SSE2 (every x86-64 one has), else
-// one by one: a large file is counted anew after every save.
+// one by one: a large file is counted whole each time it is read.
 
 #include <cstddef>
 #include <cstdint>
