@@ -20,6 +20,12 @@ struct Edit {
     std::string inserted;
 };
 
+// An edit of a text of its own.
+struct TextEdit {
+    std::string text;
+    Edit edit;
+};
+
 struct Reading {
     GameIndex index;
     std::vector<std::string> boxes;
@@ -126,10 +132,6 @@ TEST_F(GameIndexUpdateTest, AnEditedTextIndexesAsWhenReadWhole) {
 // reads on to its line's end, so what is typed later on that line may close
 // it, or leave it open, and join or part the games before.
 TEST_F(GameIndexUpdateTest, EditsThatChangeHowEarlierTagsReadIndexAsWhenReadWhole) {
-    struct Case {
-        std::string text;
-        Edit edit;
-    };
     const auto after = [](const std::string& text, const std::string& what) { return text.find(what) + what.size(); };
     const std::string openString = "[Site \"x] 1 [Round 2]\n\n1. e4 1-0\n";
     const std::string closedString = "[Site \"x] 1 [Round 2\"]\n\n1. e4 1-0\n";
@@ -137,7 +139,7 @@ TEST_F(GameIndexUpdateTest, EditsThatChangeHowEarlierTagsReadIndexAsWhenReadWhol
     const std::string bareCr = "[Site \"x] 1 [Round 2]\r\r1. e4 1-0\r";
     const std::string nextLine = "[Site \"x] 1 [Round 2]\n[Black \"y\"]\n\n1. e4 1-0\n";
     const std::string emptyEvents = "[Event \"\"]\n[White \"A\"]\n\n1. e4 1-0\n\n[Event \"\"]\n[White \"B\"]\n\n1. d4 0-1\n";
-    const Case cases[] = {
+    const TextEdit cases[] = {
         {openString, {"a quotation mark typed closes a string an earlier game left open", after(openString, "Round 2"), 0, "\""}},
         {closedString, {"the quotation mark that closed it removed", after(closedString, "Round 2"), 1, ""}},
         {twoGamesBack,
@@ -146,7 +148,7 @@ TEST_F(GameIndexUpdateTest, EditsThatChangeHowEarlierTagsReadIndexAsWhenReadWhol
         {nextLine, {"the line end that stopped the open string removed", after(nextLine, "Round 2]"), 1, ""}},
         {emptyEvents, {"a move typed where every Event value is empty", after(emptyEvents, "1. d4"), 0, " Nf3"}},
     };
-    for (const Case& c : cases) ExpectUpdateAsWholeReading(c.text, c.edit);
+    for (const TextEdit& c : cases) ExpectUpdateAsWholeReading(c.text, c.edit);
 }
 
 // Where a text's last brace or bracket stands decides whether a comment or a
@@ -154,16 +156,12 @@ TEST_F(GameIndexUpdateTest, EditsThatChangeHowEarlierTagsReadIndexAsWhenReadWhol
 // edit may miss: an edit before, in and after the last ones, edits that
 // remove them, and texts without any.
 TEST_F(GameIndexUpdateTest, EditsAroundTheLastBracesAndBracketsIndexAsWhenReadWhole) {
-    struct Case {
-        std::string text;
-        Edit edit;
-    };
     const auto at = [](const std::string& text, const std::string& what) { return text.find(what); };
     const std::string plain = "[White \"A\"]\n\n1. e4 1-0\n\n[White \"B\"]\n\n1. d4 0-1\n\n[White \"C\"]\n\n1. c4 *\n";
     const std::string firstBraces = "[White \"A\"]\n\n1. e4 {a} 1-0\n\n[White \"B\"]\n\n1. d4 0-1\n\n[White \"C\"]\n\n1. c4 *\n";
     const std::string lastBraces = "[White \"A\"]\n\n1. e4 1-0\n\n[White \"B\"]\n\n1. d4 0-1\n\n[White \"C\"]\n\n1. c4 {c} *\n";
     const std::string twoComments = "[White \"A\"]\n\n1. e4 { 1-0\n\n[White \"B\"]\n\n1. d4 } 0-1\n\n[White \"C\"]\n\n1. c4 {c} *\n";
-    const Case cases[] = {
+    const TextEdit cases[] = {
         {plain, {"a text without braces, a move typed", at(plain, "d4"), 0, "Nf3 "}},
         {plain, {"a text without braces, a comment typed", at(plain, "d4"), 0, "{x} "}},
         {plain, {"a text without braces, a lone opening brace typed", at(plain, "d4"), 0, "{"}},
@@ -183,7 +181,7 @@ TEST_F(GameIndexUpdateTest, EditsAroundTheLastBracesAndBracketsIndexAsWhenReadWh
         {plain, {"the last tag removed", at(plain, "[White \"C\"]"), 12, ""}},
         {plain, {"a bracket typed after the last one", plain.size(), 0, "["}},
     };
-    for (const Case& c : cases) ExpectUpdateAsWholeReading(c.text, c.edit);
+    for (const TextEdit& c : cases) ExpectUpdateAsWholeReading(c.text, c.edit);
 }
 
 // A text whose index reported a fault is read whole again, so that its boxes
