@@ -1,7 +1,7 @@
-// The game index updated after an edit equals the index of the edited text
-// read whole, boxes included: the input's first bytes say where the edit
-// stands and how many bytes it removes and inserts, the rest is the text and,
-// at its end, the inserted bytes.
+// The game index updated after an edit, and again after its undoing, equals
+// the index of the text read whole, boxes included: the input's first bytes
+// say where the edit stands and how many bytes it removes and inserts, the
+// rest is the text and, at its end, the inserted bytes.
 #include "FuzzPlatform.h"
 
 #include "project/Pgn.h"
@@ -22,6 +22,13 @@ Reading Read(FuzzPlatform& fuzz, F f) {
     return reading;
 }
 
+bool SameIndex(const GameIndex& a, const GameIndex& b) {
+    return a.GameNumbers == b.GameNumbers && a.FromPos == b.FromPos && a.ToPos == b.ToPos &&
+           a.WhitePlayers == b.WhitePlayers && a.BlackPlayers == b.BlackPlayers && a.Results == b.Results &&
+           a.GameEvents == b.GameEvents && a.HasEvent == b.HasEvent && a.EventList == b.EventList &&
+           a.FaultsReported == b.FaultsReported;
+}
+
 size_t TwoBytes(const uint8_t* data) { return size_t(data[0]) << 8 | data[1]; }
 
 }  // namespace
@@ -39,19 +46,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string edited = text.substr(0, at) + inserted + text.substr(at + removed);
     const ChangedBytes changed{at, at + removed, at + inserted.size()};
 
-    const GameIndex old = Read(fuzz, [&] { return BuildGameIndex(text); }).index;
-    const Reading updated = Read(fuzz, [&] { return UpdateGameIndex(old, edited, changed); });
-    const Reading whole = Read(fuzz, [&] { return BuildGameIndex(edited); });
-    FUZZ_CHECK(updated.boxes == whole.boxes);
-    FUZZ_CHECK(updated.index.GameNumbers == whole.index.GameNumbers);
-    FUZZ_CHECK(updated.index.FromPos == whole.index.FromPos);
-    FUZZ_CHECK(updated.index.ToPos == whole.index.ToPos);
-    FUZZ_CHECK(updated.index.WhitePlayers == whole.index.WhitePlayers);
-    FUZZ_CHECK(updated.index.BlackPlayers == whole.index.BlackPlayers);
-    FUZZ_CHECK(updated.index.Results == whole.index.Results);
-    FUZZ_CHECK(updated.index.GameEvents == whole.index.GameEvents);
-    FUZZ_CHECK(updated.index.HasEvent == whole.index.HasEvent);
-    FUZZ_CHECK(updated.index.EventList == whole.index.EventList);
-    FUZZ_CHECK(updated.index.FaultsReported == whole.index.FaultsReported);
+    // The index of text brought up to the edited text and back to text by
+    // the undoing edit, in place as the program does, or read whole when
+    // the update declines, which leaves the index as it was.
+    GameIndex index = Read(fuzz, [&] { return BuildGameIndex(text); }).index;
+    const ChangedBytes undone{at, at + inserted.size(), at + removed};
+    struct Step {
+        const std::string& after;
+        ChangedBytes change;
+    };
+    for (const Step& step : {Step{edited, changed}, Step{text, undone}}) {
+        const Reading updated = Read(fuzz, [&] {
+            const GameIndex before = index;
+            if (UpdateGameIndex(index, step.after, step.change)) return index;
+            FUZZ_CHECK(SameIndex(index, before));
+            return index = BuildGameIndex(step.after);
+        });
+        const Reading whole = Read(fuzz, [&] { return BuildGameIndex(step.after); });
+        FUZZ_CHECK(updated.boxes == whole.boxes);
+        FUZZ_CHECK(SameIndex(updated.index, whole.index));
+    }
     return 0;
 }

@@ -61,7 +61,8 @@ public:
     // begins). Quietly, a fault stops the reading instead of being reported;
     // stopAt, when given, ends the reading before the first later game that
     // opens at a position for which it answers true. closedUpTo: just past
-    // the text's last "}" (0 when there is none), or kNotSought.
+    // the text's last "}" (0 when there is none), or kNotSought; an earlier
+    // position does too, as only the bytes before it are read in blocks.
     IndexBuilder(std::string_view text, size_t start, bool quiet, const std::function<bool(size_t)>* stopAt,
                  size_t closedUpTo)
         : text_(text), start_(start), quiet_(quiet), stopAt_(stopAt), closedUpTo_(closedUpTo) {
@@ -550,8 +551,10 @@ GameIndex BuildGameIndex(std::string_view text) {
 }
 
 std::optional<GameIndex> ReadGamesQuietly(std::string_view text, size_t from,
-                                          const std::function<bool(size_t)>& stopAt, size_t closedUpTo) {
-    IndexBuilder builder(text, from, true, &stopAt, closedUpTo);
+                                          const std::function<bool(size_t)>& stopAt) {
+    // As if the text had no "}": no block is read 64 bytes at a time, and
+    // each "{" is followed to its "}" byte by byte.
+    IndexBuilder builder(text, from, true, &stopAt, 0);
     GameIndex games = builder.Build();
     if (builder.Faulted()) return std::nullopt;
     return games;

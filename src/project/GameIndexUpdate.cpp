@@ -6,18 +6,6 @@
 
 namespace {
 
-// Just past the last Close byte of text (0 when there is none); nothing
-// when an Open byte stands after it: a brace comment or a tag may then be
-// left open at the end, which changes how every earlier one of them is read.
-template <char Open, char Close>
-std::optional<size_t> ClosedUpTo(std::string_view text) {
-    const char* end = text.data() + text.size();
-    const char* last = FindLast<Open, Close>(text.data(), end);
-    if (last == end) return 0;
-    if (*last == Open) return std::nullopt;
-    return size_t(last - text.data()) + 1;
-}
-
 // The first position whose reading the change at from may alter. A tag's
 // string left open reads on to its line's end, through the change when no
 // quotation mark stops it before: the change may close it, or leave open one
@@ -35,35 +23,64 @@ size_t FirstReadThrough(std::string_view text, size_t from) {
     }
 }
 
-// Appends games first..last (not included) of from to to, their positions
-// moved by shift.
-void AppendGames(GameIndex& to, const GameIndex& from, size_t first, size_t last, int64_t shift) {
-    if (first >= last) return;
-    for (auto [toList, fromList] : {std::pair{&to.FromPos, &from.FromPos}, std::pair{&to.ToPos, &from.ToPos}})
-        for (size_t g = first; g < last; ++g) toList->push_back((*fromList)[g] + shift);
-    for (auto [toList, fromList] :
-         {std::pair{&to.WhitePlayers, &from.WhitePlayers}, std::pair{&to.BlackPlayers, &from.BlackPlayers},
-          std::pair{&to.Results, &from.Results}, std::pair{&to.GameEvents, &from.GameEvents}})
-        toList->append(*fromList, first, last);
-    to.HasEvent.insert(to.HasEvent.end(), from.HasEvent.begin() + std::ptrdiff_t(first),
-                       from.HasEvent.begin() + std::ptrdiff_t(last));
+// Makes room for count entries in list, doubling its room when it grows.
+template <class List>
+void GrowTo(List& list, size_t count) {
+    if (count > list.capacity()) list.reserve(std::max(count, 2 * list.capacity()));
 }
 
-// The index of the whole text, every game read anew.
-GameIndex Whole(std::string_view text, GameRange* readAnew) {
-    GameIndex index = BuildGameIndex(text);
-    if (readAnew) *readAnew = {0, index.GameNumbers.size()};
-    return index;
+// Puts the entries of with in place of entries first..last (not included) of list.
+template <class List>
+void Replace(List& list, size_t first, size_t last, const List& with) {
+    if (with.size() < last - first)
+        list.erase(list.begin() + std::ptrdiff_t(first + with.size()), list.begin() + std::ptrdiff_t(last));
+    else
+        list.insert(list.begin() + std::ptrdiff_t(last), with.size() - (last - first), {});
+    std::copy(with.begin(), with.end(), list.begin() + std::ptrdiff_t(first));
+}
+
+// The same for positions; those after the entries put in move by shift.
+void ReplacePositions(GamePositions& list, size_t first, size_t last, const GamePositions& with, int64_t shift) {
+    Replace(list, first, last, with);
+    if (shift != 0)
+        for (size_t g = first + with.size(); g < list.size(); ++g) list[g] += shift;
+}
+
+constexpr TagValues GameIndex::*kTagLists[] = {&GameIndex::WhitePlayers, &GameIndex::BlackPlayers,
+                                                &GameIndex::Results, &GameIndex::GameEvents};
+
+// Whether the list of events, first seen first, stays as it is when games
+// first..last (not included) of index give way to those of read: it does
+// when each of their Event values is that of a game before first. More than
+// a few such values are not sought: the list is then made anew.
+bool EventListStays(const GameIndex& index, size_t first, size_t last, const GameIndex& read) {
+    constexpr size_t kFew = 8;
+    std::vector<std::string_view> sought;
+    auto seek = [&sought](const GameIndex& games, size_t g) {
+        if (!games.HasEvent[g] || std::find(sought.begin(), sought.end(), games.GameEvents[g]) != sought.end())
+            return true;
+        sought.push_back(games.GameEvents[g]);
+        return sought.size() <= kFew;
+    };
+    for (size_t g = first; g < last; ++g)
+        if (!seek(index, g)) return false;
+    for (size_t g = 0; g < read.GameNumbers.size(); ++g)
+        if (!seek(read, g)) return false;
+    for (size_t g = 0; g < first && !sought.empty(); ++g) {
+        if (!index.HasEvent[g]) continue;
+        const auto found = std::find(sought.begin(), sought.end(), index.GameEvents[g]);
+        if (found == sought.end()) continue;
+        *found = sought.back();
+        sought.pop_back();
+    }
+    return sought.empty();
 }
 
 }  // namespace
 
-GameIndex UpdateGameIndex(const GameIndex& old, std::string_view text, const ChangedBytes& changed,
-                          GameRange* readAnew) {
-    const std::optional<size_t> commentsClosedUpTo = ClosedUpTo<'{', '}'>(text);
-    if (old.FaultsReported || old.GameNumbers.empty() || !commentsClosedUpTo || !ClosedUpTo<'[', ']'>(text))
-        return Whole(text, readAnew);
-    const GamePositions& from = old.FromPos;
+bool UpdateGameIndex(GameIndex& index, std::string_view text, const ChangedBytes& changed, GameRange* readAnew) {
+    if (index.FaultsReported || index.GameNumbers.empty()) return false;
+    const GamePositions& from = index.FromPos;
     // Read anew from the last game that opens before the change and before
     // any string that reads through it: the text before decides that it
     // opens there, the change may end it elsewhere. A change before the
@@ -79,26 +96,37 @@ GameIndex UpdateGameIndex(const GameIndex& old, std::string_view text, const Cha
     const std::function<bool(size_t)> stopAt = [&](size_t open) {
         if (open < changed.newEnd) return false;
         const int64_t oldFrom = int64_t(open) - shift + 1;
-        const auto it = std::lower_bound(from.begin() + kept, from.end(), oldFrom);
+        const auto it = std::lower_bound(from.begin() + std::ptrdiff_t(kept), from.end(), oldFrom);
         if (it == from.end() || *it != oldFrom) return false;
         resumed = size_t(it - from.begin());
         return true;
     };
-    const std::optional<GameIndex> read = ReadGamesQuietly(text, start, stopAt, *commentsClosedUpTo);
-    if (!read || read->GameNumbers.empty()) return Whole(text, readAnew);
+    // A comment or a tag that the change leaves open is met by this reading
+    // and stops it: one before it was closed before the change, one after
+    // it is read as it was, when nothing was left open.
+    const std::optional<GameIndex> read = ReadGamesQuietly(text, start, stopAt);
+    if (!read || read->GameNumbers.empty()) return false;
+    const size_t games = from.size() - (resumed - kept) + read->GameNumbers.size();
+    const bool eventListStays = EventListStays(index, kept, resumed, *read);
 
-    GameIndex index;
-    const size_t games = kept + read->GameNumbers.size() + (from.size() - resumed);
-    index.FromPos.reserve(games);
-    index.ToPos.reserve(games);
-    AppendGames(index, old, 0, kept, 0);
-    AppendGames(index, *read, 0, read->GameNumbers.size(), 0);
-    AppendGames(index, old, resumed, from.size(), shift);
+    // Room first: a failed allocation leaves the index as it was.
+    for (GamePositions* list : {&index.GameNumbers, &index.FromPos, &index.ToPos}) GrowTo(*list, games);
+    GrowTo(index.HasEvent, games);
+    for (TagValues GameIndex::*list : kTagLists)
+        (index.*list).grow_to(games, (index.*list).bytes() + ((*read).*list).bytes());
+
+    ReplacePositions(index.FromPos, kept, resumed, read->FromPos, shift);
+    ReplacePositions(index.ToPos, kept, resumed, read->ToPos, shift);
+    Replace(index.HasEvent, kept, resumed, read->HasEvent);
+    for (TagValues GameIndex::*list : kTagLists) (index.*list).replace(kept, resumed, (*read).*list);
+    for (size_t g = index.GameNumbers.size(); g < games; ++g) index.GameNumbers.push_back(int64_t(g) + 1);
+    index.GameNumbers.resize(games);
+    if (!eventListStays) {
+        index.EventList.resize(0);
+        EventListBuilder events(index.EventList);
+        for (size_t g = 0; g < games; ++g)
+            if (index.HasEvent[g]) events.Note(index.GameEvents[g]);
+    }
     if (readAnew) *readAnew = {kept, kept + read->GameNumbers.size()};
-    index.GameNumbers.resize(index.FromPos.size());
-    for (size_t g = 0; g < index.GameNumbers.size(); ++g) index.GameNumbers[g] = int64_t(g) + 1;
-    EventListBuilder events(index.EventList);
-    for (size_t g = 0; g < index.GameEvents.size(); ++g)
-        if (index.HasEvent[g]) events.Note(index.GameEvents[g]);
-    return index;
+    return true;
 }

@@ -68,7 +68,7 @@ bool Pgn::MakeGameList() {
         std::string text;
         LoadTextFile(filePath_, text);
         const FileStamp after = StampOf(filePath_);
-        return TakeIndex(text, [&] { return text.empty() ? GameIndex() : BuildGameIndex(text); },
+        return TakeIndex(text, [&] { return std::optional(text.empty() ? GameIndex() : BuildGameIndex(text)); },
                          SameVersion(before, after) ? after : FileStamp(), nullptr, nullptr);
     } catch (const std::exception& e) {
         ReportError(e.what(), "Unexpected error in procedure MakeGameList.");
@@ -83,8 +83,8 @@ bool Pgn::TakeWrittenText(const WrittenText& written) {
         const bool fromBase = hasGameList_ && written.changed && SameVersion(indexedStamp_, written.base);
         const std::string& text = written.bytes;
         GameRange readAnew;
-        return TakeIndex(text, [&] {
-            if (fromBase) return UpdateGameIndex(index_, text, *written.changed, &readAnew);
+        return TakeIndex(text, [&]() -> std::optional<GameIndex> {
+            if (fromBase && UpdateGameIndex(index_, text, *written.changed, &readAnew)) return std::nullopt;
             GameIndex whole = text.empty() ? GameIndex() : BuildGameIndex(text);
             readAnew = {0, whole.GameNumbers.size()};
             return whole;
@@ -108,16 +108,18 @@ bool Pgn::TakeIndex(const std::string& text, BuildIndex build, const FileStamp& 
         bAbort = true;
         return false;
     }
-    GameIndex index = build();
+    // Nothing when build brought index_ up to text itself, which leaves it
+    // with games.
+    std::optional<GameIndex> index = build();
     // A file in which no game is found (prose, a script, binary data) counts as empty.
-    if (index.GameNumbers.empty()) {
+    if (index && index->GameNumbers.empty()) {
         platform().MsgBox("Empty pgn file", MsgButtons::OK, MsgIcon::Critical, "No games in pgn file");
         // The caller stops on bAbort and removes the project itself.
         bAbort = true;
         return false;
     }
     indexedUtf8_ = sinceIndexed && indexedUtf8_ ? StillUtf8(text, *sinceIndexed) : IsUtf8Text(text);
-    index_ = std::move(index);
+    if (index) index_ = std::move(*index);
     const bool listedAll = unlisted_.first >= unlisted_.last;
     unlisted_ = readAnew && listedAll ? *readAnew : GameRange{0, index_.GameNumbers.size()};
     hasGameList_ = true;

@@ -49,10 +49,10 @@ GameIndex BuildGameIndex(std::string_view text);
 // the text's start), read as BuildGameIndex reads them, its positions those
 // of the text; the reading ends before the first later game that opens at a
 // position for which stopAt answers true. Nothing when a syntax fault is met
-// (it is not reported). closedUpTo: just past the text's last "}", 0 when
-// it has none.
+// (it is not reported). Only the bytes read are looked at: the text's last
+// "}" is not sought.
 std::optional<GameIndex> ReadGamesQuietly(std::string_view text, size_t from,
-                                          const std::function<bool(size_t)>& stopAt, size_t closedUpTo);
+                                          const std::function<bool(size_t)>& stopAt);
 
 // Bytes from..oldEnd of a text replaced by those from..newEnd of its new form.
 struct ChangedBytes {
@@ -64,15 +64,15 @@ struct GameRange {
     size_t first = 0, last = 0;
 };
 
-// The index of text, which differs from the text that old indexes only in
-// changed: the games before and after the change are taken from old and
-// only those around it are read anew. The same as BuildGameIndex(text), to
-// which it turns (its boxes included) when old reported a fault, when a
-// brace comment or a tag is left open at the end of text, or when the games
-// read anew meet a fault. readAnew, when given, is set to the games of the
-// answer that were read anew rather than taken from old.
-GameIndex UpdateGameIndex(const GameIndex& old, std::string_view text, const ChangedBytes& changed,
-                          GameRange* readAnew = nullptr);
+// Brings index, the index of a text, up to text, which differs from that
+// text only in changed: the games around the change are read anew and put in
+// place of those they were, the later games' positions move, the rest stays.
+// The index is then the same as BuildGameIndex(text). False, with index as it
+// was, when the text must be read whole instead: when index reported a fault
+// or the games read anew meet one. readAnew, when given, is set to the games
+// of the updated index that were read anew.
+bool UpdateGameIndex(GameIndex& index, std::string_view text, const ChangedBytes& changed,
+                     GameRange* readAnew = nullptr);
 
 // A PGN file's bytes as the program has just written them: the file's stamp
 // now and, when known, the version they were made from and the one stretch
@@ -154,7 +154,8 @@ public:
 
 private:
     // Takes the index that index() builds from text, the file's text at
-    // stamp, unless text holds NUL bytes or no game. sinceIndexed: the one
+    // stamp, unless text holds NUL bytes or no game; index() answers
+    // nothing when it brought the index up to text in place. sinceIndexed: the one
     // stretch in which text differs from the text indexed now, null when
     // that is not known; readAnew: the games that index() read anew from
     // text, null for all.

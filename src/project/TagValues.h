@@ -84,6 +84,14 @@ public:
     void append(const TagValues& other, size_t first, size_t last);
     // Cuts the list to n values or pads it with empty ones.
     void resize(size_t n);
+    // Puts the values of with in place of values first..last (not included):
+    // the values after them move, no list is built anew. Room is made
+    // before anything changes, so a throw leaves the list as it was.
+    void replace(size_t first, size_t last, const TagValues& with);
+    // Makes room for values values of bytes bytes in all, doubling the room
+    // when it grows, so that a list changed now and then by a little is
+    // not copied each time.
+    void grow_to(size_t values, size_t bytes);
 
     bool operator==(const TagValues& other) const {
         return ends_ == other.ends_ && std::string_view(text_.get(), used_) == std::string_view(other.text_.get(), other.used_);

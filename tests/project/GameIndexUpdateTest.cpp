@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -16,6 +18,12 @@ struct Edit {
     size_t at;
     size_t removed;
     std::string inserted;
+};
+
+// An edit of a text of its own.
+struct TextEdit {
+    std::string text;
+    Edit edit;
 };
 
 struct Reading {
@@ -34,26 +42,46 @@ Reading Read(F f) {
     return reading;
 }
 
-// The index updated for edit equals the index of the edited text read whole,
-// boxes included.
-void ExpectUpdateAsWholeReading(const std::string& text, const Edit& edit) {
-    SCOPED_TRACE(edit.name);
-    const GameIndex old = Read([&] { return BuildGameIndex(text); }).index;
+void ExpectSameIndex(const GameIndex& got, const GameIndex& expected) {
+    EXPECT_EQ(got.GameNumbers, expected.GameNumbers);
+    EXPECT_EQ(got.FromPos, expected.FromPos);
+    EXPECT_EQ(got.ToPos, expected.ToPos);
+    EXPECT_EQ(got.WhitePlayers, expected.WhitePlayers);
+    EXPECT_EQ(got.BlackPlayers, expected.BlackPlayers);
+    EXPECT_EQ(got.Results, expected.Results);
+    EXPECT_EQ(got.GameEvents, expected.GameEvents);
+    EXPECT_EQ(got.HasEvent, expected.HasEvent);
+    EXPECT_EQ(got.EventList, expected.EventList);
+    EXPECT_EQ(got.FaultsReported, expected.FaultsReported);
+}
+
+// Brings index, the index of text, up to text edited as the program does:
+// in place, or, when the update declines and leaves index as it was, by
+// reading the edited text whole. Expects what reading the edited text whole
+// gives, boxes included, and answers the edited text.
+std::string ExpectUpdateAsWholeReading(GameIndex& index, const std::string& text, const Edit& edit) {
     const std::string edited = text.substr(0, edit.at) + edit.inserted + text.substr(edit.at + edit.removed);
     const ChangedBytes changed{edit.at, edit.at + edit.removed, edit.at + edit.inserted.size()};
-    const Reading updated = Read([&] { return UpdateGameIndex(old, edited, changed); });
+    const Reading updated = Read([&] {
+        const GameIndex before = index;
+        if (UpdateGameIndex(index, edited, changed)) return index;
+        ExpectSameIndex(index, before);
+        return index = BuildGameIndex(edited);
+    });
     const Reading whole = Read([&] { return BuildGameIndex(edited); });
     EXPECT_EQ(updated.boxes, whole.boxes);
-    EXPECT_EQ(updated.index.GameNumbers, whole.index.GameNumbers);
-    EXPECT_EQ(updated.index.FromPos, whole.index.FromPos);
-    EXPECT_EQ(updated.index.ToPos, whole.index.ToPos);
-    EXPECT_EQ(updated.index.WhitePlayers, whole.index.WhitePlayers);
-    EXPECT_EQ(updated.index.BlackPlayers, whole.index.BlackPlayers);
-    EXPECT_EQ(updated.index.Results, whole.index.Results);
-    EXPECT_EQ(updated.index.GameEvents, whole.index.GameEvents);
-    EXPECT_EQ(updated.index.HasEvent, whole.index.HasEvent);
-    EXPECT_EQ(updated.index.EventList, whole.index.EventList);
-    EXPECT_EQ(updated.index.FaultsReported, whole.index.FaultsReported);
+    ExpectSameIndex(updated.index, whole.index);
+    return edited;
+}
+
+// The same for an edit of text and for its undoing after it, the index
+// updated twice.
+void ExpectUpdateAsWholeReading(const std::string& text, const Edit& edit) {
+    SCOPED_TRACE(edit.name);
+    GameIndex index = Read([&] { return BuildGameIndex(text); }).index;
+    const std::string edited = ExpectUpdateAsWholeReading(index, text, edit);
+    SCOPED_TRACE("undone");
+    ExpectUpdateAsWholeReading(index, edited, {edit.name, edit.at, edit.inserted.size(), text.substr(edit.at, edit.removed)});
 }
 
 class GameIndexUpdateTest : public ::testing::Test {
@@ -104,10 +132,6 @@ TEST_F(GameIndexUpdateTest, AnEditedTextIndexesAsWhenReadWhole) {
 // reads on to its line's end, so what is typed later on that line may close
 // it, or leave it open, and join or part the games before.
 TEST_F(GameIndexUpdateTest, EditsThatChangeHowEarlierTagsReadIndexAsWhenReadWhole) {
-    struct Case {
-        std::string text;
-        Edit edit;
-    };
     const auto after = [](const std::string& text, const std::string& what) { return text.find(what) + what.size(); };
     const std::string openString = "[Site \"x] 1 [Round 2]\n\n1. e4 1-0\n";
     const std::string closedString = "[Site \"x] 1 [Round 2\"]\n\n1. e4 1-0\n";
@@ -115,7 +139,7 @@ TEST_F(GameIndexUpdateTest, EditsThatChangeHowEarlierTagsReadIndexAsWhenReadWhol
     const std::string bareCr = "[Site \"x] 1 [Round 2]\r\r1. e4 1-0\r";
     const std::string nextLine = "[Site \"x] 1 [Round 2]\n[Black \"y\"]\n\n1. e4 1-0\n";
     const std::string emptyEvents = "[Event \"\"]\n[White \"A\"]\n\n1. e4 1-0\n\n[Event \"\"]\n[White \"B\"]\n\n1. d4 0-1\n";
-    const Case cases[] = {
+    const TextEdit cases[] = {
         {openString, {"a quotation mark typed closes a string an earlier game left open", after(openString, "Round 2"), 0, "\""}},
         {closedString, {"the quotation mark that closed it removed", after(closedString, "Round 2"), 1, ""}},
         {twoGamesBack,
@@ -124,7 +148,40 @@ TEST_F(GameIndexUpdateTest, EditsThatChangeHowEarlierTagsReadIndexAsWhenReadWhol
         {nextLine, {"the line end that stopped the open string removed", after(nextLine, "Round 2]"), 1, ""}},
         {emptyEvents, {"a move typed where every Event value is empty", after(emptyEvents, "1. d4"), 0, " Nf3"}},
     };
-    for (const Case& c : cases) ExpectUpdateAsWholeReading(c.text, c.edit);
+    for (const TextEdit& c : cases) ExpectUpdateAsWholeReading(c.text, c.edit);
+}
+
+// Where a text's last brace or bracket stands decides whether a comment or a
+// tag is left open at its end, which no reading of a few games around an
+// edit may miss: an edit before, in and after the last ones, edits that
+// remove them, and texts without any.
+TEST_F(GameIndexUpdateTest, EditsAroundTheLastBracesAndBracketsIndexAsWhenReadWhole) {
+    const auto at = [](const std::string& text, const std::string& what) { return text.find(what); };
+    const std::string plain = "[White \"A\"]\n\n1. e4 1-0\n\n[White \"B\"]\n\n1. d4 0-1\n\n[White \"C\"]\n\n1. c4 *\n";
+    const std::string firstBraces = "[White \"A\"]\n\n1. e4 {a} 1-0\n\n[White \"B\"]\n\n1. d4 0-1\n\n[White \"C\"]\n\n1. c4 *\n";
+    const std::string lastBraces = "[White \"A\"]\n\n1. e4 1-0\n\n[White \"B\"]\n\n1. d4 0-1\n\n[White \"C\"]\n\n1. c4 {c} *\n";
+    const std::string twoComments = "[White \"A\"]\n\n1. e4 { 1-0\n\n[White \"B\"]\n\n1. d4 } 0-1\n\n[White \"C\"]\n\n1. c4 {c} *\n";
+    const TextEdit cases[] = {
+        {plain, {"a text without braces, a move typed", at(plain, "d4"), 0, "Nf3 "}},
+        {plain, {"a text without braces, a comment typed", at(plain, "d4"), 0, "{x} "}},
+        {plain, {"a text without braces, a lone opening brace typed", at(plain, "d4"), 0, "{"}},
+        {plain, {"a text without braces, a lone closing brace typed", at(plain, "d4"), 0, "}"}},
+        {plain, {"a bracket typed in the moves, no bracket after it closing", at(plain, "c4"), 0, "["}},
+        {plain, {"a tag opened in the moves, closed by the next game's", at(plain, "1. d4"), 0, "[Round "}},
+        {firstBraces, {"braces only before the edit, a brace opened after them", at(firstBraces, "c4"), 0, "{"}},
+        {firstBraces, {"braces only before the edit, one closed after them", at(firstBraces, "c4"), 0, "}"}},
+        {lastBraces, {"braces only after the edit, one opened before them", at(lastBraces, "e4"), 0, "{"}},
+        {lastBraces, {"braces only after the edit, one closed before them", at(lastBraces, "e4"), 0, "}"}},
+        {lastBraces, {"the last closing brace removed", at(lastBraces, "}"), 1, ""}},
+        {lastBraces, {"the last comment removed", at(lastBraces, "{c}"), 3, ""}},
+        {lastBraces, {"the last comment's braces turned round", at(lastBraces, "{c}"), 3, "}c{"}},
+        {twoComments, {"a comment's closing brace removed: it runs to the next one", at(twoComments, "}"), 1, ""}},
+        {twoComments, {"the closing brace that ended a comment over a game removed", at(twoComments, "} 0-1"), 1, ""}},
+        {plain, {"the last closing bracket removed", at(plain, "\"C\"]") + 3, 1, ""}},
+        {plain, {"the last tag removed", at(plain, "[White \"C\"]"), 12, ""}},
+        {plain, {"a bracket typed after the last one", plain.size(), 0, "["}},
+    };
+    for (const TextEdit& c : cases) ExpectUpdateAsWholeReading(c.text, c.edit);
 }
 
 // A text whose index reported a fault is read whole again, so that its boxes
@@ -148,6 +205,59 @@ TEST_F(GameIndexUpdateTest, RandomEditsIndexAsWhenReadWhole) {
         for (unsigned k = rng() % 3; k > 0; --k) inserted += pieces[rng() % std::size(pieces)];
         const std::string name = "edit " + std::to_string(i);
         ExpectUpdateAsWholeReading(text, {name.c_str(), at, removed, inserted});
+    }
+}
+
+// A text in pages of its own, of which all but those around a stretch can be
+// made unreadable: a read outside that stretch then stops the test.
+class GuardedText {
+public:
+    explicit GuardedText(const std::string& text)
+        : page_(size_t(sysconf(_SC_PAGESIZE))), size_((text.size() / page_ + 1) * page_),
+          bytes_(static_cast<char*>(mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0))),
+          text_(bytes_, text.size()) {
+        text.copy(bytes_, text.size());
+    }
+    ~GuardedText() { munmap(bytes_, size_); }
+    std::string_view Text() const { return text_; }
+    // Leaves readable only the pages that hold bytes from..to.
+    void GuardAllBut(size_t from, size_t to) {
+        const size_t first = from / page_ * page_, last = (to / page_ + 1) * page_;
+        mprotect(bytes_, first, PROT_NONE);
+        mprotect(bytes_ + last, size_ - last, PROT_NONE);
+    }
+    void Unguard() { mprotect(bytes_, size_, PROT_READ); }
+
+private:
+    size_t page_, size_;
+    char* bytes_;
+    std::string_view text_;
+};
+
+// The update after an edit in the middle of a large text reads the games
+// around the edit, not the whole text: a scan of the whole text would cost
+// every save as much as opening the file.
+TEST_F(GameIndexUpdateTest, AnUpdateReadsOnlyTheGamesAroundTheEdit) {
+    const PgnSample sample = MakePgnSample(3000, "\r\n", 9);
+    const std::string& text = sample.text;
+    const size_t game = sample.fromPos[1500] - 1, next = sample.fromPos[1501] - 1;
+    const size_t move = text.find("1. ", game);
+    const Edit edits[] = {
+        {"a character typed in the moves", move, 0, "x"},
+        {"a move removed", move, 3, ""},
+        {"a game removed", game, next - game, ""},
+        {"a game put in", game, 0, "[Event \"New\"]\r\n[White \"Hal\"]\r\n\r\n1. e4 *\r\n\r\n"},
+        {"a brace comment typed", move, 0, "{ good }"},
+    };
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        GameIndex index = BuildGameIndex(text);
+        GuardedText edited(text.substr(0, edit.at) + edit.inserted + text.substr(edit.at + edit.removed));
+        // The game before the edited one and the one after it may be read.
+        edited.GuardAllBut(sample.fromPos[1499] - 1, sample.fromPos[1503] + edit.inserted.size());
+        EXPECT_TRUE(UpdateGameIndex(index, edited.Text(), {edit.at, edit.at + edit.removed, edit.at + edit.inserted.size()}));
+        edited.Unguard();
+        ExpectSameIndex(index, BuildGameIndex(edited.Text()));
     }
 }
 
