@@ -74,10 +74,18 @@ std::string FirstPreview(int converterMs) {
 // However the browser engine, loaded for the preview, orders its reports of
 // the empty page shown during the run and of the first page after it, the
 // preview's title becomes the page's title. The converter's time shifts
-// where the engine's reports fall.
+// where the engine's reports fall. A fresh engine reports the empty page's
+// start some 150 to 200 ms into the run, and a page asked for a few ms before
+// that report now and then gets no load reports of its own, only its address
+// and title, right after the empty page's end. The fine steps sweep that span
+// and more, for a slower machine; the others ask for the page before the
+// engine starts the empty page, while it loads and after its end.
 TEST(FirstPreviews, TitleFollowsThePageOnEveryFirstPreview) {
-    for (int run = 1; run <= 20; ++run) {
-        SCOPED_TRACE("first preview " + std::to_string(run));
-        EXPECT_EQ("", FirstPreview(run % 4 * 400));
+    std::vector<int> converterMs;
+    for (int ms = 120; ms < 280; ms += 4) converterMs.push_back(ms);
+    converterMs.insert(converterMs.end(), {0, 400, 800, 1200});
+    for (int ms : converterMs) {
+        SCOPED_TRACE("first preview with the converter taking " + std::to_string(ms) + " ms");
+        EXPECT_EQ("", FirstPreview(ms));
     }
 }
