@@ -13,9 +13,13 @@
 #include <QApplication>
 #include <QCursor>
 #include <QPointer>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTimer>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 namespace {
@@ -169,5 +173,77 @@ TEST(QtPlatform, OnlyABoxWithCancelOrOkAnswersEscapeOrClosing) {
         });
         EXPECT_EQ(int(c.answer), int(qt.MsgBox("Save normal style?", c.buttons, MsgIcon::Question, "Save", 1)));
         EXPECT_EQ(c.stays, stayed);
+    }
+}
+
+// The file dialogs list each file's size, type and date whole, at their first
+// showing as after the folder changes: the converter's folder on the first
+// start holds a large program, a library and an empty lock file.
+TEST(QtPlatform, FileDialogsShowEachSizeTypeAndDateWhole) {
+    // Qt's own first-start column widths: no file dialog state kept yet.
+    TempDir settings, folder, other;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(settings.Path()));
+    struct KeptSettingsBack {
+        ~KeptSettingsBack() {
+            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                               QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+        }
+    } keptSettingsBack;
+    std::filesystem::create_directory(folder / "Resource");
+    std::filesystem::copy_file("/bin/true", folder / "vantrel_standin");
+    std::filesystem::copy_file("/bin/true", folder / "libkordane_browser.so");
+    WriteBytes(folder / "kordane.lock", "");
+    WriteBytes(folder / "kordane", "");
+    std::filesystem::resize_file(folder / "kordane", 88641960);
+    std::filesystem::copy_file("/bin/true", other / "a program with a longer name than most");
+    WriteBytes(other / "games.pgn", "");
+    std::filesystem::resize_file(other / "games.pgn", 1234567890);
+
+    // The cells of the size, type and date columns wider than their column,
+    // waited for until the folder's files are all listed with their sizes
+    // and none is cut, or for ten seconds.
+    auto cut = [](QTreeView& view, int files) {
+        auto* model = qobject_cast<QFileSystemModel*>(view.model());
+        auto cutCells = [&] {
+            const QModelIndex root = view.rootIndex();
+            QStringList cells;
+            if (model->rowCount(root) < files || model->index(files - 1, 1, root).data().toString().isEmpty())
+                cells << "(not listed yet)";
+            for (int row = 0; row < model->rowCount(root); ++row)
+                for (int column = 1; column <= 3; ++column) {
+                    const QModelIndex index = model->index(row, column, root);
+                    if (view.sizeHintForIndex(index).width() > view.columnWidth(column))
+                        cells << index.data().toString();
+                }
+            return cells;
+        };
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 10000 && !cutCells().isEmpty()) QApplication::processEvents(QEventLoop::AllEvents, 20);
+        return cutCells();
+    };
+    QtPlatform qt;
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening == 0 ? "first opening" : "second opening");
+        QStringList cutCells, cutAfterChange;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QTreeView* view = dialog ? dialog->findChild<QTreeView*>() : nullptr;
+            if (!view) {
+                ADD_FAILURE() << "no file dialog with a detail view";
+                if (dialog) dialog->reject();
+                return;
+            }
+            cutCells = cut(*view, 5);
+            dialog->setDirectory(QString::fromStdString(other.Path()));
+            cutAfterChange = cut(*view, 2);
+            dialog->reject();
+        });
+        FileDialogRequest request;
+        request.title = "Show path to vantrel";
+        request.initDir = folder.Path();
+        EXPECT_FALSE(qt.OpenFileDialog(request).chosen);
+        EXPECT_TRUE(cutCells.isEmpty()) << cutCells.join(", ").toStdString();
+        EXPECT_TRUE(cutAfterChange.isEmpty()) << cutAfterChange.join(", ").toStdString();
     }
 }

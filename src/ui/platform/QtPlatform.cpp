@@ -8,6 +8,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QFontDatabase>
 #include <QInputDialog>
 #include <QMdiArea>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QSettings>
+#include <QTreeView>
 #include <QWidget>
 
 QString ToQt(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
@@ -56,6 +58,27 @@ void StartWith(QFileDialog& dialog, const std::string& startName) {
         dialog.selectFile(start);
 }
 
+// Qt sizes the detail view's size, type and date columns for sample texts
+// narrower than what it shows ("84.54 MiB", "shared library", a date with
+// its year), which then came up cut short. Each folder listed widens them to
+// what its files show, never narrower than the user left them, and the name
+// column gives up room it does not need so that all four stay in view.
+void ShowDetailsWhole(QFileDialog& dialog) {
+    auto* view = dialog.findChild<QTreeView*>();
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    if (!view || !model) return;
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, view, [view] {
+        const QAbstractItemView& listed = *view;   // where the width of what is listed is public
+        int details = 0;
+        for (int column = 1; column <= 3; ++column) {
+            view->setColumnWidth(column, std::max(view->columnWidth(column), listed.sizeHintForColumn(column)));
+            details += view->columnWidth(column);
+        }
+        const int room = view->viewport()->width() - details;
+        if (view->columnWidth(0) > room) view->setColumnWidth(0, std::max(room, listed.sizeHintForColumn(0)));
+    });
+}
+
 }  // namespace
 
 QWidget* QtPlatform::Owner() const {
@@ -86,6 +109,7 @@ FileDialogAnswer QtPlatform::OpenFileDialog(const FileDialogRequest& request) {
     if (request.filterIndex >= 1 && request.filterIndex <= names.size())
         dialog.selectNameFilter(names[request.filterIndex - 1]);
     StartWith(dialog, request.startName);
+    ShowDetailsWhole(dialog);
     FileDialogAnswer answer;
     if (dialog.exec() != QDialog::Accepted) return answer;
     for (const QString& f : dialog.selectedFiles()) answer.paths.push_back(FromQt(f));
@@ -105,6 +129,7 @@ FileDialogAnswer QtPlatform::SaveFileDialog(const FileDialogRequest& request) {
     if (request.filterIndex >= 1 && request.filterIndex <= names.size())
         dialog.selectNameFilter(names[request.filterIndex - 1]);
     StartWith(dialog, request.startName);
+    ShowDetailsWhole(dialog);
     FileDialogAnswer answer;
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return answer;
     answer.chosen = true;
