@@ -58,8 +58,8 @@ void StartWith(QFileDialog& dialog, const std::string& startName) {
         dialog.selectFile(start);
 }
 
-// Qt sizes the detail view's size, type and date columns for sample texts
-// narrower than what it shows ("84.54 MiB", "shared library", a date with
+// Qt starts the detail view's size, type and date columns at widths
+// narrower than what they show ("84.54 MiB", "shared library", a date with
 // its year), which then came up cut short. Each folder listed widens them to
 // what its files show, never narrower than the user left them, and the name
 // column gives up room it does not need so that all four stay in view.
