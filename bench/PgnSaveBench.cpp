@@ -20,6 +20,7 @@
 #include "KeyboardInput.h"
 
 #include "common/PlainTextArea.h"
+#include "core/LeftoverTemporaries.h"
 #include "pgneditor/frmPgnEdit.h"
 #include "platform/HeapPolicy.h"
 #include "project/Pgn.h"
@@ -112,12 +113,17 @@ double Resident() {
     return double(resident) * double(sysconf(_SC_PAGESIZE));
 }
 
-// Waits until a save's old bytes, removed in the background, are gone from
-// folder, so that their removal slows no other figure.
-void WaitForRemovedTemporaries(const std::filesystem::path& folder) {
+// Waits until the old bytes of a save of path, removed in the background
+// from the save's temporary name, are gone, so that their removal slows no
+// other figure.
+void WaitForRemovedTemporaries(const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.parent_path();
+    std::string temporary =
+        std::filesystem::path(TemporaryPattern(folder.string(), path.filename().string())).filename().string();
+    temporary.erase(temporary.find_last_not_of('X') + 1);   // the random part
     auto anyLeft = [&] {
         for (const auto& entry : std::filesystem::directory_iterator(folder))
-            if (entry.path().filename().string().find(".kordane-tmp-") != std::string::npos) return true;
+            if (entry.path().filename().string().starts_with(temporary)) return true;
         return false;
     };
     for (int i = 0; anyLeft() && i < 1000; ++i) usleep(2000);
@@ -153,7 +159,6 @@ int main(int argc, char** argv) {
         bench.Open(text);
         frmPgnEdit& editor = *bench.editor;
         Pgn& source = bench.page->PgnFiles()->Item(1);
-        const std::filesystem::path folder = std::filesystem::path(source.FilePath()).parent_path();
         source.MakePlayerList();
         const size_t games = source.GameNumbers().size();
         if (opening == 0)
@@ -174,7 +179,7 @@ int main(int argc, char** argv) {
             const double edited = Timed([&] { save.trigger(); });
             if (run == 0) firsts += " " + std::to_string(int(edited * 1e3 + 0.5));
             (run == 0 ? first : later).Take(edited);
-            WaitForRemovedTemporaries(folder);
+            WaitForRemovedTemporaries(source.FilePath());
             unchanged.Take(Timed([&] { save.trigger(); }));
             // Right after one of its own, so that its write has the pages
             // the last one's rename gave back, whatever ran before.
