@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <linux/capability.h>
 #include <map>
+#include <sys/file.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -117,13 +119,38 @@ TEST(FolderLock, AFolderThatCanBeReadHasOneOwnerWhateverItsLockFile) {
 }
 
 // The lock goes with the descriptors: taking another folder lets go of the
-// first, and a folder that is not there cannot be owned.
-TEST(FolderLock, TakingAnotherFolderLetsGoOfTheFirst) {
+// first. A copy that locks only the lock file (an earlier build) owns the
+// folder too. In a folder that may not be read the lock file alone decides;
+// a folder that is not there, or one that may be neither read nor written and
+// has no lock file, cannot be owned.
+TEST(FolderLock, WhoElseHoldsTheFolderOrItsLockFile) {
     TempDir one, two;
     FolderLock lock, other;
     ASSERT_EQ(lock.Take(one.Path()), FolderLock::Claim::Held);
     ASSERT_EQ(lock.Take(two.Path()), FolderLock::Claim::Held);
     EXPECT_EQ(other.Take(one.Path()), FolderLock::Claim::Held);
     EXPECT_EQ(other.Take(two.Path()), FolderLock::Claim::HeldByAnother);
+    lock.Release();
+
+    const int earlier = open((two / FolderLock::kFileName).c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(earlier, 0);
+    ASSERT_EQ(flock(earlier, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(lock.Take(two.Path()), FolderLock::Claim::HeldByAnother);
+    close(earlier);
+    EXPECT_EQ(lock.Take(two.Path()), FolderLock::Claim::Held);
+
+    const std::string unread = one / "unread", shut = one / "shut";
+    fs::create_directory(unread);
+    fs::create_directory(shut);
+    fs::permissions(unread, fs::perms::owner_write | fs::perms::owner_exec);
+    fs::permissions(shut, fs::perms::owner_exec);
+    {
+        HeldToPermissions asAnyUser;
+        EXPECT_EQ(lock.Take(unread), FolderLock::Claim::Held);
+        EXPECT_EQ(other.Take(unread), FolderLock::Claim::HeldByAnother);
+        EXPECT_EQ(other.Take(shut), FolderLock::Claim::NotPossible);
+    }
     EXPECT_EQ(other.Take(one / "missing"), FolderLock::Claim::NotPossible);
+    fs::permissions(unread, fs::perms::owner_all);
+    fs::permissions(shut, fs::perms::owner_all);
 }
