@@ -82,8 +82,9 @@ bool Main() {
         ShowReinstallBox(appPath);
         return false;
     }
-    // Before any file is touched. A folder where no lock file can be made
-    // (a read-only one) is no reason to refuse the start.
+    // Before any file is touched. A folder that cannot be locked at all (one
+    // the user may not read, without a lock file the user may open) is no
+    // reason to refuse the start.
     if (AppFolderLock().Take(appPath) == FolderLock::Claim::HeldByAnother) {
         platform().MsgBox("Kordane is already running on this application folder (" + appPath +
                               "). Close it first.",

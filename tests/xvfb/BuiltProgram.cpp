@@ -36,6 +36,12 @@ std::string WindowInfo(const std::string& title) {
 
 std::string ScreenInfo() { return CommandOutput("xwininfo -root 2>/dev/null"); }
 
+void CopyBuiltProgramTo(const TestAppFolder& app) {
+    std::filesystem::copy_file(KD_KORDANE_PATH, app / "kordane", std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(KD_BROWSER_PATH, app / std::filesystem::path(KD_BROWSER_PATH).filename().string(),
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
 std::string BuiltProgramShowsWindow(const TestAppFolder& app, const std::string& title, int seconds,
                                     std::function<std::string()> whileShown) {
     return BuiltProgramShowsWindow(app, title, seconds, std::move(whileShown), ProgramStart{});
@@ -46,9 +52,7 @@ std::string BuiltProgramShowsWindow(const TestAppFolder& app, const std::string&
     TempDir freshSettings;
     const std::string settings = start.settings.empty() ? freshSettings.Path() : start.settings;
     std::string exe = app / "kordane";
-    std::filesystem::copy_file(KD_KORDANE_PATH, exe, std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::copy_file(KD_BROWSER_PATH, app / std::filesystem::path(KD_BROWSER_PATH).filename().string(),
-                               std::filesystem::copy_options::overwrite_existing);
+    CopyBuiltProgramTo(app);
 
     std::vector<std::string> env;
     std::vector<std::string> own = start.environment;
@@ -65,9 +69,13 @@ std::string BuiltProgramShowsWindow(const TestAppFolder& app, const std::string&
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
 
+    std::vector<std::string> command = start.runner;
+    command.push_back(exe);
+    std::vector<char*> argv;
+    for (std::string& word : command) argv.push_back(word.data());
+    argv.push_back(nullptr);
     pid_t pid = 0;
-    char* argv[] = {exe.data(), nullptr};
-    if (posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv, envp.data()) != 0)
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0)
         return "kordane could not be started";
 
     std::string problem = "no window titled \"" + title + "\" appeared";

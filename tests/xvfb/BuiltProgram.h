@@ -16,15 +16,21 @@ std::string BuiltProgramShowsWindow(const TestAppFolder& app, const std::string&
 
 // How the program is started: its per-user settings folder (kept from one
 // start to the next; a fresh one when empty), more environment variables
-// ("NAME=value"), and whether whileShown ends the program, which then is
-// given seconds to end by itself before it is killed.
+// ("NAME=value"), whether whileShown ends the program, which then is
+// given seconds to end by itself before it is killed, and the command (with
+// its arguments) that runs the program in its place, if any.
 struct ProgramStart {
     std::string settings;
     std::vector<std::string> environment;
     bool endedByTest = false;
+    std::vector<std::string> runner;
 };
 std::string BuiltProgramShowsWindow(const TestAppFolder& app, const std::string& title, int seconds,
                                     std::function<std::string()> whileShown, const ProgramStart& start);
+
+// Puts the built program and its browser library into app's folder, as the
+// start above does.
+void CopyBuiltProgramTo(const TestAppFolder& app);
 
 // What the shell command writes to its standard output.
 std::string CommandOutput(const std::string& command);
