@@ -396,8 +396,9 @@ TEST(SaveFile, KeepsTheBitsAndOwnerOfTheFileItReplacesAndWritesThroughLinks) {
             EXPECT_EQ(after.group, gid_t(8765));
         }
         if (c.link != Link::None) {
-            ASSERT_TRUE(fs::is_symlink(path));
-            EXPECT_EQ(fs::read_symlink(path).string(), linkText);
+            EXPECT_TRUE(fs::is_symlink(path));
+            std::error_code ec;
+            EXPECT_EQ(fs::read_symlink(path, ec).string(), linkText);
             EXPECT_EQ(Names(dir / "project"), std::vector<std::string>{"link.pgn"});
         }
         // The change is seen through the link as in the file itself.
