@@ -95,16 +95,15 @@ struct ReplacedFile {
 // ones, whose first touch makes a large save several times slower on a
 // virtual machine.
 ReplacedFile LookAtReplaced(const std::string& path) {
-    ReplacedFile replaced;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0) return replaced;
+    // Its bits also when this process may not read it.
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd >= 0) {
         ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
-        replaced = {true, st.st_size >= kLargeFile, st.st_mode & 07777, st.st_uid, st.st_gid};
+        ::close(fd);
     }
-    ::close(fd);
-    return replaced;
+    return {true, st.st_size >= kLargeFile, st.st_mode & 07777, st.st_uid, st.st_gid};
 }
 
 // Makes the file of a mkstemp pattern as open(2) makes a new file with mode:
