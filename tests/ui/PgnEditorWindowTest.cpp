@@ -340,8 +340,10 @@ TEST_F(PgnEditorWindowTest, AfterEachSaveTheIndexAndPlayersAreThoseOfAFreshRead)
 TEST_F(PgnEditorWindowTest, FileSaveKeepsTheFilesPermissionsAndWritesThroughALink) {
     const std::string game = "[Event \"Club\"]\r\n[White \"M\xF8ller\"]\r\n[Black \"Anand\"]\r\n[Result \"1-0\"]\r\n"
                              "\r\n1. e4 e5 1-0\r\n\r\n";
-    std::string large;
-    while (large.size() < (size_t(9) << 20)) large += game;
+    // Large: a game whose annotation runs over 9 MB of lines.
+    std::string large = game + "[Event \"Club\"]\r\n[White \"Anand\"]\r\n[Black \"M\xF8ller\"]\r\n\r\n1. d4 {";
+    while (large.size() < (size_t(9) << 20)) large += "A long note on the opening, line by line.\r\n";
+    large += "} d5 0-1\r\n";
     enum class Link { None, Relative, Absolute };
     const struct {
         const char* what;
