@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <mutex>
+#include <random>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <thread>
@@ -20,9 +21,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr mode_t kWritable = 0644;
-constexpr mode_t kReadOnly = 0444;
 
 // The message of a failed system call: what failed, the file and the reason
 // the call gave. code is errno taken right after that call, before anything
@@ -35,6 +33,9 @@ std::string SystemError(const char* what, const std::string& path, int code) {
 // over: freeing a large file's blocks takes tens of milliseconds, which the
 // user then does not wait for.
 constexpr off_t kLargeFile = off_t(8) << 20;
+
+// As many links as the system follows in one path.
+constexpr int kMaxLinks = 40;
 
 // Removes a file on a thread of its own; the program's end waits for it.
 class BackgroundRemoval {
@@ -58,19 +59,85 @@ void RemoveInBackground(std::string path) {
     removal.Start(std::move(path));
 }
 
+// The file that a save of path writes: path, or the file that its chain of
+// links leads to (a relative link counts from the link's own folder), which
+// need not exist yet. The links stay as they are, so the user's file is the
+// one written, wherever it lies.
+std::string LinkedFile(const std::string& path) {
+    std::string file = path;
+    for (int links = 0;; ++links) {
+        struct stat st {};
+        if (::lstat(file.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return file;
+        if (links == kMaxLinks) throw KdError(SystemError("Cannot write", path, ELOOP));
+        std::error_code ec;
+        std::string target = fs::read_symlink(file, ec).string();
+        if (ec) throw KdError(SystemError("Cannot write", path, ec.value()));
+        if (target.empty() || target.front() != '/') {
+            const size_t slash = file.rfind('/');
+            target = file.substr(0, slash == std::string::npos ? 0 : slash + 1) + target;
+        }
+        file = std::move(target);
+    }
+}
+
+// What a save learns of the file it replaces.
+struct ReplacedFile {
+    bool regular = false;
+    bool large = false;
+    mode_t mode = 0;   // permission bits
+    uid_t owner = 0;
+    gid_t group = 0;
+};
+
 // Looks at the file that a save replaces, and gives back the memory that
 // caches its bytes: they are on disk, and the save drops them anyway. The
 // new bytes then go into pages the system has just used, not into fresh
 // ones, whose first touch makes a large save several times slower on a
-// virtual machine. True when it is a large regular file.
-bool DropCachedBytes(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0) return false;
+// virtual machine.
+ReplacedFile LookAtReplaced(const std::string& path) {
+    // Its bits also when this process may not read it.
     struct stat st {};
-    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (regular) ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
-    ::close(fd);
-    return regular && st.st_size >= kLargeFile;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd >= 0) {
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        ::close(fd);
+    }
+    return {true, st.st_size >= kLargeFile, st.st_mode & 07777, st.st_uid, st.st_gid};
+}
+
+// Makes the file of a mkstemp pattern as open(2) makes a new file with mode:
+// the user's umask takes its bits away, as from any program's new file.
+int CreateTemporary(std::string& pattern, mode_t mode) {
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937_64 random{std::random_device{}()};
+    const size_t first = pattern.find_last_not_of('X') + 1;
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        for (size_t i = first; i < pattern.size(); ++i) pattern[i] = kLetters[random() % (sizeof kLetters - 1)];
+        const int fd = ::open(pattern.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Gives the written file the owner, group and permission bits of the file it
+// replaces, as far as the process may: a save keeps what the file was, and a
+// private file stays private. A new file keeps the bits it was made with.
+// Only the write bits follow readOnly: read-only takes every write bit away,
+// writable gives the owner's back.
+int TakeOverAccess(int fd, const ReplacedFile& replaced, bool readOnly) {
+    mode_t mode = replaced.mode;
+    if (replaced.regular) {
+        if (::fchown(fd, replaced.owner, replaced.group) != 0) (void)::fchown(fd, uid_t(-1), replaced.group);
+    } else {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0) return errno;
+        mode = st.st_mode & 07777;
+    }
+    const mode_t wanted = readOnly ? mode & ~mode_t(0222) : mode | S_IWUSR;
+    if ((replaced.regular || wanted != mode) && ::fchmod(fd, wanted) != 0) return errno;
+    return 0;
 }
 
 // Puts the written file in the place of the old one at path. A large old
@@ -89,16 +156,22 @@ bool PutInPlace(const std::string& temporary, const std::string& path, bool larg
     return std::rename(temporary.c_str(), path.c_str()) == 0;
 }
 
-// Writes bytes to a new file beside path and renames it over path, so that
-// path holds either its old content or the whole new one.
-void ReplaceWhole(const std::string& path, const std::string& bytes, mode_t mode) {
-    fs::path target(path);
-    const bool large = DropCachedBytes(path);
+// Writes bytes to a new file beside the file at path (through its links) and
+// renames it over that file, so that it holds either its old content or the
+// whole new one. A new file is made with newMode less the user's umask.
+// A file with other names (hard links) parts from them: they keep the old bytes.
+void ReplaceWhole(const std::string& path, const std::string& bytes, bool readOnly, mode_t newMode = 0666) {
+    const std::string file = LinkedFile(path);
+    const std::string shown = file == path ? path : path + " (a link to " + file + ")";
+    fs::path target(file);
+    const ReplacedFile replaced = LookAtReplaced(file);
     std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
     RemoveLeftoverTemporaries(folder, target.filename().string());
     std::string pattern = TemporaryPattern(folder, target.filename().string());
-    int fd = mkstemp(pattern.data());
-    if (fd < 0) throw KdError(SystemError("Cannot write", path, errno));
+    // A file that is replaced is written unseen by others until it takes its
+    // own bits.
+    int fd = CreateTemporary(pattern, replaced.regular ? S_IRUSR | S_IWUSR : newMode & 0777);
+    if (fd < 0) throw KdError(SystemError("Cannot write", shown, errno));
     // The first call that fails gives the reason: a write cut short by a full
     // disk says so, whichever of write, fsync and close notices it.
     int failure = 0;
@@ -117,11 +190,11 @@ void ReplaceWhole(const std::string& path, const std::string& bytes, mode_t mode
         }
     }
     if (failure == 0 && ::fsync(fd) != 0) failure = errno;
-    if (failure == 0 && ::fchmod(fd, mode) != 0) failure = errno;
+    if (failure == 0) failure = TakeOverAccess(fd, replaced, readOnly);
     if (::close(fd) != 0 && failure == 0) failure = errno;
-    std::string error = failure == 0 ? std::string() : SystemError("Cannot write", path, failure);
-    if (failure == 0 && !PutInPlace(pattern, path, large))
-        error = SystemError("Cannot replace", path, errno);
+    std::string error = failure == 0 ? std::string() : SystemError("Cannot write", shown, failure);
+    if (failure == 0 && !PutInPlace(pattern, file, replaced.large))
+        error = SystemError("Cannot replace", shown, errno);
     if (!error.empty()) {
         std::remove(pattern.c_str());
         throw KdError(error);
@@ -207,7 +280,7 @@ SaveResult SaveFile(const std::string& path, const std::string& text, bool readO
                                                  MsgIcon::None, "Replace?");
             if (answer != MsgResult::Yes) return SaveResult::Declined;
         }
-        ReplaceWhole(path, text + lineEnd, readOnly ? kReadOnly : kWritable);
+        ReplaceWhole(path, text + lineEnd, readOnly);
         return SaveResult::Written;
     } catch (const std::exception& e) {
         ReportError(e.what(), "Unexpected error in procedure SaveFile");
@@ -217,7 +290,7 @@ SaveResult SaveFile(const std::string& path, const std::string& text, bool readO
 
 SaveResult SaveFileBytes(const std::string& path, const std::string& bytes) {
     try {
-        ReplaceWhole(path, bytes, kWritable);
+        ReplaceWhole(path, bytes, false);
         return SaveResult::Written;
     } catch (const std::exception& e) {
         ReportError(e.what(), "Unexpected error in procedure SaveFile");
@@ -236,7 +309,10 @@ bool LoadTextFile(const std::string& path, std::string& text) {
 }
 
 void CopyFileWhole(const std::string& source, const std::string& destination) {
-    ReplaceWhole(destination, ReadWholeFile(source), kWritable);
+    const std::string bytes = ReadWholeFile(source);
+    // A new copy is made as cp makes one: with the source's bits, less the umask.
+    struct stat st {};
+    ReplaceWhole(destination, bytes, false, ::stat(source.c_str(), &st) == 0 ? st.st_mode : 0666);
 }
 
 SaveResult CopyFile(const std::string& source, const std::string& destination) {

@@ -15,6 +15,11 @@ enum class SaveResult { Written, Declined, Failed };
 // same file left when it was cut short are removed first (those found when
 // the run first saved into the folder). Asks "Replace?" before replacing an
 // existing file unless noQuestion; makes the file read-only afterwards when readOnly.
+// The written file keeps the owner, group and permission bits of the file it
+// replaces (a new file: 0666 less the umask); only its write bits change,
+// all taken away when readOnly, the owner's given back otherwise. A path
+// that is a link (or a chain of them) stays one: the file it leads to is
+// written, and the temporary file lies beside that.
 SaveResult SaveFile(const std::string& path, const std::string& text, bool readOnly, bool noQuestion,
                     const std::string& lineEnd = "\r\n");
 // Writes bytes exactly as given (no CR LF added) in the same safe way, over a
@@ -30,7 +35,9 @@ std::string ReadWholeFile(const std::string& path);
 
 // Copies source over destination in the same safe way as SaveFile: the
 // destination holds its old content or the whole copy, which is writable
-// whatever the source was. Throws KdError naming the file and the reason.
+// whatever the source was. An existing destination keeps its bits; a new one
+// takes the source's, less the umask, as a copy with cp does. Throws KdError
+// naming the file and the reason.
 void CopyFileWhole(const std::string& source, const std::string& destination);
 // CopyFileWhole that reports a failure in a box ("Error Copying File"). Never Declined.
 SaveResult CopyFile(const std::string& source, const std::string& destination);

@@ -5,9 +5,6 @@
 #include "styles/StyleFiles.h"
 #include "styles/Styles.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -35,12 +32,12 @@ void RemoveBackup(const std::string& backup) {
     fs::remove(backup, ec);
 }
 
-// The rename replaces the file in one step; it is never missing.
+// Put back as a save writes the file: in one step, so that it is never
+// missing, and keeping the bits and owner of the file it replaces. A backup
+// that cannot be removed goes with the others at the program's end.
 void MoveBack(const std::string& backup, const std::string& path) {
-    if (fs::exists(path)) SetReadOnly(path, false);
-    SetReadOnly(backup, false);
-    if (std::rename(backup.c_str(), path.c_str()) != 0)
-        throw KdError("Cannot put back " + path + " from " + backup + ": " + std::strerror(errno));
+    CopyFileWhole(backup, path);
+    RemoveBackup(backup);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/Files.h"
 
+#include "core/FileStamp.h"
 #include "core/LeftoverTemporaries.h"
 #include "core/SharedState.h"
 
@@ -260,15 +261,197 @@ TEST(SaveFile, ALargeFileIsReplacedWholeAndItsOldBytesGo) {
     EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"games.pgn"});
     EXPECT_EQ(ReadBytes(path), older);
 
-    // A link is replaced by the file, as a small file's is, and its target stays.
+    // Through a link the file it leads to is swapped, and the link stays.
     WriteBytes(dir / "target.pgn", older);
     fs::remove(path);
     fs::create_symlink(dir / "target.pgn", path);
     ASSERT_EQ(SaveFileBytes(path, newer), SaveResult::Written);
-    EXPECT_FALSE(fs::is_symlink(path));
-    EXPECT_EQ(ReadBytes(path), newer);
-    EXPECT_EQ(ReadBytes(dir / "target.pgn"), older);
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_TRUE(ReadBytes(dir / "target.pgn") == newer);
     EXPECT_EQ(NamesOnceRemoved(dir.Path(), 2), (std::vector<std::string>{"games.pgn", "target.pgn"}));
+    EXPECT_TRUE(p.boxes.empty());
+}
+
+namespace {
+
+// The user's file mode mask for one scope.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : old_(::umask(mask)) {}
+    ~Umask() { ::umask(old_); }
+    Umask(const Umask&) = delete;
+    Umask& operator=(const Umask&) = delete;
+
+private:
+    mode_t old_;
+};
+
+struct Stat {
+    std::string mode;   // permission bits, in octal
+    uid_t owner;
+    gid_t group;
+};
+
+Stat StatOf(const std::string& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    char octal[8];
+    std::snprintf(octal, sizeof octal, "%o", unsigned(st.st_mode & 07777));
+    return {octal, st.st_uid, st.st_gid};
+}
+
+}  // namespace
+
+// Each routine that writes a file whole keeps what the file was: its
+// permission bits (a private file stays private), owner and group, small or
+// large; only the write bits follow the read-only flag. A new file gets what
+// the umask allows. A file reached through a link is written where it lies,
+// and the link stays a link.
+TEST(SaveFile, KeepsTheBitsAndOwnerOfTheFileItReplacesAndWritesThroughLinks) {
+    ScriptedPlatform p;
+    enum class Routine { Save, SaveReadOnly, Bytes, Copy };
+    enum class Link { None, Relative, Absolute, Chain, Dangling };
+    const size_t small = 300, large = size_t(9) << 20;
+    const struct {
+        const char* what;
+        Routine routine;
+        size_t size;
+        int before;   // the file's mode, -1 for no file
+        mode_t umask;
+        Link link;
+        const char* after;
+    } cases[] = {
+        {"small 600 saved", Routine::Bytes, small, 0600, 022, Link::None, "600"},
+        {"small 640 saved", Routine::Save, small, 0640, 022, Link::None, "640"},
+        {"small 755 saved", Routine::Bytes, small, 0755, 022, Link::None, "755"},
+        {"small 644 copied over under umask 077", Routine::Copy, small, 0644, 077, Link::None, "644"},
+        {"large 600 saved", Routine::Bytes, large, 0600, 022, Link::None, "600"},
+        {"large 640 saved", Routine::Save, large, 0640, 022, Link::None, "640"},
+        {"large 755 copied over", Routine::Copy, large, 0755, 022, Link::None, "755"},
+        {"large 644 saved under umask 077", Routine::Bytes, large, 0644, 077, Link::None, "644"},
+        {"small new under umask 077", Routine::Save, small, -1, 077, Link::None, "600"},
+        {"large new under umask 077", Routine::Bytes, large, -1, 077, Link::None, "600"},
+        {"small new under umask 022", Routine::Bytes, small, -1, 022, Link::None, "644"},
+        {"small new read-only under umask 027", Routine::SaveReadOnly, small, -1, 027, Link::None, "440"},
+        {"small 640 made read-only", Routine::SaveReadOnly, small, 0640, 022, Link::None, "440"},
+        {"large 600 made read-only", Routine::SaveReadOnly, large, 0600, 022, Link::None, "400"},
+        {"small read-only 440 made writable", Routine::Save, small, 0440, 077, Link::None, "640"},
+        {"small 600 through a relative link", Routine::Bytes, small, 0600, 022, Link::Relative, "600"},
+        {"large 640 through an absolute link", Routine::Bytes, large, 0640, 022, Link::Absolute, "640"},
+        {"small 755 through two links", Routine::Save, small, 0755, 022, Link::Chain, "755"},
+        {"large 600 through a relative link made read-only", Routine::SaveReadOnly, large, 0600, 022,
+         Link::Relative, "400"},
+        {"small 600 copied over through an absolute link", Routine::Copy, small, 0600, 022, Link::Absolute, "600"},
+        {"small new through a dangling link under umask 077", Routine::Bytes, small, -1, 077, Link::Dangling, "600"},
+    };
+    const bool root = ::geteuid() == 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        fs::create_directories(dir / "games");
+        fs::create_directories(dir / "project");
+        fs::create_directories(dir / "hops");
+        const std::string real = dir / "games/real.pgn";
+        const std::string older(c.size, 'o');
+        if (c.before >= 0) {
+            WriteBytes(real, older);
+            ::chmod(real.c_str(), mode_t(c.before));
+            // Only root may give a file away; the save, as root, gives it back.
+            if (root) {
+                ASSERT_EQ(::chown(real.c_str(), 4321, 8765), 0);
+            }
+        }
+        // Left by a save cut short: the next save of the file removes it,
+        // wherever the file is reached from.
+        WriteBytes(dir / "games/.real.pgn.kordane-tmp-Ab12Cd", "half a file");
+        std::string path = real, linkText;
+        if (c.link != Link::None) {
+            path = dir / "project/link.pgn";
+            linkText = c.link == Link::Absolute ? real
+                       : c.link == Link::Chain  ? "../hops/hop.pgn"
+                                                : "../games/real.pgn";
+            fs::create_symlink(linkText, path);
+            if (c.link == Link::Chain) fs::create_symlink(real, dir / "hops/hop.pgn");
+        }
+        WriteBytes(dir / "source.pgn", std::string(c.size, 'n') + "\r\n");
+        const FileStamp before = StampOf(path);
+
+        SaveResult result = SaveResult::Failed;
+        {
+            Umask mask(c.umask);
+            const std::string text(c.size, 'n');
+            switch (c.routine) {
+            case Routine::Save: result = SaveFile(path, text, false, true); break;
+            case Routine::SaveReadOnly: result = SaveFile(path, text, true, true); break;
+            case Routine::Bytes: result = SaveFileBytes(path, text + "\r\n"); break;
+            case Routine::Copy: result = CopyFile(dir / "source.pgn", path); break;
+            }
+        }
+        ASSERT_EQ(result, SaveResult::Written);
+        EXPECT_TRUE(ReadBytes(real) == std::string(c.size, 'n') + "\r\n");
+        const Stat after = StatOf(real);
+        EXPECT_EQ(after.mode, c.after);
+        if (root && c.before >= 0) {
+            EXPECT_EQ(after.owner, uid_t(4321));
+            EXPECT_EQ(after.group, gid_t(8765));
+        }
+        if (c.link != Link::None) {
+            EXPECT_TRUE(fs::is_symlink(path));
+            std::error_code ec;
+            EXPECT_EQ(fs::read_symlink(path, ec).string(), linkText);
+            EXPECT_EQ(Names(dir / "project"), std::vector<std::string>{"link.pgn"});
+        }
+        // The change is seen through the link as in the file itself.
+        EXPECT_TRUE(SameVersion(StampOf(path), StampOf(real)));
+        EXPECT_TRUE(WrittenSince(before, path));
+        EXPECT_EQ(NamesOnceRemoved(dir / "games", 1), std::vector<std::string>{"real.pgn"});
+    }
+    EXPECT_TRUE(p.boxes.empty());
+}
+
+// A link whose target's folder is missing, or a loop of links, writes
+// nothing and names the link and, where there is one, where it leads.
+TEST(SaveFile, ALinkThatLeadsNowhereWritableIsReportedAndLeftAsItIs) {
+    ScriptedPlatform p;
+    TempDir dir;
+    fs::create_symlink("missing/real.pgn", dir / "link.pgn");
+    fs::create_symlink("loop2.pgn", dir / "loop1.pgn");
+    fs::create_symlink("loop1.pgn", dir / "loop2.pgn");
+    const struct {
+        std::string path, names;
+    } cases[] = {
+        {dir / "link.pgn", dir / "link.pgn (a link to " + dir.Path() + "/missing/real.pgn): No such file"},
+        {dir / "loop1.pgn", dir / "loop1.pgn: Too many levels of symbolic links"},
+    };
+    for (const auto& c : cases) {
+        p.ExpectBox(MsgResult::OK, "Error");
+        ASSERT_EQ(SaveFileBytes(c.path, "new"), SaveResult::Failed);
+        EXPECT_NE(p.boxes.back().text.find("Cannot write " + c.names), std::string::npos) << p.boxes.back().text;
+    }
+    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"link.pgn", "loop1.pgn", "loop2.pgn"}));
+    EXPECT_EQ(fs::read_symlink(dir / "link.pgn"), "missing/real.pgn");
+}
+
+// A copy to a new file takes the source's bits less the umask, as cp does,
+// and is writable: a private file's copy stays private, a read-only
+// library stylesheet's copy can be edited.
+TEST(CopyFile, ANewCopyTakesTheSourcesBitsLessTheUmaskAndIsWritable) {
+    ScriptedPlatform p;
+    const struct {
+        mode_t source, umask;
+        const char* copy;
+    } cases[] = {{0600, 022, "600"}, {0444, 022, "644"}, {0755, 027, "750"}, {0666, 077, "600"}};
+    for (const auto& c : cases) {
+        TempDir dir;
+        WriteBytes(dir / "a.pgn", "[Event \"A\"]\r\n");
+        ::chmod((dir / "a.pgn").c_str(), c.source);
+        {
+            Umask mask(c.umask);
+            ASSERT_EQ(CopyFile(dir / "a.pgn", dir / "b.pgn"), SaveResult::Written);
+        }
+        EXPECT_EQ(ReadBytes(dir / "b.pgn"), "[Event \"A\"]\r\n");
+        EXPECT_EQ(StatOf(dir / "b.pgn").mode, c.copy);
+    }
     EXPECT_TRUE(p.boxes.empty());
 }
 

@@ -132,9 +132,12 @@ TEST_F(StyleSaveTest, SmallerSaveWritesOnlyWhenChangedAndCopiesNothing) {
     EXPECT_FALSE(l.Changed() || l.StyleSheet()->Changed());
 }
 
+// The restored settings file is read-only and keeps the other bits of the
+// file it replaces: one that only its owner and group may read stays so.
 TEST_F(StyleSaveTest, RestoreBringsBackTheLastSavedSettings) {
     Layout& l = OpenForSave("club");
     WriteBytes(Resource("club.ini"), "as opened\r\n");
+    fs::permissions(Resource("club.ini"), fs::perms(0640), fs::perm_options::replace);
     WriteBytes(Resource("club.bni"), "as opened\r\n");
     l.Ini3().SetTitleText("Saved title");
     ASSERT_TRUE(cLayouts->SaveLayout());
@@ -143,7 +146,7 @@ TEST_F(StyleSaveTest, RestoreBringsBackTheLastSavedSettings) {
 
     l.RestoreLayout();
     EXPECT_EQ(saved, ReadBytes(Resource("club.ini")));
-    EXPECT_TRUE(IsReadOnly(Resource("club.ini")));
+    EXPECT_EQ(fs::status(Resource("club.ini")).permissions(), fs::perms(0440));
     EXPECT_FALSE(fs::exists(Resource("club.bni")));
 
     p.ExpectBox(MsgResult::OK, "Unable To Restore Ini File");

@@ -9,6 +9,7 @@
 #include "platform/QtPlatform.h"
 #include "project/Pgn.h"
 #include "common/PgnTextServices.h"
+#include "core/FileStamp.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -327,6 +329,83 @@ TEST_F(PgnEditorWindowTest, AfterEachSaveTheIndexAndPlayersAreThoseOfAFreshRead)
     // The comment runs from the first game to the last: one game is left.
     EXPECT_EQ(source.GameNumbers().size(), 1u);
     EXPECT_NE(source.Players().Find("Anand"), nullptr);
+}
+
+// File > Save, chosen with the keys after a letter typed, keeps what the
+// PGN file was: its permission bits, so a private file stays private, small
+// or large; a read-only file becomes writable by its owner alone. Through a
+// link the file it leads to is written and the link stays; a second Save
+// with nothing changed sees through the link that the file is as saved and
+// writes nothing.
+TEST_F(PgnEditorWindowTest, FileSaveKeepsTheFilesPermissionsAndWritesThroughALink) {
+    const std::string game = "[Event \"Club\"]\r\n[White \"M\xF8ller\"]\r\n[Black \"Anand\"]\r\n[Result \"1-0\"]\r\n"
+                             "\r\n1. e4 e5 1-0\r\n\r\n";
+    // Large: a game whose annotation runs over 9 MB of lines.
+    std::string large = game + "[Event \"Club\"]\r\n[White \"Anand\"]\r\n[Black \"M\xF8ller\"]\r\n\r\n1. d4 {";
+    while (large.size() < (size_t(9) << 20)) large += "A long note on the opening, line by line.\r\n";
+    large += "} d5 0-1\r\n";
+    enum class Link { None, Relative, Absolute };
+    const struct {
+        const char* what;
+        bool large;
+        mode_t before;
+        Link link;
+        const char* after;
+    } cases[] = {
+        {"small 600", false, 0600, Link::None, "600"},
+        {"large 640", true, 0640, Link::None, "640"},
+        {"small 755", false, 0755, Link::None, "755"},
+        {"small 644", false, 0644, Link::None, "644"},
+        {"small read-only 440", false, 0440, Link::None, "640"},
+        {"small 600 through a relative link", false, 0600, Link::Relative, "600"},
+        {"large 640 through an absolute link", true, 0640, Link::Absolute, "640"},
+        {"small read-only 444 through a relative link", false, 0444, Link::Relative, "644"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string& bytes = c.large ? large : game;
+        WebPage& page = AddProject("normal", {{"club.pgn", bytes}});
+        const fs::path path = SourceOf(page, 1).FilePath();
+        fs::path real = path;
+        std::string linkText;
+        if (c.link != Link::None) {
+            // The games lie in a folder beside the project's.
+            const std::string games = "games" + path.parent_path().filename().string();
+            real = folder / (games + "/real.pgn");
+            fs::create_directories(real.parent_path());
+            fs::rename(path, real);
+            linkText = c.link == Link::Absolute ? real.string() : "../" + games + "/real.pgn";
+            fs::create_symlink(linkText, path);
+        }
+        fs::permissions(real, fs::perms(c.before), fs::perm_options::replace);
+
+        frmPgnEdit& editor = OpenEditor();
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_EQ(focus, editor.rtbText);
+        PressKey(focus, Qt::Key_End, Qt::ControlModifier);
+        TypeKeys(focus, "z");
+        PressKey(focus, Qt::Key_F, Qt::AltModifier);
+        Settle();
+        QWidget* menu = QApplication::activePopupWidget();
+        ASSERT_NE(menu, nullptr);
+        PressKey(menu, Qt::Key_Return);   // Save Pgn, the first item
+        Settle();
+        ASSERT_FALSE(editor.Modified());
+
+        EXPECT_TRUE(ReadBytes(real) == bytes + "z");
+        char mode[8];
+        std::snprintf(mode, sizeof mode, "%o", unsigned(fs::status(real).permissions()));
+        EXPECT_STREQ(mode, c.after);
+        if (c.link != Link::None) {
+            EXPECT_TRUE(fs::is_symlink(path));
+            std::error_code ec;
+            EXPECT_EQ(fs::read_symlink(path, ec).string(), linkText);
+        }
+        const FileStamp saved = StampOf(real);
+        PressKey(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(SameVersion(StampOf(real), saved)) << "saved again with nothing changed";
+        EXPECT_EQ(SourceOf(page, 1).EventList(), TagValues{"Club"});
+    }
 }
 
 TEST_F(PgnEditorWindowTest, RevertDropsEditsAndRestoreBringsBackTheFileAsItWasOpened) {
