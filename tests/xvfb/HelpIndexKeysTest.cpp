@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,8 @@ TEST_F(EndToEndRoad, HelpIndexShowsTheTopicChosenInItsTree) {
     ASSERT_FALSE(HasFailure());
     std::vector<std::string> pages;
     SetHelpSubjectViewer([&pages](const std::string& page) { pages.push_back(page); });
+    // The browser comes back however the test ends.
+    const std::unique_ptr<void, void (*)(void*)> viewerBack(&pages, [](void*) { SetHelpSubjectViewer(nullptr); });
     frmMain& main = program.Window();
     main.activateWindow();
     ASSERT_TRUE(PumpUntil([&] { return main.isActiveWindow(); }, 60));
@@ -107,6 +110,5 @@ TEST_F(EndToEndRoad, HelpIndexShowsTheTopicChosenInItsTree) {
             ASSERT_TRUE(PumpUntil([] { return !frmHelp::ProgramHelpOpen(); }, 30));
         }
     }
-    SetHelpSubjectViewer(nullptr);
     platform_->GiveUp();
 }
