@@ -1,5 +1,6 @@
 #include "main/frmHelp.h"
 
+#include "common/KeptChoice.h"
 #include "core/Files.h"
 #include "core/KdError.h"
 #include "core/SharedState.h"
@@ -50,6 +51,7 @@ frmHelp::frmHelp(frmMain& main) : main_(main) {
     lboFound_ = new QListWidget;
     lboFound_->setObjectName("lboFound");
     lboFound_->setSortingEnabled(true);
+    KeepOneRowChosen(lboFound_);
     auto* searchRow = new QHBoxLayout;
     searchRow->addWidget(txtFind_);
     searchRow->addWidget(cmdSearch_);
