@@ -24,6 +24,7 @@
 #include <QTabWidget>
 #include <QKeyEvent>
 #include <QTreeWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -178,6 +179,33 @@ TEST_F(MainWindows, ProgramHelpShowsTheIndexSearchesAndOpensPages) {
     help->cmdOK_Click();
     EXPECT_EQ(shown.back(), app / "help/cssfonts.htm");
     EXPECT_TRUE(p.boxes.empty());
+}
+
+// A found title, once chosen, stays chosen: neither a Ctrl+click on it nor a
+// click below the titles leaves the list showing none while Show opens it.
+TEST_F(MainWindows, FoundTitleShownChosenIsTheOneShowOpens) {
+    window.Item("mnuHelpKordane")->trigger();
+    frmHelp* help = HelpWindow(0);
+    ASSERT_NE(help, nullptr);
+    help->SSTab1()->setCurrentIndex(1);
+    help->txtFind()->setText("FONT");
+    help->cmdSearch_Click();
+    QListWidget* found = help->lboFound();
+    ASSERT_EQ(found->count(), 2);
+    QWidget* titles = found->viewport();
+    const QPoint fonts = found->visualItemRect(found->item(1)).center();
+    const QPoint below(fonts.x(), (found->visualItemRect(found->item(1)).bottom() + titles->height()) / 2);
+    ASSERT_FALSE(found->indexAt(below).isValid());
+    QTest::mouseClick(titles, Qt::LeftButton, Qt::NoModifier, fonts);
+    // Past the double-click time, so the next click is a click of its own.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseClick(titles, Qt::LeftButton, Qt::ControlModifier, fonts);
+    QTest::mouseClick(titles, Qt::LeftButton, Qt::NoModifier, below);
+    const QList<QListWidgetItem*> chosen = found->selectedItems();
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(chosen.first()->text(), "Fonts");
+    help->cmdOK_Click();
+    EXPECT_EQ(shown, std::vector<std::string>{app / "help/cssfonts.htm"});
 }
 
 TEST_F(MainWindows, ManualPathStaysLockedUntilTheLastHelpWindowCloses) {

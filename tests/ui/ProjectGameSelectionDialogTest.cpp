@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QThread>
 
 using namespace projectdialogs;
@@ -136,3 +137,28 @@ TEST_F(ProjectGameSelectionDialogTest, ATickShowsOnTheScreen) {
 }
 
 }  // namespace
+
+// The event list opens with the keys and an event under its cursor; that
+// event is the chosen one, so Enter or OK at once answers it.
+TEST_F(ProjectGameSelectionDialogTest, EventShownUnderTheCursorIsTheOneAnswered) {
+    for (const bool enter : {true, false}) {
+        SCOPED_TRACE(enter ? "Enter" : "OK");
+        sDialogMode = "WebPage";
+        sDialogResult = "Event";
+        frmPgnHandler dialog;
+        dialog.Load();
+        dialog.show();
+        dialog.activateWindow();
+        auto* events = Control<QListWidget>(dialog, "lboEvents");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == events; }));
+        ASSERT_EQ(events->currentRow(), 0);
+        EXPECT_EQ(events->selectedItems().size(), 1);
+        if (enter) {
+            Key(QApplication::focusWidget(), Qt::Key_Return, QEvent::KeyPress);
+        } else {
+            Control<QPushButton>(dialog, "cmdOK")->click();
+        }
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ("Event 1", sDialogResult);
+    }
+}

@@ -133,7 +133,7 @@ TEST_F(StyleListDialogTest, CancelledImportUnticksTheBoxAndOpensTheStyle) {
     EXPECT_EQ(cLayouts->Item(lal).CssToRead(), Resource("plain.css"));
 }
 
-TEST_F(StyleListDialogTest, StylesheetModeShowsTheListAloneAndOkNeedsAChoice) {
+TEST_F(StyleListDialogTest, StylesheetModeShowsTheListAloneWithItsFirstSheetChosen) {
     colCrossCss = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"c1.css"});
     sDialogMode = "Select Crosstable Stylesheet";
     sPathVanManual = "/manual/";
@@ -142,9 +142,9 @@ TEST_F(StyleListDialogTest, StylesheetModeShowsTheListAloneAndOkNeedsAChoice) {
     dialog.show();
     EXPECT_FALSE(Control<QPlainTextEdit>(dialog, "txtDescription")->isVisible());
     EXPECT_FALSE(Control<QCheckBox>(dialog, "chkCss")->isVisible());
-    EXPECT_TRUE(Control<QListWidget>(dialog, "lstLayouts")->selectedItems().isEmpty());
-    Control<QPushButton>(dialog, "cmdOK")->click();
-    EXPECT_TRUE(dialog.isVisible());
+    const QList<QListWidgetItem*> chosen = Control<QListWidget>(dialog, "lstLayouts")->selectedItems();
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(chosen.first()->text(), "c1.css");
 
     MouseOn(Control<QToolButton>(dialog, "cmdHelp"), QEvent::MouseButtonRelease, Qt::RightButton);
     MouseOn(Control<QToolButton>(dialog, "cmdHelp"), QEvent::MouseButtonRelease, Qt::LeftButton);

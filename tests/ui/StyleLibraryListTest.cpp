@@ -92,14 +92,32 @@ TEST_F(StyleListTest, DescribeShowsTheRecordsDescriptionAndPageKind) {
     EXPECT_EQ(details->htmlTypeCaption, "Htmltype: normal");
 }
 
-TEST_F(StyleListTest, OkWithoutAChosenEntryDoesNothing) {
-    sDialogMode = "Select Crosstable Stylesheet";
-    StyleList list;
-    ASSERT_TRUE(list.Load());
-    bool import = false;
-    EXPECT_FALSE(list.Ok("", "", import));
-    EXPECT_EQ(sDialogMode, "Select Crosstable Stylesheet");
-    EXPECT_FALSE(bAbort);
+TEST_F(StyleListTest, OkWithoutAChosenEntrySaysWhatToChooseAndStaysOpen) {
+    const struct {
+        const char* mode;
+        const char* text;
+    } cases[] = {
+        {"Select Style", "Please select the style you want to use."},
+        {"Select Style For Gameviewer", "Please select the style you want to use."},
+        {"Delete Styles", "Please select the style you want to delete."},
+        {"Select Crosstable Stylesheet", "Please select the stylesheet you want to use."},
+        {"Select Stylesheet For Iframe", "Please select the stylesheet you want to use."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        sDialogMode = c.mode;
+        StyleList list;
+        p.boxes.clear();
+        p.ExpectBox(MsgResult::OK, "Nothing Selected");
+        bool import = false;
+        EXPECT_FALSE(list.Ok("", "", import));
+        ASSERT_EQ(p.boxes.size(), 1u);
+        EXPECT_EQ(p.boxes[0].text, c.text);
+        EXPECT_EQ(p.boxes[0].icon, MsgIcon::Information);
+        EXPECT_EQ(sDialogMode, c.mode);
+        EXPECT_FALSE(bAbort);
+        EXPECT_FALSE(cLayouts && cLayouts->Count() > 0);
+    }
 }
 
 TEST_F(StyleListTest, CancellingANewProjectsStyleAsksFirst) {

@@ -1,5 +1,6 @@
 #include "main/frmHelp.h"
 
+#include "common/KeptChoice.h"
 #include "core/Files.h"
 #include "core/KdError.h"
 #include "core/SharedState.h"
@@ -50,6 +51,7 @@ frmHelp::frmHelp(frmMain& main) : main_(main) {
     lboFound_ = new QListWidget;
     lboFound_->setObjectName("lboFound");
     lboFound_->setSortingEnabled(true);
+    KeepOneRowChosen(lboFound_);
     auto* searchRow = new QHBoxLayout;
     searchRow->addWidget(txtFind_);
     searchRow->addWidget(cmdSearch_);
@@ -88,6 +90,11 @@ frmHelp::frmHelp(frmMain& main) : main_(main) {
     connect(tree_, &QTreeWidget::itemDoubleClicked, this, [this] { cmdOK_Click(); });
 
     Form_Load();
+    // The tree has the keys from the start, with no topic under its cursor:
+    // a topic shown under the cursor would look chosen to Enter and Show
+    // before the user has chosen one.
+    tree_->setCurrentItem(nullptr);
+    tree_->setFocus();
 }
 
 frmHelp::~frmHelp() { Form_Unload(); }
@@ -146,9 +153,10 @@ HelpLink frmHelp::TopicLink(const HelpTopic& topic) const {
 void frmHelp::cmdOK_Click() {
     try {
         if (tab_->currentIndex() == 0) {
-            QTreeWidgetItem* item = tree_->currentItem();
-            if (!item || !index_) throw KdError("Object variable or With block variable not set");
-            int row = item->data(0, Qt::UserRole).toInt();
+            // No topic chosen yet: there is nothing to show.
+            const QList<QTreeWidgetItem*> chosen = tree_->selectedItems();
+            if (chosen.isEmpty() || !index_) return;
+            int row = chosen.first()->data(0, Qt::UserRole).toInt();
             ShowHelpSubject(TopicLink(index_->Topics().at(row - 1)));
             return;
         }

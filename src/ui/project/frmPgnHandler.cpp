@@ -1,5 +1,6 @@
 #include "ui/project/frmPgnHandler.h"
 
+#include "common/KeptChoice.h"
 #include "common/OkCancelButtons.h"
 #include "ui/project/GameListModel.h"
 #include "ui/project/GameListView.h"
@@ -32,7 +33,7 @@ frmPgnHandler::frmPgnHandler(QWidget* owner) : QDialog(owner) {
     lboEvents_ = new QListWidget(this);
     lboEvents_->setObjectName("lboEvents");
     lboEvents_->setToolTip("Click to select an event");
-    lboEvents_->setSelectionMode(QAbstractItemView::SingleSelection);
+    KeepOneRowChosen(lboEvents_);
     MakeOkCancel(this, cmdOK_, cmdCancel_);
 
     auto* buttons = new QHBoxLayout;

@@ -100,6 +100,20 @@ std::optional<StyleList::Details> StyleList::Describe(const std::string& entry) 
     }
 }
 
+std::string StyleList::NothingChosenText() const {
+    switch (mode_) {
+    case Mode::DeleteStyles:
+        return "Please select the style you want to delete.";
+    case Mode::CrossStylesheet:
+    case Mode::IframeStylesheet:
+        return "Please select the stylesheet you want to use.";
+    case Mode::SelectStyle:
+    case Mode::Unknown:
+        break;
+    }
+    return "Please select the style you want to use.";
+}
+
 void StyleList::RestoreCursor() {
     if (selector_.Busy() && !cursorRestored_) {
         platform().SetBusyCursor(false);
@@ -109,7 +123,12 @@ void StyleList::RestoreCursor() {
 
 bool StyleList::Ok(const std::string& entry, const std::string& description, bool& importTicked) {
     platform().ProcessEvents();
-    if (entry.empty()) return false;
+    if (entry.empty()) {
+        // The list keeps an entry chosen once it has any, so this is a list
+        // with nothing to choose; OK still says why it does nothing.
+        platform().MsgBox(NothingChosenText(), MsgButtons::OK, MsgIcon::Information, "Nothing Selected");
+        return false;
+    }
     try {
         const std::string app = platform().AppPath();
         switch (mode_) {

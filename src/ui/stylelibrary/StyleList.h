@@ -35,7 +35,8 @@ public:
     // and after a failure (reported in a box).
     std::optional<Details> Describe(const std::string& entry) const;
 
-    // OK with the chosen entry (empty: none). True when the dialog closes.
+    // OK with the chosen entry (empty: none, which a box says). True when
+    // the dialog closes.
     bool Ok(const std::string& entry, const std::string& description, bool& importTicked);
     // Cancel and the window's close box. True when the dialog closes.
     bool Cancel();
@@ -49,6 +50,7 @@ public:
 
 private:
     void LoadStyles();
+    std::string NothingChosenText() const;
     void RestoreCursor();
     Mode mode_;
     std::string caption_;

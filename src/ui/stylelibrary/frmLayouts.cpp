@@ -1,5 +1,6 @@
 #include "frmLayouts.h"
 
+#include "common/KeptChoice.h"
 #include "common/OkCancelButtons.h"
 #include "platform/QtPlatform.h"
 #include "core/SharedState.h"
@@ -30,7 +31,7 @@ frmLayouts::frmLayouts(QWidget* owner) : QDialog(owner) {
     }
     lstLayouts_ = new QListWidget;
     lstLayouts_->setObjectName("lstLayouts");
-    lstLayouts_->setSelectionMode(QAbstractItemView::SingleSelection);
+    KeepOneRowChosen(lstLayouts_);
 
     txtDescription_ = new QPlainTextEdit;
     txtDescription_->setObjectName("txtDescription");
@@ -86,7 +87,9 @@ bool frmLayouts::Load() {
     for (const std::string& entry : list_.Entries()) lstLayouts_->addItem(ToQt(entry));
     lstLayouts_->blockSignals(blocked);
     chkCss_->setVisible(list_.ShowsImport());
-    if (!list_.IsStylesheetMode() && lstLayouts_->count() > 0) lstLayouts_->setCurrentRow(0);
+    // The first entry is chosen in every mode: a row shown under the cursor
+    // is one that Enter and OK take.
+    if (lstLayouts_->count() > 0) lstLayouts_->setCurrentRow(0);
     ApplySize();
     return true;
 }
