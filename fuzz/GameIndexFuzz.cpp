@@ -1,5 +1,6 @@
 // The game index of a PGN file agrees with a plain second reading of the same
-// rules, and the games cut from the text by the index are whole.
+// rules and with the reading of the file with bare CR line ends, and the
+// games cut from the text by the index are whole.
 #include "FuzzPlatform.h"
 #include "PgnReference.h"
 
@@ -7,10 +8,26 @@
 #include "project/Pgn.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
 bool Blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+// text with each line feed a bare CR.
+std::string WithCrs(std::string_view text) {
+    std::string crs(text);
+    std::replace(crs.begin(), crs.end(), '\n', '\r');
+    return crs;
+}
+
+std::vector<std::string> WithCrs(const TagValues& values) {
+    std::vector<std::string> texts;
+    for (std::string_view v : values) texts.push_back(WithCrs(v));
+    return texts;
+}
+
+std::vector<std::string> Texts(const TagValues& values) { return {values.begin(), values.end()}; }
 
 }  // namespace
 
@@ -32,6 +49,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::sort(boxes.begin(), boxes.end());
     std::sort(reference.messages.begin(), reference.messages.end());
     FUZZ_CHECK(boxes == reference.messages);
+
+    // The text with bare CR line ends reads as it does: a CR ends a line as
+    // an LF does, and a CR LF reads as two line ends. The same games at the
+    // same places, the same values and boxes, their line feeds made CRs.
+    const GameIndex crIndex = BuildGameIndex(WithCrs(text));
+    std::vector<std::string> crBoxes = fuzz.TakeBoxes();
+    std::sort(crBoxes.begin(), crBoxes.end());
+    for (std::string& box : boxes) box = WithCrs(box);
+    std::sort(boxes.begin(), boxes.end());
+    FUZZ_CHECK(crBoxes == boxes);
+    FUZZ_CHECK(crIndex.GameNumbers == index.GameNumbers);
+    FUZZ_CHECK(crIndex.FromPos == index.FromPos);
+    FUZZ_CHECK(crIndex.ToPos == index.ToPos);
+    FUZZ_CHECK(Texts(crIndex.WhitePlayers) == WithCrs(index.WhitePlayers));
+    FUZZ_CHECK(Texts(crIndex.BlackPlayers) == WithCrs(index.BlackPlayers));
+    FUZZ_CHECK(Texts(crIndex.Results) == WithCrs(index.Results));
+    FUZZ_CHECK(Texts(crIndex.GameEvents) == WithCrs(index.GameEvents));
+    FUZZ_CHECK(Texts(crIndex.EventList) == WithCrs(index.EventList));
+    FUZZ_CHECK(crIndex.HasEvent == index.HasEvent);
 
     // The games as the game selection dialog copies them: each from its "["
     // up to its end, less only blanks and line ends.
