@@ -150,6 +150,10 @@ TEST_F(GameIndexUpdateTest, EditsThatChangeHowEarlierTagsReadIndexAsWhenReadWhol
         {bareCr, {"the same with bare CR line ends", after(bareCr, "Round 2"), 0, "\""}},
         {nextLine, {"the line end that stopped the open string removed", after(nextLine, "Round 2]"), 1, ""}},
         {emptyEvents, {"a move typed where every Event value is empty", after(emptyEvents, "1. d4"), 0, " Nf3"}},
+        // The list of events is then made anew from values that point at no
+        // bytes (fuzz/seeds/GameIndexUpdate holds the same edit for the
+        // sanitizers of the fuzz build).
+        {emptyEvents, {"the same in the first game", after(emptyEvents, "1. e4"), 0, " Nf3"}},
     };
     for (const TextEdit& c : cases) ExpectUpdateAsWholeReading(c.text, c.edit);
 }
