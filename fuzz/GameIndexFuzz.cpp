@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <unordered_set>
 
 namespace {
 
@@ -28,6 +29,16 @@ std::vector<std::string> WithCrs(const TagValues& values) {
 }
 
 std::vector<std::string> Texts(const TagValues& values) { return {values.begin(), values.end()}; }
+
+// The distinct values of list, first seen first: values that differed only
+// in a CR against an LF are one once their line feeds are CRs.
+std::vector<std::string> Distinct(const std::vector<std::string>& list) {
+    std::vector<std::string> distinct;
+    std::unordered_set<std::string> seen;
+    for (const std::string& v : list)
+        if (seen.insert(v).second) distinct.push_back(v);
+    return distinct;
+}
 
 }  // namespace
 
@@ -66,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(Texts(crIndex.BlackPlayers) == WithCrs(index.BlackPlayers));
     FUZZ_CHECK(Texts(crIndex.Results) == WithCrs(index.Results));
     FUZZ_CHECK(Texts(crIndex.GameEvents) == WithCrs(index.GameEvents));
-    FUZZ_CHECK(Texts(crIndex.EventList) == WithCrs(index.EventList));
+    FUZZ_CHECK(Texts(crIndex.EventList) == Distinct(WithCrs(index.EventList)));
     FUZZ_CHECK(crIndex.HasEvent == index.HasEvent);
 
     // The games as the game selection dialog copies them: each from its "["
