@@ -1,5 +1,6 @@
 // The game index of a PGN file agrees with a plain second reading of the same
-// rules, and the games cut from the text by the index are whole.
+// rules and with the reading of the file with bare CR line ends, and the
+// games cut from the text by the index are whole.
 #include "FuzzPlatform.h"
 #include "PgnReference.h"
 
@@ -7,10 +8,37 @@
 #include "project/Pgn.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 namespace {
 
 bool Blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+// text with each line feed a bare CR.
+std::string WithCrs(std::string_view text) {
+    std::string crs(text);
+    std::replace(crs.begin(), crs.end(), '\n', '\r');
+    return crs;
+}
+
+std::vector<std::string> WithCrs(const TagValues& values) {
+    std::vector<std::string> texts;
+    for (std::string_view v : values) texts.push_back(WithCrs(v));
+    return texts;
+}
+
+std::vector<std::string> Texts(const TagValues& values) { return {values.begin(), values.end()}; }
+
+// The distinct values of list, first seen first: values that differed only
+// in a CR against an LF are one once their line feeds are CRs.
+std::vector<std::string> Distinct(const std::vector<std::string>& list) {
+    std::vector<std::string> distinct;
+    std::unordered_set<std::string> seen;
+    for (const std::string& v : list)
+        if (seen.insert(v).second) distinct.push_back(v);
+    return distinct;
+}
 
 }  // namespace
 
@@ -32,6 +60,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::sort(boxes.begin(), boxes.end());
     std::sort(reference.messages.begin(), reference.messages.end());
     FUZZ_CHECK(boxes == reference.messages);
+
+    // The text with bare CR line ends reads as it does: a CR ends a line as
+    // an LF does, and a CR LF reads as two line ends. The same games at the
+    // same places, the same values and boxes, their line feeds made CRs.
+    const GameIndex crIndex = BuildGameIndex(WithCrs(text));
+    std::vector<std::string> crBoxes = fuzz.TakeBoxes();
+    std::sort(crBoxes.begin(), crBoxes.end());
+    for (std::string& box : boxes) box = WithCrs(box);
+    std::sort(boxes.begin(), boxes.end());
+    FUZZ_CHECK(crBoxes == boxes);
+    FUZZ_CHECK(crIndex.GameNumbers == index.GameNumbers);
+    FUZZ_CHECK(crIndex.FromPos == index.FromPos);
+    FUZZ_CHECK(crIndex.ToPos == index.ToPos);
+    FUZZ_CHECK(Texts(crIndex.WhitePlayers) == WithCrs(index.WhitePlayers));
+    FUZZ_CHECK(Texts(crIndex.BlackPlayers) == WithCrs(index.BlackPlayers));
+    FUZZ_CHECK(Texts(crIndex.Results) == WithCrs(index.Results));
+    FUZZ_CHECK(Texts(crIndex.GameEvents) == WithCrs(index.GameEvents));
+    FUZZ_CHECK(Texts(crIndex.EventList) == Distinct(WithCrs(index.EventList)));
+    FUZZ_CHECK(crIndex.HasEvent == index.HasEvent);
 
     // The games as the game selection dialog copies them: each from its "["
     // up to its end, less only blanks and line ends.

@@ -49,12 +49,14 @@ struct Tag {
 };
 
 // Reads the text once from left to right. Outside tags, a "{" opens a
-// comment that runs to the next "}", a ";" one that runs to a CR or LF,
+// comment that runs to the next "}", a ";" one that runs to its line's end,
 // and a line that begins with "%" is an escape line: brackets in any of them
 // are text. Inside a tag a double quote opens a PGN string, in which \" and
 // \\ stand for themselves, so brackets and braces in a tag value are text
 // too; a string that meets its line's end unclosed is reported when its
 // value is taken, and the tag then ends at the first "]" after the quote.
+// A line ends at a CR or an LF, so that a file with bare CR line ends, or
+// with line ends of both kinds, reads as the same file with LF ones.
 class IndexBuilder {
 public:
     // Reads text from start, where a game's first "[" stands (or the text
@@ -79,7 +81,7 @@ public:
         while (!faulted_ && (pos = NextEvent(pos)) < n) {
             if (text_[pos] == '{') {
                 pos = CommentEnd(pos);
-            } else if (text_[pos] == '%' && pos > 0 && text_[pos - 1] != '\n') {
+            } else if (text_[pos] == '%' && pos > 0 && !IsLineEnd(text_[pos - 1])) {
                 ++pos;   // "%" makes an escape line only at the line's start
             } else if (text_[pos] == '[') {
                 if (!OpenTag(prevClose, pos)) return std::move(index_);
@@ -92,9 +94,7 @@ public:
                 CheckTag(tag);
                 prevClose = ReadTagLines(tag.close);
                 pos = prevClose + 1;
-            } else if (text_[pos] == ';') {
-                pos = Find<'\n', '\r'>(pos);   // files with bare CR line ends have ";" comments too
-            } else {   // an escape line
+            } else {   // a ";" comment or an escape line
                 pos = LineEnd(pos);
             }
         }
@@ -113,7 +113,7 @@ private:
     size_t NextEvent(size_t pos) {
         const size_t n = text_.size();
         // Tag pairs mostly follow each other line by line.
-        if (pos + 2 < n && text_[pos] == '\n' && text_[pos + 1] == '[') return pos + 1;
+        if (pos + 2 < n && IsLineEnd(text_[pos]) && text_[pos + 1] == '[') return pos + 1;
         if (pos + 3 < n && text_[pos] == '\r' && text_[pos + 1] == '\n' && text_[pos + 2] == '[') return pos + 2;
         // Movetext and its comments 64 bytes at a time, in blocks that begin
         // before the text's last "}" and lie wholly in the text; a block
@@ -167,8 +167,10 @@ private:
         return static_cast<size_t>(FindFirstOf<Bytes...>(begin + from, begin + text_.size()) - begin);
     }
 
-    // The position after the line feed that ends the line of at (or the end).
-    size_t LineEnd(size_t at) const { return std::min(Find<'\n'>(at) + 1, text_.size()); }
+    static bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
+
+    // The CR or LF that ends the line of at, or the text's length.
+    size_t LineEnd(size_t at) const { return Find<'\n', '\r'>(at); }
 
     // Where scanning goes on after the "{" at open: past its "}". A "{"
     // without a later "}" is reported once and, like every "{" after it,
@@ -186,9 +188,10 @@ private:
     // The string that opens at quote: where it closes (npos when its line or
     // the text ends first), and whether it holds an escape.
     size_t StringEnd(size_t quote, bool& escaped) const {
-        for (size_t i = Find<'"', '\n', '\\'>(quote + 1); i < text_.size(); i = Find<'"', '\n', '\\'>(i + 1)) {
+        for (size_t i = Find<'"', '\n', '\r', '\\'>(quote + 1); i < text_.size();
+             i = Find<'"', '\n', '\r', '\\'>(i + 1)) {
             if (text_[i] == '"') return i;
-            if (text_[i] == '\n') return npos;
+            if (IsLineEnd(text_[i])) return npos;
             if (i + 1 < text_.size() && (text_[i + 1] == '"' || text_[i + 1] == '\\')) {
                 escaped = true;
                 ++i;
@@ -226,7 +229,7 @@ private:
         }
     }
 
-    // Most tags are plain: a name and a value without "]", line feeds or
+    // Most tags are plain: a name and a value without "]", line ends or
     // backslashes, and the "]" right after the value, all within the 64
     // bytes after "[". Such a tag is read from masks of those bytes, mostly
     // of the first 32 of them. False, with tag untouched, for any other tag.
@@ -235,10 +238,11 @@ private:
         if (text_.size() - start < 64) return false;
         const char* p = text_.data() + start;
         uint64_t quotes = ByteMask16<'"'>(p) | ByteMask16<'"'>(p + 16) << 16;
-        uint64_t stops = ByteMask16<']', '\n', '\\'>(p) | ByteMask16<']', '\n', '\\'>(p + 16) << 16;
+        uint64_t stops = ByteMask16<']', '\n', '\r', '\\'>(p) | ByteMask16<']', '\n', '\r', '\\'>(p + 16) << 16;
         if ((quotes & (quotes - 1)) == 0) {   // no second quote yet
             quotes |= (ByteMask16<'"'>(p + 32) | ByteMask16<'"'>(p + 48) << 16) << 32;
-            stops |= (ByteMask16<']', '\n', '\\'>(p + 32) | ByteMask16<']', '\n', '\\'>(p + 48) << 16) << 32;
+            stops |= (ByteMask16<']', '\n', '\r', '\\'>(p + 32) | ByteMask16<']', '\n', '\r', '\\'>(p + 48) << 16)
+                     << 32;
         }
         const uint64_t later = quotes & (quotes - 1);
         if (later == 0) return false;
@@ -262,7 +266,7 @@ private:
             // A branch rather than arithmetic on the byte: the line ends of a
             // file mostly stay the same, and the next tag is read at once.
             size_t open;
-            if (p[0] == '\n' && p[1] == '[')
+            if (IsLineEnd(p[0]) && p[1] == '[')
                 open = close + 2;
             else if (p[0] == '\r' && p[1] == '\n' && p[2] == '[')
                 open = close + 3;

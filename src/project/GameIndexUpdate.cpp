@@ -16,8 +16,8 @@ size_t FirstReadThrough(std::string_view text, size_t from) {
     const char* begin = text.data();
     size_t reach = from;
     for (const char* end = begin + from;; end = begin + reach) {
-        const char* quote = FindLast<'"', '\n'>(begin, end);
-        if (quote == end || *quote == '\n') return reach;
+        const char* quote = FindLast<'"', '\n', '\r'>(begin, end);
+        if (quote == end || *quote != '"') return reach;
         reach = size_t(quote - begin);
         if (reach == 0 || quote[-1] != '\\') return reach;
     }

@@ -1,3 +1,4 @@
+#include "LineEnds.h"
 #include "PgnReference.h"
 #include "PgnSample.h"
 #include "ScriptedPlatform.h"
@@ -121,6 +122,49 @@ TEST_F(GameIndexTest, LineCommentEndsAtEitherLineEnd) {
         EXPECT_EQ(index.WhitePlayers, (Strings{"A", "B"}));
         EXPECT_EQ(index.FromPos.back(), static_cast<int64_t>(text.find("[White \"B")) + 1);
         EXPECT_TRUE(p.boxes.empty());
+    }
+}
+
+// A file reads the same whichever line ends it has: bare CR ones, CR LF ones
+// or a mix end an escape line, a ";" comment and an open tag string as LF
+// ones do, and the games, values and boxes are those of the LF file.
+TEST(GameIndexLineEndsTest, AFileReadsAsWithLineFeedsWhateverItsLineEnds) {
+    const std::string game = "[White \"A\"]\n[Black \"B\"]\n[Result \"1-0\"]\n\n1. e4 e5 1-0\n\n";
+    const struct {
+        const char* name;
+        std::string text;
+    } files[] = {
+        {"an escape line first", "% exported by a database\n[Event \"Club\"]\n" + game},
+        {"an escape line before a tag", game + "% [Event \"hidden\"]\n[Event \"Real\"]\n" + game},
+        {"escape lines one after the other", game + "%a\n%[Event \"hidden\"]\n\n%b\n" + game},
+        {"a percent sign within a line", "[White \"A\"]\n\n1. e4 %[Event \"x\"] 1-0\n"},
+        {"a line comment", "[White \"A\"]\n\n1. e4 ; [Event \"x\"] {\ne5 1-0\n\n" + game},
+        {"a tag string not closed on its line", "[Event \"E\"]\n[Annotator \"Smith]\n" + game},
+        {"a tag string not closed on its line, nor its tag", "[Annotator \"Smith\n" + game + game},
+        {"a player's string not closed on its line", "[White \"Smith]\n[Black \"B\"]\n\n1. e4 1-0\n\n" + game},
+        {"a player's string running over lines to a bracket", "[White \"Sm\nith]\n[Black \"B\"]\n\n1. e4 1-0\n"},
+        {"escaped quotation marks before the line end", "[Event \"a \\\"]\n[White \"\\\\\"]\n" + game},
+        {"a brace comment over lines", "[White \"A\"]\n\n1. e4 {a\n[Event \"x\"]\n%b\n} 1-0\n\n" + game},
+        {"a tag over lines", "[White\n\"A\"\n]\n\n1. e4 1-0\n\n" + game},
+        {"the club's file", ReadBytes(FixturesDir() + "/pgn/club-lf.pgn")},
+    };
+    const auto read = [](const std::string& text) {
+        ScriptedPlatform p;
+        for (int i = 0; i < 8; ++i) p.ExpectBox(MsgResult::OK);
+        IndexReading reading{BuildGameIndex(text), {}};
+        p.ClearQueues();
+        for (const auto& box : p.boxes) reading.boxes.push_back(box.title + ": " + box.text);
+        return reading;
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        const IndexReading lf = read(file.text);
+        EXPECT_FALSE(lf.index.GameNumbers.empty());
+        for (const LineEnds& ends : OtherLineEnds()) {
+            SCOPED_TRACE(NameOf(ends));
+            const std::string text = WithLineEnds(file.text, ends);
+            ExpectReadAsWithLineFeeds(read(text), lf, LineEndMap(file.text, text));
+        }
     }
 }
 

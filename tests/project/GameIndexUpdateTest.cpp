@@ -1,3 +1,4 @@
+#include "LineEnds.h"
 #include "PgnSample.h"
 #include "ScriptedPlatform.h"
 
@@ -6,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <random>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -147,8 +150,78 @@ TEST_F(GameIndexUpdateTest, EditsThatChangeHowEarlierTagsReadIndexAsWhenReadWhol
         {bareCr, {"the same with bare CR line ends", after(bareCr, "Round 2"), 0, "\""}},
         {nextLine, {"the line end that stopped the open string removed", after(nextLine, "Round 2]"), 1, ""}},
         {emptyEvents, {"a move typed where every Event value is empty", after(emptyEvents, "1. d4"), 0, " Nf3"}},
+        // The list of events is then made anew from values that point at no
+        // bytes (fuzz/seeds/GameIndexUpdate holds the same edit for the
+        // sanitizers of the fuzz build).
+        {emptyEvents, {"the same in the first game", after(emptyEvents, "1. e4"), 0, " Nf3"}},
     };
     for (const TextEdit& c : cases) ExpectUpdateAsWholeReading(c.text, c.edit);
+}
+
+// The index of text brought up to text edited, with the games the update
+// read anew; nothing of those when it declined and the edited text was read whole.
+struct Updated {
+    IndexReading reading;
+    std::optional<GameRange> readAnew;
+};
+
+Updated UpdateAfter(const std::string& text, const Edit& edit) {
+    GameIndex index = Read([&] { return BuildGameIndex(text); }).index;
+    const std::string edited = text.substr(0, edit.at) + edit.inserted + text.substr(edit.at + edit.removed);
+    const ChangedBytes changed{edit.at, edit.at + edit.removed, edit.at + edit.inserted.size()};
+    GameRange range;
+    bool inPlace = false;
+    Reading read = Read([&] {
+        inPlace = UpdateGameIndex(index, edited, changed, &range);
+        return inPlace ? index : BuildGameIndex(edited);
+    });
+    return {{std::move(read.index), std::move(read.boxes)}, inPlace ? std::optional(range) : std::nullopt};
+}
+
+// An edit of a file with CR LF, bare CR or mixed line ends updates its index
+// as the same edit of the file with LF ones: the same games are read anew,
+// and the index and boxes are the same, line ends aside.
+TEST_F(GameIndexUpdateTest, EditsUpdateAsWithLineFeedsWhateverTheLineEnds) {
+    const auto at = [](const std::string& text, const std::string& what) { return text.find(what); };
+    const auto after = [](const std::string& text, const std::string& what) { return text.find(what) + what.size(); };
+    const std::string game = "[Event \"Club\"]\n[White \"A\"]\n[Result \"1-0\"]\n\n1. e4 e5 1-0\n\n";
+    const std::string twoGames = game + "[Event \"Open\"]\n[White \"B\"]\n\n1. d4 0-1\n";
+    const std::string escapeFirst = "% exported by a database\n" + twoGames;
+    const std::string escapeBefore = game + "% [Event \"hidden\"]\n[Event \"Real\"]\n[White \"B\"]\n\n1. d4 0-1\n";
+    const std::string openString = "[Event \"E\"]\n[Annotator \"Smith]\n[White \"A\"]\n\n1. e4 1-0\n\n" + game;
+    const TextEdit cases[] = {
+        {escapeFirst, {"a move typed in a file that begins with an escape line", after(escapeFirst, "e4"), 0, " Nf3"}},
+        {escapeFirst, {"the line end after the first escape line removed", after(escapeFirst, "database"), 1, ""}},
+        {escapeBefore, {"a move typed after an escape line", at(escapeBefore, "1. d4"), 0, "Nf3 "}},
+        {escapeBefore, {"the percent sign of an escape line removed", at(escapeBefore, "%"), 1, ""}},
+        {twoGames, {"an escape line made of the second game's first tag", at(twoGames, "[Event \"Open"), 0, "%"}},
+        {openString, {"a tag string left open closed", after(openString, "Smith"), 0, "\""}},
+        {openString, {"a move typed after a tag string left open", after(openString, "1. e4"), 0, " e5"}},
+        {twoGames, {"a line end typed in a player's string", after(twoGames, "\"B"), 0, "\n"}},
+        {openString, {"a line end typed in a tag string", after(openString, "Sm"), 0, "\n"}},
+        {twoGames, {"a letter typed in the second game's first tag name", at(twoGames, "[Event \"Open") + 3, 0, "x"}},
+    };
+    for (const TextEdit& c : cases) {
+        SCOPED_TRACE(c.edit.name);
+        const Updated lf = UpdateAfter(c.text, c.edit);
+        const std::string lfEdited = c.text.substr(0, c.edit.at) + c.edit.inserted + c.text.substr(c.edit.at + c.edit.removed);
+        for (const LineEnds& ends : OtherLineEnds()) {
+            SCOPED_TRACE(NameOf(ends));
+            const std::string text = WithLineEnds(c.text, ends);
+            const LineEndMap map(c.text, text);
+            const size_t from = map.Place(c.edit.at), to = map.Place(c.edit.at + c.edit.removed);
+            const size_t linesBefore = size_t(std::count(c.text.begin(), c.text.begin() + c.edit.at, '\n'));
+            const Edit edit{c.edit.name, from, to - from, WithLineEnds(c.edit.inserted, ends, linesBefore)};
+            ExpectUpdateAsWholeReading(text, edit);
+            const Updated other = UpdateAfter(text, edit);
+            const std::string edited = text.substr(0, from) + edit.inserted + text.substr(to);
+            ExpectReadAsWithLineFeeds(other.reading, lf.reading, LineEndMap(lfEdited, edited));
+            ASSERT_EQ(other.readAnew.has_value(), lf.readAnew.has_value());
+            if (!lf.readAnew) continue;
+            EXPECT_EQ(other.readAnew->first, lf.readAnew->first);
+            EXPECT_EQ(other.readAnew->last, lf.readAnew->last);
+        }
+    }
 }
 
 // Where a text's last brace or bracket stands decides whether a comment or a

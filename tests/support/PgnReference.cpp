@@ -10,17 +10,16 @@ const size_t npos = std::string::npos;
 
 bool IsLetterOrDigit(char c) { return dhIsCharAlphanumeric(std::string(1, c)); }
 
-// Where the text after the line of position at begins.
-size_t NextLine(const std::string& text, size_t at) {
-    size_t lf = text.find('\n', at);
-    return lf == npos ? text.size() : lf + 1;
-}
+bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
+
+// Where the line of position at ends: at its CR or LF, or the text's end.
+size_t LineEnd(const std::string& text, size_t at) { return std::min(text.find_first_of("\r\n", at), text.size()); }
 
 // The string that opens with the quote at open: its closing quote and its
 // text with the escapes resolved; npos when a line end or the end comes first.
 size_t ReadString(const std::string& text, size_t open, std::string* value) {
     size_t i = open + 1;
-    while (i < text.size() && text[i] != '\n') {
+    while (i < text.size() && !IsLineEnd(text[i])) {
         char c = text[i];
         if (c == '"') return i;
         if (c == '\\' && i + 1 < text.size() && (text[i + 1] == '"' || text[i + 1] == '\\')) {
@@ -42,11 +41,9 @@ std::vector<Tag> FindTags(const std::string& text, std::vector<std::string>& mes
     bool bracesClose = true;
     size_t i = 0;
     while (i < text.size()) {
-        const bool lineStart = i == 0 || text[i - 1] == '\n';
-        if (lineStart && text[i] == '%') {
-            i = NextLine(text, i);
-        } else if (text[i] == ';') {
-            i = std::min(text.find_first_of("\r\n", i), text.size());
+        const bool lineStart = i == 0 || IsLineEnd(text[i - 1]);
+        if ((lineStart && text[i] == '%') || text[i] == ';') {
+            i = LineEnd(text, i);
         } else if (text[i] == '{' && bracesClose) {
             size_t close = text.find('}', i + 1);
             if (close == npos) {

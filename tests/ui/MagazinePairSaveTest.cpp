@@ -1,0 +1,102 @@
+#include "../project/ProjectFixture.h"
+
+#include "core/SharedState.h"
+#include "css/StyleSheet.h"
+#include "project/ProjectWindows.h"
+#include "project/WebPages.h"
+#include "styleeditor/rules/ProjectWindowClose.h"
+#include "styles/Layouts.h"
+#include "styles/Styles.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The stylesheet window of an open project as the partner closing finds it:
+// its close runs the project's close, which ends the pair's other half
+// through the partner closing.
+class ProjectWindow : public AppWindow {
+public:
+    ProjectWindow(ScriptedPlatform& platform, std::string caption)
+        : platform_(platform), caption_(std::move(caption)) {}
+    std::string Caption() const override { return caption_; }
+    void CloseWindow() override {
+        ProjectWindowClose closing;
+        closing.unloadMagPartner = UnloadMagPartner;
+        if (!closing.Run(caption_)) return;
+        auto& windows = platform_.windows;
+        windows.erase(std::remove(windows.begin(), windows.end(), this), windows.end());
+    }
+
+private:
+    ScriptedPlatform& platform_;
+    std::string caption_;
+};
+
+class MagazinePairSaveTest : public ProjectTest {
+protected:
+    std::string Resource(const std::string& name) const { return app / ("Resource/" + name); }
+};
+
+// Yes at both of the pair's questions at close processes and saves both
+// halves, whichever window the user closes, and each style's backups then
+// hold its files as saved: a run killed later starts again with both styles
+// as saved, not as opened.
+TEST_F(MagazinePairSaveTest, YesAtThePairsQuestionsRenewsTheBackupsOfBothStyles) {
+    const struct Order {
+        int closed;   // the window the user closes: 1 the magazine's, 2 the viewer's
+        const char* partnerQuestion;
+    } orders[] = {{1, "Process And Save the Game Viewer?"}, {2, "Process And Save Webpage games.htm?"}};
+    WritePgn("games.pgn", 2);
+    for (const Order& order : orders) {
+        SCOPED_TRACE(order.closed);
+        for (const std::string& file : HtmlFiles()) fs::remove_all(Html(file));
+        cStyles = std::make_shared<Styles>();
+        AddStyle("mag", {"htmltype = magazine"});
+        AddStyle("viewer", {"htmltype = magviewer", "viewername = \"viewer.htm\""});
+        CreateMagazinePair("mag", "viewer", "games.pgn");
+        ASSERT_EQ(cWebPages->Count(), 2);
+        std::vector<std::unique_ptr<ProjectWindow>> windows;
+        for (int i = 1; i <= 2; ++i) {
+            Layout& style = StyleAt(i);
+            style.SetCaptionName(style.Key() + " (" + PageAt(i).Key() + ")");   // as its window opens
+            style.Ini2().SetTitleType("event");
+            style.StyleSheet()->Item(1).SetColor("red");
+            style.StyleSheet()->SetChanged(true);
+            PageAt(i).SetChanged(true);
+            windows.push_back(std::make_unique<ProjectWindow>(p, style.CaptionName()));
+            p.windows.push_back(windows.back().get());
+        }
+        lActivePage = lal = order.closed;
+
+        // Each save writes the style's stylesheet into the CSS folder before
+        // it asks to replace it there.
+        const std::string questions[] = {"Process And Save " + StyleAt(order.closed).CaptionName() + "?",
+                                         "Replace Page Stylesheet?", order.partnerQuestion,
+                                         "Replace Page Stylesheet?"};
+        for (const std::string& title : questions) p.ExpectBox(MsgResult::Yes, title);
+        windows[order.closed - 1]->CloseWindow();
+        EXPECT_EQ(p.boxes.size(), std::size(questions));
+        p.boxes.clear();
+        EXPECT_EQ(cWebPages->Count(), 0);
+        EXPECT_EQ(cLayouts->Count(), 0);
+        EXPECT_TRUE(p.windows.empty());
+        EXPECT_TRUE(fs::exists(Html("viewer.htm")));
+        EXPECT_TRUE(fs::exists(Html("games.htm")));
+
+        for (const std::string style : {"mag", "viewer"}) {
+            SCOPED_TRACE(style);
+            const std::string ini = ReadBytes(Resource(style + ".ini")), css = ReadBytes(Resource(style + ".css"));
+            EXPECT_NE(ini.find("titletype = event"), std::string::npos) << "the style was not saved";
+            EXPECT_NE(css.find("red"), std::string::npos) << "the stylesheet was not saved";
+            EXPECT_EQ(ReadBytes(Resource(style + ".bni")), ini);
+            EXPECT_EQ(ReadBytes(Resource(style + ".bcs")), css);
+        }
+    }
+}
+
+}  // namespace
