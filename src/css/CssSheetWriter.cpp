@@ -89,6 +89,7 @@ struct Piece {
     unsigned order;                            // when it was set
     const std::vector<std::string>* sets;      // what it sets
     bool unknown;
+    bool open = false;                         // leaves a "(" or "[" open
 };
 
 // An unknown declaration ("name :value") sets what its name sets.
@@ -99,7 +100,9 @@ std::vector<std::string> SetByUnknown(const std::string& declaration) {
 // The places at which the pieces, given in the fixed order, are written:
 // in that order, except that of two pieces that set the same thing the one
 // set first comes first, so the one set last still counts. The unknown
-// declarations keep their order among themselves.
+// declarations keep their order among themselves. A piece that leaves a "("
+// or "[" open comes as late as that allows, as a page reads the rest of the
+// rule into its value.
 std::vector<size_t> Arranged(const std::vector<Piece>& pieces) {
     const size_t n = pieces.size();
     std::vector<std::vector<size_t>> later(n);
@@ -130,16 +133,17 @@ std::vector<size_t> Arranged(const std::vector<Piece>& pieces) {
         for (size_t k : known)
             if (k > i) ordered(k, i);
     }
+    const auto turn = [&](size_t i) { return pieces[i].open ? n + i : i; };
     std::priority_queue<size_t, std::vector<size_t>, std::greater<size_t>> ready;
     for (size_t i = 0; i < n; ++i)
-        if (waiting[i] == 0) ready.push(i);
+        if (waiting[i] == 0) ready.push(turn(i));
     std::vector<size_t> arranged;
     while (!ready.empty()) {
-        const size_t next = ready.top();
+        const size_t next = ready.top() % n;
         ready.pop();
         arranged.push_back(next);
         for (size_t after : later[next])
-            if (--waiting[after] == 0) ready.push(after);
+            if (--waiting[after] == 0) ready.push(turn(after));
     }
     // The turns order the pieces, so no piece waits for itself; were one left
     // over, it would still be written.
@@ -189,8 +193,21 @@ void CssSheet::WriteCssBlock(int lIndex, std::string& sText) const {
             break;
         }
     }
-    std::string text = rule.Key() + " {" + kLineEnd;
-    for (size_t i : Arranged(pieces)) text += pieces[i].text;
+    for (Piece& piece : pieces) piece.open = !csslex::ClosesParentheses(piece.text);
+    const std::string head = rule.Key() + " {" + kLineEnd;
+    std::string text = head;
+    // A piece that would close a group that an earlier one left open (pieces
+    // that came from two rules of one selector) starts a rule of its own, so
+    // that each declaration is read back as it was.
+    std::string open;
+    for (size_t i : Arranged(pieces)) {
+        if (std::string after = open; !csslex::FollowGroups(pieces[i].text, after)) {
+            text += std::string("\t}") + kLineEnd + kLineEnd + head;
+            open.clear();
+        }
+        csslex::FollowGroups(pieces[i].text, open);
+        text += pieces[i].text;
+    }
     sText += text + "\t}";
 }
 
