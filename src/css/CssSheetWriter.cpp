@@ -55,16 +55,17 @@ const std::vector<WriteEntry>& WriteOrder() {
     return order;
 }
 
-// The declarations of a property around its own line, as a read file had them.
-std::string WithOthers(const char* cssName, const std::string& value, const CssOtherDeclarations& others) {
-    std::string text;
+// The lines of a property's declarations around its own one, as a read file had them.
+std::vector<std::string> WithOthers(const char* cssName, const std::string& value,
+                                    const CssOtherDeclarations& others) {
+    std::vector<std::string> lines;
     const auto line = [&](const std::string& v) {
-        text += std::string("\t") + cssName + " : " + v + ";" + kLineEnd;
+        lines.push_back(std::string("\t") + cssName + " : " + v + ";" + kLineEnd);
     };
     for (const std::string& earlier : others.before) line(earlier);
     if (!value.empty()) line(value);
     for (const std::string& later : others.after) line(later);
-    return text;
+    return lines;
 }
 
 // What the declarations of each property of the table set, and those of font-family.
@@ -85,7 +86,7 @@ const std::vector<std::string>& SetByFontFamily() {
 
 // The lines of one entry of a rule that is set.
 struct Piece {
-    std::string text;
+    std::vector<std::string> lines;            // one declaration each
     unsigned order;                            // when it was set
     const std::vector<std::string>* sets;      // what it sets
     bool unknown;
@@ -162,26 +163,28 @@ void CssSheet::WriteCssBlock(int lIndex, std::string& sText) const {
     std::deque<std::vector<std::string>> unknownSets;
     const auto unknown = [&](const std::string& declaration, unsigned order) {
         unknownSets.push_back(SetByUnknown(declaration));
-        pieces.push_back({"\t" + declaration + ";" + kLineEnd, order, &unknownSets.back(), true});
+        pieces.push_back({{"\t" + declaration + ";" + kLineEnd}, order, &unknownSets.back(), true});
     };
     for (const WriteEntry& entry : WriteOrder()) {
         switch (entry.kind) {
         case WriteEntry::Text: {
-            std::string text = WithOthers(CssPropertyInfoOf(entry.property).cssName, rule.Property(entry.property),
-                                          rule.OtherDeclarations(static_cast<size_t>(entry.property)));
-            if (!text.empty())
-                pieces.push_back({std::move(text), rule.PropertyOrder(entry.property), &SetByProperty(entry.property),
+            std::vector<std::string> lines =
+                WithOthers(CssPropertyInfoOf(entry.property).cssName, rule.Property(entry.property),
+                           rule.OtherDeclarations(static_cast<size_t>(entry.property)));
+            if (!lines.empty())
+                pieces.push_back({std::move(lines), rule.PropertyOrder(entry.property), &SetByProperty(entry.property),
                                   false});
             break;
         }
         case WriteEntry::Fonts: {
             const bool set = rule.FontFamily() && !rule.FontFamily()->empty();
-            std::string text = WithOthers(kFontFamilyName,
-                                          set ? FontFamilyText(*rule.FontFamily()) +
-                                                    (rule.FontFamilyImportant() ? " !important" : "")
-                                              : std::string(),
-                                          rule.OtherDeclarations(CssBlock::kFontFamilyOthers));
-            if (!text.empty()) pieces.push_back({std::move(text), rule.FontFamilyOrder(), &SetByFontFamily(), false});
+            std::vector<std::string> lines = WithOthers(kFontFamilyName,
+                                                        set ? FontFamilyText(*rule.FontFamily()) +
+                                                                  (rule.FontFamilyImportant() ? " !important" : "")
+                                                            : std::string(),
+                                                        rule.OtherDeclarations(CssBlock::kFontFamilyOthers));
+            if (!lines.empty())
+                pieces.push_back({std::move(lines), rule.FontFamilyOrder(), &SetByFontFamily(), false});
             break;
         }
         case WriteEntry::Unknown:
@@ -193,20 +196,24 @@ void CssSheet::WriteCssBlock(int lIndex, std::string& sText) const {
             break;
         }
     }
-    for (Piece& piece : pieces) piece.open = !csslex::ClosesParentheses(piece.text);
+    for (Piece& piece : pieces)
+        piece.open = std::any_of(piece.lines.begin(), piece.lines.end(),
+                                 [](const std::string& line) { return !csslex::ClosesParentheses(line); });
     const std::string head = rule.Key() + " {" + kLineEnd;
     std::string text = head;
-    // A piece that would close a group that an earlier one left open (pieces
-    // that came from two rules of one selector) starts a rule of its own, so
-    // that each declaration is read back as it was.
+    // A declaration that would close a group that an earlier one left open
+    // (declarations that came from two rules of one selector) starts a rule
+    // of its own, so that each one is read back as it was.
     std::string open;
     for (size_t i : Arranged(pieces)) {
-        if (std::string after = open; !csslex::FollowGroups(pieces[i].text, after)) {
-            text += std::string("\t}") + kLineEnd + kLineEnd + head;
-            open.clear();
+        for (const std::string& line : pieces[i].lines) {
+            if (std::string after = open; !csslex::FollowGroups(line, after)) {
+                text += std::string("\t}") + kLineEnd + kLineEnd + head;
+                open.clear();
+            }
+            csslex::FollowGroups(line, open);
+            text += line;
         }
-        csslex::FollowGroups(pieces[i].text, open);
-        text += pieces[i].text;
     }
     sText += text + "\t}";
 }

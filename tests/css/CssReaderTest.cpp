@@ -301,6 +301,9 @@ TEST_F(CssReaderTest, SemicolonInsideParenthesesBracketsAndStringsStaysInItsDecl
              // Read into one rule, the ")" would close the "(" before it.
              {".x { margin: f( } .x { margin-left: 1px) }",
               ".x {\r\n\tmargin : f(;\r\n\t}\r\n\r\n.x {\r\n\tmargin-left : 1px);\r\n\t}", 0},
+             {"P { font-family: var(--a]; color: red } P { font-family: x) }",
+              "P {\r\n\tcolor : red;\r\n\tfont-family : var(--a];\r\n\t}\r\n\r\nP {\r\n\tfont-family : x);\r\n\t}",
+              0},
          }) {
         SCOPED_TRACE(c.css);
         Iframe first;
