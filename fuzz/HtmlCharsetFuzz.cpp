@@ -1,7 +1,8 @@
 // The encoding an HTML template declares: any bytes give a label that is
 // trimmed, in lower case, taken from the text and one a browser knows, and
 // the same label for the text with a comment put in front of it; without a
-// byte order mark, the encoding read follows that label.
+// byte order mark, the encoding read follows that label, and where there is
+// none, the label of an XML declaration at the start.
 #include "FuzzPlatform.h"
 
 #include "core/EncodingLabels.h"
@@ -21,5 +22,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const HtmlEncoding encoding = DeclaredEncoding("<!-- a comment -->" + html);
     FUZZ_CHECK(label.empty() == (encoding == HtmlEncoding::Undeclared));
     FUZZ_CHECK(IsWindows1252Label(label) <= (encoding == HtmlEncoding::Windows1252));
+
+    // An XML declaration counts only at the very start, and only where no
+    // <meta> declares an encoding.
+    const std::string xml = XmlDeclaredCharset(html);
+    FUZZ_CHECK(xml.empty() || html.starts_with("<?xml"));
+    FUZZ_CHECK(std::none_of(xml.begin(), xml.end(), [](char c) { return (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) <= ' '; }));
+    FUZZ_CHECK(xml.empty() == (EncodingOfLabel(xml) == LabelledEncoding::Unknown));
+    const bool byteOrderMark =
+        html.starts_with("\xEF\xBB\xBF") || html.starts_with("\xFE\xFF") || html.starts_with("\xFF\xFE");
+    if (!byteOrderMark && label.empty())
+        FUZZ_CHECK(xml.empty() == (DeclaredEncoding(html) == HtmlEncoding::Undeclared));
+    if (!byteOrderMark && !label.empty()) FUZZ_CHECK(DeclaredEncoding(html) == encoding);
     return 0;
 }

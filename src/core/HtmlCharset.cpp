@@ -138,6 +138,30 @@ std::string DeclaredCharset(std::string_view html) {
     return std::string();
 }
 
+std::string XmlDeclaredCharset(std::string_view bytes) {
+    if (!bytes.starts_with("<?xml")) return std::string();
+    const std::string_view declaration = bytes.substr(0, bytes.find('>'));
+    if (declaration.size() == bytes.size()) return std::string();
+    const size_t name = Lowered(declaration).find("encoding");
+    if (name == std::string::npos) return std::string();
+    size_t at = name + 8;
+    const auto skipBlanks = [&] {
+        while (at < declaration.size() && static_cast<unsigned char>(declaration[at]) <= 0x20) ++at;
+    };
+    skipBlanks();
+    if (at >= declaration.size() || declaration[at] != '=') return std::string();
+    ++at;
+    skipBlanks();
+    if (at >= declaration.size() || (declaration[at] != '"' && declaration[at] != '\'')) return std::string();
+    const size_t end = declaration.find(declaration[at], at + 1);
+    if (end == std::string_view::npos) return std::string();
+    const std::string_view label = declaration.substr(at + 1, end - at - 1);
+    if (std::any_of(label.begin(), label.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20; }) ||
+        EncodingOfLabel(label) == LabelledEncoding::Unknown)
+        return std::string();
+    return Lowered(label);
+}
+
 bool IsWindows1252Label(std::string_view label) {
     return EncodingOfLabel(label) == LabelledEncoding::Windows1252;
 }
@@ -145,12 +169,21 @@ bool IsWindows1252Label(std::string_view label) {
 HtmlEncoding DeclaredEncoding(std::string_view bytes) {
     if (bytes.starts_with("\xEF\xBB\xBF")) return HtmlEncoding::Utf8;
     if (bytes.starts_with("\xFE\xFF") || bytes.starts_with("\xFF\xFE")) return HtmlEncoding::Other;
-    switch (EncodingOfLabel(DeclaredCharset(bytes))) {
+    if (const std::string meta = DeclaredCharset(bytes); !meta.empty()) {
+        switch (EncodingOfLabel(meta)) {
+        case LabelledEncoding::Utf8:
+        case LabelledEncoding::Utf16: return HtmlEncoding::Utf8;
+        case LabelledEncoding::Windows1252:
+        case LabelledEncoding::UserDefined: return HtmlEncoding::Windows1252;
+        default: return HtmlEncoding::Other;
+        }
+    }
+    // Only a <meta> label turns x-user-defined into Windows-1252.
+    switch (EncodingOfLabel(XmlDeclaredCharset(bytes))) {
     case LabelledEncoding::Unknown: return HtmlEncoding::Undeclared;
     case LabelledEncoding::Utf8:
     case LabelledEncoding::Utf16: return HtmlEncoding::Utf8;
-    case LabelledEncoding::Windows1252:
-    case LabelledEncoding::UserDefined: return HtmlEncoding::Windows1252;
+    case LabelledEncoding::Windows1252: return HtmlEncoding::Windows1252;
     default: return HtmlEncoding::Other;
     }
 }

@@ -12,9 +12,16 @@
 // declares nothing.
 std::string DeclaredCharset(std::string_view html);
 
+// The label an XML declaration at the very start of the bytes names
+// (<?xml version="1.0" encoding="iso-8859-1"?>), in lower case, as a browser
+// reads it where no <meta> declares an encoding; "" when there is none, or
+// one no browser knows.
+std::string XmlDeclaredCharset(std::string_view bytes);
+
 // The encoding a browser reads an HTML file's bytes in, as far as the file
-// itself says: a byte order mark first, then the declaration (a UTF-16
-// label there stands for UTF-8, x-user-defined for Windows-1252).
+// itself says: a byte order mark first, then the <meta> declaration (a UTF-16
+// label there stands for UTF-8, x-user-defined for Windows-1252), then the
+// XML declaration (a UTF-16 label stands for UTF-8 there too).
 enum class HtmlEncoding { Undeclared, Utf8, Windows1252, Other };
 HtmlEncoding DeclaredEncoding(std::string_view bytes);
 

@@ -1,5 +1,7 @@
 #include "css/CssLexer.h"
 
+#include <algorithm>
+
 namespace csslex {
 
 namespace {
@@ -88,17 +90,31 @@ size_t FindOutside(std::string_view text, char wanted, size_t from, bool inParen
     return npos;
 }
 
-bool ClosesParentheses(std::string_view text) {
-    int depth = 0;
+bool FollowGroups(std::string_view text, std::string& closers) {
+    const size_t before = closers.size();
+    size_t kept = before;   // of the groups open before text, those still open
     for (size_t pos = 0; pos < text.size();) {
         const Unit unit = UnitAt(text, pos);
         if (unit.kind == UnitKind::Char) {
-            if (text[pos] == '(' || text[pos] == '[') ++depth;
-            else if ((text[pos] == ')' || text[pos] == ']') && depth > 0) --depth;
+            const char c = text[pos];
+            if (c == '(') {
+                closers += ')';
+            } else if (c == '[') {
+                closers += ']';
+            } else if (!closers.empty() && c == closers.back()) {
+                closers.pop_back();
+                kept = std::min(kept, closers.size());
+            }
         }
         pos = unit.end;
     }
-    return depth == 0;
+    return kept == before;
+}
+
+bool ClosesParentheses(std::string_view text) {
+    std::string closers;
+    FollowGroups(text, closers);
+    return closers.empty();
 }
 
 size_t MatchingBrace(std::string_view text, size_t open) {
@@ -123,6 +139,48 @@ std::vector<std::string_view> SplitOutside(std::string_view text, char separator
         start = at + 1;
     }
     pieces.push_back(text.substr(start));
+    return pieces;
+}
+
+std::vector<std::string_view> SplitDeclarations(std::string_view body) {
+    struct Group {
+        char closer;
+        size_t id;
+    };
+    std::vector<Group> open;
+    std::vector<bool> closed;                        // by group id
+    std::vector<std::pair<size_t, size_t>> semicolons;   // position, innermost group id + 1 (0: none)
+    int braces = 0;
+    for (size_t pos = 0; pos < body.size();) {
+        const Unit unit = UnitAt(body, pos);
+        if (unit.kind == UnitKind::Char) {
+            const char c = body[pos];
+            if (c == '{') {
+                ++braces;
+            } else if (c == '}') {
+                if (braces > 0) --braces;
+            } else if (c == '(' || c == '[') {
+                open.push_back({c == '(' ? ')' : ']', closed.size()});
+                closed.push_back(false);
+            } else if (c == ')' || c == ']') {
+                if (!open.empty() && open.back().closer == c) {
+                    closed[open.back().id] = true;
+                    open.pop_back();
+                }
+            } else if (c == ';' && braces == 0) {
+                semicolons.emplace_back(pos, open.empty() ? 0 : open.back().id + 1);
+            }
+        }
+        pos = unit.end;
+    }
+    std::vector<std::string_view> pieces;
+    size_t start = 0;
+    for (const auto& [at, group] : semicolons) {
+        if (group != 0 && closed[group - 1]) continue;
+        pieces.push_back(body.substr(start, at - start));
+        start = at + 1;
+    }
+    pieces.push_back(body.substr(start));
     return pieces;
 }
 

@@ -36,8 +36,14 @@ Unit UnitAt(std::string_view text, size_t pos);
 // it opens a level.
 size_t FindOutside(std::string_view text, char wanted, size_t from = 0, bool inParentheses = false);
 
-// False when a "(" or "[" outside comments and strings is left open at the end.
+// False when a "(" or "[" outside comments and strings is left open at the end
+// (a ")" closes only a "(", a "]" only a "[").
 bool ClosesParentheses(std::string_view text);
+
+// Follows the "(" and "[" groups through text: `closers` holds the closing
+// characters of the groups open before it, innermost last, and gets those of
+// the groups open after it. False when text closes a group opened before it.
+bool FollowGroups(std::string_view text, std::string& closers);
 
 // Position of the "}" that closes the "{" at open, npos when the text ends first.
 size_t MatchingBrace(std::string_view text, size_t open);
@@ -45,6 +51,14 @@ size_t MatchingBrace(std::string_view text, size_t open);
 // The pieces of text between the separators found by FindOutside.
 std::vector<std::string_view> SplitOutside(std::string_view text, char separator,
                                            bool inParentheses = false);
+
+// The declarations of a rule's body: the pieces between the ";" that stand
+// outside comments, strings and nested blocks and outside every "(" and "["
+// that is closed before the body ends (a ")" closes only a "(", a "]" only a
+// "["; one that closes nothing is a plain character). So rgba(0,0,0;0.5) is
+// one value; a "(" left open holds no ";", and a missing ")" costs no more
+// than the declaration it stands in.
+std::vector<std::string_view> SplitDeclarations(std::string_view body);
 
 // The text without its comments. With keepApart, a comment between two
 // characters that are not blanks leaves one blank, so that what stood on its

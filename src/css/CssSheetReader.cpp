@@ -311,7 +311,7 @@ void CssSheet::ParseCssDefinition(int lIndex, int lClassIndex) {
         CssBlock& rule = Item(lClassIndex);
         if (body.starts_with('{')) body.remove_prefix(1);
         if (body.ends_with('}')) body.remove_suffix(1);
-        for (const std::string_view piece : csslex::SplitOutside(body, ';', true)) {
+        for (const std::string_view piece : csslex::SplitDeclarations(body)) {
             const std::string item = Trimmed(piece);
             if (item.empty()) continue;
             const size_t colon = csslex::FindOutside(item, ':', 0, true);

@@ -55,16 +55,17 @@ const std::vector<WriteEntry>& WriteOrder() {
     return order;
 }
 
-// The declarations of a property around its own line, as a read file had them.
-std::string WithOthers(const char* cssName, const std::string& value, const CssOtherDeclarations& others) {
-    std::string text;
+// The lines of a property's declarations around its own one, as a read file had them.
+std::vector<std::string> WithOthers(const char* cssName, const std::string& value,
+                                    const CssOtherDeclarations& others) {
+    std::vector<std::string> lines;
     const auto line = [&](const std::string& v) {
-        text += std::string("\t") + cssName + " : " + v + ";" + kLineEnd;
+        lines.push_back(std::string("\t") + cssName + " : " + v + ";" + kLineEnd);
     };
     for (const std::string& earlier : others.before) line(earlier);
     if (!value.empty()) line(value);
     for (const std::string& later : others.after) line(later);
-    return text;
+    return lines;
 }
 
 // What the declarations of each property of the table set, and those of font-family.
@@ -85,10 +86,11 @@ const std::vector<std::string>& SetByFontFamily() {
 
 // The lines of one entry of a rule that is set.
 struct Piece {
-    std::string text;
+    std::vector<std::string> lines;            // one declaration each
     unsigned order;                            // when it was set
     const std::vector<std::string>* sets;      // what it sets
     bool unknown;
+    bool open = false;                         // leaves a "(" or "[" open
 };
 
 // An unknown declaration ("name :value") sets what its name sets.
@@ -99,7 +101,9 @@ std::vector<std::string> SetByUnknown(const std::string& declaration) {
 // The places at which the pieces, given in the fixed order, are written:
 // in that order, except that of two pieces that set the same thing the one
 // set first comes first, so the one set last still counts. The unknown
-// declarations keep their order among themselves.
+// declarations keep their order among themselves. A piece that leaves a "("
+// or "[" open comes as late as that allows, as a page reads the rest of the
+// rule into its value.
 std::vector<size_t> Arranged(const std::vector<Piece>& pieces) {
     const size_t n = pieces.size();
     std::vector<std::vector<size_t>> later(n);
@@ -130,16 +134,17 @@ std::vector<size_t> Arranged(const std::vector<Piece>& pieces) {
         for (size_t k : known)
             if (k > i) ordered(k, i);
     }
+    const auto turn = [&](size_t i) { return pieces[i].open ? n + i : i; };
     std::priority_queue<size_t, std::vector<size_t>, std::greater<size_t>> ready;
     for (size_t i = 0; i < n; ++i)
-        if (waiting[i] == 0) ready.push(i);
+        if (waiting[i] == 0) ready.push(turn(i));
     std::vector<size_t> arranged;
     while (!ready.empty()) {
-        const size_t next = ready.top();
+        const size_t next = ready.top() % n;
         ready.pop();
         arranged.push_back(next);
         for (size_t after : later[next])
-            if (--waiting[after] == 0) ready.push(after);
+            if (--waiting[after] == 0) ready.push(turn(after));
     }
     // The turns order the pieces, so no piece waits for itself; were one left
     // over, it would still be written.
@@ -158,26 +163,28 @@ void CssSheet::WriteCssBlock(int lIndex, std::string& sText) const {
     std::deque<std::vector<std::string>> unknownSets;
     const auto unknown = [&](const std::string& declaration, unsigned order) {
         unknownSets.push_back(SetByUnknown(declaration));
-        pieces.push_back({"\t" + declaration + ";" + kLineEnd, order, &unknownSets.back(), true});
+        pieces.push_back({{"\t" + declaration + ";" + kLineEnd}, order, &unknownSets.back(), true});
     };
     for (const WriteEntry& entry : WriteOrder()) {
         switch (entry.kind) {
         case WriteEntry::Text: {
-            std::string text = WithOthers(CssPropertyInfoOf(entry.property).cssName, rule.Property(entry.property),
-                                          rule.OtherDeclarations(static_cast<size_t>(entry.property)));
-            if (!text.empty())
-                pieces.push_back({std::move(text), rule.PropertyOrder(entry.property), &SetByProperty(entry.property),
+            std::vector<std::string> lines =
+                WithOthers(CssPropertyInfoOf(entry.property).cssName, rule.Property(entry.property),
+                           rule.OtherDeclarations(static_cast<size_t>(entry.property)));
+            if (!lines.empty())
+                pieces.push_back({std::move(lines), rule.PropertyOrder(entry.property), &SetByProperty(entry.property),
                                   false});
             break;
         }
         case WriteEntry::Fonts: {
             const bool set = rule.FontFamily() && !rule.FontFamily()->empty();
-            std::string text = WithOthers(kFontFamilyName,
-                                          set ? FontFamilyText(*rule.FontFamily()) +
-                                                    (rule.FontFamilyImportant() ? " !important" : "")
-                                              : std::string(),
-                                          rule.OtherDeclarations(CssBlock::kFontFamilyOthers));
-            if (!text.empty()) pieces.push_back({std::move(text), rule.FontFamilyOrder(), &SetByFontFamily(), false});
+            std::vector<std::string> lines = WithOthers(kFontFamilyName,
+                                                        set ? FontFamilyText(*rule.FontFamily()) +
+                                                                  (rule.FontFamilyImportant() ? " !important" : "")
+                                                            : std::string(),
+                                                        rule.OtherDeclarations(CssBlock::kFontFamilyOthers));
+            if (!lines.empty())
+                pieces.push_back({std::move(lines), rule.FontFamilyOrder(), &SetByFontFamily(), false});
             break;
         }
         case WriteEntry::Unknown:
@@ -189,8 +196,25 @@ void CssSheet::WriteCssBlock(int lIndex, std::string& sText) const {
             break;
         }
     }
-    std::string text = rule.Key() + " {" + kLineEnd;
-    for (size_t i : Arranged(pieces)) text += pieces[i].text;
+    for (Piece& piece : pieces)
+        piece.open = std::any_of(piece.lines.begin(), piece.lines.end(),
+                                 [](const std::string& line) { return !csslex::ClosesParentheses(line); });
+    const std::string head = rule.Key() + " {" + kLineEnd;
+    std::string text = head;
+    // A declaration that would close a group that an earlier one left open
+    // (declarations that came from two rules of one selector) starts a rule
+    // of its own, so that each one is read back as it was.
+    std::string open;
+    for (size_t i : Arranged(pieces)) {
+        for (const std::string& line : pieces[i].lines) {
+            if (std::string after = open; !csslex::FollowGroups(line, after)) {
+                text += std::string("\t}") + kLineEnd + kLineEnd + head;
+                open.clear();
+            }
+            csslex::FollowGroups(line, open);
+            text += line;
+        }
+    }
     sText += text + "\t}";
 }
 

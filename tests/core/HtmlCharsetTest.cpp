@@ -67,3 +67,42 @@ TEST(HtmlCharset, DeclaredEncodingTakesTheByteOrderMarkFirst) {
     };
     for (const Case& c : cases) EXPECT_EQ(DeclaredEncoding(c.bytes), c.encoding) << c.bytes;
 }
+
+// Where no <meta> declares an encoding, a browser reads the XML declaration
+// at the very start of the bytes: its encoding within the first ">", the
+// quoted label without blanks, looked up as a <meta> label is.
+TEST(HtmlCharset, TheXmlDeclarationCountsAfterTheByteOrderMarkAndTheMeta) {
+    const struct Case {
+        const char* bytes;
+        const char* label;
+        HtmlEncoding encoding;
+    } cases[] = {
+        {"<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<html>", "iso-8859-1", HtmlEncoding::Windows1252},
+        {"<?xml version='1.0' ENCODING = 'Windows-1252' ?><html>", "windows-1252", HtmlEncoding::Windows1252},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "utf-8", HtmlEncoding::Utf8},
+        {"<?xml version=\"1.0\" encoding=\"utf-16\"?>", "utf-16", HtmlEncoding::Utf8},
+        {"<?xml version=\"1.0\" encoding=\"iso-8859-2\"?>", "iso-8859-2", HtmlEncoding::Other},
+        {"<?xml version=\"1.0\" encoding=\"x-user-defined\"?>", "x-user-defined", HtmlEncoding::Other},
+        // The <meta> declaration comes first, the byte order mark before both.
+        {"<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><meta charset=utf-8>", "iso-8859-1", HtmlEncoding::Utf8},
+        {"<?xml version=\"1.0\" encoding=\"utf-8\"?><meta charset=bogus><meta charset=latin1>", "utf-8",
+         HtmlEncoding::Windows1252},
+        {"\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>", "", HtmlEncoding::Utf8},
+        // Not read: elsewhere than at the start, after the first ">", unquoted,
+        // with blanks in the label, unclosed, or a label no browser knows.
+        {" <?xml version=\"1.0\" encoding=\"iso-8859-1\"?>", "", HtmlEncoding::Undeclared},
+        {"<?XML version=\"1.0\" encoding=\"iso-8859-1\"?>", "", HtmlEncoding::Undeclared},
+        {"<!-- x --><?xml version=\"1.0\" encoding=\"iso-8859-1\"?>", "", HtmlEncoding::Undeclared},
+        {"<?xml version=\"1.0\"?><p title='encoding=\"latin1\"'>", "", HtmlEncoding::Undeclared},
+        {"<?xml version=\"1.0\" encoding=latin1?>", "", HtmlEncoding::Undeclared},
+        {"<?xml version=\"1.0\" encoding=\" latin1\"?>", "", HtmlEncoding::Undeclared},
+        {"<?xml version=\"1.0\" encoding=\"latin1", "", HtmlEncoding::Undeclared},
+        {"<?xml version=\"1.0\" encoding=\"latin1\"", "", HtmlEncoding::Undeclared},
+        {"<?xml version=\"1.0\" encoding=\"utf-9\"?><meta charset=utf-9>", "", HtmlEncoding::Undeclared},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        EXPECT_EQ(XmlDeclaredCharset(c.bytes), c.label);
+        EXPECT_EQ(DeclaredEncoding(c.bytes), c.encoding);
+    }
+}

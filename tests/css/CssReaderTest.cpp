@@ -1,3 +1,4 @@
+#include "CssReference.h"
 #include "CssTestSupport.h"
 
 namespace {
@@ -264,6 +265,59 @@ TEST_F(CssReaderTest, NamesOutsideTheTableKeepEveryCharacterAndFontKeywordsKeepT
     EXPECT_EQ(p.boxes[0].text, "Vantrel doesn't recognize the CSS properties -moz-opacity, _height, *zoom.");
     EXPECT_NE(Written(sheet).find("\t-moz-opacity :0.5;\r\n\t_height :1px;\r\n\t*zoom :1;\r\n"),
               std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A ";" inside parentheses, brackets, a string or an unquoted url(...) stays
+// in its declaration, which is written back whole; a "(" left open at the
+// rule's end holds no ";" and is written last, so that a page reading the
+// written sheet loses nothing after it; the rules after it stay as they were.
+// Read again, the written sheet writes the same text.
+TEST_F(CssReaderTest, SemicolonInsideParenthesesBracketsAndStringsStaysInItsDeclaration) {
+    struct Case {
+        std::string css, written;
+        int boxes;
+    };
+    for (const Case& c : std::vector<Case>{
+             {".x { color: red; background: rgba(0,0,0;0.5); border: 1px solid blue }",
+              ".x {\r\n\tbackground : rgba(0,0,0;0.5);\r\n\tborder : 1px solid blue;\r\n\tcolor : red;\r\n\t}", 0},
+             {".x { color: hsl(120; 40%, 90%); font-size: 10pt }",
+              ".x {\r\n\tcolor : hsl(120; 40%, 90%);\r\n\tfont-size : 10pt;\r\n\t}", 0},
+             {".x { -x-lines: [a; b] 1fr; top: 0 }", ".x {\r\n\ttop : 0;\r\n\t-x-lines :[a; b] 1fr;\r\n\t}", 1},
+             // A ")" closes only a "(", so the "]" does not end the group.
+             {".x { background: f(a]; b); top: 0 }", ".x {\r\n\tbackground : f(a]; b);\r\n\ttop : 0;\r\n\t}", 0},
+             {".x { content: \"a;b}\"; top: 0 }", ".x {\r\n\tcontent : \"a;b}\";\r\n\ttop : 0;\r\n\t}", 0},
+             {".i { background-image: url(data:image/png;base64,iVBOR=); width: 1px }",
+              ".i {\r\n\tbackground-image : url(data:image/png;base64,iVBOR=);\r\n\twidth : 1px;\r\n\t}", 0},
+             {".x { margin: 1px); top: 0 }", ".x {\r\n\tmargin : 1px);\r\n\ttop : 0;\r\n\t}", 0},
+             {".x { color: red; background: rgba(0,0,0; border: 1px } .y { top: 0 }",
+              ".x {\r\n\tborder : 1px;\r\n\tcolor : red;\r\n\tbackground : rgba(0,0,0;\r\n\t}\r\n\r\n"
+              ".y {\r\n\ttop : 0;\r\n\t}", 0},
+             {".x { width: calc(1px + (2px; top: 0 } .y { top: 1px }",
+              ".x {\r\n\ttop : 0;\r\n\twidth : calc(1px + (2px;\r\n\t}\r\n\r\n.y {\r\n\ttop : 1px;\r\n\t}", 0},
+             // Read into one rule, the ")" would close the "(" before it.
+             {".x { margin: f( } .x { margin-left: 1px) }",
+              ".x {\r\n\tmargin : f(;\r\n\t}\r\n\r\n.x {\r\n\tmargin-left : 1px);\r\n\t}", 0},
+             {"P { font-family: var(--a]; color: red } P { font-family: x) }",
+              "P {\r\n\tcolor : red;\r\n\tfont-family : var(--a];\r\n\t}\r\n\r\nP {\r\n\tfont-family : x);\r\n\t}",
+              0},
+         }) {
+        SCOPED_TRACE(c.css);
+        Iframe first;
+        p.boxes.clear();
+        Read(first, c.css, c.boxes);
+        EXPECT_FALSE(first.ReadFailed());
+        EXPECT_EQ(p.boxes.size(), static_cast<size_t>(c.boxes));
+        const std::string written = Written(first);
+        EXPECT_NE(written.find(c.written), std::string::npos) << written;
+        EXPECT_EQ(cssref::MeaningDifference(c.css, written), "");
+        Iframe second;
+        Read(second, written, c.boxes, "again.css");
+        EXPECT_EQ(Written(second), written);
+    }
 }
 
 }  // namespace

@@ -118,18 +118,60 @@ std::vector<std::string_view> Split(std::string_view text, char separator, bool 
     return parts;
 }
 
-// A "(" or "[" is left open at the end.
-bool LeftOpen(std::string_view text) {
-    int depth = 0;
+// Where each plain "(" and "[" is closed (npos: never), by the position of
+// the opening character; a ")" or "]" that closes nothing is plain text.
+std::map<size_t, size_t> GroupEnds(std::string_view text) {
+    std::map<size_t, size_t> ends;
+    std::vector<size_t> open;
     for (size_t pos = 0; pos < text.size();) {
         const Piece piece = PieceAt(text, pos);
+        const char c = text[pos];
         if (piece.kind == Kind::Plain) {
-            if (text[pos] == '(' || text[pos] == '[') ++depth;
-            else if ((text[pos] == ')' || text[pos] == ']') && depth > 0) --depth;
+            if (c == '(' || c == '[') {
+                ends[pos] = npos;
+                open.push_back(pos);
+            } else if ((c == ')' || c == ']') && !open.empty() && text[open.back()] == (c == ')' ? '(' : '[')) {
+                ends[open.back()] = pos;
+                open.pop_back();
+            }
         }
         pos = piece.end;
     }
-    return depth > 0;
+    return ends;
+}
+
+// A "(" or "[" is left open at the end.
+bool LeftOpen(std::string_view text) {
+    for (const auto& [begin, end] : GroupEnds(text))
+        if (end == npos) return true;
+    return false;
+}
+
+// The declarations of a rule body: cut at each plain ";" outside nested
+// braces, unless a "(" or "[" around it closes further on.
+std::vector<std::string_view> BodyParts(std::string_view body) {
+    const std::map<size_t, size_t> ends = GroupEnds(body);
+    std::vector<std::string_view> parts;
+    std::vector<size_t> around;   // the ends of the groups around pos
+    int braces = 0;
+    size_t start = 0;
+    for (size_t pos = 0; pos < body.size();) {
+        const Piece piece = PieceAt(body, pos);
+        if (piece.kind == Kind::Plain) {
+            const char c = body[pos];
+            if (!around.empty() && around.back() == pos) around.pop_back();
+            else if (ends.contains(pos)) around.push_back(ends.at(pos));
+            else if (c == '{') ++braces;
+            else if (c == '}' && braces > 0) --braces;
+            else if (c == ';' && braces == 0 && (around.empty() || around.back() == npos)) {
+                parts.push_back(body.substr(start, pos - start));
+                start = pos + 1;
+            }
+        }
+        pos = piece.end;
+    }
+    parts.push_back(body.substr(start));
+    return parts;
 }
 
 // A selector as a key: without comments and blanks at its ends; element
@@ -228,7 +270,7 @@ struct Rule {
 // no declaration counts under the name "" as it stands.
 void ReadBody(std::string_view body, Rule& rule) {
     Declarations& into = rule.byName;
-    for (std::string_view part : Split(body, ';', true)) {
+    for (std::string_view part : BodyParts(body)) {
         const std::string item = Normal(part);
         if (item.empty()) continue;
         const std::vector<size_t> colons = Cuts(item, ':', true);

@@ -7,7 +7,8 @@
 // A second, separately written reading of stylesheet text, against which the
 // tests and the fuzz target hold what the program writes. It knows CSS text
 // as the program's reader is meant to: comments, quoted strings, escapes and
-// unquoted url(...) hide braces, ";" and ":"; a rule body is cut at ";"; a
+// unquoted url(...) hide braces, ";" and ":"; a rule body is cut at ";"
+// outside each "(" and "[" that closes before its end; a
 // statement that begins with "@" is an at-rule, kept whole.
 namespace cssref {
 

@@ -175,6 +175,7 @@ TEST_F(TemplateEditorTest, TypedTextKeepsTheEncodingTheTemplateDeclares) {
     const struct Form {
         std::string head;
         std::string written;
+        std::string prolog = "";   // what stands before <HTML>
     } forms[] = {
         {"<meta charset=windows-1252>", latin},
         {"<META CHARSET=\"ISO-8859-1\">", latin},
@@ -190,19 +191,27 @@ TEST_F(TemplateEditorTest, TypedTextKeepsTheEncodingTheTemplateDeclares) {
         {"<!-- <meta charset=windows-1252> -->", utf8},
         {"<meta name=\"description\" content=\"charset=windows-1252\">", utf8},
         {"<meta http-equiv=\"refresh\" content=\"5; charset=windows-1252\">", utf8},
+        // An XHTML template's XML declaration, where no <meta> declares one.
+        {"", latin, "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n"},
+        {"<title>T</title>", latin, "<?xml version='1.0' encoding='windows-1252'?>\r\n"},
+        {"<meta charset=utf-8>", utf8, "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n"},
+        {"", utf8, "<?xml version=\"1.0\" encoding=\"utf-16\"?>\r\n"},
+        {"", utf8, "\r\n<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n"},
     };
     for (bool revert : {false, true}) {
         for (const Form& form : forms) {
-            SCOPED_TRACE(form.head + (revert ? ", reverted" : ""));
-            const std::string before = "<HTML>\r\n<HEAD>\r\n" + form.head + "\r\n</HEAD>\r\n<BODY>\r\n</BODY>\r\n";
+            SCOPED_TRACE(form.prolog + form.head + (revert ? ", reverted" : ""));
+            const std::string before =
+                form.prolog + "<HTML>\r\n<HEAD>\r\n" + form.head + "\r\n</HEAD>\r\n<BODY>\r\n</BODY>\r\n";
             WebPage& page = AddMagazine("t.htm", revert ? "<HTML>\r\n" : before);
             frmHtmText& editor = OpenEditor();
             if (revert) {
                 WriteBytes(page.Magazine().HtmlTemplate(), before);
                 editor.Item("mnuFileRevert")->trigger();
             }
+            // On a display the window manager activates the window a while after it shows.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == editor.rtbText; }, 5000));
             QWidget* focus = QApplication::focusWidget();
-            ASSERT_EQ(focus, editor.rtbText);
             PressKey(focus, Qt::Key_End, Qt::ControlModifier);
             TypeKeys(focus, QStringLiteral("\u0151\u00E9"));
             PressKey(focus, Qt::Key_S, Qt::ControlModifier);
@@ -255,6 +264,18 @@ TEST_F(TemplateEditorTest, TheSavedBytesFollowTheDeclarationTypedIntoTheText) {
          "<title>T</title>\r\n" + latinBody + latinTyped},
         {"utf-8 to iso-8859-2", "<meta charset=utf-8>\r\n" + utf8Body, "<meta charset=iso-8859-2>",
          "<meta charset=iso-8859-2>\r\n" + utf8Body + utf8Typed},
+        {"an xml declaration of utf-8 to windows-1252", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n" + utf8Body,
+         "<?xml version=\"1.0\" encoding=\"windows-1252\"?>",
+         "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n" + latinBody + latinTyped},
+        {"an xml declaration of iso-8859-1 to utf-8", "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n" + latinBody,
+         "<?xml version=\"1.0\" encoding=\"utf-8\"?>",
+         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n" + utf8Body + utf8Typed},
+        {"no declaration, then an xml declaration of iso-8859-1", "<title>T</title>\r\n" + utf8Body,
+         "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>",
+         "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n" + latinBody + latinTyped},
+        {"an xml declaration of iso-8859-1, then no declaration",
+         "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n" + latinBody, "<?xml version=\"1.0\"?>",
+         "<?xml version=\"1.0\"?>\r\n" + latinBody + latinTyped},
     };
     enum class Road { Opened, Reverted, Restored };
     for (Road road : {Road::Opened, Road::Reverted, Road::Restored}) {
