@@ -103,6 +103,10 @@ bool Main() {
             WelcomeAndAskForConverter(appPath);
         else if (!converterGiven)
             platform().SetCommandEnabled(kNewWebPage, false);
+        // The CSS text window's switch stands as the last run left it (shown
+        // at a first start) until the user turns it in this run: exit stores
+        // what the user saw, not only a choice made in this run.
+        bCssBarWanted = bCssBarVisible;
         cStyles = std::make_shared<Styles>();
         cStyles->InitStyles();
         // A run that ended without closing its projects left unsaved changes

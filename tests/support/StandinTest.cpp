@@ -1,11 +1,14 @@
 #include "Standin.h"
 #include "TestAppFolder.h"
+#include "ScriptedPlatform.h"
 #include "platform/PosixProcess.h"
+#include "project/Pgn.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
+#include <regex>
 #include <set>
 #include <thread>
 
@@ -100,9 +103,9 @@ TEST_F(StandinTest, CountsGamesAsKordanesGameIndexDoes) {
         {"brackets in a comment are no tag",
          "[White \"A\"]\n[Black \"B\"]\n\n1. e4 {[%clk 0:01:00]} e5 1-0\n\n[White \"C\"]\n[Black \"D\"]\n\n1. d4 0-1\n",
          {"games.htm", "g0.htm", "g1.htm"}},
-        {"a game of only * joins the next one",
+        {"a game of only * is a game",
          "[White \"A\"]\n[Black \"B\"]\n\n*\n\n[White \"C\"]\n[Black \"D\"]\n\n1. d4 0-1\n",
-         {"games.htm", "gamesg.htm"}},
+         {"games.htm", "g0.htm", "g1.htm"}},
         {"a comment alone separates games",
          "[White \"A\"]\n[Black \"B\"]\n\n{lost on time} *\n\n[White \"C\"]\n[Black \"D\"]\n\n*\n",
          {"games.htm", "g0.htm", "g1.htm"}},
@@ -116,6 +119,46 @@ TEST_F(StandinTest, CountsGamesAsKordanesGameIndexDoes) {
         ASSERT_TRUE(RunPage().finished);
         EXPECT_EQ(Files(dir / "pgn"), c.pages);
     }
+}
+
+// A club's file as it comes from several programs: Windows-1252 names, CR LF
+// ends, problems and studies without White or Black, brackets and braces in
+// comments and tag values, a game of only "*", games with no blank line
+// between them and blank lines inside a game's tag pairs. The pages list
+// exactly the games Kordane's game index finds, each with its players, "?"
+// for one the game does not name.
+TEST_F(StandinTest, ListsEveryGameTheGameIndexFinds) {
+    const std::string text =
+        "[Event \"Vereinsmeisterschaft [A]\"]\r\n[White \"M\xFCller, J\xF6rg\"]\r\n[Black \"Berg, K.\"]\r\n"
+        "[Result \"1-0\"]\r\n\r\n1. e4 {[%clk 0:01:00] Er spielt schnell} e5 2. Nf3 1-0\r\n\r\n"
+        "[Event \"Aufgaben\"]\r\n[Site \"?\"]\r\n[Result \"*\"]\r\n\r\n{Matt in zwei Z\xFCgen} 1. Qh5 *\r\n\r\n"
+        "[Event \"Studie\"]\r\n[White \"?\"]\r\n\r\n[Black \"?\"]\r\n\r\n\r\n1. Kf2 ; see [Event] {below\r\n*\r\n"
+        "[Event \"Rapid\"]\r\n[White \"Olsen, P.\"]\r\n[Black \"Nielsen, L.\"]\r\n\r\n1. d4 d5 1/2-1/2\r\n"
+        "[Event \"Blitz\"]\r\n[White \"Hansen, J.\"]\r\n[Annotator \"Berg [club]\"]\r\n\r\n*\r\n\r\n"
+        "[Event \"Blitz\"]\r\n[Black \"Hansen, J.\"]\r\n\r\n1. c4 {Brackets ] and [ here} 0-1\r\n\r\n"
+        "% [Event \"skipped\"] escape line\r\n"
+        "[Event \"Aufgaben\"]\r\n\r\n{Wei\xDF zieht} 1. Rh8 *\r\n";
+    ScriptedPlatform platform;
+    const GameIndex index = BuildGameIndex(text);
+    ASSERT_TRUE(platform.boxes.empty()) << "the fixture reads without a fault";
+    ASSERT_EQ(7u, index.GameNumbers.size());
+    std::vector<std::string> expected;
+    for (size_t g = 0; g < index.GameNumbers.size(); ++g) {
+        auto named = [](std::string_view name) { return name.empty() ? std::string("?") : std::string(name); };
+        expected.push_back(named(index.WhitePlayers[g]) + " - " + named(index.BlackPlayers[g]));
+    }
+
+    WriteBytes(pgn, text);
+    WriteSettings("muliframe");
+    ASSERT_TRUE(RunPage().finished);
+    Names pages = {"games.htm"};
+    for (size_t g = 0; g < expected.size(); ++g) pages.insert("g" + std::to_string(g) + ".htm");
+    EXPECT_EQ(Files(dir / "pgn"), pages);
+    const std::string page = ReadBytes(dir / "pgn/games.htm");
+    std::vector<std::string> listed;
+    static const std::regex item("<li>(.*)</li>");
+    for (std::sregex_iterator m(page.begin(), page.end(), item), end; m != end; ++m) listed.push_back((*m)[1]);
+    EXPECT_EQ(listed, expected);
 }
 
 TEST_F(StandinTest, PagesCarryTheTitleAndEachGamesPlayers) {

@@ -17,9 +17,18 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QTreeView>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QScrollBar>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 
 namespace {
@@ -60,6 +69,23 @@ QStringList ListedNames(const std::string& folder, const QString& nameFilter) {
     names.sort();
     return names;
 }
+
+// Qt keeps the file dialogs' state (view, column widths) in the per-user
+// settings: a test that needs Qt's own first-start state keeps it in a
+// folder of its own for as long as this lives.
+class FreshFileDialogState {
+public:
+    FreshFileDialogState() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(settings_.Path()));
+    }
+    ~FreshFileDialogState() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    }
+
+private:
+    TempDir settings_;
+};
 
 }  // namespace
 
@@ -181,14 +207,8 @@ TEST(QtPlatform, OnlyABoxWithCancelOrOkAnswersEscapeOrClosing) {
 // start holds a large program, a library and an empty lock file.
 TEST(QtPlatform, FileDialogsShowEachSizeTypeAndDateWhole) {
     // Qt's own first-start column widths: no file dialog state kept yet.
-    TempDir settings, folder, other;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(settings.Path()));
-    struct KeptSettingsBack {
-        ~KeptSettingsBack() {
-            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                               QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-        }
-    } keptSettingsBack;
+    TempDir folder, other;
+    FreshFileDialogState freshState;
     std::filesystem::create_directory(folder / "Resource");
     std::filesystem::copy_file("/bin/true", folder / "vantrel_standin");
     std::filesystem::copy_file("/bin/true", folder / "libkordane_browser.so");
@@ -245,5 +265,151 @@ TEST(QtPlatform, FileDialogsShowEachSizeTypeAndDateWhole) {
         EXPECT_FALSE(qt.OpenFileDialog(request).chosen);
         EXPECT_TRUE(cutCells.isEmpty()) << cutCells.join(", ").toStdString();
         EXPECT_TRUE(cutAfterChange.isEmpty()) << cutAfterChange.join(", ").toStdString();
+    }
+}
+
+namespace {
+
+// A file name of exactly length characters that starts with start and ends in ".pgn".
+std::string LongPgnName(std::string start, size_t length) {
+    while (start.size() < length - 4) start += ", with notes";
+    return start.substr(0, length - 4) + ".pgn";
+}
+
+// What of the folder's listing in the dialog's view on show is out of view
+// or cut: in the detail view a column not wholly inside the view or a size,
+// type or date cut short, in the list view a name reaching past the view's
+// right edge; a side scroll bar in either. "(not listed yet)" until all the
+// files are listed with their sizes.
+QStringList OutOfView(QFileDialog& dialog, int files) {
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    auto* tree = dialog.findChild<QTreeView*>();
+    auto* list = dialog.findChild<QListView*>("listView");
+    if (!model || !tree || !list) return {"(no detail or list view)"};
+    QAbstractItemView* view = tree->isVisible() ? static_cast<QAbstractItemView*>(tree) : list;
+    const QModelIndex root = view->rootIndex();
+    QStringList problems;
+    if (!view->isVisible()) return {"(no view shown)"};
+    if (model->rowCount(root) < files) return {"(not listed yet)"};
+    for (int row = 0; row < model->rowCount(root); ++row)
+        if (model->fileInfo(model->index(row, 0, root)).isFile() && model->index(row, 1, root).data().toString().isEmpty())
+            return {"(not listed yet)"};
+    const int width = view->viewport()->width();
+    if (view->horizontalScrollBar()->isVisible()) problems << "a side scroll bar";
+    if (view == tree) {
+        const QHeaderView& header = *tree->header();
+        for (int column = 0; column < 4; ++column) {
+            const int left = header.sectionViewportPosition(column);
+            if (left < 0 || left + header.sectionSize(column) > width)
+                problems << model->headerData(column, Qt::Horizontal).toString() + " column out of view";
+        }
+        for (int row = 0; row < model->rowCount(root); ++row)
+            for (int column = 1; column <= 3; ++column) {
+                const QModelIndex index = model->index(row, column, root);
+                if (tree->sizeHintForIndex(index).width() > tree->columnWidth(column))
+                    problems << index.data().toString() + " cut";
+            }
+    } else {
+        for (int row = 0; row < model->rowCount(root); ++row) {
+            const QModelIndex index = model->index(row, 0, root);
+            const QRect shown = list->visualRect(index);
+            if (shown.left() < 0 || shown.right() >= width) problems << index.data().toString() + " out of view";
+        }
+    }
+    return problems;
+}
+
+// The same, once nothing is out of view or after ten seconds.
+QStringList WaitedOutOfView(QFileDialog& dialog, int files) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 10000 && !OutOfView(dialog, files).isEmpty())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return OutOfView(dialog, files);
+}
+
+}  // namespace
+
+// A file name of 180 characters in the folder takes no column out of view:
+// the name column gives up the room it does not have, in the detail view as
+// in the list view, at the first listing, in a folder entered and when the
+// dialog opens again. The long name shows shortened; its tool tip and the
+// file name box, once it is chosen, show it whole.
+TEST(QtPlatform, FileDialogsKeepEveryColumnInViewWithALongName) {
+    TempDir folder;
+    FreshFileDialogState freshState;
+    const std::string longName = LongPgnName("Club championship 2024, every round", 180);
+    const std::string olderName = LongPgnName("Club championship 1999, the games found in the club's old books", 180);
+    ASSERT_EQ(180u, longName.size());
+    std::filesystem::create_directory(folder / "older seasons");
+    WriteBytes(folder / longName, "[Event \"Club\"]\r\n");
+    WriteBytes(folder / "games.pgn", "");
+    std::filesystem::resize_file(folder / "games.pgn", 1234567890);
+    std::filesystem::copy_file("/bin/true", folder / "vantrel_standin");
+    WriteBytes(folder / ("older seasons/" + olderName), "");
+    WriteBytes(folder / "older seasons/1998.pgn", "");
+
+    QtPlatform qt;
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening == 0 ? "first opening" : "opened again");
+        std::map<std::string, QStringList> outOfView;
+        QString tip, chosen;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                ADD_FAILURE() << "no file dialog";
+                return;
+            }
+            // Keys and clicks reach the dialog once the window manager has activated it.
+            QElapsedTimer shown;
+            shown.start();
+            while (!dialog->isActiveWindow() && shown.elapsed() < 10000)
+                QApplication::processEvents(QEventLoop::AllEvents, 20);
+            auto look = [&](const std::string& where, int files) {
+                for (const char* mode : {"detailModeButton", "listModeButton"}) {
+                    auto* button = dialog->findChild<QToolButton*>(mode);
+                    if (!button) {
+                        ADD_FAILURE() << "no " << mode;
+                        continue;
+                    }
+                    button->click();
+                    outOfView[where + (button->objectName() == "listModeButton" ? ", list" : ", details")] =
+                        WaitedOutOfView(*dialog, files);
+                }
+            };
+            look("first listing", 4);
+            // The long name's tool tip, and the name chosen by a click on it.
+            auto* list = dialog->findChild<QListView*>("listView");
+            auto* model = dialog->findChild<QFileSystemModel*>();
+            const QModelIndex item = model->index(QString::fromStdString(folder / longName));
+            const QPoint at = list->visualRect(item).center();
+            QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(list->viewport(), &help);
+            tip = QToolTip::text();
+            list->setFocus(Qt::MouseFocusReason);   // as a click from the window system does first
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                QMouseEvent click(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(list->viewport(), &click);
+            }
+            auto* nameBox = dialog->findChild<QLineEdit*>("fileNameEdit");
+            chosen = nameBox->text();
+            // Into the other folder, by its name typed into the file name box.
+            nameBox->setFocus();
+            nameBox->clear();
+            TypeKeys(QApplication::focusWidget(), "older seasons");
+            PressKey(QApplication::focusWidget(), Qt::Key_Return);
+            look("folder entered", 2);
+            dialog->reject();
+        });
+        FileDialogRequest request;
+        request.title = "Select Pgn File";
+        request.initDir = folder.Path();
+        EXPECT_FALSE(qt.OpenFileDialog(request).chosen);
+        for (const auto& [where, problems] : outOfView)
+            EXPECT_TRUE(problems.isEmpty()) << where << ": " << problems.join(", ").toStdString();
+        EXPECT_EQ(4u, outOfView.size());
+        EXPECT_EQ(longName, tip.toStdString());
+        EXPECT_EQ(longName, chosen.toStdString());
     }
 }

@@ -105,6 +105,62 @@ protected:
     // The frames the windows came back with at the last start.
     std::map<std::string, QRect> cameBack_;
 
+    // A home and an application folder as before the very first start: the
+    // welcome and the converter's path are asked for.
+    void VeryFirstStart() {
+        FirstStart();
+        std::filesystem::remove(app / "Resource/kordane.cfg");
+    }
+
+    // What the user does with the CSS text window once it came or stayed away.
+    enum class CssTextDoes { Leaves, SwitchesInViewMenu, ClosesByCloseBox };
+
+    // One start (the first start's questions answered if asked): File > New
+    // Webpage, the CSS text window shown with the stylesheet window or not as
+    // comesShown says, then what the user does with it, then File > Exit.
+    // View > Css Text Window hides a window that came shown only when it was
+    // ticked, and shows one that stayed away only when it was not.
+    std::string RunForCssText(bool comesShown, CssTextDoes does) {
+        const bool firstStart = !std::filesystem::exists(app / "Resource/kordane.cfg");
+        const ProgramStart start{home / ".config", {"HOME=" + home.Path(), "QT_QPA_PLATFORM=xcb", "QT_FONT_DPI=96"},
+                                 true};
+        return BuiltProgramShowsWindow(app, "Kordane", 60, [&]() -> std::string {
+            if (firstStart) {
+                if (!WaitActive("Welcome to Kordane")) return "no welcome; shown: " + ShownTitles();
+                Keys("Return");
+                if (!WaitActive("Show path to vantrel")) return "no question for the converter; shown: " + ShownTitles();
+                Type(work / "bin/vantrel_standin");
+                Keys("Return");
+            }
+            std::optional<WId> main = WaitShown(kTitles.at(kMain));
+            if (!main) return "the main window was not shown";
+            if (std::string problem = NewWebpage(*main); !problem.empty()) return problem;
+            std::optional<WId> css = WaitShown(kTitles.at(kCssText), comesShown ? 20 : 0);
+            if (comesShown && !css) return "the CSS text window did not come; shown: " + ShownTitles();
+            if (!comesShown && css) return "the CSS text window came";
+            if (does == CssTextDoes::SwitchesInViewMenu) {
+                Activate(*main);
+                Keys("alt+v c");
+                if (comesShown && !WaitGone(*css)) return "View > Css Text Window was not ticked: the window stayed";
+                if (!comesShown && (!(css = WaitShown(kTitles.at(kCssText), 20)) || !Settled(*css)))
+                    return "View > Css Text Window was ticked: the window did not come";
+            } else if (does == CssTextDoes::ClosesByCloseBox) {
+                const std::optional<ShownWindow> shown = Settled(*css);
+                if (!shown) return "the CSS text window was not framed";
+                ClickCloseBox(*shown);
+                if (!WaitGone(*css)) return "the close box did not close the CSS text window";
+            }
+            Activate(*main);
+            Keys("alt+f x");
+            // The new page was never made, nor the style saved: Exit offers both.
+            for (const char* offer : {"Process and save club\\.htm\\?", "Save normal style\\?"}) {
+                if (!WaitActive(offer)) return std::string("no question ") + offer + "; shown: " + ShownTitles();
+                Keys("n");
+            }
+            return WaitGone(*main) ? "" : "File > Exit did not end the program; shown: " + ShownTitles();
+        }, start);
+    }
+
 private:
     std::string UseWindows(Way way, const std::string& when) {
         std::map<std::string, WId> windows;
@@ -304,5 +360,30 @@ TEST_F(ProgramRestarts, SizesTheUserNeverSetStayAsStoredAcrossFontSizes) {
             }
             stored = StoredPlaces();
         }
+    }
+}
+
+// The CSS text window comes back with the next start's stylesheet window as
+// the user left it at exit: shown, and ticked in the View menu, after a start
+// that ended with it shown, the very first start included; hidden, and not
+// ticked, after one that ended with it switched off or closed, and still so
+// after a start that left it alone.
+TEST_F(ProgramRestarts, CssTextWindowComesBackShownOrHiddenAsLeftAtExit) {
+    const struct {
+        bool comesShown;
+        CssTextDoes does;
+        const char* name;
+    } starts[] = {
+        {true, CssTextDoes::Leaves, "the very first start, left shown"},
+        {true, CssTextDoes::SwitchesInViewMenu, "switched off in the View menu"},
+        {false, CssTextDoes::SwitchesInViewMenu, "switched on in the View menu"},
+        {true, CssTextDoes::ClosesByCloseBox, "closed by its close box"},
+        {false, CssTextDoes::Leaves, "left hidden"},
+        {false, CssTextDoes::Leaves, "left hidden again"},
+    };
+    VeryFirstStart();
+    for (size_t i = 0; i < std::size(starts); ++i) {
+        SCOPED_TRACE("start " + std::to_string(i + 1) + ": " + starts[i].name);
+        ASSERT_EQ("", RunForCssText(starts[i].comesShown, starts[i].does));
     }
 }

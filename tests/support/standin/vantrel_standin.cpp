@@ -30,6 +30,9 @@
 // folder. The files of a magazine run get a modification time at least one
 // whole second after the newest file that was in that folder before the run.
 
+#include "platform/Platform.h"
+#include "project/Pgn.h"
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -119,38 +122,67 @@ std::map<std::string, std::string> ParseSettings(const std::string& text) {
     return settings;
 }
 
-// A game begins at a tag pair when text with a letter or digit (moves, result,
-// comments) lies between it and the previous tag pair, as Kordane's game index
-// counts them. Brackets inside brace comments are no tags.
-std::vector<Game> ParseGames(const std::string& text) {
-    std::vector<Game> games;
-    bool movetext = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '{') {
-            size_t end = text.find('}', i);
-            if (end == std::string::npos) break;
-            for (size_t k = i + 1; k < end; ++k)
-                if (std::isalnum(static_cast<unsigned char>(text[k]))) movetext = true;
-            i = end;
-        } else if (c == '[') {
-            size_t end = text.find(']', i);
-            if (end == std::string::npos) break;
-            if (games.empty() || movetext) games.emplace_back();
-            movetext = false;
-            std::string tag = text.substr(i + 1, end - i - 1);
-            size_t q1 = tag.find('"');
-            size_t q2 = q1 == std::string::npos ? q1 : tag.find('"', q1 + 1);
-            if (q2 != std::string::npos) {
-                std::string name = Trim(tag.substr(0, q1));
-                std::string value = tag.substr(q1 + 1, q2 - q1 - 1);
-                if (name == "White") games.back().white = value;
-                if (name == "Black") games.back().black = value;
-            }
-            i = end;
-        } else if (std::isalnum(static_cast<unsigned char>(c))) {
-            movetext = true;
+// The stand-in answers no box: a fault in a PGN text is passed over, and
+// the index holds the games it finds as Kordane's does after the same fault.
+class QuietPlatform : public Platform {
+public:
+    MsgResult MsgBox(const std::string&, MsgButtons, MsgIcon, const std::string&, int) override {
+        return MsgResult::OK;
+    }
+    std::string InputBox(const std::string&, const std::string&, const std::string&) override { return ""; }
+    FileDialogAnswer OpenFileDialog(const FileDialogRequest&) override { return {}; }
+    FileDialogAnswer SaveFileDialog(const FileDialogRequest&) override { return {}; }
+    std::optional<RgbColor> ChooseColor(RgbColor, std::array<RgbColor, 16>&) override { return std::nullopt; }
+    std::vector<std::string> FontFamilies() override { return {}; }
+    ProcessResult RunAndWait(const std::string&, const std::vector<std::string>&, int) override { return {}; }
+    std::string ReadSetting(const std::string&, const std::string&, const std::string& value) override {
+        return value;
+    }
+    void WriteSetting(const std::string&, const std::string&, const std::string&) override {}
+    std::vector<AppWindow*> OpenWindows() override { return {}; }
+    void SetBusyCursor(bool) override {}
+    void ProcessEvents() override {}
+    void SetCommandEnabled(const std::string&, bool) override {}
+    bool CommandEnabled(const std::string&) override { return false; }
+    void ShowMainWindow() override {}
+    std::string AppPath() override { return ""; }
+};
+
+// The value of the first tag pair named name among the tag pairs that open
+// the game at from (its first "["), as the file has it; "" when none.
+std::string TagValue(const std::string& text, size_t from, size_t to, const std::string& name) {
+    size_t i = from;
+    while (i < to) {
+        while (i < to && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+        if (i >= to || text[i] != '[') break;
+        size_t quote = text.find('"', i);
+        if (quote >= to) break;
+        std::string value;
+        size_t end = quote + 1;
+        for (; end < to && text[end] != '"' && text[end] != '\n'; ++end) {
+            if (text[end] == '\\' && end + 1 < to && (text[end + 1] == '"' || text[end + 1] == '\\')) ++end;
+            value += text[end];
         }
+        if (end >= to || text[end] != '"') break;
+        if (Trim(text.substr(i + 1, quote - i - 1)) == name) return value;
+        i = text.find(']', end);
+        if (i >= to) break;
+        ++i;
+    }
+    return "";
+}
+
+// The games as Kordane's own game index finds them, each with its players.
+std::vector<Game> ReadGames(const std::string& text) {
+    QuietPlatform quiet;
+    SetPlatform(&quiet);
+    const GameIndex index = BuildGameIndex(text);
+    SetPlatform(nullptr);
+    std::vector<Game> games;
+    for (size_t g = 0; g < index.GameNumbers.size(); ++g) {
+        const size_t from = static_cast<size_t>(index.FromPos[g] - 1);
+        const size_t to = std::min(text.size(), static_cast<size_t>(index.ToPos[g]));
+        games.push_back({TagValue(text, from, to, "White"), TagValue(text, from, to, "Black")});
     }
     return games;
 }
@@ -169,7 +201,9 @@ std::string Escape(const std::string& s) {
 std::string Page(const std::string& title, const std::string& name, const std::vector<Game>& games) {
     std::string html = "<html>\n<head><title>" + Escape(title) + "</title></head>\n<body>\n<h1>" +
                        Escape(name) + "</h1>\n<ul>\n";
-    for (const Game& g : games) html += "<li>" + Escape(g.white) + " - " + Escape(g.black) + "</li>\n";
+    // "?" stands for a player the game does not name, as in PGN.
+    auto named = [](const std::string& name) { return name.empty() || name == "?" ? "?" : Escape(name); };
+    for (const Game& g : games) html += "<li>" + named(g.white) + " - " + named(g.black) + "</li>\n";
     return html + "</ul>\n</body>\n</html>\n";
 }
 
@@ -302,7 +336,7 @@ int main(int argc, char** argv) {
         const fs::path pgnPath = args[args.size() - 2];
         if (!ReadFile(pgnPath, text))
             return Fail(vanlog, "Cannot read the PGN file " + pgnPath.string());
-        games = ParseGames(text);
+        games = ReadGames(text);
         folder = pgnPath.parent_path();
         std::string file = pgnPath.filename().string();
         std::string stem = file.substr(0, file.size() >= 4 ? file.size() - 4 : 0);
