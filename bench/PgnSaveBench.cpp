@@ -10,19 +10,21 @@
 // a pair the first save after one typed character is timed, then later saves
 // and one with nothing changed; in the other Qt's safe save writes what any
 // editor has at that moment, as many bytes just made in a buffer of their
-// own, over the file just opened. The first write of a large file after an
-// opening goes to memory the system has not used for a while, which costs
-// several times what a later save's write does and varies widely from one
-// opening to the next, so each of the first saves (every one of them must
-// keep within the limit) is set against the middle one of the safe saves
-// after an opening, and beside the warm safe save. Later saves and the one
+// own, over the file just opened. On a virtual machine a write() from memory
+// the kernel has not touched before costs about a page fault a page, several
+// times the write itself, and whether a buffer just made lies in such memory
+// varies from one opening to the next; so each of the first saves (every one
+// of them must keep within the limit) is set against the middle one of the
+// safe saves after an opening, and printed beside the warm safe save. Later saves and the one
 // with nothing changed are set against the safe save warm: right after one
 // of its own, taking turns with them, each figure the best of its runs,
 // since other work on the machine only ever slows a run down.
 //
 // It also measures the program's resident memory before the first opening,
 // while the file is open and after each close of the editor and the project:
-// what the first project keeps and what later ones add to that. What is kept
+// what the first project keeps and what later ones add to that (the
+// benchmark's own buffers of bytes just made among it: the heap keeps what
+// they freed for the next reading, up to its free top). What is kept
 // after any close may exceed what it was before the first opening by at most
 // kKeptLimit. The program prints the figures and fails above a limit.
 
@@ -224,9 +226,9 @@ int main(int argc, char** argv) {
     std::printf("QSaveFile of the same bytes (write, flush to disk, rename), warm: %.1f ms\n",
                 baseline.seconds * 1e3);
     bool ok = true;
-    // The safe saves' first saves, each after an opening of its own, spread
-    // as the pages their bytes go to happen to be fresh or just freed: each
-    // of the editor's first saves is set against the middle one.
+    // The safe saves after an opening spread as their buffers happen to lie
+    // in memory the kernel has touched or not: each of the editor's first
+    // saves is set against the middle one.
     std::vector<double> sorted = fresh;
     std::sort(sorted.begin(), sorted.end());
     const double freshMiddle = sorted[sorted.size() / 2];
