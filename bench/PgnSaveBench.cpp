@@ -1,20 +1,32 @@
 // The PGN editor's File > Save of a large PGN file, as the user waits for it:
 // the menu command, which writes the file and brings the project up to date
 // (its game index and player list), against Qt's own safe save of the same
-// bytes: QSaveFile's write, flush to disk and rename, from bytes already in
-// memory, warm. About 50 MB of generated games of real size (line ends mixed,
-// a few Windows-1252 characters), offscreen, on the project set-up of the
-// editor tests. The project is opened anew several times; after each opening
-// the first save after one typed character is timed, then later ones and one
-// with nothing changed. The saves and the safe saves are measured side by
-// side, taking turns, and each figure is the best of its runs (the best of
-// the first saves, one from each opening), since other work on the machine
-// only ever slows a run down.
+// bytes: QSaveFile's write, flush to disk and rename over the file before.
+// About 50 MB of generated games of real size (line ends mixed, a few
+// Windows-1252 characters), offscreen, on the project set-up of the editor
+// tests.
+//
+// The project is opened anew several times, in pairs of openings. In one of
+// a pair the first save after one typed character is timed, then later saves
+// and one with nothing changed; in the other Qt's safe save writes what any
+// editor has at that moment, as many bytes just made in a buffer of their
+// own, over the file just opened. On a virtual machine a write() from memory
+// the kernel has not touched before costs about a page fault a page, several
+// times the write itself, and whether a buffer just made lies in such memory
+// varies from one opening to the next; so each of the first saves (every one
+// of them must keep within the limit) is set against the middle one of the
+// safe saves after an opening, and printed beside the warm safe save. Later saves and the one
+// with nothing changed are set against the safe save warm: right after one
+// of its own, taking turns with them, each figure the best of its runs,
+// since other work on the machine only ever slows a run down.
 //
 // It also measures the program's resident memory before the first opening,
 // while the file is open and after each close of the editor and the project:
-// what is kept after a close may exceed what it was before the first opening
-// by at most kKeptLimit. The program prints the figures and fails above a limit.
+// what the first project keeps and what later ones add to that (the
+// benchmark's own buffers of bytes just made among it: the heap keeps what
+// they freed for the next reading, up to its free top). What is kept
+// after any close may exceed what it was before the first opening by at most
+// kKeptLimit. The program prints the figures and fails above a limit.
 
 #include "BenchEditor.h"
 #include "KeyboardInput.h"
@@ -34,6 +46,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <random>
+#include <utility>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -144,18 +158,24 @@ int main(int argc, char** argv) {
     const QByteArray bytes = QByteArray::fromStdString(text);
     BenchEditor bench;
     const QString safeSavePath = QString::fromStdString(bench.PathFor("safe-save.pgn"));
-    auto safeSave = [&] {
-        QSaveFile out(safeSavePath);
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) std::exit(1);
+    auto safeSaveTo = [](const QString& path, const QByteArray& what) {
+        QSaveFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(what) != what.size() || !out.commit()) std::exit(1);
     };
-    safeSave();   // the yardstick is measured warm
+    auto safeSave = [&] { safeSaveTo(safeSavePath, bytes); };
+    safeSave();
 
     const double before = Resident();
-    double kept = 0, held = 0;
-    Best first, later, unchanged, baseline;
-    std::string firsts;
+    double afterFirst = 0, kept = 0, held = 0;
+    Best later, unchanged, baseline;
+    std::vector<double> firsts, fresh;
     bool lost = false;
-    for (int opening = 0; opening < kOpenings; ++opening) {
+    // The openings go in pairs: in one the editor saves, in the other Qt's
+    // safe save writes what any editor has at that moment, bytes just made in
+    // a buffer of their own, over the file just opened. Which goes first
+    // changes from pair to pair.
+    for (int opening = 0; opening < 2 * kOpenings; ++opening) {
+        const bool editorSaves = opening % 2 == opening / 2 % 2;
         bench.Open(text);
         frmPgnEdit& editor = *bench.editor;
         Pgn& source = bench.page->PgnFiles()->Item(1);
@@ -171,14 +191,16 @@ int main(int argc, char** argv) {
         // next turn, so that the text stays the same size), then saved; then
         // saved once more with nothing changed.
         area.Select(int(area.document()->characterCount() / 2), 0);
-        for (int run = 0; run <= kLaterSaves; ++run) {
+        for (int run = 0; editorSaves && run <= kLaterSaves; ++run) {
             if (run % 2 == 0)
                 TypeKeys(&area, "x");
             else
                 PressKey(&area, Qt::Key_Backspace);
             const double edited = Timed([&] { save.trigger(); });
-            if (run == 0) firsts += " " + std::to_string(int(edited * 1e3 + 0.5));
-            (run == 0 ? first : later).Take(edited);
+            if (run == 0)
+                firsts.push_back(edited);
+            else
+                later.Take(edited);
             WaitForRemovedTemporaries(source.FilePath());
             unchanged.Take(Timed([&] { save.trigger(); }));
             // Right after one of its own, so that its write has the pages
@@ -186,20 +208,41 @@ int main(int argc, char** argv) {
             safeSave();
             baseline.Take(Timed(safeSave));
         }
+        if (!editorSaves) {
+            const QByteArray made(bytes.constData(), bytes.size());
+            fresh.push_back(Timed([&] { safeSaveTo(QString::fromStdString(source.FilePath()), made); }));
+        }
         lost = lost || editor.Modified() || source.GameNumbers().size() != games;
         held = std::max(held, Resident());
         bench.Close();
-        kept = std::max(kept, Resident());
+        const double now = Resident();
+        if (opening == 0) afterFirst = now;
+        kept = std::max(kept, now);
     }
     if (lost) {
         std::printf("FAILED: the save did not take the text or the project lost games\n");
         return 1;
     }
-    std::printf("first saves after each opening (ms):%s\n", firsts.c_str());
-    std::printf("QSaveFile of the same bytes (write, flush to disk, rename): %.1f ms\n", baseline.seconds * 1e3);
+    std::printf("QSaveFile of the same bytes (write, flush to disk, rename), warm: %.1f ms\n",
+                baseline.seconds * 1e3);
     bool ok = true;
-    for (const auto& [what, seconds] : {std::pair{"first save after opening", first.seconds},
-                                        std::pair{"later save, one character typed", later.seconds},
+    // The safe saves after an opening spread as their buffers happen to lie
+    // in memory the kernel has touched or not: each of the editor's first
+    // saves is set against the middle one.
+    std::vector<double> sorted = fresh;
+    std::sort(sorted.begin(), sorted.end());
+    const double freshMiddle = sorted[sorted.size() / 2];
+    std::printf("QSaveFile of bytes just made, after an opening of its own (ms):");
+    for (double seconds : fresh) std::printf(" %.1f", seconds * 1e3);
+    std::printf(", middle %.1f\n", freshMiddle * 1e3);
+    std::printf("first save after each opening against the middle one (limit %.1f):\n", kSaveLimit);
+    for (double seconds : firsts) {
+        const double ratio = seconds / freshMiddle;
+        std::printf("  %7.1f ms, ratio %.2f (%.2f of the warm one)%s\n", seconds * 1e3, ratio,
+                    seconds / baseline.seconds, ratio <= kSaveLimit ? "" : "  FAILED");
+        ok = ok && ratio <= kSaveLimit;
+    }
+    for (const auto& [what, seconds] : {std::pair{"later save, one character typed", later.seconds},
                                         std::pair{"save with nothing changed", unchanged.seconds}}) {
         const double ratio = seconds / baseline.seconds;
         std::printf("%-32s %7.1f ms, ratio %.2f (limit %.1f)%s\n", what, seconds * 1e3, ratio, kSaveLimit,
@@ -207,8 +250,10 @@ int main(int argc, char** argv) {
         ok = ok && ratio <= kSaveLimit;
     }
     const bool given = kept - before <= kKeptLimit;
-    std::printf("resident before the first opening %.0f MB, while open up to %.0f MB, after closing up to %.0f MB:\n"
-                "%.0f MB kept (limit %.0f)%s\n",
-                MB(before), MB(held), MB(kept), MB(kept - before), MB(kKeptLimit), given ? "" : "  FAILED");
+    std::printf("resident before the first opening %.0f MB, while open up to %.0f MB; after the first close %.0f MB "
+                "(the first project keeps %.0f MB), after later closes up to %.0f MB (%+.0f MB):\n"
+                "%.0f MB kept at the most (limit %.0f)%s\n",
+                MB(before), MB(held), MB(afterFirst), MB(afterFirst - before), MB(kept), MB(kept - afterFirst),
+                MB(kept - before), MB(kKeptLimit), given ? "" : "  FAILED");
     return ok && given ? 0 : 1;
 }

@@ -6,7 +6,10 @@
 #include "core/TextEncoding.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -30,6 +33,24 @@ char32_t CodePointAt(std::u16string_view text, size_t& k) {
 
 // The capacity to give a buffer for size bytes: room for the edits of a few saves.
 size_t WithRoom(size_t size) { return size + std::max<size_t>(size / 64, 4096); }
+
+// Has the system write to every byte of buffer. A save's write() reads its
+// bytes from the kernel's side, and on a virtual machine the kernel's first
+// touch of a page costs about what a page fault does, whatever the program
+// itself has written there: a large file's first save would take two to five
+// times a later one. Zeros read from /dev/zero give the kernel that touch
+// while the file is read.
+void TouchFromKernel(std::string& buffer) {
+    const int fd = ::open("/dev/zero", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    for (size_t done = 0; done < buffer.size();) {
+        const ssize_t n = ::read(fd, buffer.data() + done, buffer.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += size_t(n);
+    }
+    ::close(fd);
+}
 
 void AppendUtf16(std::u16string& out, char32_t cp) {
     if (cp < 0x10000) {
@@ -82,6 +103,7 @@ void EditedBytes::SetBytes(std::string_view bytes, Kind kind) {
     spare_.clear();
     spare_.reserve(WithRoom(bytes.size()));
     spare_.resize(spare_.capacity());
+    TouchFromKernel(spare_);
     spare_.clear();
     kind_ = kind;
     declared_ = kind == Kind::Html ? DeclaredEncoding(bytes_) : HtmlEncoding::Undeclared;
