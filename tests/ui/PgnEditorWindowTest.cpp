@@ -190,6 +190,37 @@ TEST_F(PgnEditorWindowTest, EditsInSeveralPlacesAndTheTagsUpdateKeepEveryOtherBy
     EXPECT_FALSE(editor.Modified());
 }
 
+// A file whose lines end in a bare CR only gets the same tags as its LF form,
+// each new line ended by a CR as the others are; an escape line among the
+// tags is passed over in both.
+TEST_F(PgnEditorWindowTest, TheTagsUpdateOfAFileWithBareCrLineEndsAddsTheTagsKeepingItsLineEnds) {
+    const std::string lf = "[Event \"Club\"]\n[White \"M\xF8ller\"]\n% a note\n[Black \"Anand\"]\n[Result \"1-0\"]\n\n"
+                           "1. e4 e5 1-0\n\n"
+                           "[Event \"Club\"]\n[White \"Anand\"]\n[Black \"M\xF8ller\"]\n[Result \"0-1\"]\n\n1. d4 d5 0-1\n";
+    const std::string updatedLf =
+            "[Event \"Club\"]\n[White \"M\xF8ller\"]\n% a note\n[Black \"Anand\"]\n[Result \"1-0\"]\n[BlackElo \"2750\"]\n\n"
+            "1. e4 e5 1-0\n\n"
+            "[Event \"Club\"]\n[White \"Anand\"]\n[Black \"M\xF8ller\"]\n[Result \"0-1\"]\n[WhiteElo \"2750\"]\n\n"
+            "1. d4 d5 0-1\n";
+    auto crOnly = [](std::string text) {
+        std::replace(text.begin(), text.end(), '\n', '\r');
+        return text;
+    };
+    for (const std::string& before : {lf, crOnly(lf)}) {
+        SCOPED_TRACE(before == lf ? "LF" : "CR");
+        WebPage& page = AddProject("normal", {{"club.pgn", before}});
+        frmPgnEdit& editor = OpenEditor();
+        SourceOf(page, 1).MakePlayerList();
+        Player* anand = SourceOf(page, 1).Players().Find("Anand");
+        ASSERT_NE(anand, nullptr);
+        anand->SetElo("2750");
+        editor.Item("mnuPlayersTags(0)")->trigger();
+        PressKey(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(ReadBytes(SourceOf(page, 1).FilePath()), before == lf ? updatedLf : crOnly(updatedLf));
+        EXPECT_FALSE(editor.Modified());
+    }
+}
+
 // A character that Windows-1252 has no byte for, typed, pasted or put in by
 // a markup command into a Windows-1252 file, and saved by the key, the
 // button, the menu or the question at closing: the save asks first. No
