@@ -51,7 +51,8 @@ struct Tag {
 // Reads the text once from left to right. Outside tags, a "{" opens a
 // comment that runs to the next "}", a ";" one that runs to its line's end,
 // and a line that begins with "%" is an escape line: brackets in any of them
-// are text. Inside a tag a double quote opens a PGN string, in which \" and
+// are text, and an escape line's letters and digits are no movetext, so one
+// among a game's tags does not end the game. Inside a tag a double quote opens a PGN string, in which \" and
 // \\ stand for themselves, so brackets and braces in a tag value are text
 // too; a string that meets its line's end unclosed is reported when its
 // value is taken, and the tag then ends at the first "]" after the quote.
@@ -77,14 +78,13 @@ public:
     GameIndex Build() {
         const size_t n = text_.size();
         size_t pos = start_;
-        size_t prevClose = npos;
         while (!faulted_ && (pos = NextEvent(pos)) < n) {
             if (text_[pos] == '{') {
                 pos = CommentEnd(pos);
             } else if (text_[pos] == '%' && pos > 0 && !IsLineEnd(text_[pos - 1])) {
                 ++pos;   // "%" makes an escape line only at the line's start
             } else if (text_[pos] == '[') {
-                if (!OpenTag(prevClose, pos)) return std::move(index_);
+                if (!OpenTag(pos)) return std::move(index_);
                 const Tag tag = ReadTag(pos);
                 if (tag.close == npos) {
                     Fault("Syntax error in Pgn file - missing \"]\"", "Syntax error");
@@ -92,9 +92,12 @@ public:
                     return std::move(index_);
                 }
                 CheckTag(tag);
-                prevClose = ReadTagLines(tag.close);
-                pos = prevClose + 1;
-            } else {   // a ";" comment or an escape line
+                pos = ReadTagLines(tag.close) + 1;
+                movetextFrom_ = pos;
+                movetextMet_ = false;
+            } else if (text_[pos] == '%') {
+                pos = PassEscapeLine(pos);
+            } else {   // a ";" comment
                 pos = LineEnd(pos);
             }
         }
@@ -283,9 +286,9 @@ private:
     // A tag at open: the first opens game 1, a later one a new game when
     // movetext lies between it and the previous tag. False when the reading
     // stops before that game.
-    bool OpenTag(size_t prevClose, size_t open) {
+    bool OpenTag(size_t open) {
         if (!index_.GameNumbers.empty()) {
-            if (!SeparatesGames(prevClose, open)) return true;
+            if (!movetextMet_ && !HoldsMovetext(movetextFrom_, open)) return true;
             CloseGame();
             index_.ToPos.push_back(static_cast<int64_t>(open));   // 1-based: the character before "["
             if (stopAt_ && (*stopAt_)(open)) return false;
@@ -322,10 +325,19 @@ private:
 
     // Movetext between two tag pairs holds a move number, a move or a result;
     // a game of the result "*" alone has no letter or digit, so "*" counts too.
-    bool SeparatesGames(size_t prevClose, size_t open) const {
-        for (size_t i = prevClose + 1; i < open; ++i)
+    bool HoldsMovetext(size_t from, size_t to) const {
+        for (size_t i = from; i < to; ++i)
             if (IsAlnum(text_[i]) || text_[i] == '*') return true;
         return false;
+    }
+
+    // Passes over the escape line at at, whose bytes are not looked at for
+    // movetext; where scanning goes on.
+    size_t PassEscapeLine(size_t at) {
+        const size_t end = LineEnd(at);
+        if (!movetextMet_) movetextMet_ = HoldsMovetext(movetextFrom_, at);
+        movetextFrom_ = end;
+        return end;
     }
 
     // Gives the game just ended an empty entry for each tag pair it lacked.
@@ -541,6 +553,10 @@ private:
     std::string unescaped_;
     std::array<RecentName, 64 * kRecentWays> recentNames_{};
     unsigned taken_ = 0;             // a bit for each list of kTagNames that has the open game's value
+    // Since the last tag: movetext was met before movetextFrom_, from which
+    // the bytes are yet to be looked at.
+    bool movetextMet_ = false;
+    size_t movetextFrom_ = 0;
     const std::array<NameWord, std::size(kTagNames)> nameWords_ = MakeNameWords();
     static constexpr size_t kReserveFrom = size_t(1) << 20;
     size_t reserveAt_ = npos;        // where ReserveForTheRest is due

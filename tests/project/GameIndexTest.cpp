@@ -143,6 +143,14 @@ TEST(GameIndexLineEndsTest, AFileReadsAsWithLineFeedsWhateverItsLineEnds) {
         {"a tag string not closed on its line, nor its tag", "[Annotator \"Smith\n" + game + game},
         {"a player's string not closed on its line", "[White \"Smith]\n[Black \"B\"]\n\n1. e4 1-0\n\n" + game},
         {"a player's string running over lines to a bracket", "[White \"Sm\nith]\n[Black \"B\"]\n\n1. e4 1-0\n"},
+        // Near enough to their "[" for the quick reading of a tag, the line
+        // end first among the bytes it looks at, or past their first half.
+        {"a player's string running over lines to its quotation mark",
+         "[White \"Sm\nith\"]\n[Black \"B\"]\n\n1. e4 1-0\n\n" + game},
+        {"a string running over lines to its quotation mark after a tag",
+         "[Event \"E\"]\n[White \"Sm\nith\"]\n" + game},
+        {"a long string running over lines to its quotation mark",
+         "[Event \"A long event name of the club\nOpen\"]\n" + game + game},
         {"escaped quotation marks before the line end", "[Event \"a \\\"]\n[White \"\\\\\"]\n" + game},
         {"a brace comment over lines", "[White \"A\"]\n\n1. e4 {a\n[Event \"x\"]\n%b\n} 1-0\n\n" + game},
         {"a tag over lines", "[White\n\"A\"\n]\n\n1. e4 1-0\n\n" + game},
@@ -164,6 +172,58 @@ TEST(GameIndexLineEndsTest, AFileReadsAsWithLineFeedsWhateverItsLineEnds) {
             SCOPED_TRACE(NameOf(ends));
             const std::string text = WithLineEnds(file.text, ends);
             ExpectReadAsWithLineFeeds(read(text), lf, LineEndMap(file.text, text));
+        }
+    }
+}
+
+// An escape line is passed over wherever a line starts, also among a game's
+// tags: its letters and digits are no movetext, so it ends no game.
+TEST(GameIndexEscapeLineTest, AnEscapeLineAmongTagsLeavesTheGameWhole) {
+    const std::string first = "[Event \"Ev1\"]\n[White \"Alpha\"]\n[Result \"1-0\"]\n\n1. e4 e5 1-0\n\n";
+    const std::string moves = "\n1. d4 d5 0-1\n";
+    const struct {
+        const char* name;
+        std::string text;
+        Strings events, whites;
+        std::vector<std::string> openings;   // what each game begins with
+    } cases[] = {
+        {"between tags",
+         first + "[Event \"Ev2\"]\n% a comment line before a tag\n[Site \"hidden\"]\n[White \"Gamma\"]\n" + moves,
+         {"Ev1", "Ev2"}, {"Alpha", "Gamma"}, {"[Event \"Ev1", "[Event \"Ev2"}},
+        {"a tag on it", first + "[Event \"Ev2\"]\n% [White \"hidden\"] 1-0\n[White \"Gamma\"]\n" + moves,
+         {"Ev1", "Ev2"}, {"Alpha", "Gamma"}, {"[Event \"Ev1", "[Event \"Ev2"}},
+        {"several between tags", first + "[Event \"Ev2\"]\n%\n%1. e4 *\n\n% 12\n[White \"Gamma\"]\n" + moves,
+         {"Ev1", "Ev2"}, {"Alpha", "Gamma"}, {"[Event \"Ev1", "[Event \"Ev2"}},
+        {"at the file start and among the first game's tags",
+         "% exported 2024\n[Event \"Ev1\"]\n% round 1\n[White \"Alpha\"]\n" + moves + "\n" + first,
+         {"Ev1", "Ev1"}, {"Alpha", "Alpha"}, {"[Event \"Ev1", "[Event \"Ev1"}},
+        {"before a game's first tag", first + "% game 2\n[Event \"Ev2\"]\n[White \"Gamma\"]\n" + moves,
+         {"Ev1", "Ev2"}, {"Alpha", "Gamma"}, {"[Event \"Ev1", "[Event \"Ev2"}},
+        {"before a game's first tag, no movetext since the last tag",
+         "[Event \"Ev1\"]\n[White \"Alpha\"]\n\n% 1. e4 1-0\n[Event \"Ev2\"]\n[White \"Gamma\"]\n" + moves,
+         {"Ev1"}, {"Alpha"}, {"[Event \"Ev1"}},
+        {"after the tags", first + "[Event \"Ev2\"]\n[White \"Gamma\"]\n% after the tags\n" + moves + "\n" + first,
+         {"Ev1", "Ev2", "Ev1"}, {"Alpha", "Gamma", "Alpha"}, {"[Event \"Ev1", "[Event \"Ev2", "[Event \"Ev1"}},
+        // A "%" after a blank begins no escape line: its line is movetext.
+        {"a percent sign after a blank", first + "[Event \"Ev2\"]\n % 12\n[White \"Gamma\"]\n" + moves,
+         {"Ev1", "Ev2", ""}, {"Alpha", "", "Gamma"}, {"[Event \"Ev1", "[Event \"Ev2", "[White \"Gamma"}},
+    };
+    LineEnds lineFeeds{"\n"};
+    std::vector<LineEnds> allEnds = OtherLineEnds();
+    allEnds.insert(allEnds.begin(), lineFeeds);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const LineEnds& ends : allEnds) {
+            SCOPED_TRACE(NameOf(ends));
+            ScriptedPlatform p;
+            const std::string text = WithLineEnds(c.text, ends);
+            const GameIndex index = BuildGameIndex(text);
+            EXPECT_EQ(index.GameEvents, c.events);
+            EXPECT_EQ(index.WhitePlayers, c.whites);
+            ASSERT_EQ(index.FromPos.size(), c.openings.size());
+            for (size_t g = 0; g < c.openings.size(); ++g)
+                EXPECT_EQ(text.compare(size_t(index.FromPos[g] - 1), c.openings[g].size(), c.openings[g]), 0) << g;
+            EXPECT_TRUE(p.boxes.empty());
         }
     }
 }
@@ -339,6 +399,25 @@ TEST_F(GameIndexTest, PlayerListTakesWhiteThenBlackNamesOnceWhateverTheirCase) {
     EXPECT_EQ(&pgn.Players().Item("Anand"), &pgn.Players().Item(3));
 }
 
+// The players of a tag pair after an escape line among a game's tags are
+// the game's, and a second White of the game names no player.
+TEST_F(GameIndexTest, PlayerListPassesOverEscapeLinesAmongTags) {
+    const std::string lf = "% exported 2024\n[Event \"Ev1\"]\n[White \"Alpha\"]\n% [White \"Hidden\"]\n"
+                           "[Black \"Beta\"]\n[White \"Second\"]\n\n1. e4 1-0\n\n"
+                           "[White \"Gamma\"]\n% note 2\n[Black \"Delta\"]\n[Black \"Third\"]\n\n1. d4 0-1\n";
+    for (const LineEnds& ends : {LineEnds{"\n"}, LineEnds{"\r\n"}, LineEnds{"\r"}}) {
+        SCOPED_TRACE(NameOf(ends));
+        TempDir dir;
+        WriteBytes(dir / "g.pgn", WithLineEnds(lf, ends));
+        Pgn pgn;
+        pgn.SetFilePath(dir / "g.pgn");
+        pgn.MakePlayerList();
+        Strings names;
+        for (Player& player : pgn.Players()) names.push_back(player.Key());
+        EXPECT_EQ(names, (Strings{"Alpha", "Gamma", "Beta", "Delta"}));
+    }
+}
+
 TEST_F(GameIndexTest, GamesWithoutNamesGiveNoPlayer) {
     TempDir dir;
     WriteBytes(dir / "g.pgn",
@@ -396,7 +475,8 @@ TEST(GameIndexAgreementTest, IndexAgreesWithASecondReading) {
     for (const char* name : {"club-lf.pgn", "club-crlf.pgn", "club-evening.pgn"})
         texts.push_back(ReadBytes(FixturesDir() + "/pgn/" + name));
     const std::string pieces[] = {"[Event \"a [b] {c\"]", "[White \"\\\"x\\\\\"]", "; [x] {y\n",
-                                  "\n% [z]\n", "{[q]}", "1. e4 *", "[Black \"open]\n", "[Black\"]", "{ no end",
+                                  "\n% [z]\n", "\n% 1-0 {\n[Site \"s\"]", "{[q]}", "1. e4 *", "[Black \"open]\n",
+                                  "[Black\"]", "{ no end",
                                   "\n[Result \"1-0\"]\n", "[WhiteElo \"1\"]", "}", "[%clk 1]",
                                   // longer than the 64-byte blocks the scan reads movetext in
                                   "{a comment that runs past one block of sixty-four bytes [%clk 0:01:00] and on}",

@@ -15,6 +15,8 @@
 
 namespace {
 
+using Strings = TagValues;
+
 // One replacement in a text: removed bytes from at give way to inserted.
 struct Edit {
     const char* name;
@@ -178,6 +180,15 @@ Updated UpdateAfter(const std::string& text, const Edit& edit) {
     return {{std::move(read.index), std::move(read.boxes)}, inPlace ? std::optional(range) : std::nullopt};
 }
 
+// A text written with LF line ends and an edit of it, written with ends instead.
+TextEdit WrittenWith(const TextEdit& lf, const LineEnds& ends) {
+    const std::string text = WithLineEnds(lf.text, ends);
+    const LineEndMap map(lf.text, text);
+    const size_t from = map.Place(lf.edit.at), to = map.Place(lf.edit.at + lf.edit.removed);
+    const size_t linesBefore = size_t(std::count(lf.text.begin(), lf.text.begin() + lf.edit.at, '\n'));
+    return {text, {lf.edit.name, from, to - from, WithLineEnds(lf.edit.inserted, ends, linesBefore)}};
+}
+
 // An edit of a file with CR LF, bare CR or mixed line ends updates its index
 // as the same edit of the file with LF ones: the same games are read anew,
 // and the index and boxes are the same, line ends aside.
@@ -207,19 +218,64 @@ TEST_F(GameIndexUpdateTest, EditsUpdateAsWithLineFeedsWhateverTheLineEnds) {
         const std::string lfEdited = c.text.substr(0, c.edit.at) + c.edit.inserted + c.text.substr(c.edit.at + c.edit.removed);
         for (const LineEnds& ends : OtherLineEnds()) {
             SCOPED_TRACE(NameOf(ends));
-            const std::string text = WithLineEnds(c.text, ends);
-            const LineEndMap map(c.text, text);
-            const size_t from = map.Place(c.edit.at), to = map.Place(c.edit.at + c.edit.removed);
-            const size_t linesBefore = size_t(std::count(c.text.begin(), c.text.begin() + c.edit.at, '\n'));
-            const Edit edit{c.edit.name, from, to - from, WithLineEnds(c.edit.inserted, ends, linesBefore)};
+            const auto [text, edit] = WrittenWith(c, ends);
             ExpectUpdateAsWholeReading(text, edit);
             const Updated other = UpdateAfter(text, edit);
-            const std::string edited = text.substr(0, from) + edit.inserted + text.substr(to);
+            const std::string edited = text.substr(0, edit.at) + edit.inserted + text.substr(edit.at + edit.removed);
             ExpectReadAsWithLineFeeds(other.reading, lf.reading, LineEndMap(lfEdited, edited));
             ASSERT_EQ(other.readAnew.has_value(), lf.readAnew.has_value());
             if (!lf.readAnew) continue;
             EXPECT_EQ(other.readAnew->first, lf.readAnew->first);
             EXPECT_EQ(other.readAnew->last, lf.readAnew->last);
+        }
+    }
+}
+
+// An escape line among a game's tags ends no game, however an edit makes,
+// moves or removes it: the update gives the games of the edited text, and
+// those of the text again once the edit is undone.
+TEST_F(GameIndexUpdateTest, EditsAroundEscapeLinesAmongTagsKeepTheGamesWhole) {
+    const auto at = [](const std::string& text, const std::string& what) { return text.find(what); };
+    const auto after = [](const std::string& text, const std::string& what) { return text.find(what) + what.size(); };
+    const std::string escape = "[Event \"Ev1\"]\n[White \"Alpha\"]\n\n1. e4 e5 1-0\n\n"
+                               "[Event \"Ev2\"]\n% a comment line before a tag\n[White \"Gamma\"]\n\n1. d4 d5 0-1\n\n"
+                               "[Event \"Ev3\"]\n[White \"Eve\"]\n\n1. c4 *\n";
+    const std::string noEscape = "[Event \"Ev1\"]\n[White \"Alpha\"]\n\n1. e4 e5 1-0\n\n"
+                                 "[Event \"Ev2\"]\n note\n[White \"Gamma\"]\n\n1. d4 d5 0-1\n";
+    const Strings three = {"Alpha", "Gamma", "Eve"}, split = {"Alpha", "", "Gamma", "Eve"};
+    const struct {
+        TextEdit lf;
+        Strings before, after;   // the White values of the text and of the edited text
+    } cases[] = {
+        {{escape, {"a move typed after the escape line", at(escape, "d5"), 0, "Nf3 "}}, three, three},
+        {{escape, {"a move typed in the game before", at(escape, "e5"), 0, "Nf3 "}}, three, three},
+        {{escape, {"the percent sign removed", at(escape, "%"), 1, ""}}, three, split},
+        {{escape, {"a line end typed in the escape line", after(escape, "% a comment"), 0, "\n"}}, three, split},
+        {{escape, {"the line end before the escape line removed", at(escape, "%") - 1, 1, ""}}, three, split},
+        {{escape, {"an escape line typed among the first game's tags", after(escape, "Ev1\"]\n"), 0,
+                   "% [White \"X\"]\n"}},
+         three, three},
+        {{escape, {"an escape line typed at the file start", 0, 0, "% 2024\n"}}, three, three},
+        {{noEscape, {"a percent sign typed at a line's start among tags", at(noEscape, "note") - 1, 1, "%"}},
+         {"Alpha", "", "Gamma"}, {"Alpha", "Gamma"}},
+    };
+    LineEnds lineFeeds{"\n"};
+    std::vector<LineEnds> allEnds = OtherLineEnds();
+    allEnds.insert(allEnds.begin(), lineFeeds);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lf.edit.name);
+        for (const LineEnds& ends : allEnds) {
+            SCOPED_TRACE(NameOf(ends));
+            const TextEdit written = WrittenWith(c.lf, ends);
+            const std::string& text = written.text;
+            const Edit& edit = written.edit;
+            GameIndex index = Read([&] { return BuildGameIndex(text); }).index;
+            EXPECT_EQ(index.WhitePlayers, c.before);
+            const std::string edited = ExpectUpdateAsWholeReading(index, text, edit);
+            EXPECT_EQ(index.WhitePlayers, c.after);
+            const Edit undo{edit.name, edit.at, edit.inserted.size(), text.substr(edit.at, edit.removed)};
+            ExpectUpdateAsWholeReading(index, edited, undo);
+            EXPECT_EQ(index.WhitePlayers, c.before);
         }
     }
 }

@@ -35,14 +35,21 @@ size_t ReadString(const std::string& text, size_t open, std::string* value) {
 
 using Tag = PgnReading::TagSpan;
 
-// Every tag of the text, in order, up to one without its "]".
-std::vector<Tag> FindTags(const std::string& text, std::vector<std::string>& messages) {
+// Every tag of the text, in order, up to one without its "]"; onEscapeLine
+// marks the bytes of the escape lines met.
+std::vector<Tag> FindTags(const std::string& text, std::vector<std::string>& messages,
+                          std::vector<bool>& onEscapeLine) {
     std::vector<Tag> tags;
+    onEscapeLine.assign(text.size(), false);
     bool bracesClose = true;
     size_t i = 0;
     while (i < text.size()) {
         const bool lineStart = i == 0 || IsLineEnd(text[i - 1]);
-        if ((lineStart && text[i] == '%') || text[i] == ';') {
+        if (lineStart && text[i] == '%') {
+            const size_t end = LineEnd(text, i);
+            std::fill(onEscapeLine.begin() + i, onEscapeLine.begin() + end, true);
+            i = end;
+        } else if (text[i] == ';') {
             i = LineEnd(text, i);
         } else if (text[i] == '{' && bracesClose) {
             size_t close = text.find('}', i + 1);
@@ -131,7 +138,8 @@ void PadLists(GameIndex& index) {
 PgnReading ReadPgnPlainly(const std::string& text) {
     PgnReading reading;
     GameIndex& index = reading.index;
-    reading.tags = FindTags(text, reading.messages);
+    std::vector<bool> onEscapeLine;
+    reading.tags = FindTags(text, reading.messages, onEscapeLine);
     const std::vector<Tag>& tags = reading.tags;
     for (size_t t = 0; t < tags.size(); ++t) {
         const Tag& tag = tags[t];
@@ -139,7 +147,7 @@ PgnReading ReadPgnPlainly(const std::string& text) {
         if (!newGame) {
             size_t from = tags[t - 1].close + 1;
             for (size_t i = from; i < tag.open && !newGame; ++i)
-                newGame = IsLetterOrDigit(text[i]) || text[i] == '*';
+                newGame = !onEscapeLine[i] && (IsLetterOrDigit(text[i]) || text[i] == '*');
             if (newGame) {
                 PadLists(index);
                 index.ToPos.push_back(static_cast<int64_t>(tag.open));

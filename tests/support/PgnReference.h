@@ -9,7 +9,8 @@
 // from the program's own so that tests and the fuzz target can hold the two
 // against each other. It follows the same rules: tags outside brace comments,
 // ";" comments and "%" escape lines; tag values as PGN strings; a new game at
-// a tag when movetext with a letter, a digit or "*" stands since the last tag.
+// a tag when movetext with a letter, a digit or "*" stands since the last tag,
+// escape lines aside.
 // A line ends at a CR or an LF.
 struct PgnReading {
     GameIndex index;

@@ -161,6 +161,39 @@ TEST_F(StandinTest, ListsEveryGameTheGameIndexFinds) {
     EXPECT_EQ(listed, expected);
 }
 
+// The players listed are those of the tag pairs of each game, an escape line
+// among them passed over, and a line ends at a CR, an LF or a CR LF alike.
+TEST_F(StandinTest, ListsThePlayersAsWithLineFeedsEscapeLinesPassedOver) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::vector<std::string> listed;
+    } cases[] = {
+        {"escape lines among the tags",
+         "% exported 2024\n[Event \"Ev1\"]\n[White \"Alpha, A\"]\n[Black \"Beta, B\"]\n[Result \"1-0\"]\n\n"
+         "1. e4 e5 1-0\n\n[Event \"Ev2\"]\n% a comment line before a tag\n[Site \"hidden\"]\n"
+         "[White \"Gamma, G\"]\n%\n[Black \"Delta, D\"]\n[Result \"0-1\"]\n\n1. d4 d5 0-1\n",
+         {"Alpha, A - Beta, B", "Gamma, G - Delta, D"}},
+        {"a player's string running over a line end",
+         "[White \"Gam\nma\"]\n[Black \"Delta\"]\n\n1. e4 1-0\n", {"? - ?"}},
+    };
+    WriteSettings("normal");
+    for (const auto& c : cases) {
+        for (const char* eol : {"\n", "\r\n", "\r"}) {
+            SCOPED_TRACE(std::string(c.name) + (eol[0] == '\n' ? " LF" : eol[1] ? " CR LF" : " CR"));
+            std::string text;
+            for (const char ch : c.text) text += ch == '\n' ? std::string(eol) : std::string(1, ch);
+            WriteBytes(pgn, text);
+            ASSERT_TRUE(RunPage().finished);
+            const std::string page = ReadBytes(dir / "pgn/games.htm");
+            std::vector<std::string> listed;
+            static const std::regex item("<li>([^<]*)</li>");
+            for (std::sregex_iterator m(page.begin(), page.end(), item), end; m != end; ++m) listed.push_back((*m)[1]);
+            EXPECT_EQ(listed, c.listed);
+        }
+    }
+}
+
 TEST_F(StandinTest, PagesCarryTheTitleAndEachGamesPlayers) {
     WriteSettings("frames");
     ASSERT_TRUE(RunPage().finished);

@@ -148,18 +148,25 @@ public:
     std::string AppPath() override { return ""; }
 };
 
+bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
+
 // The value of the first tag pair named name among the tag pairs that open
-// the game at from (its first "["), as the file has it; "" when none.
+// the game at from (its first "["), as the file has it; "" when none. Escape
+// lines among them are passed over; a line ends at a CR or an LF.
 std::string TagValue(const std::string& text, size_t from, size_t to, const std::string& name) {
     size_t i = from;
     while (i < to) {
         while (i < to && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+        if (i < to && text[i] == '%' && IsLineEnd(text[i - 1])) {
+            i = std::min(text.find_first_of("\r\n", i), to);
+            continue;
+        }
         if (i >= to || text[i] != '[') break;
         size_t quote = text.find('"', i);
         if (quote >= to) break;
         std::string value;
         size_t end = quote + 1;
-        for (; end < to && text[end] != '"' && text[end] != '\n'; ++end) {
+        for (; end < to && text[end] != '"' && !IsLineEnd(text[end]); ++end) {
             if (text[end] == '\\' && end + 1 < to && (text[end + 1] == '"' || text[end + 1] == '\\')) ++end;
             value += text[end];
         }
