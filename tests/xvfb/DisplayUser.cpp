@@ -119,4 +119,8 @@ void ClickCloseBox(const ShownWindow& shown) {
     Xdotool("mousemove " + At(box) + " sleep 0.1 click 1");
 }
 
+void MoveMouse(const QPoint& at) { Xdotool("mousemove " + At(at)); }
+
+void Click(const QPoint& at) { Xdotool("mousemove " + At(at) + " sleep 0.1 click 1"); }
+
 }  // namespace DisplayUser

@@ -41,4 +41,8 @@ void DragBottomLeftCorner(const ShownWindow& shown);
 // Clicks the close box at the right end of the window manager's title bar.
 void ClickCloseBox(const ShownWindow& shown);
 
+// Moves the mouse to a point of the screen and leaves it there; clicks there.
+void MoveMouse(const QPoint& at);
+void Click(const QPoint& at);
+
 }  // namespace DisplayUser

@@ -87,7 +87,7 @@ void EndToEndRoad::AnswerPaths(EndToEndDialogs& dialogs, const std::string& html
 }
 
 void EndToEndRoad::NewPageOfWholeFile(EndToEndProgram& program, const std::vector<std::string>& styleList,
-                                      MsgResult copyPgn) {
+                                      MsgResult copyPgn, std::function<void(QWidget&)> answerPaths) {
     EndToEndDialogs dialogs;
     for (const std::string& entry : styleList) ChooseInStyleList(dialogs, entry);
     dialogs.When("frmPgnFiles", [](QWidget& d) {
@@ -97,7 +97,10 @@ void EndToEndRoad::NewPageOfWholeFile(EndToEndProgram& program, const std::vecto
     platform_->ExpectOpenFile(pgn);
     platform_->ExpectBox("Copy Pgn Files?", copyPgn);
     platform_->ExpectBox("Missing Information");
-    AnswerPaths(dialogs, htmlDir, cssDir);
+    if (answerPaths)
+        dialogs.When("frmWebProject", std::move(answerPaths));
+    else
+        AnswerPaths(dialogs, htmlDir, cssDir);
     program.Command("mnuFileNewWebPage").trigger();
     EXPECT_TRUE(dialogs.Done()) << dialogs.Pending();
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,9 +34,11 @@ protected:
 
     // File > New Webpage with the club's whole file: the style list entries
     // picked in turn (a style, then a library stylesheet where one is asked
-    // for), "Copy Pgn Files?" answered with copyPgn, the HTML and CSS folders typed.
+    // for), "Copy Pgn Files?" answered with copyPgn, the HTML and CSS folders
+    // typed, or the project paths dialog answered by answerPaths when given.
     void NewPageOfWholeFile(EndToEndProgram& program, const std::vector<std::string>& styleList,
-                            MsgResult copyPgn = MsgResult::No);
+                            MsgResult copyPgn = MsgResult::No,
+                            std::function<void(QWidget&)> answerPaths = {});
 
     // File > New Webpage: the magazine style with the club's games and this
     // article as its template, then its game viewer with the light I-frame sheet.

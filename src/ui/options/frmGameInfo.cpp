@@ -3,7 +3,9 @@
 #include "core/DialogChannels.h"
 #include "core/SharedState.h"
 #include "platform/QtPlatform.h"
+#include "common/NameComboBox.h"
 #include "common/Pickers.h"
+#include "common/ShortenedWords.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -67,7 +69,7 @@ frmGameInfo::frmGameInfo(QWidget* owner) : OptionDialog("frmGameInfo", "Game Inf
     auto* openingGroup = new QButtonGroup(this);
     optOpening_[0] = Named(new QRadioButton("Show all opening info", frEco), "optOpening_0");
     optOpening_[1] = Named(new QRadioButton("Show additional info as tooltip", frEco), "optOpening_1");
-    cboEcoFile_ = Named(new QComboBox(frEco), "cboEcoFile", "Select Eco File");
+    cboEcoFile_ = Named(new NameComboBox(frEco), "cboEcoFile", "Select Eco File");
     lblEcoFile_ = Named(new QLabel(frEco), "lblEcoFile");
     lblEcoFile_->setWordWrap(true);
     auto* eco = new QGridLayout(frEco);
@@ -204,13 +206,18 @@ void frmGameInfo::Push() {
     chkClassify_->setEnabled(f.classifyEnabled);
     if (cboEcoFile_->count() != static_cast<int>(f.ecoFiles.size())) {
         cboEcoFile_->clear();
-        for (const std::string& name : f.ecoFiles) cboEcoFile_->addItem(ToQt(name));
+        for (const std::string& name : f.ecoFiles) cboEcoFile_->AddName(ToQt(name));
     }
     cboEcoFile_->setCurrentIndex(f.ecoFile);
     cboEcoFile_->setEnabled(f.ecoEnabled);
     Select(optOpening_, 2, f.opening);
     for (QRadioButton* option : optOpening_) option->setEnabled(f.openingEnabled);
-    lblEcoFile_->setText(ToQt(f.ecoLabel));
+    // A missing file's long name is shortened; the tool tip holds it whole.
+    const QString eco = ToQt(f.ecoLabel);
+    const QFontMetrics metrics = lblEcoFile_->fontMetrics();
+    const QString shown = ShortenLongWords(eco, metrics, metrics.averageCharWidth() * 30);
+    lblEcoFile_->setText(shown);
+    lblEcoFile_->setToolTip(shown == eco ? QString() : eco);
     lblHelp_->setText(ToQt(f.help));
 }
 

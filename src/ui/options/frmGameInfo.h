@@ -4,7 +4,7 @@
 #include "options/rules/GameInfo.h"
 
 class QCheckBox;
-class QComboBox;
+class NameComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -37,7 +37,7 @@ private:
     QLineEdit* txtFlagUrl_;
     QToolButton* imgFlagBrowse_;
     QCheckBox* chkClassify_;
-    QComboBox* cboEcoFile_;
+    NameComboBox* cboEcoFile_;
     QRadioButton* optOpening_[2];
     QLabel* lblEcoFile_;
     QLabel* lblHelp_;

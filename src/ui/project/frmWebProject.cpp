@@ -8,9 +8,9 @@
 #include "project/WebPages.h"
 #include "styles/Layouts.h"
 #include "styles/StyleFiles.h"
+#include "common/NameComboBox.h"
 #include "common/Pickers.h"
 
-#include <QComboBox>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -33,9 +33,9 @@ std::vector<frmWebProject*>& OpenWindows() {
     return windows;
 }
 
-void Fill(QComboBox* box, const std::vector<std::string>& lines) {
+void Fill(NameComboBox* box, const std::vector<std::string>& lines) {
     box->clear();
-    for (const std::string& line : lines) box->addItem(ToQt(line));
+    for (const std::string& line : lines) box->AddName(ToQt(line));
     box->setCurrentIndex(lines.empty() ? -1 : 0);
 }
 
@@ -74,11 +74,11 @@ frmWebProject::frmWebProject(const std::string& caption, QWidget* owner) : QDial
         connect(Image1_[i], &QToolButton::clicked, this, [this, i] { Image1_Click(i); });
     }
     lblPgnFiles_ = named(new QLabel("Pgn files in project", this), "lblPgnFiles");
-    cboPgnFiles_ = named(new QComboBox(this), "cboPgnFiles", "Pgn Files To Convert");
+    cboPgnFiles_ = named(new NameComboBox(this), "cboPgnFiles", "Pgn Files To Convert");
     lblHtmlUpload_ = named(new QLabel("HTML file(s) to upload", this), "lblHtmlUpload");
-    cboUploadHtml_ = named(new QComboBox(this), "cboUploadHtml", "HTML File(s) for upload");
+    cboUploadHtml_ = named(new NameComboBox(this), "cboUploadHtml", "HTML File(s) for upload");
     auto* lblCssUpload = named(new QLabel("CSS files to upload", this), "lblCssUpload");
-    cboCss_ = named(new QComboBox(this), "cboCss");
+    cboCss_ = named(new NameComboBox(this), "cboCss");
     auto* lblJsUpload = named(new QLabel("Java Script file to upload", this), "lblJsUpload");
     txtJsUpload_ = named(new QLineEdit(this), "txtJsUpload", "JavaScript File For upload");
     txtJsUpload_->setReadOnly(true);

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-class QComboBox;
+class NameComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -59,10 +59,10 @@ private:
     QLineEdit* txtPathCss_;
     QToolButton* Image1_[2];
     QLabel* lblPgnFiles_;
-    QComboBox* cboPgnFiles_;
+    NameComboBox* cboPgnFiles_;
     QLabel* lblHtmlUpload_;
-    QComboBox* cboUploadHtml_;
-    QComboBox* cboCss_;
+    NameComboBox* cboUploadHtml_;
+    NameComboBox* cboCss_;
     QLineEdit* txtJsUpload_;
     QPushButton* cmdOK_;
     QPushButton* cmdCancel_;

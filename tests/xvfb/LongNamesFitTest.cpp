@@ -1,0 +1,273 @@
+#include "AppFontScale.h"
+#include "DisplayUser.h"
+#include "EndToEndRoad.h"
+#include "ShownWindow.h"
+
+#include "common/NameComboBox.h"
+#include "core/SharedState.h"
+#include "main/frmMain.h"
+#include "platform/QtBoxes.h"
+#include "project/PgnFiles.h"
+#include "project/ProjectRoad.h"
+#include "styles/Layout.h"
+#include "project/WebPages.h"
+#include "stylelibrary/FolderList.h"
+#include "stylelibrary/rules/PickerFolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolTip>
+
+#include <cmath>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A file or folder name of length letters, its start and end told apart from its middle.
+std::string LongName(size_t length, const std::string& extension = "") {
+    std::string name = "Riverside-open-";
+    while (name.size() + extension.size() + 6 < length) name += "round-" + std::to_string(name.size() % 10);
+    name.resize(length - extension.size() - 6, 'x');
+    return name + "-final" + extension;
+}
+
+// Where the X server shows a point of a widget: Qt's pixels times the display's scale.
+QPoint OnScreen(const QWidget& widget, QPoint at) {
+    const QPointF global = widget.mapToGlobal(at) * widget.devicePixelRatioF();
+    return QPoint(int(std::lround(global.x())), int(std::lround(global.y())));
+}
+QPoint Middle(const QWidget& widget) { return OnScreen(widget, widget.rect().center()); }
+
+void ClickControl(QWidget& dialog, const char* name) { DisplayUser::Click(Middle(ControlOf<QWidget>(dialog, name))); }
+
+// A name shortened in its middle: its own start, an ellipsis, its own end.
+bool ShortenedInTheMiddle(const QString& shown, const QString& name) {
+    const QStringList parts = shown.split(QChar(0x2026));
+    return parts.size() == 2 && parts[0].size() >= 3 && parts[1].size() >= 3 && name.startsWith(parts[0]) &&
+           name.endsWith(parts[1]) && shown.size() < name.size();
+}
+
+// What keeps a form that shows one of names from fitting the screen as the
+// user sees it: a frame (the window manager's included) outside the screen's
+// free area, a drop-down list showing a long name whole or cut at its end, a
+// label showing a name it has no room for, or a shortened one without the
+// whole name in its tool tip.
+std::vector<std::string> FitFaults(QWidget& form, const std::vector<QString>& names) {
+    std::vector<std::string> faults;
+    const std::optional<ShownWindow> shown = SettledWindow(form.winId(), 30);
+    if (!shown) return {"the window was not framed"};
+    const double ratio = form.devicePixelRatioF();
+    const QRect free = form.screen()->availableGeometry();
+    const QRect room(QPoint(int(std::lround(free.x() * ratio)), int(std::lround(free.y() * ratio))),
+                     QSize(int(std::lround(free.width() * ratio)), int(std::lround(free.height() * ratio))));
+    if (!room.contains(shown->frame))
+        faults.push_back("its frame " + Describe(shown->frame) + " lies outside the screen's " + Describe(room));
+    for (const QString& name : names) {
+        const std::string told = name.left(12).toStdString() + "...";
+        for (QComboBox* box : form.findChildren<QComboBox*>()) {
+            if (!box->isVisible() || box->currentText() != name) continue;
+            auto* names = dynamic_cast<NameComboBox*>(box);
+            if (!names)
+                faults.push_back(box->objectName().toStdString() + " shows " + told + " at its whole width");
+            else if (!ShortenedInTheMiddle(names->ShownText(), name))
+                faults.push_back(box->objectName().toStdString() + " shows " + names->ShownText().toStdString());
+        }
+        for (QLabel* label : form.findChildren<QLabel*>()) {
+            if (!label->isVisible()) continue;
+            const QString text = label->text();
+            if (text.contains(name) && label->fontMetrics().horizontalAdvance(name) > label->width())
+                faults.push_back(label->objectName().toStdString() + " cuts " + told);
+            else if (!text.contains(name) && text.contains(name.left(8)) && !label->toolTip().contains(name))
+                faults.push_back(label->objectName().toStdString() + " shortens " + told + " with no whole name in its tool tip");
+        }
+    }
+    return faults;
+}
+
+std::string Lines(const std::vector<std::string>& faults) {
+    std::string text;
+    for (const std::string& fault : faults) text += "\n  " + fault;
+    return text;
+}
+
+// The tool tip shows, the mouse resting on the widget, once the text is it.
+bool ToolTipShows(QWidget& widget, const QString& text) {
+    DisplayUser::MoveMouse(Middle(widget));
+    return PumpUntil([&] { return QToolTip::isVisible() && QToolTip::text() == text; }, 10);
+}
+
+}  // namespace
+
+class LongNamesFit : public EndToEndRoad, public ::testing::WithParamInterface<double> {};
+
+// With a PGN file, a folder and the files offered in it named with 181
+// letters, every form that shows such a name comes up whole on the screen,
+// the name shortened in its middle and whole in its tool tip, or in a box
+// that scrolls; typed and kept, the long names land whole in the project.
+TEST_P(LongNamesFit, EveryFormShowingALongNameFitsTheScreen) {
+    EnsureApplication();
+    if (GetParam() != 1.0 && qApp->devicePixelRatio() > 1.0)
+        GTEST_SKIP() << "the display scales every window up already";
+    AppFontScale font(GetParam());
+    const std::string longPgn = pgnDir + "/" + LongName(181, ".pgn");
+    fs::rename(pgn, longPgn);
+    pgn = longPgn;
+    const std::string longFolder = work / LongName(181);
+    fs::create_directories(longFolder);
+    const std::string ecoName = LongName(181, ".eco"), textName = LongName(181, ".txt");
+    WriteBytes(pgnDir + "/" + ecoName, "A00 Polish\r\n");
+    WriteBytes(pgnDir + "/" + textName, "<p>Club</p>\r\n");
+    const std::string imageName = LongName(181, ".gif");
+    WriteBytes(longFolder + "/" + imageName, "GIF89a");
+    const QString pgnName = QString::fromStdString(fs::path(pgn).filename().string());
+    const QString htmlName = QString::fromStdString(fs::path(pgn).stem().string() + ".htm");
+
+    EndToEndProgram& program = FirstRun();
+    ASSERT_FALSE(HasFailure());
+    auto judge = [&](QWidget& form, const std::string& what, const std::vector<QString>& names) {
+        const std::vector<std::string> faults = FitFaults(form, names);
+        EXPECT_TRUE(faults.empty()) << what << " at font scale " << GetParam() << ":" << Lines(faults);
+    };
+
+    struct Row {
+        std::string what;
+        std::function<void()> road;
+    };
+    const std::vector<Row> rows = {
+        {"the WebPage form of File > New Webpage",
+         [&] {
+             NewPageOfWholeFile(program, {"normal"}, MsgResult::No, [&](QWidget& d) {
+                 judge(d, "the WebPage form", {pgnName, htmlName});
+                 EXPECT_TRUE(ToolTipShows(ControlOf<QComboBox>(d, "cboPgnFiles"), pgnName))
+                     << "the PGN file's whole name is not in its tool tip";
+                 // The user types the long HTML folder; the CSS folder follows it.
+                 DisplayUser::Activate(d.winId());
+                 ClickControl(d, "txtPathHtml");
+                 auto& html = ControlOf<QLineEdit>(d, "txtPathHtml");
+                 EXPECT_TRUE(PumpUntil([&] { return html.hasFocus(); }, 10)) << "the click did not reach the HTML box";
+                 DisplayUser::Keys("ctrl+a BackSpace");
+                 DisplayUser::Type(longFolder);
+                 EXPECT_TRUE(PumpUntil([&] { return html.text() == QString::fromStdString(longFolder); }, 10))
+                     << "typed: " << html.text().toStdString();
+                 ClickControl(d, "cmdOK");
+             });
+             ASSERT_TRUE(cWebPages && cWebPages->Count() == 1) << "no project was made";
+             WebPage& page = cWebPages->Item(1);
+             EXPECT_EQ(longFolder, page.PathHtml());
+             ASSERT_TRUE(page.PgnFiles() && page.PgnFiles()->Count() == 1);
+             EXPECT_EQ(pgn, page.PgnFiles()->Item(1).FilePath());
+         }},
+        {"Page > Files, Directories & Vitals and its folder picker",
+         [&] {
+             EndToEndDialogs dialogs;
+             dialogs.When("frmWebProject", [&](QWidget& d) {
+                 judge(d, "the Files, Directories & Vitals form", {pgnName, htmlName});
+                 DisplayUser::Activate(d.winId());
+                 EXPECT_EQ(QString::fromStdString(longFolder), ControlOf<QLineEdit>(d, "txtPathHtml").text());
+                 ClickControl(d, "Image1_0");
+             });
+             dialogs.When("frmDirSearch", [&](QWidget& d) {
+                 judge(d, "the folder picker in the long folder", {});
+                 DisplayUser::Activate(d.winId());
+                 EXPECT_EQ(QString::fromStdString(longFolder), ControlOf<QLineEdit>(d, "txtDir").text());
+                 ClickControl(d, "cmdCancel");
+             });
+             dialogs.When("frmWebProject", [&](QWidget& d) {
+                 DisplayUser::Activate(d.winId());
+                 ClickControl(d, "cmdOK");
+             });
+             // OK asks again what the New Webpage road asked.
+             platform_->ExpectBox("Copy Pgn Files?", MsgResult::No);
+             platform_->ExpectBox("Missing Information");
+             program.Command("mnuPageVitals").trigger();
+             EXPECT_TRUE(dialogs.Done()) << dialogs.Pending();
+             EXPECT_EQ(longFolder, cWebPages->Item(1).PathHtml());
+         }},
+        {"Layout > Game Info with a long ECO file",
+         [&] {
+             EndToEndDialogs dialogs;
+             dialogs.When("frmGameInfo", [&](QWidget& d) {
+                 judge(d, "the game information form", {QString::fromStdString(ecoName)});
+                 DisplayUser::Activate(d.winId());
+                 ClickControl(d, "cmdCancel");
+             });
+             program.Command("mnuLayoutGameInfo").trigger();
+             EXPECT_TRUE(dialogs.Done()) << dialogs.Pending();
+         }},
+        {"Layout > Game Info naming a long ECO file that is missing",
+         [&] {
+             const std::string missing = LongName(181, "-gone.eco");
+             ActiveStyle().Ini3().SetEcoFileName(missing);
+             EndToEndDialogs dialogs;
+             dialogs.When("frmGameInfo", [&](QWidget& d) {
+                 judge(d, "the game information form", {QString::fromStdString(missing)});
+                 DisplayUser::Activate(d.winId());
+                 ClickControl(d, "cmdOK");
+             });
+             program.Command("mnuLayoutGameInfo").trigger();
+             EXPECT_TRUE(dialogs.Done()) << dialogs.Pending();
+             EXPECT_EQ(missing, ActiveStyle().Ini3().EcoFileName()) << "OK did not keep the missing file's name";
+         }},
+        {"Page > Header & Footer with its list of text files",
+         [&] {
+             EndToEndDialogs dialogs;
+             dialogs.When("frmHeaderFooter", [&](QWidget& d) {
+                 DisplayUser::Activate(d.winId());
+                 ClickControl(d, "imgDir_0");
+                 auto& files = ControlOf<QListWidget>(d, "lboFiles");
+                 ASSERT_TRUE(PumpUntil([&] { return files.isVisible(); }, 10)) << "the list of files did not open";
+                 EXPECT_EQ(1, files.count());
+                 if (files.count() == 1) EXPECT_EQ(QString::fromStdString(textName), files.item(0)->text());
+                 judge(d, "the header and footer form", {QString::fromStdString(textName)});
+                 ClickControl(d, "cmdCancel");
+             });
+             program.Command("mnuPageHeaderFile").trigger();
+             EXPECT_TRUE(dialogs.Done()) << dialogs.Pending();
+         }},
+        {"the image picker in a long folder",
+         [&] {
+             EndToEndDialogs dialogs;
+             dialogs.When("frmBoardConpanel", [&](QWidget& d) {
+                 ControlOf<FolderList>(d, "lboDir").SetFolder(longFolder);
+                 auto& files = ControlOf<QListWidget>(d, "lboFiles");
+                 EXPECT_TRUE(PumpUntil([&] { return files.count() == 1; }, 10)) << "the long image is not offered";
+                 judge(d, "the image picker", {QString::fromStdString(imageName)});
+                 DisplayUser::Activate(d.winId());
+                 ClickControl(d, "cmdCancel");
+             });
+             program.Command("mnuLayoutChessBoardImage").trigger();
+             EXPECT_TRUE(dialogs.Done()) << dialogs.Pending();
+         }},
+        {"a message box naming a long file",
+         [&] {
+             const std::string text = "Vantrel encountered a problem converting " + pgn + " to HTML.";
+             std::unique_ptr<QMessageBox> box = MakeMessageBox(text, MsgButtons::OK, MsgIcon::Critical,
+                                                               "Conversion Error", 1, &program.Window());
+             box->show();
+             judge(*box, "the message box", {QString::fromStdString(pgn)});
+             DisplayUser::Activate(box->winId());
+             QAbstractButton* ok = box->button(QMessageBox::Ok);
+             ASSERT_NE(ok, nullptr);
+             DisplayUser::Click(Middle(*ok));
+             EXPECT_TRUE(PumpUntil([&] { return !box->isVisible(); }, 10)) << "OK did not close the box";
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.road();
+    }
+
+    platform_->ExpectBox("Process and save " + htmlName.toStdString() + "?", MsgResult::No);
+    platform_->ExpectBox("Save normal style?", MsgResult::No);
+    EXPECT_TRUE(EndProgram());
+}
+
+INSTANTIATE_TEST_SUITE_P(FontScales, LongNamesFit, ::testing::Values(1.0, 1.5));
