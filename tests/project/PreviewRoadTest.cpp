@@ -421,12 +421,14 @@ TEST_F(PreviewRoadTest, APublishedPageTheUserMayNotWriteIsLeftAsItWas) {
         }
         ::chmod(page.c_str(), c.mode);
         p.ExpectBox(MsgResult::OK, "Error");
+        const size_t boxes = p.boxes.size();
         {
             HeldToPermissions asAnyUser;
             ShowInBrowser();
         }
         EXPECT_TRUE(bAbort);
         bAbort = false;
+        ASSERT_EQ(p.boxes.size(), boxes + 1);
         EXPECT_EQ(p.boxes.back().text,
                   "Cannot write " + page + ": " + std::strerror(EACCES) + "\r\nError in procedure ConvertPgn.");
         EXPECT_EQ(ReadBytes(page), earlier);

@@ -450,12 +450,13 @@ TEST_F(PgnEditorWindowTest, CtrlSLeavesAFileTheUserMayNotWriteAndKeepsTheEdit) {
         PressKey(focus, Qt::Key_End, Qt::ControlModifier);
         TypeKeys(focus, "z");
         p.ExpectBox(MsgResult::OK, "Error");
+        const size_t boxes = p.boxes.size();
         {
             HeldToPermissions asAnyUser;
             PressKey(focus, Qt::Key_S, Qt::ControlModifier);
         }
         Settle();
-        ASSERT_FALSE(p.boxes.empty());
+        ASSERT_EQ(p.boxes.size(), boxes + 1);
         EXPECT_EQ(p.boxes.back().text, "Cannot write " + shown + ": " + std::strerror(EACCES) +
                                            "\r\nUnexpected error in procedure SaveFile");
         EXPECT_TRUE(editor.Modified());

@@ -377,11 +377,12 @@ TEST_F(TemplateEditorTest, CtrlSLeavesATemplateTheUserMayNotWriteAndKeepsTheEdit
         editor.rtbText->moveCursor(QTextCursor::End);
         TypeKeys(editor.rtbText, "x");
         p.ExpectBox(MsgResult::OK, "Error");
+        const size_t boxes = p.boxes.size();
         {
             HeldToPermissions asAnyUser;
             PressKey(editor.rtbText, Qt::Key_S, Qt::ControlModifier);
         }
-        ASSERT_FALSE(p.boxes.empty());
+        ASSERT_EQ(p.boxes.size(), boxes + 1);
         EXPECT_EQ(p.boxes.back().text, "Cannot write " + path + ": " + std::strerror(EACCES) +
                                            "\r\nUnexpected error in procedure SaveFile");
         EXPECT_EQ(Text(editor), "<P>old</P>\nx");
