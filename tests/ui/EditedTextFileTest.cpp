@@ -392,6 +392,7 @@ TEST(EditedTextFile, RefusesAReadOnlyFileAndKeepsTheEdit) {
     area.ReplaceSelection(QStringLiteral("new "));
     p.ExpectBox(MsgResult::OK, "Error");
     EXPECT_FALSE(file.Save(path, area, SayYes));
+    ASSERT_EQ(p.boxes.size(), 1u);
     EXPECT_EQ(p.boxes.back().text,
               "Cannot write " + path + ": " + std::strerror(EACCES) + "\r\nUnexpected error in procedure SaveFile");
     EXPECT_EQ(ReadBytes(path), "old");
