@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <random>
 #include <sys/mman.h>
@@ -78,6 +79,15 @@ std::string LinkedFile(const std::string& path) {
         }
         file = std::move(target);
     }
+}
+
+// Whether a file that the user may not write is replaced: the user's own is
+// not, one the program keeps read-only itself is.
+enum class Whose { User, Program };
+
+std::function<void(const std::string&)>& TemporaryWatcher() {
+    static std::function<void(const std::string&)> watcher;
+    return watcher;
 }
 
 // What a save learns of the file it replaces.
@@ -156,15 +166,47 @@ bool PutInPlace(const std::string& temporary, const std::string& path, bool larg
     return std::rename(temporary.c_str(), path.c_str()) == 0;
 }
 
+// Why the user may not replace a file of theirs, or 0: it is read-only (no
+// owner write bit, which holds for every user, root too, as the read-only
+// attribute does), or the system would not let this process write it.
+int RefusalOf(const std::string& file, const ReplacedFile& replaced) {
+    if (!replaced.regular) return 0;
+    if ((replaced.mode & S_IWUSR) == 0) return EACCES;
+    if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) return errno;
+    return 0;
+}
+
+// The file a save of path writes and how the message names it.
+struct SavedFile {
+    std::string file, shown;
+};
+
+SavedFile SavedFileOf(const std::string& path) {
+    std::string file = LinkedFile(path);
+    std::string shown = file == path ? path : path + " (a link to " + file + ")";
+    return {std::move(file), std::move(shown)};
+}
+
+// Throws the message a save of a file of the user's gives when the user may
+// not write it.
+void RefuseProtected(const SavedFile& saved, const ReplacedFile& replaced) {
+    if (const int refusal = RefusalOf(saved.file, replaced); refusal != 0)
+        throw KdError(SystemError("Cannot write", saved.shown, refusal));
+}
+
 // Writes bytes to a new file beside the file at path (through its links) and
 // renames it over that file, so that it holds either its old content or the
 // whole new one. A new file is made with newMode less the user's umask.
-// A file with other names (hard links) parts from them: they keep the old bytes.
-void ReplaceWhole(const std::string& path, const std::string& bytes, bool readOnly, mode_t newMode = 0666) {
-    const std::string file = LinkedFile(path);
-    const std::string shown = file == path ? path : path + " (a link to " + file + ")";
+// A file with other names (hard links) parts from them: they keep the old
+// bytes. A file of the user's is replaced only when the user may write it.
+void ReplaceWhole(const std::string& path, const std::string& bytes, bool readOnly, Whose whose,
+                  mode_t newMode = 0666) {
+    const SavedFile saved = SavedFileOf(path);
+    const std::string& file = saved.file;
+    const std::string& shown = saved.shown;
     fs::path target(file);
     const ReplacedFile replaced = LookAtReplaced(file);
+    if (whose == Whose::User) RefuseProtected(saved, replaced);
     std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
     RemoveLeftoverTemporaries(folder, target.filename().string());
     std::string pattern = TemporaryPattern(folder, target.filename().string());
@@ -189,6 +231,7 @@ void ReplaceWhole(const std::string& path, const std::string& bytes, bool readOn
             left -= static_cast<size_t>(n);
         }
     }
+    if (failure == 0 && TemporaryWatcher()) TemporaryWatcher()(pattern);
     if (failure == 0 && ::fsync(fd) != 0) failure = errno;
     if (failure == 0) failure = TakeOverAccess(fd, replaced, readOnly);
     if (::close(fd) != 0 && failure == 0) failure = errno;
@@ -274,13 +317,20 @@ std::string ReadWholeFile(const std::string& path) {
 
 SaveResult SaveFile(const std::string& path, const std::string& text, bool readOnly, bool noQuestion,
                     const std::string& lineEnd) {
+    // What the program writes read-only it keeps so itself; anything else is the user's.
+    const Whose whose = readOnly ? Whose::Program : Whose::User;
     try {
         if (FileCheck(path) && !noQuestion) {
+            // A file the user may not write is refused before any question.
+            if (whose == Whose::User) {
+                const SavedFile saved = SavedFileOf(path);
+                RefuseProtected(saved, LookAtReplaced(saved.file));
+            }
             MsgResult answer = platform().MsgBox("Replace existing " + path + "?", MsgButtons::YesNo,
                                                  MsgIcon::None, "Replace?");
             if (answer != MsgResult::Yes) return SaveResult::Declined;
         }
-        ReplaceWhole(path, text + lineEnd, readOnly);
+        ReplaceWhole(path, text + lineEnd, readOnly, whose);
         return SaveResult::Written;
     } catch (const std::exception& e) {
         ReportError(e.what(), "Unexpected error in procedure SaveFile");
@@ -288,14 +338,33 @@ SaveResult SaveFile(const std::string& path, const std::string& text, bool readO
     }
 }
 
-SaveResult SaveFileBytes(const std::string& path, const std::string& bytes) {
+namespace {
+
+SaveResult SaveBytes(const std::string& path, const std::string& bytes, Whose whose) {
     try {
-        ReplaceWhole(path, bytes, false);
+        ReplaceWhole(path, bytes, false, whose);
         return SaveResult::Written;
     } catch (const std::exception& e) {
         ReportError(e.what(), "Unexpected error in procedure SaveFile");
         return SaveResult::Failed;
     }
+}
+
+void CopyWhole(const std::string& source, const std::string& destination, Whose whose) {
+    const std::string bytes = ReadWholeFile(source);
+    // A new copy is made as cp makes one: with the source's bits, less the umask.
+    struct stat st {};
+    ReplaceWhole(destination, bytes, false, whose, ::stat(source.c_str(), &st) == 0 ? st.st_mode : 0666);
+}
+
+}  // namespace
+
+SaveResult SaveFileBytes(const std::string& path, const std::string& bytes) {
+    return SaveBytes(path, bytes, Whose::User);
+}
+
+SaveResult SaveProgramFileBytes(const std::string& path, const std::string& bytes) {
+    return SaveBytes(path, bytes, Whose::Program);
 }
 
 bool LoadTextFile(const std::string& path, std::string& text) {
@@ -309,10 +378,11 @@ bool LoadTextFile(const std::string& path, std::string& text) {
 }
 
 void CopyFileWhole(const std::string& source, const std::string& destination) {
-    const std::string bytes = ReadWholeFile(source);
-    // A new copy is made as cp makes one: with the source's bits, less the umask.
-    struct stat st {};
-    ReplaceWhole(destination, bytes, false, ::stat(source.c_str(), &st) == 0 ? st.st_mode : 0666);
+    CopyWhole(source, destination, Whose::User);
+}
+
+void CopyProgramFileWhole(const std::string& source, const std::string& destination) {
+    CopyWhole(source, destination, Whose::Program);
 }
 
 SaveResult CopyFile(const std::string& source, const std::string& destination) {
@@ -324,6 +394,10 @@ SaveResult CopyFile(const std::string& source, const std::string& destination) {
                           MsgIcon::Critical, "Error Copying File");
         return SaveResult::Failed;
     }
+}
+
+void WatchTemporaries(std::function<void(const std::string& temporary)> watcher) {
+    TemporaryWatcher() = std::move(watcher);
 }
 
 std::string FreeBackupPath(const std::string& name) {

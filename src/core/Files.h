@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // Whole text files and the existence tests on files and folders. Paths are
@@ -15,6 +16,10 @@ enum class SaveResult { Written, Declined, Failed };
 // same file left when it was cut short are removed first (those found when
 // the run first saved into the folder). Asks "Replace?" before replacing an
 // existing file unless noQuestion; makes the file read-only afterwards when readOnly.
+// A file written read-only is one the program keeps so itself, and is
+// replaced whatever its bits. Any other file is the user's: one the user may
+// not write (no owner write bit, whoever the user is, or not writable by this
+// process) is not replaced, and the failure box, not the question, says so.
 // The written file keeps the owner, group and permission bits of the file it
 // replaces (a new file: 0666 less the umask); only its write bits change,
 // all taken away when readOnly, the owner's given back otherwise. A path
@@ -22,10 +27,13 @@ enum class SaveResult { Written, Declined, Failed };
 // written, and the temporary file lies beside that.
 SaveResult SaveFile(const std::string& path, const std::string& text, bool readOnly, bool noQuestion,
                     const std::string& lineEnd = "\r\n");
-// Writes bytes exactly as given (no CR LF added) in the same safe way, over a
-// read-only file too, and leaves the file writable; no question. A failure is
-// reported as SaveFile reports it.
+// Writes bytes exactly as given (no CR LF added) to a file of the user's in
+// the same safe way, and leaves the file writable; no question. A failure, a
+// file the user may not write among them, is reported as SaveFile reports it.
 SaveResult SaveFileBytes(const std::string& path, const std::string& bytes);
+// SaveFileBytes for a file the program keeps read-only itself (a style's
+// files and their backups): replaced over a read-only file too.
+SaveResult SaveProgramFileBytes(const std::string& path, const std::string& bytes);
 
 // Puts the whole content of the file into text; false (after a message) when
 // it could not be read, text then keeps what it held.
@@ -36,11 +44,20 @@ std::string ReadWholeFile(const std::string& path);
 // Copies source over destination in the same safe way as SaveFile: the
 // destination holds its old content or the whole copy, which is writable
 // whatever the source was. An existing destination keeps its bits; a new one
-// takes the source's, less the umask, as a copy with cp does. Throws KdError
-// naming the file and the reason.
+// takes the source's, less the umask, as a copy with cp does. A destination
+// the user may not write is not replaced. Throws KdError naming the file and
+// the reason.
 void CopyFileWhole(const std::string& source, const std::string& destination);
+// CopyFileWhole over a file the program keeps read-only itself, which is
+// replaced whatever its bits.
+void CopyProgramFileWhole(const std::string& source, const std::string& destination);
 // CopyFileWhole that reports a failure in a box ("Error Copying File"). Never Declined.
 SaveResult CopyFile(const std::string& source, const std::string& destination);
+
+// Tells watcher the path of each save's temporary file once its bytes are
+// written, before it takes its final bits and its place; for tests that
+// look at the temporary. An empty watcher ends the watching.
+void WatchTemporaries(std::function<void(const std::string& temporary)> watcher);
 
 // A path in the application's Backup folder that no file holds yet: name,
 // or "2-" + name and so on, so that backups of files sharing a name stay apart.

@@ -4,10 +4,13 @@
 #include <string>
 
 // The hidden temporary files of the safe save: a file is written whole under
-// "." + its name + ".kordane-tmp-" + six letters or digits beside itself and
-// then renamed over itself. A save cut short by a crash or a kill leaves that
-// file behind. The mark in the middle tells them from the user's own hidden
-// files, such as ".games.htm.backup" or ".normal.css.before".
+// "." + its stem + ".kordane-tmp-" + six letters or digits beside itself and
+// then renamed over itself. The stem is the file's name, or for a name too
+// long to take the 20 more characters in its folder, as much of the name as
+// fits, "~" and 16 hex digits of a hash of the whole name. A save cut short by
+// a crash or a kill leaves that file behind. The mark in the middle tells them
+// from the user's own hidden files, such as ".games.htm.backup" or
+// ".normal.css.before".
 
 // The mkstemp pattern of a save of name into folder.
 std::string TemporaryPattern(const std::string& folder, const std::string& name);

@@ -20,7 +20,7 @@ bool IsReadOnly(const std::string& path) {
 
 // Written whole or not at all, so that a backup is never a cut-short copy.
 bool CopyToBackup(const std::string& path, const std::string& backup) {
-    if (SaveFileBytes(backup, ReadWholeFile(path)) != SaveResult::Written) return false;
+    if (SaveProgramFileBytes(backup, ReadWholeFile(path)) != SaveResult::Written) return false;
     SetReadOnly(backup, IsReadOnly(path));
     return true;
 }
@@ -36,7 +36,7 @@ void RemoveBackup(const std::string& backup) {
 // missing, and keeping the bits and owner of the file it replaces. A backup
 // that cannot be removed goes with the others at the program's end.
 void MoveBack(const std::string& backup, const std::string& path) {
-    CopyFileWhole(backup, path);
+    CopyProgramFileWhole(backup, path);
     RemoveBackup(backup);
 }
 

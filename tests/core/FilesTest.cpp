@@ -58,12 +58,13 @@ TEST(SaveFile, WritesTheTextAndOneLineEndWithoutAskingForANewFile) {
     EXPECT_TRUE(p.boxes.empty());
 }
 
-TEST(SaveFile, ReplacesAReadOnlyFileAndAsksFirstUnlessToldNotTo) {
+// A file of the user's is replaced after the question unless told not to ask;
+// a file the program keeps read-only is replaced whatever its bits.
+TEST(SaveFile, AsksBeforeReplacingAndReplacesTheFilesItKeepsReadOnly) {
     ScriptedPlatform p;
     TempDir dir;
     std::string path = dir / "style.ini";
     WriteBytes(path, "old");
-    MakeReadOnly(path);
 
     p.ExpectBox(MsgResult::No, "Replace?");
     EXPECT_EQ(SaveFile(path, "new", false, false), SaveResult::Declined);
@@ -82,7 +83,11 @@ TEST(SaveFile, ReplacesAReadOnlyFileAndAsksFirstUnlessToldNotTo) {
     EXPECT_EQ(SaveFile(path, "newer", true, true), SaveResult::Written);
     EXPECT_EQ(ReadBytes(path), "newer\r\n");
     EXPECT_FALSE(OwnerMayWrite(path));
-    EXPECT_EQ(p.boxes.size(), 2u);
+    p.ExpectBox(MsgResult::Yes, "Replace?");
+    EXPECT_EQ(SaveFile(path, "newest", true, false), SaveResult::Written);
+    EXPECT_EQ(ReadBytes(path), "newest\r\n");
+    EXPECT_FALSE(OwnerMayWrite(path));
+    EXPECT_EQ(p.boxes.size(), 3u);
     EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"style.ini"});
 }
 
@@ -309,7 +314,7 @@ Stat StatOf(const std::string& path) {
 // and the link stays a link.
 TEST(SaveFile, KeepsTheBitsAndOwnerOfTheFileItReplacesAndWritesThroughLinks) {
     ScriptedPlatform p;
-    enum class Routine { Save, SaveReadOnly, Bytes, Copy };
+    enum class Routine { Save, SaveReadOnly, Bytes, ProgramBytes, Copy };
     enum class Link { None, Relative, Absolute, Chain, Dangling };
     const size_t small = 300, large = size_t(9) << 20;
     const struct {
@@ -335,7 +340,7 @@ TEST(SaveFile, KeepsTheBitsAndOwnerOfTheFileItReplacesAndWritesThroughLinks) {
         {"small new read-only under umask 027", Routine::SaveReadOnly, small, -1, 027, Link::None, "440"},
         {"small 640 made read-only", Routine::SaveReadOnly, small, 0640, 022, Link::None, "440"},
         {"large 600 made read-only", Routine::SaveReadOnly, large, 0600, 022, Link::None, "400"},
-        {"small read-only 440 made writable", Routine::Save, small, 0440, 077, Link::None, "640"},
+        {"small read-only 440 made writable", Routine::ProgramBytes, small, 0440, 077, Link::None, "640"},
         {"small 600 through a relative link", Routine::Bytes, small, 0600, 022, Link::Relative, "600"},
         {"large 640 through an absolute link", Routine::Bytes, large, 0640, 022, Link::Absolute, "640"},
         {"small 755 through two links", Routine::Save, small, 0755, 022, Link::Chain, "755"},
@@ -384,6 +389,7 @@ TEST(SaveFile, KeepsTheBitsAndOwnerOfTheFileItReplacesAndWritesThroughLinks) {
             case Routine::Save: result = SaveFile(path, text, false, true); break;
             case Routine::SaveReadOnly: result = SaveFile(path, text, true, true); break;
             case Routine::Bytes: result = SaveFileBytes(path, text + "\r\n"); break;
+            case Routine::ProgramBytes: result = SaveProgramFileBytes(path, text + "\r\n"); break;
             case Routine::Copy: result = CopyFile(dir / "source.pgn", path); break;
             }
         }
@@ -493,7 +499,6 @@ TEST(CopyFile, GivesAWritableCopyAndKeepsTheDestinationWhenTheSourceIsMissing) {
     WriteBytes(source, "BODY {}\r\n");
     MakeReadOnly(source);
     WriteBytes(destination, "old");
-    MakeReadOnly(destination);
 
     EXPECT_EQ(CopyFile(source, destination), SaveResult::Written);
     EXPECT_EQ(ReadBytes(destination), "BODY {}\r\n");

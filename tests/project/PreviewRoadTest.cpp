@@ -1,5 +1,6 @@
 #include "ProjectFixture.h"
 #include "FileSizeLimit.h"
+#include "HeldToPermissions.h"
 #include "Standin.h"
 
 #include "core/SharedState.h"
@@ -17,6 +18,7 @@
 #include <optional>
 #include <map>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -378,6 +380,66 @@ TEST_F(PreviewRoadTest, FileThatCannotBeWrittenWholeLeavesThePublishedOne) {
         EXPECT_TRUE(sheet.Changed()) << "the sheet is written by the next preview";
         EXPECT_EQ(d.previewShown, 1);
     }
+}
+
+// A PGN file whose name is as long as the file system allows: the run's page
+// and script, whose names are as long, are collected into the HTML folder.
+TEST_F(PreviewRoadTest, PagesWithTheLongestNameAllowedAreCollected) {
+    AddStyle("club", {"htmltype = normal", "jsfile = on"});
+    const std::string stem(251, 'L');
+    WritePgn(stem + ".pgn", 2);
+    Create("club", {stem + ".pgn"});
+    ShowInBrowser();
+    EXPECT_FALSE(bAbort);
+    EXPECT_EQ(HtmlFiles(), (Strings{stem + ".htm", stem + ".js", "club.css"}));
+    EXPECT_EQ(sPreviewUrl, Html(stem + ".htm"));
+    EXPECT_TRUE(p.boxes.empty());
+}
+
+// Held to the permission bits as an ordinary user is: a published page that
+// the user protected, or another user's, is not replaced by the run's new
+// page; the box names it and says why, and it stays as it was.
+TEST_F(PreviewRoadTest, APublishedPageTheUserMayNotWriteIsLeftAsItWas) {
+    const bool root = ::geteuid() == 0;
+    AddStyle("club", {"htmltype = normal"});
+    WritePgn("games.pgn", 2);
+    Create("club", {"games.pgn"});
+    ShowInBrowser();
+    ASSERT_FALSE(bAbort);
+    WritePgn("games.pgn", 3);
+    const std::string page = Html("games.htm"), earlier = ReadBytes(page);
+    const struct {
+        const char* what;
+        mode_t mode;
+        bool othersFile;
+    } cases[] = {{"read-only 444", 0444, false}, {"another user's 644", 0644, true}};
+    for (const auto& c : cases) {
+        if (c.othersFile && !root) continue;   // only root can make one
+        SCOPED_TRACE(c.what);
+        if (c.othersFile) {
+            ASSERT_EQ(::chown(page.c_str(), 4321, 4321), 0);
+        }
+        ::chmod(page.c_str(), c.mode);
+        p.ExpectBox(MsgResult::OK, "Error");
+        const size_t boxes = p.boxes.size();
+        {
+            HeldToPermissions asAnyUser;
+            ShowInBrowser();
+        }
+        EXPECT_TRUE(bAbort);
+        bAbort = false;
+        ASSERT_EQ(p.boxes.size(), boxes + 1);
+        EXPECT_EQ(p.boxes.back().text,
+                  "Cannot write " + page + ": " + std::strerror(EACCES) + "\r\nError in procedure ConvertPgn.");
+        EXPECT_EQ(ReadBytes(page), earlier);
+        struct stat st {};
+        ASSERT_EQ(::stat(page.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.mode);
+        EXPECT_EQ(st.st_uid, c.othersFile ? uid_t(4321) : ::geteuid());
+        ASSERT_EQ(::chown(page.c_str(), ::geteuid(), ::getegid()), 0);
+        ::chmod(page.c_str(), 0644);
+    }
+    EXPECT_NE(ReadBytes(Pgn("games.htm")), earlier) << "the run made a new page";
 }
 
 // However a run ends without making its first page (a crash, a failure

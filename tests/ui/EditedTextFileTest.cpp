@@ -10,6 +10,8 @@
 #include <QStringDecoder>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <vector>
@@ -370,18 +372,36 @@ TEST(EditedTextFile, ReadsUtf8AsQtDoes) {
     }
 }
 
-TEST(EditedTextFile, SavesOverAReadOnlyFileAndLeavesItWritable) {
+// A file the user made read-only is not written over: the save says so and
+// keeps the edit, which the next save writes once the file may be written. A
+// save with nothing changed writes nothing and leaves the file read-only.
+TEST(EditedTextFile, RefusesAReadOnlyFileAndKeepsTheEdit) {
     ScriptedPlatform p;
     TempDir dir;
     const std::string path = dir / "t.htm";
     WriteBytes(path, "old");
-    fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    fs::perm_options::remove);
+    const auto writeBits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    fs::permissions(path, writeBits, fs::perm_options::remove);
     EditedTextFile file;
     ASSERT_TRUE(file.Load(path));
-    EXPECT_EQ(SavedThroughTheTextArea(file, path, Edit{0, 3, "new"}), "new");
-    EXPECT_TRUE(OwnerMayWrite(path));
+    PlainTextArea area;
+    file.Show(area);
+    EXPECT_TRUE(file.Save(path, area, SayYes));
+    EXPECT_TRUE(p.boxes.empty());
+
+    area.ReplaceSelection(QStringLiteral("new "));
+    p.ExpectBox(MsgResult::OK, "Error");
+    EXPECT_FALSE(file.Save(path, area, SayYes));
+    ASSERT_EQ(p.boxes.size(), 1u);
+    EXPECT_EQ(p.boxes.back().text,
+              "Cannot write " + path + ": " + std::strerror(EACCES) + "\r\nUnexpected error in procedure SaveFile");
+    EXPECT_EQ(ReadBytes(path), "old");
+    EXPECT_FALSE(OwnerMayWrite(path));
     EXPECT_EQ(fs::directory_iterator(dir.Path())->path().filename(), "t.htm");
+
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_TRUE(file.Save(path, area, SayYes));
+    EXPECT_EQ(ReadBytes(path), "new old");
 }
 
 TEST(EditedTextFile, AFailedReadOrWriteIsReportedAndKeepsTheText) {

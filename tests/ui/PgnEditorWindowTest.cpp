@@ -1,5 +1,6 @@
 #include "PgnEditorFixture.h"
 
+#include "HeldToPermissions.h"
 #include "KeyboardInput.h"
 #include "common/PlainTextArea.h"
 #include "main/MainDialogs.h"
@@ -19,9 +20,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -364,7 +369,7 @@ TEST_F(PgnEditorWindowTest, AfterEachSaveTheIndexAndPlayersAreThoseOfAFreshRead)
 
 // File > Save, chosen with the keys after a letter typed, keeps what the
 // PGN file was: its permission bits, so a private file stays private, small
-// or large; a read-only file becomes writable by its owner alone. Through a
+// or large. Through a
 // link the file it leads to is written and the link stays; a second Save
 // with nothing changed sees through the link that the file is as saved and
 // writes nothing.
@@ -387,10 +392,8 @@ TEST_F(PgnEditorWindowTest, FileSaveKeepsTheFilesPermissionsAndWritesThroughALin
         {"large 640", true, 0640, Link::None, "640"},
         {"small 755", false, 0755, Link::None, "755"},
         {"small 644", false, 0644, Link::None, "644"},
-        {"small read-only 440", false, 0440, Link::None, "640"},
         {"small 600 through a relative link", false, 0600, Link::Relative, "600"},
         {"large 640 through an absolute link", true, 0640, Link::Absolute, "640"},
-        {"small read-only 444 through a relative link", false, 0444, Link::Relative, "644"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -436,6 +439,64 @@ TEST_F(PgnEditorWindowTest, FileSaveKeepsTheFilesPermissionsAndWritesThroughALin
         PressKey(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
         EXPECT_TRUE(SameVersion(StampOf(real), saved)) << "saved again with nothing changed";
         EXPECT_EQ(SourceOf(page, 1).EventList(), TagValues{"Club"});
+    }
+}
+
+// Held to the permission bits as an ordinary user is: a PGN file that the
+// user may not write (read-only, also through a link, or another user's) is
+// not written by Ctrl+S after a letter typed. The box names the file and says
+// why, the file keeps its bytes, bits and owner, and the editor keeps the edit.
+TEST_F(PgnEditorWindowTest, CtrlSLeavesAFileTheUserMayNotWriteAndKeepsTheEdit) {
+    const bool root = ::geteuid() == 0;
+    const struct {
+        const char* what;
+        mode_t mode;
+        bool link, othersFile;
+    } cases[] = {
+        {"read-only 444", 0444, false, false},
+        {"read-only 440 through a link", 0440, true, false},
+        {"another user's 644", 0644, false, true},
+    };
+    for (const auto& c : cases) {
+        if (c.othersFile && !root) continue;   // only root can make one
+        SCOPED_TRACE(c.what);
+        WebPage& page = AddProject("normal", {{"club.pgn", kSecondSource}});
+        const fs::path path = SourceOf(page, 1).FilePath();
+        fs::path real = path;
+        std::string shown = path.string();
+        if (c.link) {
+            real = path.parent_path() / "real.pgn";
+            fs::rename(path, real);
+            fs::create_symlink("real.pgn", path);
+            shown += " (a link to " + real.string() + ")";
+        }
+        if (c.othersFile) {
+            ASSERT_EQ(::chown(real.c_str(), 4321, 4321), 0);
+        }
+        fs::permissions(real, fs::perms(c.mode), fs::perm_options::replace);
+
+        frmPgnEdit& editor = OpenEditor();
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_EQ(focus, editor.rtbText);
+        PressKey(focus, Qt::Key_End, Qt::ControlModifier);
+        TypeKeys(focus, "z");
+        p.ExpectBox(MsgResult::OK, "Error");
+        const size_t boxes = p.boxes.size();
+        {
+            HeldToPermissions asAnyUser;
+            PressKey(focus, Qt::Key_S, Qt::ControlModifier);
+        }
+        Settle();
+        ASSERT_EQ(p.boxes.size(), boxes + 1);
+        EXPECT_EQ(p.boxes.back().text, "Cannot write " + shown + ": " + std::strerror(EACCES) +
+                                           "\r\nUnexpected error in procedure SaveFile");
+        EXPECT_TRUE(editor.Modified());
+        EXPECT_EQ(Text(editor), kSecondSource + "z");
+        EXPECT_EQ(ReadBytes(real), kSecondSource);
+        EXPECT_EQ(fs::status(real).permissions(), fs::perms(c.mode));
+        struct stat st {};
+        ASSERT_EQ(::stat(real.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, c.othersFile ? uid_t(4321) : ::geteuid());
     }
 }
 

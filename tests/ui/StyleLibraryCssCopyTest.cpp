@@ -28,7 +28,8 @@ protected:
         layout.CrossStyle()->Item(".crow").SetColor("blue");   // edited since it was read
         pageFile = app / "web/css/c1.css";
         WriteBytes(pageFile, "old page copy");
-        fs::permissions(pageFile, fs::perms::owner_read, fs::perm_options::replace);
+        // A private copy: the page's copy and the library's keep the owner's bits.
+        fs::permissions(pageFile, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
         sDialogMode = "Crosstable";
     }
 

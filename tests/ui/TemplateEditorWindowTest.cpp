@@ -13,10 +13,14 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QtCore/qtestsupport_core.h>
+#include "HeldToPermissions.h"
 #include "KeyboardInput.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -60,15 +64,21 @@ TEST_F(TemplateEditorTest, SaveWritesExactlyTheTextAndAnUneditedSaveKeepsTheByte
         lal = lActivePage = i;
         frmHtmText& editor = OpenEditor();
         Magazine& mag = cWebPages->Item(i).Magazine();
-        if (i == 4) fs::permissions(mag.HtmlTemplate(), fs::perms::owner_write | fs::perms::group_write |
-                                                            fs::perms::others_write, fs::perm_options::remove);
+        // The user's read-only template is not written, edited or not.
+        const bool readOnly = i == 4;
+        if (readOnly) {
+            fs::permissions(mag.HtmlTemplate(), fs::perms::owner_write | fs::perms::group_write |
+                                                    fs::perms::others_write, fs::perm_options::remove);
+            p.ExpectBox(MsgResult::OK, "Error");
+        }
         editor.mnuFilesSave_Click();
         EXPECT_EQ(ReadBytes(mag.HtmlTemplate()), files[i - 1]) << i;
-        EXPECT_TRUE(mag.HtmSaved());
-        EXPECT_TRUE(OwnerMayWrite(mag.HtmlTemplate())) << i;
+        EXPECT_EQ(mag.HtmSaved(), !readOnly) << i;
+        EXPECT_EQ(OwnerMayWrite(mag.HtmlTemplate()), !readOnly) << i;
     }
     // Typed text goes back in the file's own encoding and line ends.
     lal = lActivePage = 4;
+    fs::permissions(cWebPages->Item(4).Magazine().HtmlTemplate(), fs::perms::owner_write, fs::perm_options::add);
     frmHtmText& editor = *dynamic_cast<frmHtmText*>(oHtmTextForm);
     Activate(editor);
     editor.rtbText->moveCursor(QTextCursor::End);
@@ -339,6 +349,51 @@ TEST_F(TemplateEditorTest, AFailedSaveLeavesTheTemplateChanged) {
     editor.mnuFilesSave_Click();
     EXPECT_TRUE(page.Magazine().HtmChanged());
     EXPECT_FALSE(page.Magazine().HtmSaved());
+}
+
+// Held to the permission bits as an ordinary user is: a template that the
+// user may not write (read-only, or another user's) is not written by Ctrl+S
+// after a letter typed; the box names it and says why, the file keeps its
+// bytes, bits and owner, and the editor keeps the edit.
+TEST_F(TemplateEditorTest, CtrlSLeavesATemplateTheUserMayNotWriteAndKeepsTheEdit) {
+    const bool root = ::geteuid() == 0;
+    const struct {
+        const char* what;
+        mode_t mode;
+        bool othersFile;
+    } cases[] = {{"read-only 444", 0444, false}, {"another user's 644", 0644, true}};
+    for (const auto& c : cases) {
+        if (c.othersFile && !root) continue;   // only root can make one
+        SCOPED_TRACE(c.what);
+        WebPage& page = AddMagazine("t.htm", "<P>old</P>\r\n");
+        Magazine& mag = page.Magazine();
+        const std::string path = mag.HtmlTemplate();
+        if (c.othersFile) {
+            ASSERT_EQ(::chown(path.c_str(), 4321, 4321), 0);
+        }
+        fs::permissions(path, fs::perms(c.mode), fs::perm_options::replace);
+        frmHtmText& editor = OpenEditor();
+        Activate(editor);
+        editor.rtbText->moveCursor(QTextCursor::End);
+        TypeKeys(editor.rtbText, "x");
+        p.ExpectBox(MsgResult::OK, "Error");
+        const size_t boxes = p.boxes.size();
+        {
+            HeldToPermissions asAnyUser;
+            PressKey(editor.rtbText, Qt::Key_S, Qt::ControlModifier);
+        }
+        ASSERT_EQ(p.boxes.size(), boxes + 1);
+        EXPECT_EQ(p.boxes.back().text, "Cannot write " + path + ": " + std::strerror(EACCES) +
+                                           "\r\nUnexpected error in procedure SaveFile");
+        EXPECT_EQ(Text(editor), "<P>old</P>\nx");
+        EXPECT_TRUE(mag.HtmChanged());
+        EXPECT_FALSE(mag.HtmSaved());
+        EXPECT_EQ(ReadBytes(path), "<P>old</P>\r\n");
+        EXPECT_EQ(fs::status(path).permissions(), fs::perms(c.mode));
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, c.othersFile ? uid_t(4321) : ::geteuid());
+    }
 }
 
 TEST_F(TemplateEditorTest, RevertReadsTheFileRestoreCopiesTheBackupAndAFailureKeepsTheText) {

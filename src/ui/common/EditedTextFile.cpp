@@ -33,9 +33,9 @@ void EditedTextFile::Show(PlainTextArea& area) const {
 }
 
 bool EditedTextFile::StillSaved(const std::string& path, const std::vector<EditedBytes::Change>& changes) {
-    // A save also leaves the file writable.
+    // A file the user protected since stays so: nothing needs writing.
     const FileStamp now = StampOf(path);
-    if (!changes.empty() || !SameVersion(stamp_, now) || !now.OwnerMayWrite()) return false;
+    if (!changes.empty() || !SameVersion(stamp_, now)) return false;
     rewritten_ = EditedBytes::Rewritten{0, 0, 0};
     return true;
 }

@@ -79,7 +79,7 @@ bool Holds(const std::string& path, const std::string& bytes) {
 // Writes back what the save replaced; a file the save did not reach is left alone.
 void PutBack(const std::vector<ReplacedFile>& files) {
     for (const ReplacedFile& file : files) {
-        if (!Holds(file.path, file.bytes) && SaveFileBytes(file.path, file.bytes) != SaveResult::Written)
+        if (!Holds(file.path, file.bytes) && SaveProgramFileBytes(file.path, file.bytes) != SaveResult::Written)
             continue;
         std::error_code ignored;
         std::filesystem::permissions(file.path, file.perms, ignored);
