@@ -142,43 +142,88 @@ std::vector<std::string_view> SplitOutside(std::string_view text, char separator
     return pieces;
 }
 
-std::vector<std::string_view> SplitDeclarations(std::string_view body) {
-    struct Group {
-        char closer;
-        size_t id;
-    };
-    std::vector<Group> open;
-    std::vector<bool> closed;                        // by group id
-    std::vector<std::pair<size_t, size_t>> semicolons;   // position, innermost group id + 1 (0: none)
-    int braces = 0;
-    for (size_t pos = 0; pos < body.size();) {
-        const Unit unit = UnitAt(body, pos);
-        if (unit.kind == UnitKind::Char) {
-            const char c = body[pos];
-            if (c == '{') {
-                ++braces;
-            } else if (c == '}') {
-                if (braces > 0) --braces;
-            } else if (c == '(' || c == '[') {
-                open.push_back({c == '(' ? ')' : ']', closed.size()});
-                closed.push_back(false);
-            } else if (c == ')' || c == ']') {
-                if (!open.empty() && open.back().closer == c) {
-                    closed[open.back().id] = true;
-                    open.pop_back();
-                }
-            } else if (c == ';' && braces == 0) {
-                semicolons.emplace_back(pos, open.empty() ? 0 : open.back().id + 1);
-            }
+namespace {
+
+// Whether each "(" and "[" of text closes, in the order they open.
+std::vector<bool> GroupsThatClose(std::string_view text) {
+    std::vector<bool> closes;
+    std::vector<std::pair<char, size_t>> open;   // closer, group
+    for (size_t pos = 0; pos < text.size();) {
+        const Unit unit = UnitAt(text, pos);
+        const char c = text[pos];
+        if (unit.kind == UnitKind::Char && (c == '(' || c == '[')) {
+            open.emplace_back(c == '(' ? ')' : ']', closes.size());
+            closes.push_back(false);
+        } else if (unit.kind == UnitKind::Char && !open.empty() && c == open.back().first) {
+            closes[open.back().second] = true;
+            open.pop_back();
         }
         pos = unit.end;
     }
+    return closes;
+}
+
+// The item begins as a custom property's declaration ("--name:"), whose
+// value may hold blocks and runs to its ";".
+bool BeginsCustomDeclaration(std::string_view item) {
+    size_t pos = 0;
+    const auto skipBlanks = [&] {
+        while (pos < item.size()) {
+            const Unit unit = UnitAt(item, pos);
+            const bool comment = unit.kind == UnitKind::Comment || unit.kind == UnitKind::UnclosedComment;
+            if (!comment && !(unit.kind == UnitKind::Char && IsBlank(item[pos]))) return;
+            pos = unit.end;
+        }
+    };
+    skipBlanks();
+    if (item.substr(pos, 2) != "--") return false;
+    pos += 2;
+    while (pos < item.size()) {
+        const Unit unit = UnitAt(item, pos);
+        if (unit.kind != UnitKind::Escape && !(unit.kind == UnitKind::Char && IsNameChar(item[pos]))) break;
+        pos = unit.end;
+    }
+    skipBlanks();
+    return pos < item.size() && item[pos] == ':';
+}
+
+}  // namespace
+
+std::vector<std::string_view> SplitDeclarations(std::string_view body) {
+    const std::vector<bool> closes = GroupsThatClose(body);
+    std::vector<std::pair<char, size_t>> open;   // closer, group
+    size_t groups = 0;
+    // Inside a group that closes further on, ";" and "{" belong to a value.
+    const auto inClosingGroup = [&] { return !open.empty() && closes[open.back().second]; };
     std::vector<std::string_view> pieces;
     size_t start = 0;
-    for (const auto& [at, group] : semicolons) {
-        if (group != 0 && closed[group - 1]) continue;
-        pieces.push_back(body.substr(start, at - start));
-        start = at + 1;
+    int braces = 0;
+    bool nestedBlock = false;   // the item is a nested rule or at-rule, ended by its block's "}"
+    size_t customFrom = npos;   // the item that begins a custom property's declaration
+    for (size_t pos = 0; pos < body.size();) {
+        const Unit unit = UnitAt(body, pos);
+        const char c = body[pos];
+        if (unit.kind != UnitKind::Char) {
+        } else if (c == '(' || c == '[') {
+            open.emplace_back(c == '(' ? ')' : ']', groups++);
+        } else if (!open.empty() && c == open.back().first) {
+            open.pop_back();
+        } else if (c == '{') {
+            if (braces++ == 0 && !inClosingGroup() && customFrom != start) {
+                if (BeginsCustomDeclaration(body.substr(start, pos - start))) customFrom = start;
+                else nestedBlock = true;
+            }
+        } else if (c == '}' && braces > 0) {
+            if (--braces == 0 && nestedBlock) {
+                pieces.push_back(body.substr(start, pos + 1 - start));
+                start = pos + 1;
+                nestedBlock = false;
+            }
+        } else if (c == ';' && braces == 0 && !inClosingGroup()) {
+            pieces.push_back(body.substr(start, pos - start));
+            start = pos + 1;
+        }
+        pos = unit.end;
     }
     pieces.push_back(body.substr(start));
     return pieces;
