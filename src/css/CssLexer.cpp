@@ -144,24 +144,43 @@ std::vector<std::string_view> SplitOutside(std::string_view text, char separator
 
 namespace {
 
-// Whether each "(" and "[" of text closes, in the order they open.
-std::vector<bool> GroupsThatClose(std::string_view text) {
-    std::vector<bool> closes;
-    std::vector<std::pair<char, size_t>> open;   // closer, group
-    for (size_t pos = 0; pos < text.size();) {
-        const Unit unit = UnitAt(text, pos);
-        const char c = text[pos];
-        if (unit.kind == UnitKind::Char && (c == '(' || c == '[')) {
-            open.emplace_back(c == '(' ? ')' : ']', closes.size());
-            closes.push_back(false);
-        } else if (unit.kind == UnitKind::Char && !open.empty() && c == open.back().first) {
-            closes[open.back().second] = true;
-            open.pop_back();
+// The "(" and "[" groups of a rule's body, followed through its braces: a
+// group belongs to the block it opens in, so a ")" or "]" closes only a group
+// of its own block, and a "}" ends the groups that its block left open.
+class BodyGroups {
+public:
+    // The next plain character of the body.
+    void Take(char c) {
+        if (c == '(' || c == '[') {
+            open_.push_back({c == '(' ? ')' : ']', closes_.size(), braces_});
+            closes_.push_back(false);
+        } else if (!open_.empty() && open_.back().braces == braces_ && c == open_.back().closer) {
+            closes_[open_.back().id] = true;
+            open_.pop_back();
+        } else if (c == '{') {
+            ++braces_;
+        } else if (c == '}' && braces_ > 0) {
+            while (!open_.empty() && open_.back().braces == braces_) open_.pop_back();
+            --braces_;
         }
-        pos = unit.end;
     }
-    return closes;
-}
+    int Braces() const { return braces_; }
+    // The innermost group open here closes further on, as the walk through
+    // the whole body found.
+    bool InClosingGroup(const BodyGroups& whole) const {
+        return !open_.empty() && whole.closes_[open_.back().id];
+    }
+
+private:
+    struct Open {
+        char closer;
+        size_t id;
+        int braces;
+    };
+    std::vector<Open> open_;
+    std::vector<bool> closes_;   // by group, in the order they open
+    int braces_ = 0;
+};
 
 // The item begins as a custom property's declaration ("--name:"), whose
 // value may hold blocks and runs to its ";".
@@ -190,38 +209,35 @@ bool BeginsCustomDeclaration(std::string_view item) {
 }  // namespace
 
 std::vector<std::string_view> SplitDeclarations(std::string_view body) {
-    const std::vector<bool> closes = GroupsThatClose(body);
-    std::vector<std::pair<char, size_t>> open;   // closer, group
-    size_t groups = 0;
+    BodyGroups whole;
+    for (size_t pos = 0; pos < body.size();) {
+        const Unit unit = UnitAt(body, pos);
+        if (unit.kind == UnitKind::Char) whole.Take(body[pos]);
+        pos = unit.end;
+    }
     // Inside a group that closes further on, ";" and "{" belong to a value.
-    const auto inClosingGroup = [&] { return !open.empty() && closes[open.back().second]; };
+    BodyGroups groups;
     std::vector<std::string_view> pieces;
     size_t start = 0;
-    int braces = 0;
     bool nestedBlock = false;   // the item is a nested rule or at-rule, ended by its block's "}"
     size_t customFrom = npos;   // the item that begins a custom property's declaration
     for (size_t pos = 0; pos < body.size();) {
         const Unit unit = UnitAt(body, pos);
         const char c = body[pos];
-        if (unit.kind != UnitKind::Char) {
-        } else if (c == '(' || c == '[') {
-            open.emplace_back(c == '(' ? ')' : ']', groups++);
-        } else if (!open.empty() && c == open.back().first) {
-            open.pop_back();
-        } else if (c == '{') {
-            if (braces++ == 0 && !inClosingGroup() && customFrom != start) {
+        if (unit.kind == UnitKind::Char) {
+            const bool outside = groups.Braces() == 0 && !groups.InClosingGroup(whole);
+            if (c == '{' && outside && customFrom != start) {
                 if (BeginsCustomDeclaration(body.substr(start, pos - start))) customFrom = start;
                 else nestedBlock = true;
-            }
-        } else if (c == '}' && braces > 0) {
-            if (--braces == 0 && nestedBlock) {
+            } else if (c == '}' && nestedBlock && groups.Braces() == 1) {
                 pieces.push_back(body.substr(start, pos + 1 - start));
                 start = pos + 1;
                 nestedBlock = false;
+            } else if (c == ';' && outside) {
+                pieces.push_back(body.substr(start, pos - start));
+                start = pos + 1;
             }
-        } else if (c == ';' && braces == 0 && !inClosingGroup()) {
-            pieces.push_back(body.substr(start, pos - start));
-            start = pos + 1;
+            groups.Take(c);
         }
         pos = unit.end;
     }

@@ -252,6 +252,11 @@ const std::map<std::string, Fixture>& Fixtures() {
               EXPECT_EQ(Rule(sheet, ".i").Property(CssProperty::Width), "1px");
               EXPECT_EQ(Rule(sheet, "junk; .j").Unknown1(), "not a declaration");
               EXPECT_EQ(Rule(sheet, "junk; .j").Property(CssProperty::Top), "0");
+              // A nested block ends at its "}"; what follows belongs to the rule.
+              EXPECT_EQ(Rule(sheet, ".menu").Color(), "red");
+              EXPECT_EQ(Rule(sheet, ".menu").Unknown1(), "@media print { color: green }");
+              EXPECT_EQ(Rule(sheet, ".menu").Unknown2(), "& li { margin: 0 }");
+              EXPECT_EQ(Rule(sheet, ".menu").Property(CssProperty::MarginLeft), "2px");
           }}},
     };
     return table;

@@ -301,6 +301,9 @@ TEST_F(CssReaderTest, SemicolonInsideParenthesesBracketsAndStringsStaysInItsDecl
              // Read into one rule, the ")" would close the "(" before it.
              {".x { margin: f( } .x { margin-left: 1px) }",
               ".x {\r\n\tmargin : f(;\r\n\t}\r\n\r\n.x {\r\n\tmargin-left : 1px);\r\n\t}", 0},
+             // A font list without names read last counts after what came before it.
+             {"P { font-family: Arial; font: 12px y; font-family: f( }",
+              "P {\r\n\tfont : 12px y;\r\n\tfont-family : Arial;\r\n\tfont-family : f(;\r\n\t}", 0},
              {"P { font-family: var(--a]; color: red } P { font-family: x) }",
               "P {\r\n\tcolor : red;\r\n\tfont-family : var(--a];\r\n\t}\r\n\r\nP {\r\n\tfont-family : x);\r\n\t}",
               0},
@@ -360,6 +363,14 @@ TEST_F(CssReaderTest, NestedBlockEndsAtItsBraceAndKeepsItsPlaceAmongTheDeclarati
               "a {\r\n\t@media print { color: green };\r\n\tcolor : red;\r\n\tcolor : blue;\r\n\t}", 1},
              {"a { margin: 1px; @media print { margin-left: 2px } margin-left: 3px }",
               "a {\r\n\tmargin : 1px;\r\n\t@media print { margin-left: 2px };\r\n\tmargin-left : 3px;\r\n\t}", 1},
+             {"a { font-family: Arial; @media print { font-family: x } font-family: f( }",
+              "a {\r\n\t@media print { font-family: x };\r\n\tfont-family : Arial;\r\n\tfont-family : f(;\r\n\t}", 1},
+             {"a { font-family: A !important; @media print { font-family: x !important } font-family: f( }",
+              "a {\r\n\tfont-family : A !important;\r\n\tfont-family : f(;\r\n\t@media print { font-family: x !important };"
+              "\r\n\t}",
+              1},
+             // A group opened inside a block ends with it.
+             {"a { & b { top: f( } color: red; top: x) }", "\t& b { top: f( };\r\n\tcolor : red;\r\n", 1},
              {"a { --x: { top: 0 } b; color: red }", "a {\r\n\t--x: { top: 0 } b;\r\n\tcolor : red;\r\n\t}", 1},
          }) {
         SCOPED_TRACE(c.css);

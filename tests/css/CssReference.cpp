@@ -147,6 +147,37 @@ bool LeftOpen(std::string_view text) {
     return false;
 }
 
+// The ends of the "(" and "[" groups of a rule body (npos: never closed), by
+// the position of the opening character. A group belongs to the braces it
+// opens in: a ")" or "]" inside a nested block closes none of the groups
+// outside it, and a "}" leaves those opened inside its block unclosed.
+std::map<size_t, size_t> BodyGroupEnds(std::string_view body) {
+    std::map<size_t, size_t> ends;
+    std::vector<std::pair<size_t, int>> open;   // position, braces around it
+    int braces = 0;
+    for (size_t pos = 0; pos < body.size();) {
+        const Piece piece = PieceAt(body, pos);
+        const char c = body[pos];
+        if (piece.kind == Kind::Plain) {
+            if (c == '(' || c == '[') {
+                ends[pos] = npos;
+                open.emplace_back(pos, braces);
+            } else if ((c == ')' || c == ']') && !open.empty() && open.back().second == braces &&
+                       body[open.back().first] == (c == ')' ? '(' : '[')) {
+                ends[open.back().first] = pos;
+                open.pop_back();
+            } else if (c == '{') {
+                ++braces;
+            } else if (c == '}' && braces > 0) {
+                while (!open.empty() && open.back().second == braces) open.pop_back();
+                --braces;
+            }
+        }
+        pos = piece.end;
+    }
+    return ends;
+}
+
 // The item begins a custom property's declaration ("--name:"), whose value
 // may hold blocks and runs to its ";".
 bool CustomDeclaration(std::string_view item) {
@@ -168,9 +199,9 @@ bool CustomDeclaration(std::string_view item) {
 // of a nested rule or at-rule, a block opened outside such a group by an
 // item that is no custom property.
 std::vector<std::string_view> BodyParts(std::string_view body) {
-    const std::map<size_t, size_t> ends = GroupEnds(body);
+    const std::map<size_t, size_t> ends = BodyGroupEnds(body);
     std::vector<std::string_view> parts;
-    std::vector<size_t> around;   // the ends of the groups around pos
+    std::vector<std::pair<size_t, int>> around;   // the ends of the groups around pos, their braces
     int braces = 0;
     size_t start = 0, custom = npos;
     bool nested = false;
@@ -182,22 +213,24 @@ std::vector<std::string_view> BodyParts(std::string_view body) {
         const Piece piece = PieceAt(body, pos);
         if (piece.kind == Kind::Plain) {
             const char c = body[pos];
-            const bool inGroup = !around.empty() && around.back() != npos;
-            if (!around.empty() && around.back() == pos) {
+            const bool free = braces == 0 && (around.empty() || around.back().first == npos);
+            if (!around.empty() && around.back().first == pos) {
                 around.pop_back();
             } else if (ends.contains(pos)) {
-                around.push_back(ends.at(pos));
+                around.emplace_back(ends.at(pos), braces);
             } else if (c == '{') {
-                if (braces++ == 0 && !inGroup && custom != start) {
+                if (free && custom != start) {
                     if (CustomDeclaration(body.substr(start, pos - start))) custom = start;
                     else nested = true;
                 }
+                ++braces;
             } else if (c == '}' && braces > 0) {
+                while (!around.empty() && around.back().second == braces) around.pop_back();
                 if (--braces == 0 && nested) {
                     cut(pos + 1, pos + 1);
                     nested = false;
                 }
-            } else if (c == ';' && braces == 0 && !inGroup) {
+            } else if (c == ';' && free) {
                 cut(pos, pos + 1);
             }
         }
