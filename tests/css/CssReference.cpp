@@ -328,7 +328,8 @@ using Declarations = std::map<std::string, std::vector<std::string>>;
 
 using Declaration = std::pair<std::string, std::string>;
 
-// A block inside a rule's body (a nested rule or at-rule): its text, the
+// A block inside a rule's body (a nested rule or at-rule, or a value that
+// holds braces, which the writer keeps in place alike): its text, the
 // declarations at its top level, and how many of the rule's declarations
 // stood before it.
 struct Block {
@@ -365,7 +366,8 @@ void ReadBody(std::string_view body, Rule& rule, bool withBlocks) {
         if (item.empty()) continue;
         const std::vector<size_t> colons = Cuts(item, ':', true);
         const std::vector<size_t> opens = Cuts(item, '{', true, true);
-        if (withBlocks && !opens.empty() && !CustomDeclaration(item)) rule.blocks.push_back(BlockOf(item, opens[0], rule.inOrder.size()));
+        if (withBlocks && !opens.empty() && !CustomDeclaration(item))
+            rule.blocks.push_back(BlockOf(item, opens[0], rule.inOrder.size()));
         if (colons.empty() || !opens.empty()) {
             into[""].push_back(item);
             continue;
