@@ -2,7 +2,8 @@
 // written with the meaning it had: a second, separate reading of the input
 // and of the written text finds every declaration (inside at-rules too) with
 // its values in their order, and for each property of each rule the
-// declaration that a page applies. Written and read again, it gives the same
+// declaration that a page applies, also where a block nested in the rule
+// applies. Written and read again, it gives the same
 // rules, at-rules and declarations, and the second write is the text of the
 // first.
 #include "FuzzPlatform.h"

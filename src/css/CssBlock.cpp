@@ -200,7 +200,9 @@ void CssBlock::StoreReadFontFamily(std::optional<FontList> fonts, bool important
     if (!fonts) {
         CssOtherDeclarations& others = Others(kFontFamilyOthers);
         (held ? others.after : others.before).push_back(value);
-        if (!held) fontFamilyOrder_ = ++lastOrder_;
+        // Unless an "!important" list holds, the declaration read last is the
+        // one that counts, so the list takes its turn.
+        if (!held || !fontFamilyImportant_) fontFamilyOrder_ = ++lastOrder_;
         SetChanged(true);
         return;
     }

@@ -142,43 +142,104 @@ std::vector<std::string_view> SplitOutside(std::string_view text, char separator
     return pieces;
 }
 
-std::vector<std::string_view> SplitDeclarations(std::string_view body) {
-    struct Group {
+namespace {
+
+// The "(" and "[" groups of a rule's body, followed through its braces: a
+// group belongs to the block it opens in, so a ")" or "]" closes only a group
+// of its own block, and a "}" ends the groups that its block left open.
+class BodyGroups {
+public:
+    // The next plain character of the body.
+    void Take(char c) {
+        if (c == '(' || c == '[') {
+            open_.push_back({c == '(' ? ')' : ']', closes_.size(), braces_});
+            closes_.push_back(false);
+        } else if (!open_.empty() && open_.back().braces == braces_ && c == open_.back().closer) {
+            closes_[open_.back().id] = true;
+            open_.pop_back();
+        } else if (c == '{') {
+            ++braces_;
+        } else if (c == '}' && braces_ > 0) {
+            while (!open_.empty() && open_.back().braces == braces_) open_.pop_back();
+            --braces_;
+        }
+    }
+    int Braces() const { return braces_; }
+    // The innermost group open here closes further on, as the walk through
+    // the whole body found.
+    bool InClosingGroup(const BodyGroups& whole) const {
+        return !open_.empty() && whole.closes_[open_.back().id];
+    }
+
+private:
+    struct Open {
         char closer;
         size_t id;
+        int braces;
     };
-    std::vector<Group> open;
-    std::vector<bool> closed;                        // by group id
-    std::vector<std::pair<size_t, size_t>> semicolons;   // position, innermost group id + 1 (0: none)
-    int braces = 0;
-    for (size_t pos = 0; pos < body.size();) {
-        const Unit unit = UnitAt(body, pos);
-        if (unit.kind == UnitKind::Char) {
-            const char c = body[pos];
-            if (c == '{') {
-                ++braces;
-            } else if (c == '}') {
-                if (braces > 0) --braces;
-            } else if (c == '(' || c == '[') {
-                open.push_back({c == '(' ? ')' : ']', closed.size()});
-                closed.push_back(false);
-            } else if (c == ')' || c == ']') {
-                if (!open.empty() && open.back().closer == c) {
-                    closed[open.back().id] = true;
-                    open.pop_back();
-                }
-            } else if (c == ';' && braces == 0) {
-                semicolons.emplace_back(pos, open.empty() ? 0 : open.back().id + 1);
-            }
+    std::vector<Open> open_;
+    std::vector<bool> closes_;   // by group, in the order they open
+    int braces_ = 0;
+};
+
+// The item begins as a custom property's declaration ("--name:"), whose
+// value may hold blocks and runs to its ";".
+bool BeginsCustomDeclaration(std::string_view item) {
+    size_t pos = 0;
+    const auto skipBlanks = [&] {
+        while (pos < item.size()) {
+            const Unit unit = UnitAt(item, pos);
+            const bool comment = unit.kind == UnitKind::Comment || unit.kind == UnitKind::UnclosedComment;
+            if (!comment && !(unit.kind == UnitKind::Char && IsBlank(item[pos]))) return;
+            pos = unit.end;
         }
+    };
+    skipBlanks();
+    if (item.substr(pos, 2) != "--") return false;
+    pos += 2;
+    while (pos < item.size()) {
+        const Unit unit = UnitAt(item, pos);
+        if (unit.kind != UnitKind::Escape && !(unit.kind == UnitKind::Char && IsNameChar(item[pos]))) break;
         pos = unit.end;
     }
+    skipBlanks();
+    return pos < item.size() && item[pos] == ':';
+}
+
+}  // namespace
+
+std::vector<std::string_view> SplitDeclarations(std::string_view body) {
+    BodyGroups whole;
+    for (size_t pos = 0; pos < body.size();) {
+        const Unit unit = UnitAt(body, pos);
+        if (unit.kind == UnitKind::Char) whole.Take(body[pos]);
+        pos = unit.end;
+    }
+    // Inside a group that closes further on, ";" and "{" belong to a value.
+    BodyGroups groups;
     std::vector<std::string_view> pieces;
     size_t start = 0;
-    for (const auto& [at, group] : semicolons) {
-        if (group != 0 && closed[group - 1]) continue;
-        pieces.push_back(body.substr(start, at - start));
-        start = at + 1;
+    bool nestedBlock = false;   // the item is a nested rule or at-rule, ended by its block's "}"
+    size_t customFrom = npos;   // the item that begins a custom property's declaration
+    for (size_t pos = 0; pos < body.size();) {
+        const Unit unit = UnitAt(body, pos);
+        const char c = body[pos];
+        if (unit.kind == UnitKind::Char) {
+            const bool outside = groups.Braces() == 0 && !groups.InClosingGroup(whole);
+            if (c == '{' && outside && customFrom != start) {
+                if (BeginsCustomDeclaration(body.substr(start, pos - start))) customFrom = start;
+                else nestedBlock = true;
+            } else if (c == '}' && nestedBlock && groups.Braces() == 1) {
+                pieces.push_back(body.substr(start, pos + 1 - start));
+                start = pos + 1;
+                nestedBlock = false;
+            } else if (c == ';' && outside) {
+                pieces.push_back(body.substr(start, pos - start));
+                start = pos + 1;
+            }
+            groups.Take(c);
+        }
+        pos = unit.end;
     }
     pieces.push_back(body.substr(start));
     return pieces;

@@ -55,9 +55,12 @@ std::vector<std::string_view> SplitOutside(std::string_view text, char separator
 // The declarations of a rule's body: the pieces between the ";" that stand
 // outside comments, strings and nested blocks and outside every "(" and "["
 // that is closed before the body ends (a ")" closes only a "(", a "]" only a
-// "["; one that closes nothing is a plain character). So rgba(0,0,0;0.5) is
-// one value; a "(" left open holds no ";", and a missing ")" costs no more
-// than the declaration it stands in.
+// "[", each only one opened in its own block; one that closes nothing is a
+// plain character). So rgba(0,0,0;0.5) is one value; a "(" left open holds
+// no ";", and a missing ")" costs no more than the declaration it stands in.
+// A nested rule or at-rule (a "{" outside those groups, in an item that is no
+// custom property's "--name:") ends at its block's "}", so what follows it
+// is a declaration of its own.
 std::vector<std::string_view> SplitDeclarations(std::string_view body);
 
 // The text without its comments. With keepApart, a comment between two

@@ -93,8 +93,11 @@ struct Piece {
     bool open = false;                         // leaves a "(" or "[" open
 };
 
-// An unknown declaration ("name :value") sets what its name sets.
+// An unknown declaration ("name :value") sets what its name sets. A nested
+// rule or at-rule may set anything for the rule's own element, so it keeps
+// its place against every declaration.
 std::vector<std::string> SetByUnknown(const std::string& declaration) {
+    if (csslex::FindOutside(declaration, '{', 0, true) != std::string::npos) return {"*"};
     return SetProperties(std::string_view(declaration).substr(0, declaration.find(':')));
 }
 

@@ -252,6 +252,11 @@ const std::map<std::string, Fixture>& Fixtures() {
               EXPECT_EQ(Rule(sheet, ".i").Property(CssProperty::Width), "1px");
               EXPECT_EQ(Rule(sheet, "junk; .j").Unknown1(), "not a declaration");
               EXPECT_EQ(Rule(sheet, "junk; .j").Property(CssProperty::Top), "0");
+              // A nested block ends at its "}"; what follows belongs to the rule.
+              EXPECT_EQ(Rule(sheet, ".menu").Color(), "red");
+              EXPECT_EQ(Rule(sheet, ".menu").Unknown1(), "@media print { color: green }");
+              EXPECT_EQ(Rule(sheet, ".menu").Unknown2(), "& li { margin: 0 }");
+              EXPECT_EQ(Rule(sheet, ".menu").Property(CssProperty::MarginLeft), "2px");
           }}},
     };
     return table;
@@ -337,6 +342,19 @@ TEST(CssReferenceTest, FindsChangedMeaningAndLetsTheWritersOwnFormPass) {
              {"ol.A{top:0} ol.a{top:1px}", "ol.A {\r\n\ttop : 0;\r\n\ttop : 1px;\r\n\t}", false},
              {"#Main{top:0}", "#main {\r\n\ttop : 0;\r\n\t}", false},
              {"DIV.Note{top:0}", "div.Note {\r\n\ttop : 0;\r\n\t}", true},
+             // A nested block ends at its "}" and keeps its place: where it
+             // applies, a declaration after it overrides it.
+             {"a{@media print{color:green} color:blue}", "a {\r\n\t@media print{color:green};\r\n\tcolor : blue;\r\n\t}",
+              true},
+             {"a{@media print{color:green} color:blue}", "a {\r\n\tcolor : blue;\r\n\t@media print{color:green};\r\n\t}",
+              false},
+             {"a{color:red; & b{top:0} top:1px}", "a {\r\n\tcolor : red;\r\n\ttop : 1px;\r\n\t& b{top:0};\r\n\t}", false},
+             {"a{& b{top:0} color:red}", "a {\r\n\tcolor : red;\r\n\t& b{top:0};\r\n\t}", true},
+             {"a{& b{top:0} color:red}", "a {\r\n\t& b{top:0} color:red;\r\n\t}", true},
+             {"a{& b{top:0} color:red}", "a {\r\n\t& b{top:0 color:red};\r\n\t}", false},
+             // A custom property's value runs to its ";", blocks and all.
+             {"a{--x:{top:0} b; top:1px}", "a {\r\n\ttop : 1px;\r\n\t--x:{top:0} b;\r\n\t}", true},
+             {"a{--x:{top:0} b; top:1px}", "a {\r\n\ttop : 1px;\r\n\t--x:{top:0};\r\n\tb;\r\n\t}", false},
              // A generic family in quotes is a font of that name.
              {".s{font-family:'serif'}", ".s {\r\n\tfont-family : serif;\r\n\t}", false},
              {".s{font-family:'serif'}", ".s {\r\n\tfont-family : 'serif';\r\n\t}", true},

@@ -301,6 +301,9 @@ TEST_F(CssReaderTest, SemicolonInsideParenthesesBracketsAndStringsStaysInItsDecl
              // Read into one rule, the ")" would close the "(" before it.
              {".x { margin: f( } .x { margin-left: 1px) }",
               ".x {\r\n\tmargin : f(;\r\n\t}\r\n\r\n.x {\r\n\tmargin-left : 1px);\r\n\t}", 0},
+             // A font list without names read last counts after what came before it.
+             {"P { font-family: Arial; font: 12px y; font-family: f( }",
+              "P {\r\n\tfont : 12px y;\r\n\tfont-family : Arial;\r\n\tfont-family : f(;\r\n\t}", 0},
              {"P { font-family: var(--a]; color: red } P { font-family: x) }",
               "P {\r\n\tcolor : red;\r\n\tfont-family : var(--a];\r\n\t}\r\n\r\nP {\r\n\tfont-family : x);\r\n\t}",
               0},
@@ -316,6 +319,72 @@ TEST_F(CssReaderTest, SemicolonInsideParenthesesBracketsAndStringsStaysInItsDecl
         EXPECT_EQ(cssref::MeaningDifference(c.css, written), "");
         Iframe second;
         Read(second, written, c.boxes, "again.css");
+        EXPECT_EQ(Written(second), written);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A nested rule or at-rule in a rule's body ends at its block's "}": the
+// declaration after it is one of the rule's own, also without a ";" before
+// it. The block is kept as it stands, as an unknown property, and written
+// where it keeps its place against the rule's declarations, so that where
+// it applies, what came after it still overrides it. A custom property's
+// value may hold a block and runs to its ";". Read again, the written sheet
+// writes the same text.
+TEST_F(CssReaderTest, NestedBlockEndsAtItsBraceAndKeepsItsPlaceAmongTheDeclarations) {
+    struct Case {
+        std::string css, written;
+        int boxes;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"a { @media print { color: green } color: blue; color: red }",
+              "a {\r\n\t@media print { color: green };\r\n\tcolor : blue;\r\n\tcolor : red;\r\n\t}", 1},
+             {"a { color: red; & b { color: green } top: 0 }",
+              "a {\r\n\tcolor : red;\r\n\t& b { color: green };\r\n\ttop : 0;\r\n\t}", 1},
+             {"a { &:hover { top: 1px } top: 0; }", "a {\r\n\t&:hover { top: 1px };\r\n\ttop : 0;\r\n\t}", 1},
+             {"a { &:hover { top: 1px } top: 0 }", "a {\r\n\t&:hover { top: 1px };\r\n\ttop : 0;\r\n\t}", 1},
+             {"a { color: red; &:hover { color: blue } }",
+              "a {\r\n\tcolor : red;\r\n\t&:hover { color: blue };\r\n\t}", 1},
+             // Braces in strings, comments and unquoted url(...) open no block.
+             {"a { content: \"& b { x }\"; /* @media { */ background: url(x{y}.png); top: 0 }",
+              "a {\r\n\tbackground : url(x{y}.png);\r\n\tcontent : \"& b { x }\";\r\n\ttop : 0;\r\n\t}", 0},
+             {"a { & b { content: \"}\"; /* } */ top: 1px } top: 0 }",
+              "a {\r\n\t& b { content: \"}\";  top: 1px };\r\n\ttop : 0;\r\n\t}", 1},
+             {"a { & b { top: 0 } margin: 0; @media print { top: 1px } top: 2px }",
+              "a {\r\n\t& b { top: 0 };\r\n\tmargin : 0;\r\n\t@media print { top: 1px };\r\n\ttop : 2px;\r\n\t}", 1},
+             {"a { @media print { color: green } @media screen { color: blue } color: red }",
+              "a {\r\n\t@media print { color: green };\r\n\t@media screen { color: blue };\r\n\tcolor : red;\r\n\t}",
+              1},
+             // Where the block applies, the later declaration still counts.
+             {"a { color: red; @media print { color: green } color: blue }",
+              "a {\r\n\t@media print { color: green };\r\n\tcolor : red;\r\n\tcolor : blue;\r\n\t}", 1},
+             {"a { margin: 1px; @media print { margin-left: 2px } margin-left: 3px }",
+              "a {\r\n\tmargin : 1px;\r\n\t@media print { margin-left: 2px };\r\n\tmargin-left : 3px;\r\n\t}", 1},
+             {"a { font-family: Arial; @media print { font-family: x } font-family: f( }",
+              "a {\r\n\t@media print { font-family: x };\r\n\tfont-family : Arial;\r\n\tfont-family : f(;\r\n\t}", 1},
+             {"a { font-family: A !important; @media print { font-family: x !important } font-family: f( }",
+              "a {\r\n\tfont-family : A !important;\r\n\tfont-family : f(;\r\n\t@media print { font-family: x !important };"
+              "\r\n\t}",
+              1},
+             // A group opened inside a block ends with it.
+             {"a { & b { top: f( } color: red; top: x) }", "\t& b { top: f( };\r\n\tcolor : red;\r\n", 1},
+             {"a { --x: { top: 0 } b; color: red }", "a {\r\n\t--x: { top: 0 } b;\r\n\tcolor : red;\r\n\t}", 1},
+         }) {
+        SCOPED_TRACE(c.css);
+        Iframe first;
+        p.boxes.clear();
+        Read(first, c.css, c.boxes);
+        EXPECT_FALSE(first.ReadFailed());
+        EXPECT_EQ(p.boxes.size(), static_cast<size_t>(c.boxes));
+        const std::string written = Written(first);
+        EXPECT_NE(written.find(c.written), std::string::npos) << written;
+        EXPECT_EQ(cssref::MeaningDifference(c.css, written), "");
+        Iframe second;
+        Read(second, written, c.boxes, "again.css");
+        EXPECT_EQ(SheetSnapshot(second), SheetSnapshot(first));
         EXPECT_EQ(Written(second), written);
     }
 }

@@ -147,25 +147,91 @@ bool LeftOpen(std::string_view text) {
     return false;
 }
 
-// The declarations of a rule body: cut at each plain ";" outside nested
-// braces, unless a "(" or "[" around it closes further on.
-std::vector<std::string_view> BodyParts(std::string_view body) {
-    const std::map<size_t, size_t> ends = GroupEnds(body);
-    std::vector<std::string_view> parts;
-    std::vector<size_t> around;   // the ends of the groups around pos
+// The ends of the "(" and "[" groups of a rule body (npos: never closed), by
+// the position of the opening character. A group belongs to the braces it
+// opens in: a ")" or "]" inside a nested block closes none of the groups
+// outside it, and a "}" leaves those opened inside its block unclosed.
+std::map<size_t, size_t> BodyGroupEnds(std::string_view body) {
+    std::map<size_t, size_t> ends;
+    std::vector<std::pair<size_t, int>> open;   // position, braces around it
     int braces = 0;
-    size_t start = 0;
+    for (size_t pos = 0; pos < body.size();) {
+        const Piece piece = PieceAt(body, pos);
+        const char c = body[pos];
+        if (piece.kind == Kind::Plain) {
+            if (c == '(' || c == '[') {
+                ends[pos] = npos;
+                open.emplace_back(pos, braces);
+            } else if ((c == ')' || c == ']') && !open.empty() && open.back().second == braces &&
+                       body[open.back().first] == (c == ')' ? '(' : '[')) {
+                ends[open.back().first] = pos;
+                open.pop_back();
+            } else if (c == '{') {
+                ++braces;
+            } else if (c == '}' && braces > 0) {
+                while (!open.empty() && open.back().second == braces) open.pop_back();
+                --braces;
+            }
+        }
+        pos = piece.end;
+    }
+    return ends;
+}
+
+// The item begins a custom property's declaration ("--name:"), whose value
+// may hold blocks and runs to its ";".
+bool CustomDeclaration(std::string_view item) {
+    const std::string text = Normal(item);
+    if (!text.starts_with("--")) return false;
+    size_t i = 2;
+    while (i < text.size()) {
+        const auto u = static_cast<unsigned char>(text[i]);
+        if (text[i] == '\\' && i + 1 < text.size()) i += 2;
+        else if (std::isalnum(u) || u == '-' || u == '_' || u >= 0x80) ++i;
+        else break;
+    }
+    if (i < text.size() && text[i] == ' ') ++i;
+    return i < text.size() && text[i] == ':';
+}
+
+// The declarations of a rule body: cut at each plain ";" outside nested
+// braces, unless a "(" or "[" around it closes further on; and after the "}"
+// of a nested rule or at-rule, a block opened outside such a group by an
+// item that is no custom property.
+std::vector<std::string_view> BodyParts(std::string_view body) {
+    const std::map<size_t, size_t> ends = BodyGroupEnds(body);
+    std::vector<std::string_view> parts;
+    std::vector<std::pair<size_t, int>> around;   // the ends of the groups around pos, their braces
+    int braces = 0;
+    size_t start = 0, custom = npos;
+    bool nested = false;
+    const auto cut = [&](size_t end, size_t next) {
+        parts.push_back(body.substr(start, end - start));
+        start = next;
+    };
     for (size_t pos = 0; pos < body.size();) {
         const Piece piece = PieceAt(body, pos);
         if (piece.kind == Kind::Plain) {
             const char c = body[pos];
-            if (!around.empty() && around.back() == pos) around.pop_back();
-            else if (ends.contains(pos)) around.push_back(ends.at(pos));
-            else if (c == '{') ++braces;
-            else if (c == '}' && braces > 0) --braces;
-            else if (c == ';' && braces == 0 && (around.empty() || around.back() == npos)) {
-                parts.push_back(body.substr(start, pos - start));
-                start = pos + 1;
+            const bool free = braces == 0 && (around.empty() || around.back().first == npos);
+            if (!around.empty() && around.back().first == pos) {
+                around.pop_back();
+            } else if (ends.contains(pos)) {
+                around.emplace_back(ends.at(pos), braces);
+            } else if (c == '{') {
+                if (free && custom != start) {
+                    if (CustomDeclaration(body.substr(start, pos - start))) custom = start;
+                    else nested = true;
+                }
+                ++braces;
+            } else if (c == '}' && braces > 0) {
+                while (!around.empty() && around.back().second == braces) around.pop_back();
+                if (--braces == 0 && nested) {
+                    cut(pos + 1, pos + 1);
+                    nested = false;
+                }
+            } else if (c == ';' && free) {
+                cut(pos, pos + 1);
             }
         }
         pos = piece.end;
@@ -260,21 +326,49 @@ std::string FontNames(std::string value) {
 
 using Declarations = std::map<std::string, std::vector<std::string>>;
 
-// A rule as read: each property's values in order, and every declaration in order.
+using Declaration = std::pair<std::string, std::string>;
+
+// A block inside a rule's body (a nested rule or at-rule, or a value that
+// holds braces, which the writer keeps in place alike): its text, the
+// declarations at its top level, and how many of the rule's declarations
+// stood before it.
+struct Block {
+    std::string text;
+    std::vector<Declaration> inside;
+    size_t after;
+};
+
+// A rule as read: each property's values in order, every declaration in
+// order, and its blocks.
 struct Rule {
     Declarations byName;
-    std::vector<std::pair<std::string, std::string>> inOrder;
+    std::vector<Declaration> inOrder;
+    std::vector<Block> blocks;
 };
+
+void ReadBody(std::string_view body, Rule& rule, bool withBlocks = true);
+
+// The block of item, whose first "{" stands at open, with the declarations of its body.
+Block BlockOf(const std::string& item, size_t open, size_t after) {
+    const std::string_view rest = std::string_view(item).substr(open + 1);
+    const std::vector<size_t> closes = Cuts(rest, '}', true, true);
+    Rule inside;
+    ReadBody(rest.substr(0, closes.empty() ? rest.size() : closes[0]), inside, false);
+    return {item, std::move(inside.inOrder), after};
+}
 
 // The items of a rule body, each property's values in order; a text that is
 // no declaration counts under the name "" as it stands.
-void ReadBody(std::string_view body, Rule& rule) {
+void ReadBody(std::string_view body, Rule& rule, bool withBlocks) {
     Declarations& into = rule.byName;
     for (std::string_view part : BodyParts(body)) {
         const std::string item = Normal(part);
         if (item.empty()) continue;
         const std::vector<size_t> colons = Cuts(item, ':', true);
-        if (colons.empty() || !Cuts(item, '{', true).empty()) {
+        const std::vector<size_t> opens = Cuts(item, '{', true, true);
+        if (withBlocks && !opens.empty() && !CustomDeclaration(item))
+            rule.blocks.push_back(BlockOf(item, opens[0], rule.inOrder.size()));
+        if (colons.empty() || !opens.empty()) {
             into[""].push_back(item);
             continue;
         }
@@ -398,9 +492,9 @@ bool SpareFromAll(const std::string& property) {
 // For each property that the rule's declarations set, the declaration that
 // a page applies: the last "!important" one, else the last one. "all" sets
 // every property but direction, unicode-bidi and the custom ones.
-std::map<std::string, std::string> Winners(const Rule& rule) {
+std::map<std::string, std::string> Winners(const std::vector<Declaration>& declarations) {
     std::set<std::string> setInRule;
-    for (const auto& [name, value] : rule.inOrder)
+    for (const auto& [name, value] : declarations)
         for (const std::string& property : Sets(name)) setInRule.insert(property);
     const auto resetByAll = [&] {
         std::vector<std::string> reset;
@@ -410,7 +504,7 @@ std::map<std::string, std::string> Winners(const Rule& rule) {
     }();
     std::map<std::string, std::string> winners;
     std::set<std::string> important;
-    for (const auto& [name, value] : rule.inOrder) {
+    for (const auto& [name, value] : declarations) {
         std::string plain = value;
         const bool isImportant = TakeImportant(plain);
         for (const std::string& property : name == "all" ? resetByAll : Sets(name)) {
@@ -420,6 +514,28 @@ std::map<std::string, std::string> Winners(const Rule& rule) {
         }
     }
     return winners;
+}
+
+// Where the declarations of `before` and `now` differ in what a page applies.
+std::string WinnerDifference(const std::string& where, const std::vector<Declaration>& before,
+                             const std::vector<Declaration>& now) {
+    const auto winners = Winners(before), nowWinners = Winners(now);
+    for (const auto& [property, winner] : winners) {
+        const auto nowWinner = nowWinners.find(property);
+        if (nowWinner == nowWinners.end() || nowWinner->second != winner)
+            return where + " { " + property + " } is set by [" + winner + "], now by [" +
+                   (nowWinner == nowWinners.end() ? std::string() : nowWinner->second) + "]";
+    }
+    return std::string();
+}
+
+// The rule's declarations with those of the block in its place, as a page
+// applies them to an element that the block applies to as well.
+std::vector<Declaration> WithBlock(const Rule& rule, const Block& block) {
+    std::vector<Declaration> declarations(rule.inOrder.begin(), rule.inOrder.begin() + block.after);
+    declarations.insert(declarations.end(), block.inside.begin(), block.inside.end());
+    declarations.insert(declarations.end(), rule.inOrder.begin() + block.after, rule.inOrder.end());
+    return declarations;
 }
 
 // An at-rule as one text: its statements, each declaration and nested
@@ -542,12 +658,19 @@ std::string MeaningDifference(std::string_view input, std::string_view written) 
             if (nowValues != values)
                 return selector + " { " + name + " }: " + Values(values) + " became " + Values(nowValues);
         }
-        const auto winners = Winners(rule), nowWinners = Winners(now);
-        for (const auto& [property, winner] : winners) {
-            const auto nowWinner = nowWinners.find(property);
-            if (nowWinner == nowWinners.end() || nowWinner->second != winner)
-                return selector + " { " + property + " } is set by [" + winner + "], now by [" +
-                       (nowWinner == nowWinners.end() ? std::string() : nowWinner->second) + "]";
+        if (std::string why = WinnerDifference(selector, rule.inOrder, now.inOrder); !why.empty()) return why;
+        // Where a block applies, a declaration after it overrides it and one
+        // before it does not.
+        if (rule.blocks.size() != now.blocks.size())
+            return selector + " has " + std::to_string(rule.blocks.size()) + " blocks, now " +
+                   std::to_string(now.blocks.size());
+        for (size_t k = 0; k < rule.blocks.size(); ++k) {
+            const Block& block = rule.blocks[k];
+            const std::string where = selector + " where [" + block.text + "] applies";
+            if (now.blocks[k].text != block.text) return where + ": now [" + now.blocks[k].text + "]";
+            if (std::string why = WinnerDifference(where, WithBlock(rule, block), WithBlock(now, now.blocks[k]));
+                !why.empty())
+                return why;
         }
     }
     for (const auto& [selector, rule] : after.rules)

@@ -8,8 +8,9 @@
 // tests and the fuzz target hold what the program writes. It knows CSS text
 // as the program's reader is meant to: comments, quoted strings, escapes and
 // unquoted url(...) hide braces, ";" and ":"; a rule body is cut at ";"
-// outside each "(" and "[" that closes before its end; a
-// statement that begins with "@" is an at-rule, kept whole.
+// outside each "(" and "[" that closes before its end, and after the "}" of
+// a nested rule or at-rule; a statement that begins with "@" is an at-rule,
+// kept whole.
 namespace cssref {
 
 // Why `written` does not mean what `input` means, "" when it does. Compared
@@ -18,7 +19,8 @@ namespace cssref {
 // twice counts as one rule): each property's values in their order, and
 // for each property that a rule sets, the declaration that a page applies
 // (the last one, an "!important" one before a plain one, a shorthand
-// setting what it stands for); and every at-rule in order, with the
+// setting what it stands for), also where one of the rule's nested blocks
+// applies, its declarations in their place; and every at-rule in order, with the
 // declarations and rules inside it. Left out as the reader does on purpose:
 // declarations of a known property with an empty value, rules that declare
 // nothing (the sheet's default rules), the order of properties that set
