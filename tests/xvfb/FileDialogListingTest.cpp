@@ -30,9 +30,10 @@ void Xdotool(const std::string& args) { ASSERT_EQ(0, std::system(("xdotool " + a
 
 std::string At(QPoint p) { return std::to_string(p.x()) + " " + std::to_string(p.y()); }
 
-// A file name of 180 characters that starts with start and ends in ".pgn".
-std::string LongPgnName(std::string start) {
-    while (start.size() < 176) start += ", with notes";
+// A file name of 180 characters that starts with start, goes on with filler
+// and ends in ".pgn".
+std::string LongPgnName(std::string start, const std::string& filler = ", with notes") {
+    while (start.size() < 176) start += filler;
     return start.substr(0, 176) + ".pgn";
 }
 
@@ -72,6 +73,7 @@ protected:
         ForgetFileDialogState();
         std::filesystem::create_directory(folder / "older seasons");
         WriteBytes(folder / longName, "[Event \"Club\"]\r\n");
+        WriteBytes(folder / unbrokenName, "");
         WriteBytes(folder / "games.pgn", "");
         std::filesystem::resize_file(folder / "games.pgn", 1234567890);
         WriteBytes(folder / ("older seasons/" + olderName), "");
@@ -139,6 +141,7 @@ protected:
 
     TempDir folder;
     const std::string longName = LongPgnName("Club championship 2024, every round");
+    const std::string unbrokenName = LongPgnName("club_championship_2025_every_round", "_with_notes");
     const std::string olderName = LongPgnName("Club championship 1999, the games found in the club's old books");
     QFileSystemModel* model = nullptr;
     QTreeView* tree = nullptr;
@@ -150,28 +153,31 @@ protected:
 }  // namespace
 
 // Hovered, a name of 180 characters shown shortened shows whole in its tool
-// tip, in lines that keep the tip inside the screen.
+// tip, in lines that keep the tip inside the screen: broken between words,
+// or inside a name that has no blank.
 TEST_F(FileDialogListing, ALongNameShowsWholeInItsToolTipInsideTheScreen) {
     WithShownDialog([&](QFileDialog& dialog) {
         for (const char* button : {"detailModeButton", "listModeButton"}) {
-            SCOPED_TRACE(button);
             QAbstractItemView* view = ShowView(dialog, button, folder.Path());
-            ASSERT_TRUE(view) << "the folder is not listed";
-            const QModelIndex name = model->index(QString::fromStdString(folder / longName));
-            // Away from the names first, so that no tip of an earlier hover stays.
-            MoveMouse(*view, QPoint(view->viewport()->width() - 2, view->viewport()->height() - 2));
-            ASSERT_TRUE(PumpUntil([] { return !ShownTip(); }, 30));
-            MoveMouse(*view, view->visualRect(name).center());
-            QLabel* tip = nullptr;
-            std::optional<QRect> shown;
-            ASSERT_TRUE(PumpUntil([&] { return (tip = ShownTip()) && (shown = MeasureMapped(TipWindow(*tip))); }, 30))
-                    << "no tool tip shown";
-            const QRect screen = DisplayUser::Screen();
-            EXPECT_TRUE(screen.contains(*shown)) << Describe(*shown) << " on a screen of " << Describe(screen);
-            EXPECT_EQ(longName, tip->text().remove('\n').toStdString());
-            // Every line is wholly inside the tip.
-            EXPECT_LE(tip->sizeHint().width(), tip->width());
-            EXPECT_LE(tip->sizeHint().height(), tip->height());
+            ASSERT_TRUE(view) << button << ": the folder is not listed";
+            for (const std::string& hovered : {longName, unbrokenName}) {
+                SCOPED_TRACE(std::string(button) + ", " + hovered);
+                const QModelIndex name = model->index(QString::fromStdString(folder / hovered));
+                // Away from the names first, so that no tip of an earlier hover stays.
+                MoveMouse(*view, QPoint(view->viewport()->width() - 2, view->viewport()->height() - 2));
+                ASSERT_TRUE(PumpUntil([] { return !ShownTip(); }, 30));
+                MoveMouse(*view, view->visualRect(name).center());
+                QLabel* tip = nullptr;
+                std::optional<QRect> shown;
+                ASSERT_TRUE(PumpUntil([&] { return (tip = ShownTip()) && (shown = MeasureMapped(TipWindow(*tip))); }, 30))
+                        << "no tool tip shown";
+                const QRect screen = DisplayUser::Screen();
+                EXPECT_TRUE(screen.contains(*shown)) << Describe(*shown) << " on a screen of " << Describe(screen);
+                EXPECT_EQ(hovered, tip->text().remove('\n').toStdString());
+                // Every line is wholly inside the tip.
+                EXPECT_LE(tip->sizeHint().width(), tip->width());
+                EXPECT_LE(tip->sizeHint().height(), tip->height());
+            }
         }
     });
 }
