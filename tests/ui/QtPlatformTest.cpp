@@ -333,8 +333,8 @@ QStringList WaitedOutOfView(QFileDialog& dialog, int files) {
 // A file name of 180 characters in the folder takes no column out of view:
 // the name column gives up the room it does not have, in the detail view as
 // in the list view, at the first listing, in a folder entered and when the
-// dialog opens again. The long name shows shortened; its tool tip and the
-// file name box, once it is chosen, show it whole.
+// dialog opens again. The long name shows shortened; its tool tip (wrapped
+// where the screen needs) and the file name box, once it is chosen, show it whole.
 TEST(QtPlatform, FileDialogsKeepEveryColumnInViewWithALongName) {
     TempDir folder;
     FreshFileDialogState freshState;
@@ -409,7 +409,7 @@ TEST(QtPlatform, FileDialogsKeepEveryColumnInViewWithALongName) {
         for (const auto& [where, problems] : outOfView)
             EXPECT_TRUE(problems.isEmpty()) << where << ": " << problems.join(", ").toStdString();
         EXPECT_EQ(4u, outOfView.size());
-        EXPECT_EQ(longName, tip.toStdString());
+        EXPECT_EQ(longName, tip.remove('\n').toStdString());   // in lines that fit the screen
         EXPECT_EQ(longName, chosen.toStdString());
     }
 }

@@ -2,7 +2,9 @@
 #include "stylelibrary/FolderList.h"
 #include "common/Pickers.h"
 #include "stylelibrary/frmDirSearch.h"
+#include "KeyboardInput.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -114,6 +116,36 @@ TEST_F(FolderPickerTest, FolderListWalksUpAndDown) {
     EXPECT_EQ(app / "web", CurrentPickerFolder());
     Control<QPushButton>(dialog, "cmdCancel")->click();
     EXPECT_EQ("", sChosenPath);
+}
+
+// Letters typed in quick succession into the folder list: the same letter
+// again moves on to the next folder that starts with it, round to the top;
+// other letters spell the start of a name; a name no folder has leaves the
+// list where it was. Letter case never matters.
+TEST_F(FolderPickerTest, LettersTypedInQuickSuccessionFindTheFoldersTheySpell) {
+    for (const char* name : {"Tools", "alpha", "tango", "tmp"}) Folder(std::string("web/html/") + name);
+    sDialogMode = "Local HTML Directory";
+    // However slowly the test runs, its letters count as typed at once.
+    struct KeptInterval {
+        const int interval = QApplication::keyboardInputInterval();
+        ~KeptInterval() { QApplication::setKeyboardInputInterval(interval); }
+    } kept;
+    QApplication::setKeyboardInputInterval(600000);
+    const struct Case {
+        const char* typed;
+        const char* reaches;   // a folder in the HTML folder, "" for the HTML folder itself
+    } cases[] = {
+        {"t", "Tools"}, {"tt", "tango"}, {"TTT", "tmp"}, {"tm", "tmp"}, {"Ta", "tango"},
+        {"al", "alpha"}, {"tx", "Tools"}, {"x", ""},
+    };
+    for (const Case& c : cases) {
+        frmDirSearch dialog;
+        auto* list = Control<FolderList>(dialog, "lboDir");
+        ASSERT_EQ(html, list->currentItem()->data(Qt::UserRole).toString().toStdString());
+        TypeKeys(list, c.typed);
+        const std::string reached = list->currentItem()->data(Qt::UserRole).toString().toStdString();
+        EXPECT_EQ(*c.reaches ? html + "/" + c.reaches : html, reached) << c.typed;
+    }
 }
 
 TEST_F(FolderPickerTest, PiecesAreCheckedAgainstBoardAndStoredWithTheirSize) {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QWidget>
 
 #include <regex>
 
@@ -17,20 +18,25 @@ std::optional<int> Field(const std::string& info, const std::string& name) {
 
 }  // namespace
 
-std::optional<ShownWindow> MeasureShown(WId window) {
-    const std::string id = std::to_string(window);
-    const std::string info = CommandOutput("xwininfo -id " + id + " 2>/dev/null");
+std::optional<QRect> MeasureMapped(WId window) {
+    const std::string info = CommandOutput("xwininfo -id " + std::to_string(window) + " 2>/dev/null");
     if (info.find("Map State: IsViewable") == std::string::npos) return std::nullopt;
     auto x = Field(info, "Absolute upper-left X"), y = Field(info, "Absolute upper-left Y");
     auto w = Field(info, "Width"), h = Field(info, "Height");
     if (!x || !y || !w || !h) return std::nullopt;
+    return QRect(*x, *y, *w, *h);
+}
+
+std::optional<ShownWindow> MeasureShown(WId window) {
+    const std::string id = std::to_string(window);
+    const std::optional<QRect> inside = MeasureMapped(window);
+    if (!inside) return std::nullopt;
     std::smatch m;
     const std::string extents = CommandOutput("xprop -id " + id + " _NET_FRAME_EXTENTS 2>/dev/null");
     static const std::regex four("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)");
     if (!std::regex_search(extents, m, four)) return std::nullopt;
     const int left = std::stoi(m[1]), right = std::stoi(m[2]), top = std::stoi(m[3]), bottom = std::stoi(m[4]);
-    const QRect inside(*x, *y, *w, *h);
-    return ShownWindow{inside.adjusted(-left, -top, right, bottom), inside};
+    return ShownWindow{inside->adjusted(-left, -top, right, bottom), *inside};
 }
 
 std::optional<ShownWindow> SettledWindow(WId window, int seconds) {
@@ -53,4 +59,8 @@ std::optional<ShownWindow> SettledWindow(WId window, int seconds) {
 std::string Describe(const QRect& r) {
     return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
            std::to_string(r.height());
+}
+
+QPoint NativeAt(const QWidget* widget, QPoint at) {
+    return (QPointF(widget->mapToGlobal(at)) * widget->devicePixelRatioF()).toPoint();
 }

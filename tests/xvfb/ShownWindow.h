@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+class QWidget;
+
 // A top-level window as the X server shows it: the outer rectangle of its
 // frame (the window manager's decoration included) and its inside, in
 // screen coordinates.
@@ -13,6 +15,10 @@ struct ShownWindow {
     QRect frame;
     QRect inside;
 };
+
+// The rectangle of a window the window manager does not frame (a tool tip,
+// a menu) as xwininfo tells it; nothing when it is not mapped.
+std::optional<QRect> MeasureMapped(WId window);
 
 // What xwininfo and the window manager's frame extents tell of the window
 // now; nothing when it is not mapped or not yet framed.
@@ -24,3 +30,6 @@ std::optional<ShownWindow> MeasureShown(WId window);
 std::optional<ShownWindow> SettledWindow(WId window, int seconds = 10);
 
 std::string Describe(const QRect& r);
+
+// A point of widget in the X server's pixels, where xdotool moves the mouse.
+QPoint NativeAt(const QWidget* widget, QPoint at);

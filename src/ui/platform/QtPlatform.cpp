@@ -1,5 +1,6 @@
 #include "platform/QtPlatform.h"
 
+#include "platform/FileDialogListing.h"
 #include "platform/PosixProcess.h"
 #include "platform/QtBoxes.h"
 
@@ -8,20 +9,14 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QFontDatabase>
-#include <QHelpEvent>
 #include <QInputDialog>
-#include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
 #include <QSettings>
-#include <QStyledItemDelegate>
-#include <QToolTip>
-#include <QTreeView>
 #include <QWidget>
 
 QString ToQt(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
@@ -62,84 +57,6 @@ void StartWith(QFileDialog& dialog, const std::string& startName) {
         dialog.selectFile(start);
 }
 
-// Keeps a file dialog's listing in view, however long a file name: the
-// detail view shows each file's size, type and date whole, its name column
-// giving up the room it does not have, and the list view makes no name wider
-// than itself. A name shown shortened shows whole in its tool tip (and in the
-// file name box once chosen).
-class ListingInView : public QObject {
-public:
-    explicit ListingInView(QFileDialog& dialog) : QObject(&dialog) {
-        tree_ = dialog.findChild<QTreeView*>();
-        list_ = dialog.findChild<QListView*>("listView");
-        auto* model = dialog.findChild<QFileSystemModel*>();
-        if (!tree_ || !list_ || !model) return;
-        // The end of a name tells its kind (".pgn", ".css"): the middle goes.
-        tree_->setTextElideMode(Qt::ElideMiddle);
-        list_->setTextElideMode(Qt::ElideMiddle);
-        tree_->setItemDelegate(new Names(*tree_, false));
-        list_->setItemDelegate(new Names(*list_, true));
-        tree_->installEventFilter(this);
-        connect(model, &QFileSystemModel::directoryLoaded, this, [this] { FitDetails(); });
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == tree_ && (event->type() == QEvent::Show || event->type() == QEvent::Resize)) FitDetails();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    // Qt starts the size, type and date columns narrower than what they show
-    // ("84.54 MiB", "shared library", a date with its year): they widen to what
-    // the files listed show, never narrower than the user left them, and the
-    // name column narrows to the room left. Measured only while the detail
-    // view is shown: a hidden view's width is not the one the user sees.
-    void FitDetails() {
-        if (!tree_->isVisible()) return;
-        const QAbstractItemView& listed = *tree_;   // where the width of what is listed is public
-        int details = 0;
-        for (int column = 1; column <= 3; ++column) {
-            tree_->setColumnWidth(column, std::max(tree_->columnWidth(column), listed.sizeHintForColumn(column)));
-            details += tree_->columnWidth(column);
-        }
-        const int room = tree_->viewport()->width() - details;
-        const int fewestLetters = tree_->fontMetrics().horizontalAdvance(QString(8, 'w'));
-        if (tree_->columnWidth(0) > room) tree_->setColumnWidth(0, std::max(room, fewestLetters));
-    }
-
-    // The names of a view: in the list view no wider than the view, so that a
-    // long one is shortened rather than widening its column of names past the
-    // view's edge; a name shown shortened shows whole in its tool tip.
-    class Names : public QStyledItemDelegate {
-    public:
-        Names(QAbstractItemView& view, bool withinView) : QStyledItemDelegate(&view), view_(view), withinView_(withinView) {}
-
-        QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-            QSize hint = QStyledItemDelegate::sizeHint(option, index);
-            if (withinView_) hint.setWidth(std::min(hint.width(), view_.viewport()->width() - 1));
-            return hint;
-        }
-
-        bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
-                       const QModelIndex& index) override {
-            if (event->type() == QEvent::ToolTip && index.column() == 0 &&
-                QStyledItemDelegate::sizeHint(option, index).width() > option.rect.width()) {
-                QToolTip::showText(event->globalPos(), index.data().toString(), view->viewport(), option.rect);
-                return true;
-            }
-            return QStyledItemDelegate::helpEvent(event, view, option, index);
-        }
-
-    private:
-        QAbstractItemView& view_;
-        bool withinView_;
-    };
-
-    QTreeView* tree_ = nullptr;
-    QListView* list_ = nullptr;
-};
-
 }  // namespace
 
 QWidget* QtPlatform::Owner() const {
@@ -170,7 +87,7 @@ FileDialogAnswer QtPlatform::OpenFileDialog(const FileDialogRequest& request) {
     if (request.filterIndex >= 1 && request.filterIndex <= names.size())
         dialog.selectNameFilter(names[request.filterIndex - 1]);
     StartWith(dialog, request.startName);
-    new ListingInView(dialog);
+    KeepListingInView(dialog);
     FileDialogAnswer answer;
     if (dialog.exec() != QDialog::Accepted) return answer;
     for (const QString& f : dialog.selectedFiles()) answer.paths.push_back(FromQt(f));
@@ -190,7 +107,7 @@ FileDialogAnswer QtPlatform::SaveFileDialog(const FileDialogRequest& request) {
     if (request.filterIndex >= 1 && request.filterIndex <= names.size())
         dialog.selectNameFilter(names[request.filterIndex - 1]);
     StartWith(dialog, request.startName);
-    new ListingInView(dialog);
+    KeepListingInView(dialog);
     FileDialogAnswer answer;
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return answer;
     answer.chosen = true;
