@@ -72,7 +72,8 @@ TEST_F(ProjectLifeTest, FirstProjectStartsUnchangedAtPositionOne) {
 }
 
 // Every way creation can stop leaves the collections as they were, with
-// bAbort, bCreatingPage and bCreatingViewer cleared and the menus reset.
+// bAbort, bCreatingPage and bCreatingViewer cleared and the menus reset, and
+// the style's files as they were, with no backup of them left.
 TEST_F(ProjectLifeTest, StoppedCreationIsRolledBack) {
     AddStyle("club", {"htmltype = normal"});
     AddStyle("multi", {"htmltype = muliframe"});
@@ -92,6 +93,14 @@ TEST_F(ProjectLifeTest, StoppedCreationIsRolledBack) {
              d.styleList.push_back(ChooseStyle("multi"));
              d.pgnFiles.push_back([] { bAbort = true; });
          }, 0},
+        {"PGN files cancelled after the style's files were written", [this] {
+             d.styleList.push_back(ChooseStyle("multi"));
+             d.pgnFiles.push_back([this] {
+                 WriteBytes(app / "Resource/multi.ini", "written during creation\r\n");
+                 WriteBytes(app / "Resource/multi.css", "written during creation\r\n");
+                 bAbort = true;
+             });
+         }, 0},
         {"empty PGN file", [this] {
              d.styleList.push_back(ChooseStyle("multi"));
              d.pgnFiles.push_back(ChoosePgn({"empty.pgn"}));
@@ -106,7 +115,14 @@ TEST_F(ProjectLifeTest, StoppedCreationIsRolledBack) {
         SCOPED_TRACE(c.what);
         c.script();
         size_t boxes = p.boxes.size();
+        const auto resource = FolderEntries(app / "Resource");
         NewPage();
+        // Files put back have their bytes and bits, not their inode.
+        const auto unchanged = [](std::map<std::string, std::string> entries) {
+            for (auto& [name, seen] : entries) seen = seen.substr(0, seen.find(", inode "));
+            return entries;
+        };
+        EXPECT_EQ(unchanged(resource), unchanged(FolderEntries(app / "Resource")));
         EXPECT_EQ(p.boxes.size(), boxes + c.boxes);
         EXPECT_EQ(cWebPages->Count(), 1);
         EXPECT_EQ(cLayouts->Count(), 1);
