@@ -136,6 +136,36 @@ TEST_F(ProjectLifeTest, StoppedCreationIsRolledBack) {
     EXPECT_EQ(d.styleListModes.back(), "Select Crosstable Stylesheet");
 }
 
+// A style whose stylesheet cannot be read whole (NUL bytes, a thousand "{"
+// that never close), its settings file binary junk, makes no project: New
+// Webpage says why and ends as a cancelled one does, and writes nothing.
+TEST_F(ProjectLifeTest, StyleWhoseFilesCannotBeReadMakesNoProject) {
+    AddStyle("club", {"htmltype = normal"});
+    WritePgn("games.pgn", 1);
+    std::string junk;
+    for (int i = 0; i < 5000; ++i) junk += static_cast<char>((i * 37 + i / 256) % 256);
+    WriteBytes(app / "Resource/club.ini", junk);
+    WriteBytes(app / "Resource/club.css",
+               "BODY { color: black; }\r\n" + std::string(3, '\0') + std::string(1000, '{') + ".pt { color: red; }\r\n");
+    const auto before = FolderEntries(app.Path());
+
+    d.styleList.push_back(ChooseStyle("club"));
+    p.ExpectBox(MsgResult::OK, "Syntax error");
+    p.ExpectBox(MsgResult::OK, "Style Not Opened");
+    NewPage();
+    EXPECT_EQ(2u, p.boxes.size());
+    EXPECT_EQ("The stylesheet " + app / "Resource/club.css" +
+                  " of the style club could not be read completely. No project is made with this style.",
+              p.boxes.back().text);
+    EXPECT_EQ(0, cWebPages->Count());
+    EXPECT_EQ(0, cLayouts->Count());
+    EXPECT_EQ(0, lActivePage);
+    EXPECT_EQ(0, lal);
+    EXPECT_FALSE(bAbort || bCreatingPage || bCreatingViewer);
+    EXPECT_FALSE(cStyles->Item("club").InUse());
+    EXPECT_EQ(before, FolderEntries(app.Path()));
+}
+
 TEST_F(ProjectLifeTest, CrosstableFlagsFollowTheExactPageKind) {
     WriteBytes(app / "CrossCss/cross.css", "TABLE { color: red; }\r\n");
     struct Case {
