@@ -134,6 +134,15 @@ TEST_F(ProjectLifeTest, StoppedCreationIsRolledBack) {
         for (const char* style : {"multi", "cross"}) EXPECT_FALSE(cStyles->Item(style).InUse());
     }
     EXPECT_EQ(d.styleListModes.back(), "Select Crosstable Stylesheet");
+
+    // Stopped in the project paths dialog, once the project was made.
+    const auto resource = FolderEntries(app / "Resource");
+    Create("multi", {"games.pgn"});
+    bCreatingPage = true;
+    TerminateWebProject();
+    EXPECT_EQ(cWebPages->Count(), 1);
+    EXPECT_EQ(cLayouts->Count(), 1);
+    EXPECT_EQ(resource, FolderEntries(app / "Resource"));
 }
 
 // A style whose stylesheet cannot be read whole (NUL bytes, a thousand "{"
