@@ -83,12 +83,12 @@ void FilesBeforeSave::Note(const std::string& path) {
         before.existed = true;
         before.perms = status.permissions();
         before.keeper = MakeKeeper(before.file);
-        if (before.keeper.empty()) {
-            try {
-                before.bytes = ReadWholeFile(before.file);
-            } catch (const std::exception&) {
-                return;   // neither kept nor read: the save must not be undone on it
-            }
+        try {
+            before.bytes = ReadWholeFile(before.file);
+            before.read = true;
+        } catch (const std::exception&) {
+            // Neither kept nor read: the save must not be undone on it.
+            if (before.keeper.empty()) return;
         }
     } else if (status.type() != fs::file_type::not_found) {
         return;   // a folder or the like, which no save replaces
@@ -110,11 +110,7 @@ void FilesBeforeSave::PutBack() {
         std::error_code ignored;
         if (!before.existed) {
             if (IsRegular(before.file)) fs::remove(before.file, ignored);
-        } else if (!before.keeper.empty()) {
-            // The old file takes its name back. When the save never reached
-            // it, both names are the same file and the rename leaves the second.
-            if (::rename(before.keeper.c_str(), before.file.c_str()) != 0) continue;
-        } else {
+        } else if (!TakeNameBack(before) && before.read) {
             bool same = false;
             try {
                 same = ReadWholeFile(before.file) == before.bytes;
@@ -126,4 +122,10 @@ void FilesBeforeSave::PutBack() {
         Drop(before);
     }
     noted_.clear();
+}
+
+// The old file takes its name back from its second name. When the save never
+// reached it, both names are the same file and the rename leaves the second.
+bool FilesBeforeSave::TakeNameBack(const Before& before) {
+    return !before.keeper.empty() && ::rename(before.keeper.c_str(), before.file.c_str()) == 0;
 }

@@ -31,8 +31,10 @@ private:
         bool existed = false;
         std::string keeper;  // a second name of the old file, empty when it could not be made
         std::string bytes;   // the old file's content, should the keeper be gone
+        bool read = false;
         std::filesystem::perms perms{};
     };
-    void Drop(const Before& before);
+    static bool TakeNameBack(const Before& before);
+    static void Drop(const Before& before);
     std::vector<Before> noted_;
 };
