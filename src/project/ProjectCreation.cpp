@@ -5,6 +5,7 @@
 #include "core/KdError.h"
 #include "core/SharedState.h"
 #include "css/StyleSheet.h"
+#include "platform/Platform.h"
 #include "project/LibraryStyleSheets.h"
 #include "project/PgnFiles.h"
 #include "project/ProjectDialogs.h"
@@ -14,6 +15,17 @@
 #include "styles/StyleFiles.h"
 
 namespace {
+
+// A sheet that could not be read whole would write less than its file holds,
+// so no project can be made with it: creation stops, and says why.
+bool ReadWhole(const CssSheet& sheet, const std::string& path, const Layout& style) {
+    if (!sheet.ReadFailed()) return true;
+    platform().MsgBox("The stylesheet " + path + " of the style " + style.Key() +
+                          " could not be read completely. No project is made with this style.",
+                      MsgButtons::OK, MsgIcon::Exclamation, "Style Not Opened");
+    bAbort = true;
+    return false;
+}
 
 // Lets the user pick a library stylesheet for sheet when its source file is
 // missing, then reads the source into the sheet; false when creation must stop.
@@ -31,7 +43,7 @@ bool LoadSecondSheet(Layout& style, Sheet* sheet, const std::string& (Layout::*s
         if (bAbort) return false;
     }
     if (sheet->Count() == 0) sheet->HandleCss((style.*source)());
-    return !bAbort;
+    return !bAbort && ReadWhole(*sheet, (style.*source)(), style);
 }
 
 }  // namespace
@@ -123,7 +135,7 @@ void ReadLayoutList() {
         Layout& style = cLayouts->Item(lal);
         if (!style.StyleSheet()) {
             style.SetStyleSheet(std::make_unique<StyleSheet>());
-            if (!style.BuildLayout() || bAbort) {
+            if (!style.BuildLayout() || bAbort || !ReadWhole(*style.StyleSheet(), style.CssToRead(), style)) {
                 bAbort = true;
                 return;
             }

@@ -8,6 +8,7 @@
 #include "project/WebPages.h"
 #include "styles/Layouts.h"
 #include "styles/StyleFiles.h"
+#include "styles/StyleSaving.h"
 
 namespace {
 
@@ -18,6 +19,13 @@ bool IsKind(int position, const char* kind) {
 void HideMagazineMenus() {
     projectDialogs().SetMenuVisible("mnuMagazine", false);
     projectDialogs().SetMenuVisible("mnuViewer", false);
+}
+
+// Removes the open style at position, which was never saved for its
+// project: it leaves its files as they were when it was opened, and no backups.
+void RemoveUnmadeStyle(int position) {
+    EndStyleBackups(cLayouts->Item(position).StyleFiles());
+    cLayouts->Remove(position);
 }
 
 // Closes the first open window captioned caption (letter case ignored).
@@ -57,13 +65,13 @@ void TerminateWebProject() {
     try {
         if (lActivePage == lal) {
             // The new project's style had been opened.
-            if (cLayouts && lal > 0) cLayouts->Remove(lal);
+            if (cLayouts && lal > 0) RemoveUnmadeStyle(lal);
             if (cWebPages) cWebPages->Remove(lActivePage);
             // A magazine is never left without its game viewer: the pair ends together.
             if (bCreatingViewer && cLayouts && cWebPages && lal > 1 && lal - 1 == cLayouts->Count() &&
                 lActivePage - 1 == cWebPages->Count() && IsKind(lal - 1, "magazine")) {
                 std::string magazineCaption = cLayouts->Item(lal - 1).CaptionName();
-                cLayouts->Remove(lal - 1);
+                RemoveUnmadeStyle(lal - 1);
                 cWebPages->Remove(lActivePage - 1);
                 CloseWindowOf(magazineCaption);
             }
@@ -72,7 +80,7 @@ void TerminateWebProject() {
             std::string magazineCaption;
             if (cLayouts && lal > 0 && IsKind(lal, "magazine")) {
                 magazineCaption = cLayouts->Item(lal).CaptionName();
-                cLayouts->Remove(lal);
+                RemoveUnmadeStyle(lal);
             }
             if (cWebPages) {
                 cWebPages->Remove(lActivePage);

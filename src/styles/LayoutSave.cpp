@@ -8,6 +8,7 @@
 #include "css/StyleSheet.h"
 #include "platform/Platform.h"
 #include "styles/CatalogueText.h"
+#include "styles/FilesBeforeSave.h"
 #include "styles/LayoutList.h"
 #include "styles/StyleSaving.h"
 #include "styles/StyleFiles.h"
@@ -34,14 +35,18 @@ bool Layout::SaveLayout() {
             KeepFilesAsSaved();
             return true;
         }
+        // A file that cannot be written puts back those written before it.
+        FilesBeforeSave before;
+        NoteStyleFiles(before, StyleFiles());
         if (styleSheet_ && styleSheet_->Changed() &&
             !WriteSheetFile(*styleSheet_, ResourcePath(key_ + ".css")))
             return false;
         WriteNewIni();
         if (SaveFile(SettingsFilePath(), newIni_, true, true) != SaveResult::Written) return false;
         // A later No goes back to what the user saved.
-        BackUpStyleFiles();
+        if (!BackUpStyleFiles()) return false;
         if (!WriteNewLst(key_)) return false;
+        before.Keep();
         ClearSavedMarks();
         saved_ = true;
         return true;

@@ -7,6 +7,7 @@
 #include "css/StyleSheet.h"
 #include "platform/Platform.h"
 #include "styles/ActiveProject.h"
+#include "styles/FilesBeforeSave.h"
 #include "styles/StyleFiles.h"
 #include "styles/StyleSaving.h"
 #include "styles/Styles.h"
@@ -21,6 +22,13 @@ bool WriteAndCopy(Sheet& sheet, const std::string& libraryPath, const std::strin
     if (!WriteSheetFile(sheet, libraryPath)) return false;
     if (cssFolder.empty()) return true;
     return CopyFile(libraryPath, cssFolder + "/" + fileName) == SaveResult::Written;
+}
+
+// A library stylesheet a full save writes, and its copy in the project's CSS folder.
+void NoteLibrarySheet(FilesBeforeSave& before, const std::string& library, const std::string& cssFolder,
+                      const std::string& fileName) {
+    before.Note(library + "/" + fileName);
+    if (!cssFolder.empty()) before.Note(cssFolder + "/" + fileName);
 }
 
 // The current layout (cLayouts at lal) as the owner of the sheets being edited.
@@ -73,26 +81,36 @@ bool Layouts::SaveLayout(Backups backups) {
         const std::string K = L.Key();
         const std::string T = L.Ini2().HtmlType();
         const std::string app = platform().AppPath();
+        const bool cross = T == "batch";
+        const bool iframe = (T == "iframe" || T == "muliframe" || T == "magviewer") && L.Iframe();
+
+        // A file that cannot be written puts back those written before it.
+        FilesBeforeSave before;
+        NoteStyleFiles(before, L.StyleFiles());
+        if (!cssFolder.empty()) before.Note(cssFolder + "/" + K + ".css");
+        if (cross) NoteLibrarySheet(before, app + "/CrossCss", cssFolder, L.CrossStylesheetName());
+        if (iframe) NoteLibrarySheet(before, app + "/IframCss", cssFolder, L.IframeCssName());
 
         if (L.StyleSheet() && L.StyleSheet()->Changed() &&
             !WriteAndCopy(*L.StyleSheet(), ResourcePath(K + ".css"), cssFolder, K + ".css"))
             return false;
-        if (T == "batch") {
+        if (cross) {
             if (!L.CrossStyle()) throw KdError("Object variable or With block variable not set");
             if (!WriteAndCopy(*L.CrossStyle(), app + "/CrossCss/" + L.CrossStylesheetName(), cssFolder,
                               L.CrossStylesheetName()))
                 return false;
         }
-        if ((T == "iframe" || T == "muliframe" || T == "magviewer") && L.Iframe() &&
+        if (iframe &&
             !WriteAndCopy(*L.Iframe(), app + "/IframCss/" + L.IframeCssName(), cssFolder,
                           L.IframeCssName()))
             return false;
 
         L.WriteNewIni();
         if (SaveFile(L.SettingsFilePath(), L.NewIni(), true, true) != SaveResult::Written) return false;
-        if (backups == Backups::Renew || !FileCheck(L.BackupFilePath())) L.BackUpStyleFiles();
-        L.SetSaved(true);
+        if ((backups == Backups::Renew || !FileCheck(L.BackupFilePath())) && !L.BackUpStyleFiles()) return false;
         if (!L.WriteNewLst(K)) return false;
+        before.Keep();
+        L.SetSaved(true);
         L.ClearSavedMarks();
         return true;
     } catch (const std::exception& e) {

@@ -19,9 +19,13 @@ bool IsReadOnly(const std::string& path) {
 }
 
 // Written whole or not at all, so that a backup is never a cut-short copy.
+// It carries its file's bits, so a private file's backup is as private.
 bool CopyToBackup(const std::string& path, const std::string& backup) {
     if (SaveProgramFileBytes(backup, ReadWholeFile(path)) != SaveResult::Written) return false;
-    SetReadOnly(backup, IsReadOnly(path));
+    std::error_code ec;
+    const fs::perms bits = fs::status(path, ec).permissions();
+    if (!ec) fs::permissions(backup, bits, fs::perm_options::replace, ec);
+    if (ec) SetReadOnly(backup, IsReadOnly(path));
     return true;
 }
 
@@ -41,6 +45,12 @@ void MoveBack(const std::string& backup, const std::string& path) {
 }
 
 }  // namespace
+
+void NoteStyleFiles(FilesBeforeSave& before, const StyleFilePaths& files) {
+    for (const std::string& path : {files.sheet, files.settings, files.settingsBackup, files.sheetBackup,
+                                    ResourcePath("layouts.lst")})
+        before.Note(path);
+}
 
 bool BackUpStyleFiles(const StyleFilePaths& files) {
     if (!FileCheck(files.settings)) throw KdError("File not found: " + files.settings);
@@ -78,6 +88,26 @@ void PutBackStyleFiles(const StyleFilePaths& files) {
         const bool readOnly = IsReadOnly(files.sheetBackup);
         MoveBack(files.sheetBackup, files.sheet);
         SetReadOnly(files.sheet, readOnly);
+    }
+}
+
+void EndStyleBackups(const StyleFilePaths& files) {
+    try {
+        for (const auto& [path, backup] : {std::pair(files.settings, files.settingsBackup),
+                                           std::pair(files.sheet, files.sheetBackup)}) {
+            if (!FileCheck(backup)) continue;
+            const std::string kept = ReadWholeFile(backup);
+            if (!FileCheck(path) || ReadWholeFile(path) != kept) {
+                // The backup carries the file's bits as they were.
+                const fs::perms bits = fs::status(backup).permissions();
+                CopyProgramFileWhole(backup, path);
+                fs::permissions(path, bits, fs::perm_options::replace);
+            }
+            RemoveBackup(backup);
+        }
+    } catch (const std::exception& e) {
+        ReportError(e.what(), "The style could not be put back as it was opened; its backup stays in the "
+                              "Resource folder.");
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Files.h"
+#include "styles/FilesBeforeSave.h"
 #include "styles/StyleFiles.h"
 
 #include <string>
@@ -20,6 +21,10 @@ bool WriteSheetFile(Sheet& sheet, const std::string& path) {
     return result == SaveResult::Written;
 }
 
+// Notes what both saves of a style write in the Resource folder: the style's
+// settings file and page stylesheet, their backups and the style catalogue.
+void NoteStyleFiles(FilesBeforeSave& before, const StyleFilePaths& files);
+
 // Makes the backups whole copies of the settings file and the page stylesheet
 // as they are now, each with its file's read-only attribute; a stylesheet
 // that is not there leaves no backup of it. False (after a message) when a
@@ -38,6 +43,12 @@ bool RestoreStyleFiles(const StyleFilePaths& files, const std::string& errorSent
 // quiet when there is none. Throws KdError naming the file and the reason
 // when one cannot be moved back, which then stays.
 void PutBackStyleFiles(const StyleFilePaths& files);
+
+// Ends the backups of a style that goes without having been saved (its project
+// stopped before it was made): a file that holds what its backup keeps stays
+// as it is, any other gets back the bytes and bits its backup keeps, and no
+// backup is left. A backup that cannot be put back is reported and stays.
+void EndStyleBackups(const StyleFilePaths& files);
 
 // Puts back the backups of every style in the catalogue: at start-up no
 // project is open, so each was left by a run that ended without closing its

@@ -72,7 +72,8 @@ TEST_F(ProjectLifeTest, FirstProjectStartsUnchangedAtPositionOne) {
 }
 
 // Every way creation can stop leaves the collections as they were, with
-// bAbort, bCreatingPage and bCreatingViewer cleared and the menus reset.
+// bAbort, bCreatingPage and bCreatingViewer cleared and the menus reset, and
+// the style's files as they were, with no backup of them left.
 TEST_F(ProjectLifeTest, StoppedCreationIsRolledBack) {
     AddStyle("club", {"htmltype = normal"});
     AddStyle("multi", {"htmltype = muliframe"});
@@ -92,6 +93,14 @@ TEST_F(ProjectLifeTest, StoppedCreationIsRolledBack) {
              d.styleList.push_back(ChooseStyle("multi"));
              d.pgnFiles.push_back([] { bAbort = true; });
          }, 0},
+        {"PGN files cancelled after the style's files were written", [this] {
+             d.styleList.push_back(ChooseStyle("multi"));
+             d.pgnFiles.push_back([this] {
+                 WriteBytes(app / "Resource/multi.ini", "written during creation\r\n");
+                 WriteBytes(app / "Resource/multi.css", "written during creation\r\n");
+                 bAbort = true;
+             });
+         }, 0},
         {"empty PGN file", [this] {
              d.styleList.push_back(ChooseStyle("multi"));
              d.pgnFiles.push_back(ChoosePgn({"empty.pgn"}));
@@ -106,7 +115,14 @@ TEST_F(ProjectLifeTest, StoppedCreationIsRolledBack) {
         SCOPED_TRACE(c.what);
         c.script();
         size_t boxes = p.boxes.size();
+        const auto resource = FolderEntries(app / "Resource");
         NewPage();
+        // Files put back have their bytes and bits, not their inode.
+        const auto unchanged = [](std::map<std::string, std::string> entries) {
+            for (auto& [name, seen] : entries) seen = seen.substr(0, seen.find(", inode "));
+            return entries;
+        };
+        EXPECT_EQ(unchanged(resource), unchanged(FolderEntries(app / "Resource")));
         EXPECT_EQ(p.boxes.size(), boxes + c.boxes);
         EXPECT_EQ(cWebPages->Count(), 1);
         EXPECT_EQ(cLayouts->Count(), 1);
@@ -118,6 +134,45 @@ TEST_F(ProjectLifeTest, StoppedCreationIsRolledBack) {
         for (const char* style : {"multi", "cross"}) EXPECT_FALSE(cStyles->Item(style).InUse());
     }
     EXPECT_EQ(d.styleListModes.back(), "Select Crosstable Stylesheet");
+
+    // Stopped in the project paths dialog, once the project was made.
+    const auto resource = FolderEntries(app / "Resource");
+    Create("multi", {"games.pgn"});
+    bCreatingPage = true;
+    TerminateWebProject();
+    EXPECT_EQ(cWebPages->Count(), 1);
+    EXPECT_EQ(cLayouts->Count(), 1);
+    EXPECT_EQ(resource, FolderEntries(app / "Resource"));
+}
+
+// A style whose stylesheet cannot be read whole (NUL bytes, a thousand "{"
+// that never close), its settings file binary junk, makes no project: New
+// Webpage says why and ends as a cancelled one does, and writes nothing.
+TEST_F(ProjectLifeTest, StyleWhoseFilesCannotBeReadMakesNoProject) {
+    AddStyle("club", {"htmltype = normal"});
+    WritePgn("games.pgn", 1);
+    std::string junk;
+    for (int i = 0; i < 5000; ++i) junk += static_cast<char>((i * 37 + i / 256) % 256);
+    WriteBytes(app / "Resource/club.ini", junk);
+    WriteBytes(app / "Resource/club.css",
+               "BODY { color: black; }\r\n" + std::string(3, '\0') + std::string(1000, '{') + ".pt { color: red; }\r\n");
+    const auto before = FolderEntries(app.Path());
+
+    d.styleList.push_back(ChooseStyle("club"));
+    p.ExpectBox(MsgResult::OK, "Syntax error");
+    p.ExpectBox(MsgResult::OK, "Style Not Opened");
+    NewPage();
+    EXPECT_EQ(2u, p.boxes.size());
+    EXPECT_EQ("The stylesheet " + app / "Resource/club.css" +
+                  " of the style club could not be read completely. No project is made with this style.",
+              p.boxes.back().text);
+    EXPECT_EQ(0, cWebPages->Count());
+    EXPECT_EQ(0, cLayouts->Count());
+    EXPECT_EQ(0, lActivePage);
+    EXPECT_EQ(0, lal);
+    EXPECT_FALSE(bAbort || bCreatingPage || bCreatingViewer);
+    EXPECT_FALSE(cStyles->Item("club").InUse());
+    EXPECT_EQ(before, FolderEntries(app.Path()));
 }
 
 TEST_F(ProjectLifeTest, CrosstableFlagsFollowTheExactPageKind) {

@@ -1,6 +1,8 @@
 #include "StyleTestFixture.h"
 
+#include "HeldToPermissions.h"
 #include "core/KdError.h"
+
 
 namespace fs = std::filesystem;
 
@@ -113,6 +115,67 @@ TEST_F(StyleSaveTest, FailedWriteStopsEitherSaveWithTheMarksSet) {
         EXPECT_FALSE(l.Saved());
         EXPECT_FALSE(fs::exists(Resource("layouts.lst")));
     }
+}
+
+// A style save that fails on one of its files, as an ordinary user, leaves
+// every file as it was: those written before the failing one get back their
+// bytes, bits and inode, and those it made are gone.
+TEST_F(StyleSaveTest, FailedSavePutsBackWhatItWrote) {
+    struct Case {
+        bool full;
+        std::string blocked;   // a link to itself, which no save can write
+    };
+    const Case cases[] = {{true, "Resource/club.ini"}, {true, "Resource/club.bni"},
+                          {true, "Resource/layouts.lst"}, {true, "css/club.css"},
+                          {false, "Resource/club.ini"}, {false, "Resource/club.bni"},
+                          {false, "Resource/layouts.lst"}};
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        Layout& l = OpenForSave("club");
+        l.StyleSheet()->SetChanged(true);
+        const std::pair<std::string, fs::perms> before[] = {
+            {Resource("club.css"), fs::perms(0644)}, {Resource("club.ini"), fs::perms(0444)},
+            {Resource("club.bni"), fs::perms(0444)}, {Resource("layouts.lst"), fs::perms(0640)}};
+        for (const auto& [path, perms] : before) {
+            WriteBytes(path, "as before: " + path + "\r\n");
+            fs::permissions(path, perms, fs::perm_options::replace);
+        }
+        fs::remove(Resource("club.bcs"));
+        fs::remove(web / "css/club.css");
+        const std::string blocked = c.blocked.starts_with("css/") ? web / c.blocked : app / c.blocked;
+        fs::remove(blocked);
+        fs::create_symlink(fs::path(blocked).filename(), blocked);
+        const auto resource = FolderEntries(app / "Resource");
+        const auto css = FolderEntries(web / "css");
+
+        p.ExpectBox(MsgResult::OK, c.blocked == "css/club.css" ? "Error Copying File" : "Error");
+        {
+            HeldToPermissions user;
+            EXPECT_FALSE(c.full ? cLayouts->SaveLayout() : l.SaveLayout()) << c.blocked;
+        }
+        EXPECT_EQ(resource, FolderEntries(app / "Resource")) << c.full << " " << c.blocked;
+        EXPECT_EQ(css, FolderEntries(web / "css")) << c.full << " " << c.blocked;
+        EXPECT_TRUE(l.Changed() && l.StyleSheet()->Changed());
+        EXPECT_FALSE(l.Saved());
+        fs::remove(blocked);
+    }
+}
+
+// A backup is a copy of its file with the same bits: a stylesheet that only
+// its owner and group may read has a backup they alone may read.
+TEST_F(StyleSaveTest, BackupsCarryTheBitsOfTheirFiles) {
+    Layout& l = OpenForSave("club");
+    l.StyleSheet()->SetChanged(true);
+    WriteBytes(Resource("club.css"), "BODY {}\r\n");
+    fs::permissions(Resource("club.css"), fs::perms(0640), fs::perm_options::replace);
+    WriteBytes(Resource("club.ini"), "% club.ini\r\n");
+    fs::permissions(Resource("club.ini"), fs::perms(0600), fs::perm_options::replace);
+    ASSERT_TRUE(cLayouts->SaveLayout());
+    EXPECT_EQ(fs::perms(0440), fs::status(Resource("club.css")).permissions());
+    EXPECT_EQ(fs::perms(0440), fs::status(Resource("club.bcs")).permissions());
+    EXPECT_EQ(fs::perms(0400), fs::status(Resource("club.ini")).permissions());
+    EXPECT_EQ(fs::perms(0400), fs::status(Resource("club.bni")).permissions());
 }
 
 TEST_F(StyleSaveTest, SmallerSaveWritesOnlyWhenChangedAndCopiesNothing) {

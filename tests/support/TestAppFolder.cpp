@@ -1,6 +1,7 @@
 #include "TestAppFolder.h"
 
 #include <cstdlib>
+#include <sys/stat.h>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -47,3 +48,22 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
 std::string DataDir() { return KD_DATA_DIR; }
 std::string FixturesDir() { return KD_FIXTURES_DIR; }
 std::string StandinPath() { return KD_STANDIN_PATH; }
+
+std::map<std::string, std::string> FolderEntries(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        std::string& seen = entries[entry.path().lexically_relative(folder).string()];
+        struct stat st{};
+        if (entry.is_symlink())
+            seen = "link to " + fs::read_symlink(entry.path()).string();
+        else if (entry.is_directory())
+            seen = "folder";
+        else if (entry.is_regular_file() && ::stat(entry.path().c_str(), &st) == 0)
+            seen = ReadBytes(entry.path().string()) + " (bits " + std::to_string(st.st_mode & 07777) +
+                   ", inode " + std::to_string(st.st_ino) + ")";
+        else
+            seen = "other";
+    }
+    return entries;
+}

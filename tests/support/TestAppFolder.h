@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 // A temporary copy of the shipped application folder for one test; removed
@@ -37,6 +38,12 @@ private:
 // Whole-file helpers for assertions.
 std::string ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::string& bytes);
+
+// Every entry under folder (in its subfolders too), hidden ones as well, by
+// its path below folder: a link as where it leads, a file as its bytes,
+// permission bits and inode, so that a file written anew with the same bytes
+// differs. For assertions that a folder was left exactly as it was.
+std::map<std::string, std::string> FolderEntries(const std::string& folder);
 
 // The source folder of the shipped data and of the test fixtures.
 std::string DataDir();
