@@ -37,7 +37,7 @@ void ScriptedPlatform::ClearQueues() {
     colorAnswers_.clear();
 }
 
-MsgResult ScriptedPlatform::MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
+MsgResult ScriptedPlatform::ShowMsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                                    const std::string& title, int) {
     boxes.push_back({title, text, icon, buttons});
     if (whileBoxShows) whileBoxShows(title);

@@ -29,7 +29,7 @@ std::string EndToEndPlatform::Pending() const {
     return pending;
 }
 
-MsgResult EndToEndPlatform::MsgBox(const std::string& text, MsgButtons buttons, MsgIcon, const std::string& title,
+MsgResult EndToEndPlatform::ShowMsgBox(const std::string& text, MsgButtons buttons, MsgIcon, const std::string& title,
                                    int) {
     boxes.push_back({title, text});
     const MsgResult escape = buttons == MsgButtons::YesNo ? MsgResult::No
