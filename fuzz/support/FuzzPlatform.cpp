@@ -27,7 +27,7 @@ FuzzPlatform::~FuzzPlatform() {
 }
 
 MsgResult FuzzPlatform::ShowMsgBox(const std::string& text, MsgButtons buttons, MsgIcon,
-                               const std::string& title, int defaultButton) {
+                                   const std::string& title, int defaultButton) {
     boxes_.push_back(title + ": " + text);
     static const std::vector<MsgResult> kAnswers[] = {
         {MsgResult::OK},

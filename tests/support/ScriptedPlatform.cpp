@@ -38,7 +38,7 @@ void ScriptedPlatform::ClearQueues() {
 }
 
 MsgResult ScriptedPlatform::ShowMsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
-                                   const std::string& title, int) {
+                                       const std::string& title, int) {
     boxes.push_back({title, text, icon, buttons});
     if (whileBoxShows) whileBoxShows(title);
     if (boxAnswers_.empty()) {

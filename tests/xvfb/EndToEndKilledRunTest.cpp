@@ -37,7 +37,7 @@ class KillingPlatform : public EndToEndPlatform {
 public:
     using EndToEndPlatform::EndToEndPlatform;
     MsgResult ShowMsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title,
-                     int defaultButton) override {
+                         int defaultButton) override {
         // A road that went wrong ends as a failure instead, for the test to tell.
         if (!killAt.empty() && title == killAt && !::testing::Test::HasFailure()) beforeKill();
         return EndToEndPlatform::ShowMsgBox(text, buttons, icon, title, defaultButton);

@@ -30,7 +30,7 @@ std::string EndToEndPlatform::Pending() const {
 }
 
 MsgResult EndToEndPlatform::ShowMsgBox(const std::string& text, MsgButtons buttons, MsgIcon, const std::string& title,
-                                   int) {
+                                       int) {
     boxes.push_back({title, text});
     const MsgResult escape = buttons == MsgButtons::YesNo ? MsgResult::No
                              : buttons == MsgButtons::OK  ? MsgResult::OK

@@ -35,7 +35,7 @@ public:
     std::vector<std::string> pickerTitles;
 
     MsgResult ShowMsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title,
-                     int defaultButton) override;
+                         int defaultButton) override;
     std::string InputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText) override;
     FileDialogAnswer OpenFileDialog(const FileDialogRequest& request) override;

@@ -85,7 +85,7 @@ public:
     void Ask(const Question& question) { questions_.push_back(question); }
 
     MsgResult ShowMsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title,
-                     int defaultButton) override {
+                         int defaultButton) override {
         if (questions_.empty() || questions_.front().title != title)
             return EndToEndPlatform::ShowMsgBox(text, buttons, icon, title, defaultButton);
         const Question question = questions_.front();

@@ -148,7 +148,7 @@ QWidget* QtPlatform::Owner() const {
 }
 
 MsgResult QtPlatform::ShowMsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
-                             const std::string& title, int defaultButton) {
+                                 const std::string& title, int defaultButton) {
     std::unique_ptr<QMessageBox> box = MakeMessageBox(text, buttons, icon, title, defaultButton, Owner());
     return MessageBoxAnswer(buttons, box->exec());
 }

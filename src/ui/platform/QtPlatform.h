@@ -13,7 +13,7 @@ class QWidget;
 class QtPlatform : public Platform {
 public:
     MsgResult ShowMsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
-                     const std::string& title, int defaultButton) override;
+                         const std::string& title, int defaultButton) override;
     std::string InputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText) override;
     FileDialogAnswer OpenFileDialog(const FileDialogRequest& request) override;
