@@ -26,8 +26,8 @@ FuzzPlatform::~FuzzPlatform() {
     fs::remove_all(appPath_, ec);
 }
 
-MsgResult FuzzPlatform::MsgBox(const std::string& text, MsgButtons buttons, MsgIcon,
-                               const std::string& title, int defaultButton) {
+MsgResult FuzzPlatform::ShowMsgBox(const std::string& text, MsgButtons buttons, MsgIcon,
+                                   const std::string& title, int defaultButton) {
     boxes_.push_back(title + ": " + text);
     static const std::vector<MsgResult> kAnswers[] = {
         {MsgResult::OK},

@@ -1,6 +1,7 @@
 #include "core/Colors.h"
 
 #include "core/SharedState.h"
+#include "platform/MessageText.h"
 #include "platform/Platform.h"
 
 #include <cctype>
@@ -119,11 +120,11 @@ std::string ColorImportConvert(const std::string& text) {
         case ColorTextKind::Colour:
             break;
         case ColorTextKind::BadHex:
-            platform().MsgBox(text + " is not a valid RGB Hex color. It has been changed to black.",
+            platform().MsgBox(Quoted(text) + " is not a valid RGB Hex color. It has been changed to black.",
                               MsgButtons::OK, MsgIcon::Critical, "Error in input color string");
             break;
         case ColorTextKind::NotAColour:
-            platform().MsgBox(text + " is not a proper color. It has now been changed to black.",
+            platform().MsgBox(Quoted(text) + " is not a proper color. It has now been changed to black.",
                               MsgButtons::OK, MsgIcon::None, "Error in input color string");
             break;
         }

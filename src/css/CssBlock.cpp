@@ -4,6 +4,7 @@
 #include "core/KdError.h"
 #include "core/SharedState.h"
 #include "css/CssLexer.h"
+#include "platform/MessageText.h"
 #include "platform/Platform.h"
 #include "css/StyleSheet.h"
 #include "css/SheetOwner.h"
@@ -55,9 +56,9 @@ std::string SplitColor(std::string text, int& red, int& green, int& blue) {
         case ColorTextKind::Colour:
             break;
         case ColorTextKind::BadHex:
-            return text + " is not a valid RGB Hex color. It is kept as written and shown as black.";
+            return Quoted(text) + " is not a valid RGB Hex color. It is kept as written and shown as black.";
         case ColorTextKind::NotAColour:
-            return text + " is not a proper color. It is kept as written and shown as black.";
+            return Quoted(text) + " is not a proper color. It is kept as written and shown as black.";
         }
     }
     const std::string six = hex.size() > 6 ? hex.substr(hex.size() - 6) : hex;

@@ -4,6 +4,7 @@
 #include "core/KdError.h"
 #include "core/SharedState.h"
 #include "core/Text.h"
+#include "platform/MessageText.h"
 #include "platform/Platform.h"
 
 #include "css/CssLexer.h"
@@ -382,11 +383,11 @@ void CssSheet::ShowReadNotices() {
     constexpr size_t kListed = 40;
     std::string text;
     if (unknownNames_.size() == 1) {
-        text = "Vantrel doesn't recognize the CSS property " + unknownNames_[0];
+        text = "Vantrel doesn't recognize the CSS property " + Quoted(unknownNames_[0]);
     } else if (!unknownNames_.empty()) {
         text = "Vantrel doesn't recognize the CSS properties ";
         for (size_t i = 0; i < unknownNames_.size() && i < kListed; ++i)
-            text += (i ? ", " : "") + unknownNames_[i];
+            text += (i ? ", " : "") + Quoted(unknownNames_[i]);
         if (unknownNames_.size() > kListed)
             text += " and " + std::to_string(unknownNames_.size() - kListed) + " more";
         text += ".";

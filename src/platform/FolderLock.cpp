@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 const char* const FolderLock::kFileName = "kordane.lock";
@@ -24,6 +25,26 @@ Locked LockOrClose(int& fd) {
     return another ? Locked::ByAnother : Locked::Impossible;
 }
 
+// Opens the lock file, made where it is missing; -1 when it is not a plain
+// file of the folder. A link is never followed, so nothing is made or locked
+// where it leads, and a fifo or a device is never waited on: the folder's
+// own lock decides there. A lock file that cannot be written to still takes
+// a lock.
+int OpenLockFile(const std::string& path) {
+    struct stat kind;
+    if (lstat(path.c_str(), &kind) == 0 && !S_ISREG(kind.st_mode)) return -1;
+    // What is there may change between the look and the opening.
+    const int safely = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = open(path.c_str(), O_RDWR | O_CREAT | safely, 0644);
+    if (fd < 0) fd = open(path.c_str(), O_RDONLY | safely);
+    if (fd < 0) return -1;
+    if (fstat(fd, &kind) != 0 || !S_ISREG(kind.st_mode)) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 }  // namespace
 
 FolderLock::~FolderLock() { Release(); }
@@ -37,10 +58,7 @@ FolderLock::Claim FolderLock::Take(const std::string& folder) {
     int folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderFd >= 0 && LockOrClose(folderFd) == Locked::ByAnother) return Claim::HeldByAnother;
 
-    // A lock file that cannot be written to still takes a lock.
-    const std::string path = folder + "/" + kFileName;
-    int fileFd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fileFd < 0) fileFd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fileFd = OpenLockFile(folder + "/" + kFileName);
     if (fileFd >= 0 && LockOrClose(fileFd) == Locked::ByAnother) {
         if (folderFd >= 0) close(folderFd);
         return Claim::HeldByAnother;

@@ -6,7 +6,8 @@
 // which any folder that can be read allows, whether or not a file can be
 // made or opened in it. The lock file in the folder, made where it can be,
 // marks the running copy and is locked too, so that a copy that locks only
-// that file (an older build) also keeps another copy off. The kernel lets go
+// that file (an older build) also keeps another copy off; a lock file that is
+// not a plain file (a link, a fifo, a folder) is left alone. The kernel lets go
 // of the locks when the process ends, however it ends (a kill too), and no
 // program the process starts inherits them.
 class FolderLock {

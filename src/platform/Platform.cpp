@@ -1,5 +1,7 @@
 #include "platform/Platform.h"
 
+#include "platform/MessageText.h"
+
 #include <cctype>
 #include <stdexcept>
 
@@ -13,6 +15,11 @@ Platform& platform() {
 }
 
 void SetPlatform(Platform* p) { current = p; }
+
+MsgResult Platform::MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title,
+                           int defaultButton) {
+    return ShowMsgBox(ShownMessage(text), buttons, icon, title, defaultButton);
+}
 
 bool CaptionMatches(const std::string& a, const std::string& b, bool ignoreCase) {
     if (a.size() != b.size()) return false;

@@ -59,9 +59,10 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    // Boxes
-    virtual MsgResult MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
-                             const std::string& title, int defaultButton = 1) = 0;
+    // Boxes. Every message passes here and is shown cut to a length a box
+    // shows at once (see MessageText.h).
+    MsgResult MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                     const std::string& title, int defaultButton = 1);
     // Empty text when cancelled.
     virtual std::string InputBox(const std::string& prompt, const std::string& title,
                                  const std::string& defaultText) = 0;
@@ -96,6 +97,11 @@ public:
 
     // The application folder (no trailing "/").
     virtual std::string AppPath() = 0;
+
+protected:
+    // Shows a message as MsgBox has cut it.
+    virtual MsgResult ShowMsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                                 const std::string& title, int defaultButton) = 0;
 };
 
 Platform& platform();

@@ -4,6 +4,7 @@
 #include "core/KdError.h"
 #include "core/SharedState.h"
 #include "core/Text.h"
+#include "platform/MessageText.h"
 #include "platform/Platform.h"
 #include "styles/CatalogueText.h"
 #include "styles/Layouts.h"
@@ -50,7 +51,7 @@ public:
         if (std::all_of(met_.begin(), met_.end(), [](bool met) { return met; })) return;
         // Records are only added while reading: the last one is this one.
         styles_.Remove(styles_.Count());
-        platform().MsgBox("Error in file Layouts.lst\r\nThe record of the style " + key_ +
+        platform().MsgBox("Error in file Layouts.lst\r\nThe record of the style " + Quoted(key_) +
                               " is incomplete. The style is not offered.",
                           MsgButtons::OK, MsgIcon::None, "Kordane");
     }

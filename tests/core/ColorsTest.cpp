@@ -55,6 +55,9 @@ TEST(ColorImportConvert, TextsThatAreNoColourBecomeBlackAfterAMessage) {
         {"#xyz", "#xyz is not a valid RGB Hex color. It has been changed to black.", MsgIcon::Critical},
         {"bluish", "bluish is not a proper color. It has now been changed to black.", MsgIcon::None},
         {" red", " red is not a proper color. It has now been changed to black.", MsgIcon::None},
+        // A value as long as a file may hold is quoted in part.
+        {std::string(5000, 'b'),
+         std::string(200, 'b') + "... is not a proper color. It has now been changed to black.", MsgIcon::None},
     };
     for (const auto& c : cases) {
         p.ExpectBox(MsgResult::OK, "Error in input color string");

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -41,7 +42,8 @@ struct Folder {
 
 // Whatever the lock file is, or whether one can be made at all, a folder that
 // can be read is owned by one FolderLock at a time; the second one leaves the
-// folder as it was, and takes it once the first has let go.
+// folder as it was, and takes it once the first has let go. Nothing is made
+// outside the folder.
 TEST(FolderLock, AFolderThatCanBeReadHasOneOwnerWhateverItsLockFile) {
     const std::string lock = FolderLock::kFileName;
     const Folder folders[] = {
@@ -57,6 +59,13 @@ TEST(FolderLock, AFolderThatCanBeReadHasOneOwnerWhateverItsLockFile) {
          [&](const std::string& f) { fs::create_symlink(lock, f + "/" + lock); }},
         {"a lock file that is a link into a missing folder",
          [&](const std::string& f) { fs::create_symlink("missing/" + lock, f + "/" + lock); }},
+        {"a lock file that is a link to a file not there, outside the folder",
+         [&](const std::string& f) { fs::create_symlink("../outside", f + "/" + lock); }},
+        // Opened for reading, a fifo waits for a writer that never comes.
+        {"a lock file that is a fifo that may only be read",
+         [&](const std::string& f) { ASSERT_EQ(mkfifo((f + "/" + lock).c_str(), 0444), 0); }},
+        {"a lock file that is a folder",
+         [&](const std::string& f) { fs::create_directory(f + "/" + lock); }},
         {"a read-only folder without a lock file",
          [](const std::string& f) {
              WriteBytes(f + "/kordane", "program");
@@ -90,6 +99,7 @@ TEST(FolderLock, AFolderThatCanBeReadHasOneOwnerWhateverItsLockFile) {
                 EXPECT_EQ(first.Take(path), FolderLock::Claim::HeldByAnother);
             }
         }
+        EXPECT_FALSE(fs::exists(dir / "outside")) << "a file was made outside the folder";
         fs::permissions(path, fs::perms::owner_all, fs::perm_options::add);
     }
 }

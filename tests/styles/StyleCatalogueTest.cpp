@@ -134,6 +134,22 @@ TEST_F(StyleCatalogueTest, IncompleteRecordIsNamedAndNotOffered) {
     }
 }
 
+// A name of fifty million characters is named in part, in a box of a length
+// that can be read.
+TEST_F(StyleCatalogueTest, IncompleteRecordWithAHugeNameIsNamedInPart) {
+    const std::string name(50'000'000, 'g');
+    WriteList("%\r\n" + Record("a") + "LayoutName=" + name + "\r\nDescription=x\r\n%\r\n" + Record("b"));
+    p.ExpectBox(MsgResult::OK, "Kordane");
+    cStyles->InitStyles();
+    ASSERT_EQ(p.boxes.size(), 1u);
+    ASSERT_LT(p.boxes[0].text.size(), 400u);
+    EXPECT_EQ(p.boxes[0].text, "Error in file Layouts.lst\r\nThe record of the style " + name.substr(0, 200) +
+                                   "... is incomplete. The style is not offered.");
+    std::vector<std::string> keys;
+    for (const Style& style : *cStyles) keys.push_back(style.Key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"a", "b"}));
+}
+
 TEST_F(StyleCatalogueTest, ReadingErrorsAreReportedAndNeverLeaveTheAbortFlag) {
     struct Case {
         std::string text;

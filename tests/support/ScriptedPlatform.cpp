@@ -37,8 +37,8 @@ void ScriptedPlatform::ClearQueues() {
     colorAnswers_.clear();
 }
 
-MsgResult ScriptedPlatform::MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
-                                   const std::string& title, int) {
+MsgResult ScriptedPlatform::ShowMsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                                       const std::string& title, int) {
     boxes.push_back({title, text, icon, buttons});
     if (whileBoxShows) whileBoxShows(title);
     if (boxAnswers_.empty()) {

@@ -61,8 +61,8 @@ public:
     // files as a kill at that box would leave them).
     std::function<void(const std::string& title)> whileBoxShows;
 
-    MsgResult MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
-                     const std::string& title, int defaultButton = 1) override;
+    MsgResult ShowMsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                         const std::string& title, int defaultButton) override;
     std::string InputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText) override;
     FileDialogAnswer OpenFileDialog(const FileDialogRequest& request) override;

@@ -36,11 +36,11 @@ std::string Variable(const char* name) {
 class KillingPlatform : public EndToEndPlatform {
 public:
     using EndToEndPlatform::EndToEndPlatform;
-    MsgResult MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title,
-                     int defaultButton = 1) override {
+    MsgResult ShowMsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title,
+                         int defaultButton) override {
         // A road that went wrong ends as a failure instead, for the test to tell.
         if (!killAt.empty() && title == killAt && !::testing::Test::HasFailure()) beforeKill();
-        return EndToEndPlatform::MsgBox(text, buttons, icon, title, defaultButton);
+        return EndToEndPlatform::ShowMsgBox(text, buttons, icon, title, defaultButton);
     }
     std::string killAt;
     std::function<void()> beforeKill;

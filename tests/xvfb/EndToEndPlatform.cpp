@@ -29,8 +29,8 @@ std::string EndToEndPlatform::Pending() const {
     return pending;
 }
 
-MsgResult EndToEndPlatform::MsgBox(const std::string& text, MsgButtons buttons, MsgIcon, const std::string& title,
-                                   int) {
+MsgResult EndToEndPlatform::ShowMsgBox(const std::string& text, MsgButtons buttons, MsgIcon, const std::string& title,
+                                       int) {
     boxes.push_back({title, text});
     const MsgResult escape = buttons == MsgButtons::YesNo ? MsgResult::No
                              : buttons == MsgButtons::OK  ? MsgResult::OK

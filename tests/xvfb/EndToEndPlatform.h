@@ -34,8 +34,8 @@ public:
     std::vector<Box> boxes;
     std::vector<std::string> pickerTitles;
 
-    MsgResult MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title,
-                     int defaultButton = 1) override;
+    MsgResult ShowMsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title,
+                         int defaultButton) override;
     std::string InputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText) override;
     FileDialogAnswer OpenFileDialog(const FileDialogRequest& request) override;

@@ -84,15 +84,15 @@ public:
 
     void Ask(const Question& question) { questions_.push_back(question); }
 
-    MsgResult MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title,
-                     int defaultButton = 1) override {
+    MsgResult ShowMsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title,
+                         int defaultButton) override {
         if (questions_.empty() || questions_.front().title != title)
-            return EndToEndPlatform::MsgBox(text, buttons, icon, title, defaultButton);
+            return EndToEndPlatform::ShowMsgBox(text, buttons, icon, title, defaultButton);
         const Question question = questions_.front();
         questions_.pop_front();
         boxes.push_back({title, text});
         QTimer::singleShot(0, [this, question] { Answer(question); });
-        const MsgResult answer = QtPlatform::MsgBox(text, buttons, icon, title, defaultButton);
+        const MsgResult answer = QtPlatform::ShowMsgBox(text, buttons, icon, title, defaultButton);
         EXPECT_EQ(int(question.answer), int(answer)) << "the answer to \"" << title << "\"";
         return answer;
     }

@@ -13,6 +13,7 @@
 #include <optional>
 #include <ostream>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -76,10 +77,11 @@ std::vector<std::string> HeldToPermissions() {
     return {"setpriv", "--inh-caps=-all", "--bounding-set=-dac_override,-dac_read_search,-fowner", "--"};
 }
 
-// An application folder as the test finds it before the first start.
+// An application folder as the test finds it before the first start, with
+// a folder outside it where nothing may be made.
 struct Folder {
     const char* name;
-    std::function<void(const TestAppFolder& app)> make;
+    std::function<void(const TestAppFolder& app, const std::string& outside)> make;
 };
 
 std::string FolderName(const ::testing::TestParamInfo<Folder>& info) { return info.param.name; }
@@ -92,35 +94,44 @@ class OneCopyPerFolder : public ::testing::TestWithParam<Folder> {};
 INSTANTIATE_TEST_SUITE_P(
     Folders, OneCopyPerFolder,
     ::testing::Values(
-        Folder{"WhereTheLockFileCanBeMade", [](const TestAppFolder&) {}},
+        Folder{"WhereTheLockFileCanBeMade", [](const TestAppFolder&, const std::string&) {}},
         // A lock file that the user may not read or write.
         Folder{"WhoseLockFileCannotBeOpened",
-               [](const TestAppFolder& app) {
+               [](const TestAppFolder& app, const std::string&) {
                    WriteBytes(app / "kordane.lock", "");
                    fs::permissions(app / "kordane.lock", fs::perms::none);
                }},
         // No lock file can be made: the program is put in first, as an
         // installer leaves it.
         Folder{"ThatIsReadOnly",
-               [](const TestAppFolder& app) {
+               [](const TestAppFolder& app, const std::string&) {
                    CopyBuiltProgramTo(app);
                    fs::permissions(app.Path(), fs::perms::owner_read | fs::perms::owner_exec |
                                                    fs::perms::group_read | fs::perms::group_exec |
                                                    fs::perms::others_read | fs::perms::others_exec);
+               }},
+        // Opened for reading, a fifo waits for a writer that never comes.
+        Folder{"WhoseLockFileIsAFifoThatMayOnlyBeRead",
+               [](const TestAppFolder& app, const std::string&) {
+                   ASSERT_EQ(mkfifo((app / "kordane.lock").c_str(), 0444), 0);
+               }},
+        Folder{"WhoseLockFileLinksToAFileNotThere",
+               [](const TestAppFolder& app, const std::string& outside) {
+                   fs::create_symlink(outside + "/kordane.lock", app / "kordane.lock");
                }}),
     FolderName);
 
 // One running copy owns an application folder, whatever its lock file and
-// whether one can be made there. A second start on it, while the first has a
+// whether one can be made there, and makes nothing outside it. A second start on it, while the first has a
 // project's backup of the style beside the unsaved file, shows one box and
 // ends when it is answered, leaving every file of the folder as it was; after
 // the first copy is killed, the next start runs.
 TEST_P(OneCopyPerFolder, ASecondStartSaysSoAndEndsWithoutTouchingAFile) {
     TestAppFolder app;
-    TempDir work, settings;
+    TempDir work, settings, outside;
     WriteBytes(app / "Resource/kordane.cfg", "sPathVantrel=" + CopyStandinTo(work.Path()) + "\r\n");
     const std::string ini = app / "Resource/normal.ini";
-    GetParam().make(app);
+    GetParam().make(app, outside.Path());
     // Writable again at the end, so that it can be removed.
     struct Writable {
         std::string folder;
@@ -159,4 +170,5 @@ TEST_P(OneCopyPerFolder, ASecondStartSaysSoAndEndsWithoutTouchingAFile) {
     EXPECT_EQ("", BuiltProgramShowsWindow(app, "Kordane", 60, [] {
                   return WaitShown("Kordane", 30) ? std::string() : "no main window was shown; shown: " + ShownTitles();
               }, start));
+    EXPECT_TRUE(fs::is_empty(outside.Path())) << "a file was made outside the application folder";
 }

@@ -64,8 +64,8 @@ QWidget* QtPlatform::Owner() const {
     return active ? active : mainWindow_;
 }
 
-MsgResult QtPlatform::MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
-                             const std::string& title, int defaultButton) {
+MsgResult QtPlatform::ShowMsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                                 const std::string& title, int defaultButton) {
     std::unique_ptr<QMessageBox> box = MakeMessageBox(text, buttons, icon, title, defaultButton, Owner());
     return MessageBoxAnswer(buttons, box->exec());
 }

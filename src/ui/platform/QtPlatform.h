@@ -12,8 +12,8 @@ class QWidget;
 // settings, and the main window's commands and child windows.
 class QtPlatform : public Platform {
 public:
-    MsgResult MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
-                     const std::string& title, int defaultButton = 1) override;
+    MsgResult ShowMsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                         const std::string& title, int defaultButton) override;
     std::string InputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText) override;
     FileDialogAnswer OpenFileDialog(const FileDialogRequest& request) override;

@@ -126,7 +126,7 @@ std::map<std::string, std::string> ParseSettings(const std::string& text) {
 // the index holds the games it finds as Kordane's does after the same fault.
 class QuietPlatform : public Platform {
 public:
-    MsgResult MsgBox(const std::string&, MsgButtons, MsgIcon, const std::string&, int) override {
+    MsgResult ShowMsgBox(const std::string&, MsgButtons, MsgIcon, const std::string&, int) override {
         return MsgResult::OK;
     }
     std::string InputBox(const std::string&, const std::string&, const std::string&) override { return ""; }

@@ -3,6 +3,7 @@
 #include "core/SharedState.h"
 #include "core/Text.h"
 #include "pgneditor/rules/PgnMarkup.h"
+#include "platform/MessageText.h"
 #include "platform/Platform.h"
 #include "project/Players.h"
 
@@ -301,7 +302,7 @@ TagEdits PlayerTagsUpdate::Changes(const std::string& text) {
                 std::string value = TagValue(tagText);
                 if (bAbort) {
                     bAbort = false;
-                    platform().MsgBox("Missing \" in Pgn tag " + tagText + " line number " +
+                    platform().MsgBox("Missing \" in Pgn tag " + Quoted(tagText) + " line number " +
                                           std::to_string(lineNo()),
                                       MsgButtons::OK, MsgIcon::Critical, "Error In Pgn");
                     Flush();
