@@ -28,7 +28,8 @@ void ClickButton(frmHtmPreview& preview, const char* key) {
     ClickOnDisplay(*button, button->rect().center());
 }
 
-bool Settled(frmHtmPreview& preview) {
+// The preview has stopped waiting for the page.
+bool DoneWorking(frmHtmPreview& preview) {
     return PumpUntil([&] { return !preview.Busy() && preview.windowTitle() != "Working..."; }, 60);
 }
 
@@ -60,7 +61,7 @@ const HangRoad kRoads[] = {
     {"Stop",
      [](frmMain&, frmHtmPreview& preview) {
          ClickButton(preview, "Stop");
-         EXPECT_TRUE(Settled(preview)) << preview.windowTitle().toStdString();
+         EXPECT_TRUE(DoneWorking(preview)) << preview.windowTitle().toStdString();
      }},
     // Back leaves the page for the empty one shown while the converter ran.
     {"Back",
@@ -68,7 +69,7 @@ const HangRoad kRoads[] = {
          ClickButton(preview, "Back");
          EXPECT_TRUE(PumpUntil([&] { return preview.brwPreview()->Url() == QUrl("about:blank"); }, 60))
              << preview.brwPreview()->Url().toString().toStdString();
-         EXPECT_TRUE(Settled(preview)) << preview.windowTitle().toStdString();
+         EXPECT_TRUE(DoneWorking(preview)) << preview.windowTitle().toStdString();
          EXPECT_EQ("Layout Preview", preview.windowTitle().toStdString());
      }},
 };
@@ -92,7 +93,8 @@ TEST_P(HungPage, NextPreviewShowsTheNewPage) {
     const std::string page = htmlDir + "/club.htm";
 
     program.PressOnDisplay("F2");
-    ASSERT_TRUE(PumpUntil([] { return frmHtmPreview::PreviewLoaded() && frmHtmPreview::PreviewLoaded()->isVisible(); }, 60));
+    auto shown = [] { return frmHtmPreview::PreviewLoaded() && frmHtmPreview::PreviewLoaded()->isVisible(); };
+    ASSERT_TRUE(PumpUntil(shown, 60)) << "no preview";
     frmHtmPreview& preview = *frmHtmPreview::PreviewLoaded();
     // The page's title comes before its script, which then never ends.
     ASSERT_TRUE(PumpUntil([&] { return preview.brwPreview()->Title() == kTitle; }, 60))
