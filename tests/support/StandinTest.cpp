@@ -330,6 +330,21 @@ TEST_F(StandinTest, NumberedControlLinesHoldForThatCallOnly) {
     }
 }
 
+// A page whose script never ends, for the preview's tests: the script
+// stands before the games, so a page shown whole lists them.
+TEST_F(StandinTest, HangPutsANeverEndingScriptBeforeTheGames) {
+    WriteSettings("normal");
+    WriteBytes(dir / "bin/standin.ctl", "1 hang\n");
+    for (int call = 1; call <= 2; ++call) {
+        SCOPED_TRACE(call);
+        ASSERT_TRUE(RunPage().finished);
+        const std::string page = ReadBytes(dir / "pgn/games.htm");
+        const size_t script = page.find("<script>while (true) {}</script>");
+        EXPECT_EQ(script != std::string::npos, call == 1);
+        if (call == 1) EXPECT_LT(script, page.find("<li>"));
+    }
+}
+
 TEST_F(StandinTest, DelayOutlastsAShortWaitAndThePagesComeLater) {
     WriteSettings("normal");
     WriteBytes(dir / "bin/standin.ctl", "delay 600\n");

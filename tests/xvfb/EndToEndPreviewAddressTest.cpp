@@ -18,12 +18,6 @@ namespace {
 // there until the test runs the event loop.
 void X(const std::string& arguments) { ASSERT_EQ(0, std::system(("xdotool " + arguments).c_str())) << arguments; }
 
-// No waiting for the pointer to arrive: it may be there already, and the server keeps the order.
-void ClickAt(QWidget& widget, const QPoint& inside) {
-    const QPoint at = widget.mapToGlobal(inside);
-    X("mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click 1");
-}
-
 QString Quoted(const std::string& text) { return QString::fromStdString(text); }
 
 // The preview has loaded url and shows it in its address box, under title.
@@ -45,7 +39,7 @@ void TypeAddress(frmHtmPreview& preview, const std::string& text) {
     QLineEdit& box = *preview.cboAddress()->lineEdit();
     // The user clicks once the window is on the screen.
     ASSERT_TRUE(PumpUntil([&] { return preview.isVisible() && preview.testAttribute(Qt::WA_Mapped); }, 30));
-    ClickAt(box, box.rect().center());
+    ClickOnDisplay(box, box.rect().center());
     // The combo box takes the focus for its text.
     ASSERT_TRUE(PumpUntil([&] { return QApplication::focusWidget() == preview.cboAddress(); }, 30))
         << "the address box has no focus";
@@ -107,13 +101,13 @@ TEST_F(EndToEndRoad, PreviewOpensTheAddressTypedIntoItsBox) {
     QAction* back = preview.findChild<QAction*>("tbToolBarBack");
     ASSERT_NE(nullptr, back);
     QWidget* backButton = preview.findChild<QToolBar*>("tbToolBar")->widgetForAction(back);
-    ClickAt(*backButton, backButton->rect().center());
+    ClickOnDisplay(*backButton, backButton->rect().center());
     ASSERT_TRUE(Shows(preview, at(notes, "second"), notesTitle));
 
     // The link at the top of the notes leads to the page again.
     TypeAddress(preview, htmlDir + "/notes.htm");
     ASSERT_TRUE(Shows(preview, notes, notesTitle));
-    ClickAt(*preview.brwPreview()->Widget(), QPoint(20, 20));
+    ClickOnDisplay(*preview.brwPreview()->Widget(), QPoint(20, 20));
     ASSERT_TRUE(Shows(preview, clubUrl, club));
 
     // A file that is not there: the window stays, and the wait for it ends.

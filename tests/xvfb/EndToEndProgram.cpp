@@ -117,7 +117,7 @@ QAction& EndToEndProgram::Command(const std::string& name) {
     return *action;
 }
 
-void EndToEndProgram::Press(const QKeySequence& keys) {
+QWidget* EndToEndProgram::TakeKeys() {
     // The keys go to the window the user works in: with a window manager the
     // main window's activation may bring back another child window, so the
     // child that was active is made active again and takes the keys.
@@ -161,15 +161,35 @@ void EndToEndProgram::Press(const QKeySequence& keys) {
     if (child && main_->MdiArea()->activeSubWindow() != child) main_->MdiArea()->setActiveSubWindow(child);
     // The child's own activation work (its keys, its buttons) runs just after.
     Pump(50);
-    QKeyCombination combination = keys[0];
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : main_.get();
     if (child && child->widget() && !child->widget()->isAncestorOf(target)) {
         QWidget* inside = child->widget()->focusWidget();
         target = inside ? inside : child->widget();
     }
+    return target;
+}
+
+void EndToEndProgram::Press(const QKeySequence& keys) {
+    QKeyCombination combination = keys[0];
+    QWidget* target = TakeKeys();
     if (qt_sendShortcutOverrideEvent(target, 0, combination.key(), combination.keyboardModifiers())) return;
     QKeyEvent press(QEvent::KeyPress, combination.key(), combination.keyboardModifiers());
     QApplication::sendEvent(target, &press);
+}
+
+void EndToEndProgram::PressOnDisplay(const std::string& keys) {
+    TakeKeys();
+    const std::string command = "xdotool key " + keys + " 2>&1";
+    if (const std::string problem = CommandOutput(command); !problem.empty())
+        ADD_FAILURE() << command << ": " << problem;
+}
+
+void ClickOnDisplay(QWidget& widget, const QPoint& inside) {
+    const QPoint at = widget.mapToGlobal(inside);
+    const std::string command =
+        "xdotool mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click 1 2>&1";
+    if (const std::string problem = CommandOutput(command); !problem.empty())
+        ADD_FAILURE() << command << ": " << problem;
 }
 
 bool EndToEndProgram::Close() {

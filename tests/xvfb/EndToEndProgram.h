@@ -9,6 +9,8 @@
 class EndToEndPlatform;
 class MainProjectDialogs;
 class QAction;
+class QPoint;
+class QWidget;
 class frmMain;
 
 // The program as its main() puts it together: the main window, the project
@@ -27,11 +29,17 @@ public:
     QAction& Command(const std::string& name);
     // Presses a key combination in the main window, as the keyboard would deliver it.
     void Press(const QKeySequence& keys);
+    // Presses keys (xdotool key names, as "F2") on the X server once the main
+    // window is active there, as the user's keyboard does.
+    void PressOnDisplay(const std::string& keys);
     // Closes the main window; true when the exit sequence ran to its end.
     bool Close();
     bool Ended() const { return ended_; }
 
 private:
+    // Makes the main window active and answers the widget that takes the keys.
+    QWidget* TakeKeys();
+
     std::unique_ptr<frmMain> main_;
     std::unique_ptr<MainProjectDialogs> dialogs_;
     bool ended_ = false;
@@ -45,3 +53,6 @@ void EnsureApplication();
 void Pump(int ms);
 // Runs events until done() holds or seconds pass; answers done().
 bool PumpUntil(const std::function<bool()>& done, int seconds);
+// Clicks the mouse on the X server at a point inside widget. It does not wait
+// for the pointer to arrive: it may be there already, and the server keeps the order.
+void ClickOnDisplay(QWidget& widget, const QPoint& inside);

@@ -5,6 +5,7 @@
 #include "browser/BrowserView.h"
 #include "main/frmHtmPreview.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -123,6 +124,10 @@ void EndToEndRoad::NewMagazinePair(EndToEndProgram& program, const std::string& 
 }
 
 std::string EndToEndRoad::PreviewTitle(const std::string& path) {
+    return PreviewAnswer(path, "document.title");
+}
+
+std::string EndToEndRoad::PreviewAnswer(const std::string& path, const std::string& expression) {
     frmHtmPreview* preview = frmHtmPreview::PreviewLoaded();
     if (!preview) return "(no preview window)";
     BrowserView* view = preview->brwPreview();
@@ -130,30 +135,36 @@ std::string EndToEndRoad::PreviewTitle(const std::string& path) {
     bool loaded = PumpUntil([&] { return view->Url().toLocalFile() == wanted && !preview->Busy(); }, 60);
     if (!loaded) return "(the preview shows " + view->Url().toString().toStdString() + ")";
     // Asked of the page itself, until the document shown is the wanted one
-    // and has been read whole. The answers outlive this call if it gives up.
+    // and has been read whole; asked again while a page gives no answer, as
+    // one that was replaced never does. The answers outlive this call if it
+    // gives up.
     struct Answers {
-        QStringList last;
-        bool asked = false;
+        QString href, state, value;
+        QElapsedTimer asked;
     };
     auto answers = std::make_shared<Answers>();
-    auto shown = [&] {
-        const QStringList& a = answers->last;
-        return a.size() == 3 && QUrl(a[0]) == QUrl::fromLocalFile(wanted) && a[1] == "complete";
-    };
+    auto shown = [&] { return QUrl(answers->href) == QUrl::fromLocalFile(wanted) && answers->state == "complete"; };
+    const QString script = "[location.href, document.readyState, String(" + QString::fromStdString(expression) +
+                           ")].join('\\n')";
     const bool answered = PumpUntil([&] {
         if (shown()) return true;
-        if (!answers->asked) {
-            answers->asked = true;
-            view->RunJavaScript("[location.href, document.readyState, document.title].join('\\n')",
-                                [answers](const QVariant& v) {
-                                    answers->last = v.toString().split('\n');
-                                    answers->asked = false;
-                                });
+        if (!answers->asked.isValid() || answers->asked.elapsed() > 2000) {
+            answers->asked.start();
+            view->RunJavaScript(script, [answers](const QVariant& v) {
+                const QString text = v.toString();
+                answers->href = text.section('\n', 0, 0);
+                answers->state = text.section('\n', 1, 1);
+                answers->value = text.section('\n', 2);
+                answers->asked.invalidate();
+            });
         }
         return false;
     }, 60);
-    if (!answered) return "(the page answers " + answers->last.join(" | ").toStdString() + ")";
-    return answers->last[2].toStdString();
+    if (!answered) {
+        const QString last = answers->href + " | " + answers->state + " | " + answers->value;
+        return "(the page answers " + last.toStdString() + ")";
+    }
+    return answers->value.toStdString();
 }
 
 std::string EndToEndRoad::RuleText(const std::string& css, const std::string& selector) {

@@ -50,6 +50,9 @@ protected:
     // The page the preview shows once it has loaded path, and its title read
     // from the page itself; empty when it never got there.
     std::string PreviewTitle(const std::string& path);
+    // Likewise the value of a script expression in that page, read once the
+    // page has been read whole; in parentheses what happened instead.
+    std::string PreviewAnswer(const std::string& path, const std::string& expression);
 
     // In the active project's stylesheet window: clicks the node of the page selector
     // tree, sets the rule's font size in Css Format > Font and, when colour is

@@ -5,10 +5,13 @@
 #include "browser/BrowserView.h"
 
 #include <QOpenGLContext>
+#include <QPointer>
 #include <QTimer>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+
+#include <signal.h>
 
 // The engine's own set-up of the OpenGL context its views share with the
 // program's windows. It runs it by itself only when loaded before the
@@ -51,6 +54,15 @@ public:
             awaitingStart_ = false;
             EndIfIdle(true);
         });
+        answerGuard_.setSingleShot(true);
+        answerGuard_.setInterval(kAnswerMs);
+        connect(&answerGuard_, &QTimer::timeout, this, [this] { EndPageProcess(); });
+        endGuard_.setSingleShot(true);
+        endGuard_.setInterval(kAnswerMs);
+        connect(&endGuard_, &QTimer::timeout, this, [this] { RunCommand(); });
+        connect(page(), &QWebEnginePage::renderProcessTerminated, this, [this] {
+            if (endGuard_.isActive()) RunCommand();
+        });
     }
 
     QWidget* Widget() override { return this; }
@@ -63,14 +75,17 @@ public:
         // of an earlier load (the empty page shown during a run) would end
         // the wait, and a move to an anchor of the page would never report
         // its address.
-        load(url);
+        WhenAnswering([this, url] { load(url); });
     }
     QUrl Url() const override { return url(); }
     QString Title() const override { return title(); }
-    void Back() override { back(); }
-    void Forward() override { forward(); }
-    void Stop() override { stop(); }
-    void Reload() override { reload(); }
+    void Back() override { WhenAnswering([this] { back(); }); }
+    void Forward() override { WhenAnswering([this] { forward(); }); }
+    // Only a page still loading has anything to stop.
+    void Stop() override {
+        if (page()->isLoading()) WhenAnswering([this] { stop(); });
+    }
+    void Reload() override { WhenAnswering([this] { reload(); }); }
     void RunJavaScript(const QString& script, std::function<void(const QVariant&)> result) override {
         page()->runJavaScript(script, [result = std::move(result)](const QVariant& value) {
             if (result) result(value);
@@ -78,6 +93,50 @@ public:
     }
 
 private:
+    // How long a page process may take to answer before it counts as hung.
+    static constexpr int kAnswerMs = 3000;
+
+    // A page process busy in a script that never ends answers nothing, not
+    // even a new address or Stop. So a command first asks the page process
+    // for an answer; one that gives none in time is ended, and the command
+    // goes to the page process the engine starts in its place. A command
+    // given meanwhile replaces the one waiting.
+    void WhenAnswering(std::function<void()> command) {
+        command_ = std::move(command);
+        if (answerGuard_.isActive() || endGuard_.isActive()) return;
+        if (page()->renderProcessPid() <= 0) {
+            RunCommand();
+            return;
+        }
+        answerGuard_.start();
+        const int question = ++questions_;
+        QPointer<WebEngineBrowserView> self(this);
+        page()->runJavaScript("0", [self, question](const QVariant&) {
+            if (!self || question != self->questions_ || !self->answerGuard_.isActive()) return;
+            self->answerGuard_.stop();
+            self->RunCommand();
+        });
+    }
+
+    void EndPageProcess() {
+        const qint64 pid = page()->renderProcessPid();
+        if (pid <= 0) {
+            RunCommand();
+            return;
+        }
+        // The engine reports the end of the process; should it not, the
+        // command goes on after a while all the same.
+        endGuard_.start();
+        ::kill(static_cast<pid_t>(pid), SIGKILL);
+    }
+
+    void RunCommand() {
+        endGuard_.stop();
+        std::function<void()> command = std::move(command_);
+        command_ = nullptr;
+        if (command) command();
+    }
+
     // The engine reports each load's end apart and late, a replaced load's
     // too (an empty page shown during a run, then the run's page); only the
     // end after which it loads nothing more ends the window's wait. The
@@ -93,6 +152,10 @@ private:
     QUrl asked_;
     bool awaitingStart_ = false;
     QTimer startGuard_;
+    std::function<void()> command_;
+    int questions_ = 0;
+    QTimer answerGuard_;
+    QTimer endGuard_;
 };
 
 }  // namespace

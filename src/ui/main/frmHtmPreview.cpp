@@ -318,5 +318,8 @@ void NavigatePreview(const std::string& url) {
 
 void ShowPreview() {
     frmHtmPreview& preview = frmHtmPreview::Preview();
+    // Hidden as the window manager minimized it with the main window, it
+    // keeps that state, and would be shown minimized.
+    if (preview.isMinimized()) preview.setWindowState(preview.windowState() & ~Qt::WindowMinimized);
     if (!preview.isVisible()) preview.show();
 }

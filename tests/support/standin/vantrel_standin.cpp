@@ -22,6 +22,8 @@
 //                   signal <n>        end by signal n before writing anything
 //                   exit <n>          end with exit status n, no log, no pages
 //                   keep log          leave the log of an earlier run in place
+//                   hang              the pages carry a script that never ends,
+//                                     after their heading, before their games
 //                 A line may start with a call number ("2 fail"): it then holds
 //                 only for that call, counted from 1 by the lines in standin.log.
 //
@@ -60,6 +62,7 @@ struct Control {
     int signal = 0;
     int exitStatus = -1;   // -1: none asked for
     bool keepLog = false;
+    bool hang = false;
     std::set<std::string> missing;
 };
 
@@ -205,9 +208,11 @@ std::string Escape(const std::string& s) {
     return out;
 }
 
-std::string Page(const std::string& title, const std::string& name, const std::vector<Game>& games) {
+std::string Page(const std::string& title, const std::string& name, const std::vector<Game>& games, bool hang) {
     std::string html = "<html>\n<head><title>" + Escape(title) + "</title></head>\n<body>\n<h1>" +
-                       Escape(name) + "</h1>\n<ul>\n";
+                       Escape(name) + "</h1>\n";
+    if (hang) html += "<script>while (true) {}</script>\n";
+    html += "<ul>\n";
     // "?" stands for a player the game does not name, as in PGN.
     auto named = [](const std::string& name) { return name.empty() || name == "?" ? "?" : Escape(name); };
     for (const Game& g : games) html += "<li>" + named(g.white) + " - " + named(g.black) + "</li>\n";
@@ -264,6 +269,8 @@ Control ReadControl(const fs::path& file, int call) {
             control.exitStatus = std::atoi(line.c_str() + 5);
         } else if (line == "keep log") {
             control.keepLog = true;
+        } else if (line == "hang") {
+            control.hang = true;
         }
     }
     return control;
@@ -361,7 +368,7 @@ int main(int argc, char** argv) {
     }
 
     std::vector<std::pair<std::string, std::string>> files;
-    for (const std::string& page : pages) files.emplace_back(page, Page(title, page, games));
+    for (const std::string& page : pages) files.emplace_back(page, Page(title, page, games, control.hang));
     if (Lower(settings["jsfile"]) == "on")
         files.emplace_back(ScriptName(pages.front()), "var standinPage = \"" + pages.front() + "\";\n");
     for (const auto& [name, content] : files) {
