@@ -39,12 +39,20 @@ bool Written(SaveResult result) {
     return false;
 }
 
+// True for a sheet in one of the application's own style folders: a project
+// whose CSS folder is one of them writes the program's own read-only sheet,
+// which is replaced as a style save replaces it, not refused as a user's file.
+bool KeptByTheProgram(const std::string& path) {
+    const std::string folder = ReturnDir(path), app = platform().AppPath();
+    return folder == app + "/Resource" || folder == app + "/CrossCss" || folder == app + "/IframCss";
+}
+
 // Builds the sheet's CSS text and writes it; false (bAbort set) when it could
 // not be built or written.
 bool WriteSheet(CssSheet* sheet, const std::string& path) {
     if (!sheet) throw KdError("The stylesheet for " + path + " is missing.");
     if (!sheet->WriteNewCss()) return false;
-    const bool written = Written(SaveFile(path, sheet->NewCss(), false, true));
+    const bool written = Written(SaveFile(path, sheet->NewCss(), KeptByTheProgram(path), true));
     sheet->SetNewCss("");
     return written;
 }

@@ -442,6 +442,27 @@ TEST_F(PreviewRoadTest, APublishedPageTheUserMayNotWriteIsLeftAsItWas) {
     EXPECT_NE(ReadBytes(Pgn("games.htm")), earlier) << "the run made a new page";
 }
 
+// A project whose CSS folder is the application's Resource folder writes the
+// style's own stylesheet there, read-only as a style save leaves it, and the
+// run goes on.
+TEST_F(PreviewRoadTest, ACssFolderThatIsTheResourceFolderGetsTheStylesOwnSheetReplaced) {
+    AddStyle("club", {"htmltype = normal"});
+    WritePgn("games.pgn", 2);
+    Create("club", {"games.pgn"});
+    const std::string sheet = app / "Resource/club.css";
+    WriteBytes(sheet, "BODY { color: #123456; }\r\n");
+    ::chmod(sheet.c_str(), 0444);
+    StyleAt(1).SetPathWebCss(app / "Resource");
+    p.ExpectBox(MsgResult::Yes, "Replace Page Stylesheet?");
+    ShowInBrowser();
+    EXPECT_FALSE(bAbort);
+    EXPECT_EQ(p.runs.size(), 1u);
+    EXPECT_EQ(ReadBytes(sheet).find("#123456"), std::string::npos) << "the style's own rules were written";
+    struct stat st {};
+    ASSERT_EQ(::stat(sheet.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0222, 0u);
+}
+
 // However a run ends without making its first page (a crash, a failure
 // status without a log, status 0 with no page written, a run past its
 // time-out, a missing first page), no page of an earlier run is shown, and
