@@ -111,8 +111,10 @@ TEST_F(PublishAllOrNoneTest, ARunThatCannotPublishOnePagePublishesNone) {
         cWebPages->Remove(lActivePage);
         cLayouts->Remove(lal);
         lActivePage = lal = 0;
-        fs::remove_all(html);
-        fs::create_directory(html);
+        for (const std::string& folder : {html, pgnDir}) {
+            fs::remove_all(folder);
+            fs::create_directory(folder);
+        }
     }
 }
 
