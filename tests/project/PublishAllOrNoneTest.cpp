@@ -24,7 +24,8 @@ class PublishAllOrNoneTest : public ProjectTest {};
 // pages cannot all be published, held to the permission bits as an ordinary
 // user is: a page or script the user made read-only, a folder in the way of
 // a later page once the earlier ones are in place, a disk that fills up at
-// the last page, a page that was not published before. One box names the
+// the last page, a page that was not published before; the pages and
+// scripts of a magazine, collected from the PGN folder, too. One box names the
 // file and says why; the HTML folder and the PGN file's folder are left as
 // they were, names, bytes, bits and files, with no temporary file, and the
 // preview shows nothing new.
@@ -62,6 +63,9 @@ TEST_F(PublishAllOrNoneTest, ARunThatCannotPublishOnePagePublishesNone) {
              fs::remove(Html("games.js"));
              fs::create_directory(Html("games.js"));
          }},
+        {"magazine, a read-only script", "magazine", true, "games.js",
+         std::string("Cannot write ") + "%: " + std::strerror(EACCES),
+         [&] { ::chmod(Html("games.js").c_str(), 0444); }},
         {"frames, a disk that fills up at the last page", "frames", false, "gamesg.htm",
          std::string("Cannot write ") + "%: " + std::strerror(EFBIG),
          [&] {
@@ -79,7 +83,12 @@ TEST_F(PublishAllOrNoneTest, ARunThatCannotPublishOnePagePublishesNone) {
         const std::string style = "style" + std::to_string(++n);
         AddStyle(style, {"htmltype = " + c.kind, std::string("jsfile = ") + (c.script ? "on" : "off")});
         WritePgn("games.pgn", 2);
-        Create(style, {"games.pgn"});
+        if (c.kind == "magazine") {
+            AddStyle(style + "viewer", {"htmltype = magviewer"});
+            CreateMagazinePair(style, style + "viewer", "games.pgn");
+        } else {
+            Create(style, {"games.pgn"});
+        }
         ShowInBrowser();
         ASSERT_FALSE(bAbort);
         if (!c.unpublished.empty()) fs::remove(Html(c.unpublished));
@@ -108,8 +117,8 @@ TEST_F(PublishAllOrNoneTest, ARunThatCannotPublishOnePagePublishesNone) {
         EXPECT_EQ(sPreviewUrl, "");
         EXPECT_EQ(d.previewShown, shown);
 
-        cWebPages->Remove(lActivePage);
-        cLayouts->Remove(lal);
+        while (cWebPages->Count() > 0) cWebPages->Remove(1);
+        while (cLayouts->Count() > 0) cLayouts->Remove(1);
         lActivePage = lal = 0;
         for (const std::string& folder : {html, pgnDir}) {
             fs::remove_all(folder);
