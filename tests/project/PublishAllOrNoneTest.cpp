@@ -93,6 +93,7 @@ TEST_F(PublishAllOrNoneTest, ARunThatCannotPublishOnePagePublishesNone) {
         ASSERT_FALSE(bAbort);
         if (!c.unpublished.empty()) fs::remove(Html(c.unpublished));
         WritePgn("games.pgn", 3);
+        WriteBytes(Pgn("notes.htm"), "the user's own page");
         c.block();
         const auto htmlBefore = FolderEntries(html), pgnBefore = FolderEntries(pgnDir);
         const size_t boxes = p.boxes.size(), runs = p.runs.size();
