@@ -18,6 +18,8 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -194,19 +196,30 @@ void RefuseProtected(const SavedFile& saved, const ReplacedFile& replaced) {
         throw KdError(SystemError("Cannot write", saved.shown, refusal));
 }
 
-// Writes bytes to a new file beside the file at path (through its links) and
-// renames it over that file, so that it holds either its old content or the
-// whole new one. A new file is made with newMode less the user's umask.
-// A file with other names (hard links) parts from them: they keep the old
-// bytes. A file of the user's is replaced only when the user may write it.
-void ReplaceWhole(const std::string& path, const std::string& bytes, bool readOnly, Whose whose,
-                  mode_t newMode = 0666) {
-    const SavedFile saved = SavedFileOf(path);
-    const std::string& file = saved.file;
-    const std::string& shown = saved.shown;
-    fs::path target(file);
-    const ReplacedFile replaced = LookAtReplaced(file);
-    if (whose == Whose::User) RefuseProtected(saved, replaced);
+// A file that a save is about to replace: where its bytes go, what it was,
+// and the temporary file that holds the new bytes once they are written.
+struct PreparedFile {
+    SavedFile saved;
+    ReplacedFile replaced;
+    std::string temporary;
+};
+
+// Looks at the file a save of path replaces; a file of the user's that the
+// user may not write is refused here, before anything is written.
+PreparedFile Prepare(const std::string& path, Whose whose) {
+    PreparedFile prepared{SavedFileOf(path), {}, {}};
+    prepared.replaced = LookAtReplaced(prepared.saved.file);
+    if (whose == Whose::User) RefuseProtected(prepared.saved, prepared.replaced);
+    return prepared;
+}
+
+// Writes bytes to a new file beside the prepared file and gives it its final
+// bits; its name goes into prepared.temporary. A new file is made with
+// newMode less the user's umask. On failure the temporary file is removed.
+void WriteTemporary(PreparedFile& prepared, const std::string& bytes, bool readOnly, mode_t newMode) {
+    const std::string& shown = prepared.saved.shown;
+    const ReplacedFile& replaced = prepared.replaced;
+    fs::path target(prepared.saved.file);
     std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
     RemoveLeftoverTemporaries(folder, target.filename().string());
     std::string pattern = TemporaryPattern(folder, target.filename().string());
@@ -235,14 +248,92 @@ void ReplaceWhole(const std::string& path, const std::string& bytes, bool readOn
     if (failure == 0 && ::fsync(fd) != 0) failure = errno;
     if (failure == 0) failure = TakeOverAccess(fd, replaced, readOnly);
     if (::close(fd) != 0 && failure == 0) failure = errno;
-    std::string error = failure == 0 ? std::string() : SystemError("Cannot write", shown, failure);
-    if (failure == 0 && !PutInPlace(pattern, file, replaced.large))
-        error = SystemError("Cannot replace", shown, errno);
-    if (!error.empty()) {
+    if (failure != 0) {
         std::remove(pattern.c_str());
-        throw KdError(error);
+        throw KdError(SystemError("Cannot write", shown, failure));
+    }
+    prepared.temporary = std::move(pattern);
+}
+
+// Writes bytes to a new file beside the file at path (through its links) and
+// renames it over that file, so that it holds either its old content or the
+// whole new one. A new file is made with newMode less the user's umask.
+// A file with other names (hard links) parts from them: they keep the old
+// bytes. A file of the user's is replaced only when the user may write it.
+void ReplaceWhole(const std::string& path, const std::string& bytes, bool readOnly, Whose whose,
+                  mode_t newMode = 0666) {
+    PreparedFile prepared = Prepare(path, whose);
+    WriteTemporary(prepared, bytes, readOnly, newMode);
+    if (!PutInPlace(prepared.temporary, prepared.saved.file, prepared.replaced.large)) {
+        const int code = errno;
+        std::remove(prepared.temporary.c_str());
+        throw KdError(SystemError("Cannot replace", prepared.saved.shown, code));
     }
 }
+
+// A free temporary name beside file, held by an empty file that a rename
+// may replace; empty when none could be made.
+std::string ReserveTemporary(const std::string& file) {
+    fs::path target(file);
+    std::string pattern = TemporaryPattern(target.has_parent_path() ? target.parent_path().string() : ".",
+                                           target.filename().string());
+    const int fd = CreateTemporary(pattern, S_IRUSR | S_IWUSR);
+    if (fd < 0) return {};
+    ::close(fd);
+    return pattern;
+}
+
+// A written file put in the place of the one it replaces, the old one kept
+// under a temporary name of its own until every file of a set is in place.
+class PlacedFile {
+public:
+    // Puts prepared's temporary in its place; false (errno set) when it could
+    // not, and then nothing changed.
+    bool Place(const PreparedFile& prepared) {
+        file_ = prepared.saved.file;
+        large_ = prepared.replaced.large;
+        const char* temporary = prepared.temporary.c_str();
+        if (!prepared.replaced.regular) return std::rename(temporary, file_.c_str()) == 0;
+#ifdef RENAME_EXCHANGE
+        // In one step: the published file is never missing.
+        if (::renameat2(AT_FDCWD, temporary, AT_FDCWD, file_.c_str(), RENAME_EXCHANGE) == 0) {
+            old_ = prepared.temporary;
+            return true;
+        }
+#endif
+        // A file system that cannot swap two files: the old one steps aside first.
+        std::string aside = ReserveTemporary(file_);
+        if (aside.empty()) return false;
+        if (std::rename(file_.c_str(), aside.c_str()) != 0 || std::rename(temporary, file_.c_str()) != 0) {
+            const int code = errno;
+            if (!FileCheck(file_)) std::rename(aside.c_str(), file_.c_str());
+            std::remove(aside.c_str());
+            errno = code;
+            return false;
+        }
+        old_ = std::move(aside);
+        return true;
+    }
+    // Puts the old file back, or removes the new one where there was none.
+    void PutBack() const {
+        if (old_.empty())
+            std::remove(file_.c_str());
+        else
+            std::rename(old_.c_str(), file_.c_str());
+    }
+    // Removes the old file.
+    void Finish() const {
+        if (old_.empty()) return;
+        if (large_)
+            RemoveInBackground(old_);
+        else
+            std::remove(old_.c_str());
+    }
+
+private:
+    std::string file_, old_;
+    bool large_ = false;
+};
 
 // Closes a file descriptor however the reading ends.
 struct OpenFile {
@@ -383,6 +474,40 @@ void CopyFileWhole(const std::string& source, const std::string& destination) {
 
 void CopyProgramFileWhole(const std::string& source, const std::string& destination) {
     CopyWhole(source, destination, Whose::Program);
+}
+
+void CopyFilesWhole(const std::vector<std::pair<std::string, std::string>>& copies) {
+    // Every destination is looked at before anything is written.
+    std::vector<PreparedFile> prepared;
+    prepared.reserve(copies.size());
+    for (const auto& copy : copies) prepared.push_back(Prepare(copy.second, Whose::User));
+    std::vector<PlacedFile> placed;
+    placed.reserve(prepared.size());   // a file put in place is always noted
+    // Whatever stops the copy: the files in place are put back, last first,
+    // and the temporaries not placed go.
+    struct Undo {
+        std::vector<PreparedFile>& prepared;
+        std::vector<PlacedFile>& placed;
+        bool done = false;
+        ~Undo() {
+            if (done) return;
+            for (auto it = placed.rbegin(); it != placed.rend(); ++it) it->PutBack();
+            for (size_t i = placed.size(); i < prepared.size(); ++i)
+                if (!prepared[i].temporary.empty()) std::remove(prepared[i].temporary.c_str());
+        }
+    } undo{prepared, placed};
+    for (size_t i = 0; i < copies.size(); ++i) {
+        const std::string bytes = ReadWholeFile(copies[i].first);
+        struct stat st {};
+        WriteTemporary(prepared[i], bytes, false, ::stat(copies[i].first.c_str(), &st) == 0 ? st.st_mode : 0666);
+    }
+    for (const PreparedFile& file : prepared) {
+        PlacedFile place;
+        if (!place.Place(file)) throw KdError(SystemError("Cannot replace", file.saved.shown, errno));
+        placed.push_back(std::move(place));
+    }
+    undo.done = true;
+    for (const PlacedFile& file : placed) file.Finish();
 }
 
 SaveResult CopyFile(const std::string& source, const std::string& destination) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 // Whole text files and the existence tests on files and folders. Paths are
 // joined with "/" and folders are held without a trailing "/".
@@ -48,6 +50,14 @@ std::string ReadWholeFile(const std::string& path);
 // the user may not write is not replaced. Throws KdError naming the file and
 // the reason.
 void CopyFileWhole(const std::string& source, const std::string& destination);
+// Copies each source (first) over its destination (second) as CopyFileWhole
+// does, all or none: every destination is looked at, and one the user may
+// not write refused, before anything is written; every copy is written
+// beside its destination before the first takes its place; and when one
+// cannot take its place, those already in place are put back (a file that
+// was not there before goes). Throws KdError naming the file and the reason;
+// the destinations then hold what they held, and no temporary file stays.
+void CopyFilesWhole(const std::vector<std::pair<std::string, std::string>>& copies);
 // CopyFileWhole over a file the program keeps read-only itself, which is
 // replaced whatever its bits.
 void CopyProgramFileWhole(const std::string& source, const std::string& destination);

@@ -32,10 +32,22 @@ std::string ScriptName(const std::string& page) {
     return page.substr(0, page.size() - 3) + "js";
 }
 
-// The published file is replaced whole or not at all.
-void CopyOver(const std::string& source, const std::string& target) {
-    if (!FileCheck(source)) throw KdError("File not found: " + source);
-    CopyFileWhole(source, target);
+// Each file the run made, with the place it is published at.
+using Copies = std::vector<std::pair<std::string, std::string>>;
+
+// Publishes the run's files all or none: the site never mixes two runs. When
+// they cannot be published, the run's files go from where it wrote them, so
+// that the folder is left as it was before the run.
+void Publish(const Copies& copies) {
+    try {
+        CopyFilesWhole(copies);
+    } catch (const std::exception&) {
+        for (const auto& copy : copies) {
+            std::error_code ignored;
+            fs::remove(copy.first, ignored);
+        }
+        throw;
+    }
 }
 
 void DeleteIfThere(const std::string& path) {
@@ -184,6 +196,9 @@ void ConvertPgn(const std::string& settingsPath) {
         const bool same = bSameFolder();
         if (bAbort) return;
 
+        // What the run brings into the HTML folder, published together.
+        Copies copies;
+        std::string firstPage;
         if (viewer) {
             if (same) {
                 sPreviewUrl.clear();
@@ -191,7 +206,7 @@ void ConvertPgn(const std::string& settingsPath) {
             }
             if (!IsPlainFileName(pageName)) throw KdError("Invalid viewer page name \"" + pageName + "\".");
             if (!output.Made(pageName)) throw KdError("File not found: " + runFolder + pageName);
-            CopyOver(runFolder + pageName, html + pageName);
+            copies.push_back({runFolder + pageName, html + pageName});
         } else {
             // The preview shows the first page only when this run made it: a
             // page left by an earlier run is not shown as new.
@@ -202,7 +217,7 @@ void ConvertPgn(const std::string& settingsPath) {
                 FindFilesAfter();
                 if (bAbort) return;
                 for (const std::string& file : page.FilesToCopyAndKill()) {
-                    CopyOver(file, html + FileName(file));
+                    copies.push_back({file, html + FileName(file)});
                     if (FileName(file) == pageName) firstPageMade = true;
                 }
             } else if (pgn->HtmlNames()) {
@@ -213,23 +228,25 @@ void ConvertPgn(const std::string& settingsPath) {
                                           MsgButtons::OK, MsgIcon::Critical, "File Not Found");
                         continue;
                     }
-                    if (!same) CopyOver(source, html + name);
+                    if (!same) copies.push_back({source, html + name});
                     if (name == pageName) firstPageMade = true;
                 }
             }
-            sPreviewUrl = firstPageMade ? html + pageName : std::string();
+            if (firstPageMade) firstPage = html + pageName;
         }
 
         if (script) {
             std::string name = ScriptName(pageName);
             std::string source = runFolder + name;
             if (output.Made(name)) {
-                if (!same) CopyOver(source, html + name);
+                if (!same) copies.push_back({source, html + name});
             } else if (!SameText(kind, "batch") || SameText(style.Ini2().CrossLink(), "on")) {
                 platform().MsgBox("Expected javascript " + source + " not found.", MsgButtons::OK,
                                   MsgIcon::Critical, "Javascript Not Found");
             }
         }
+        Publish(copies);
+        if (!viewer) sPreviewUrl = firstPage;
     } catch (const std::exception& e) {
         bAbort = true;
         ReportError(e.what(), "Error in procedure ConvertPgn.");

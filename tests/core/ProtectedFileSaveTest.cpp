@@ -92,6 +92,9 @@ TEST(ProtectedFileSave, AFileTheUserMayNotWriteIsLeftAsItIsAndTheFailureSaysWhy)
           }},
          "\r\nError in procedure CopyFile."},
         {{"CopyFileWhole", [](auto& path, auto& source) { return Thrown([&] { CopyFileWhole(source, path); }); }}, ""},
+        {{"CopyFilesWhole",
+          [](auto& path, auto& source) { return Thrown([&] { CopyFilesWhole({{source, path}}); }); }},
+         ""},
     };
     const struct {
         const char* what;

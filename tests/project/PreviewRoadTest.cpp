@@ -319,7 +319,8 @@ TEST_F(PreviewRoadTest, MissingPageOrScriptIsReportedAndTheRestIsCollected) {
 // A file of the preview that cannot be written whole (a disk that fills up,
 // a folder in the way), whether the stylesheet written before the run or a
 // page or script the run made, leaves the published files as they were, byte
-// for byte, and the box names the file and the reason the system gave. A
+// for byte (the run's page too when its script fails: the run's files are
+// published together), and the box names the file and the reason the system gave. A
 // stylesheet that could not be written stops the preview before the run and
 // stays marked changed, so the next preview writes it.
 TEST_F(PreviewRoadTest, FileThatCannotBeWrittenWholeLeavesThePublishedOne) {
@@ -374,8 +375,6 @@ TEST_F(PreviewRoadTest, FileThatCannotBeWrittenWholeLeavesThePublishedOne) {
         std::map<std::string, std::string> now;
         for (const auto& entry : fs::recursive_directory_iterator(html))
             if (entry.is_regular_file()) now[entry.path()] = ReadBytes(entry.path());
-        // The page before the script was written whole, as the run made it.
-        if (c.file == "games.js") earlier[Html("games.htm")] = ReadBytes(Pgn("games.htm"));
         EXPECT_EQ(now, earlier);
         EXPECT_TRUE(sheet.Changed()) << "the sheet is written by the next preview";
         EXPECT_EQ(d.previewShown, 1);
