@@ -217,12 +217,15 @@ QMdiSubWindow* frmPgnEdit::SubWindow() const { return qobject_cast<QMdiSubWindow
 
 // Life of the window
 
-void frmPgnEdit::Open(QMdiArea* area) {
+bool frmPgnEdit::Open(QMdiArea* area) {
+    // Loaded before it joins the area: one that cannot load is never shown.
+    if (!Form_Load()) return false;
     QMdiSubWindow* sub = area->addSubWindow(this);
     new MdiActivation(this, area, [this] { Form_Activate(); }, [this] { Form_Deactivate(); });
     show();
     // The designed size, widened so the whole menu bar shows, wholly inside the area.
     FitIntoArea(sub, QSize(542, 321).expandedTo(QSize(menuBar_->sizeHint().width(), 0)));
+    return true;
 }
 
 bool frmPgnEdit::Form_Load() {
@@ -424,11 +427,10 @@ void RegisterPgnEditor() {
             [](QWidget*) {
                 MainWindowServices* main = MainWindow();
                 if (!main || !cWebPages) return;
-                // An editor that cannot load (its box said why) leaves no window.
-                auto loading = std::make_unique<frmPgnEdit>();
-                if (!loading->Form_Load()) return;
-                frmPgnEdit* editor = loading.release();
-                editor->Open(main->MdiArea());
+                // An editor that cannot open (its box said why) leaves no window.
+                auto opening = std::make_unique<frmPgnEdit>();
+                if (!opening->Open(main->MdiArea())) return;
+                frmPgnEdit* editor = opening.release();
                 if (QMdiSubWindow* sub = editor->SubWindow()) main->MdiArea()->setActiveSubWindow(sub);
                 editor->rtbText->setFocus();
             },
