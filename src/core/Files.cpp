@@ -510,15 +510,27 @@ void CopyFilesWhole(const std::vector<std::pair<std::string, std::string>>& copi
     for (const PlacedFile& file : placed) file.Finish();
 }
 
-SaveResult CopyFile(const std::string& source, const std::string& destination) {
+namespace {
+
+SaveResult CopyInBox(const std::string& source, const std::string& destination, Whose whose) {
     try {
-        CopyFileWhole(source, destination);
+        CopyWhole(source, destination, whose);
         return SaveResult::Written;
     } catch (const std::exception& e) {
         platform().MsgBox(std::string(e.what()) + "\r\nError in procedure CopyFile.", MsgButtons::OK,
                           MsgIcon::Critical, "Error Copying File");
         return SaveResult::Failed;
     }
+}
+
+}  // namespace
+
+SaveResult CopyFile(const std::string& source, const std::string& destination) {
+    return CopyInBox(source, destination, Whose::User);
+}
+
+SaveResult CopyProgramFile(const std::string& source, const std::string& destination) {
+    return CopyInBox(source, destination, Whose::Program);
 }
 
 void WatchTemporaries(std::function<void(const std::string& temporary)> watcher) {

@@ -63,6 +63,9 @@ void CopyFilesWhole(const std::vector<std::pair<std::string, std::string>>& copi
 void CopyProgramFileWhole(const std::string& source, const std::string& destination);
 // CopyFileWhole that reports a failure in a box ("Error Copying File"). Never Declined.
 SaveResult CopyFile(const std::string& source, const std::string& destination);
+// CopyFile into one of the program's own folders: the copy is the program's
+// file, replaced whatever its bits, as CopyProgramFileWhole replaces it.
+SaveResult CopyProgramFile(const std::string& source, const std::string& destination);
 
 // Tells watcher the path of each save's temporary file once its bytes are
 // written, before it takes its final bits and its place; for tests that

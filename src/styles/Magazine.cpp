@@ -70,7 +70,7 @@ void Magazine::MakeNewMag() {
             htmlTemplate_ = chosen;
             htmlTemplateName_ = name;
             origBackup_ = FreeBackupPath(name);
-            fs::copy_file(chosen, origBackup_);
+            CopyProgramFileWhole(chosen, origBackup_);
             origText_ = text;
             return;
         }

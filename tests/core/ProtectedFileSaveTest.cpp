@@ -146,6 +146,8 @@ TEST(ProtectedFileSave, AFileTheUserMayNotWriteIsLeftAsItIsAndTheFailureSaysWhy)
          [](auto& path, auto&) { return SaveProgramFileBytes(path, "new\r\n") == SaveResult::Written ? "" : "failed"; }},
         {"CopyProgramFileWhole",
          [](auto& path, auto& source) { return Thrown([&] { CopyProgramFileWhole(source, path); }); }},
+        {"CopyProgramFile",
+         [](auto& path, auto& source) { return CopyProgramFile(source, path) == SaveResult::Written ? "" : "failed"; }},
     };
     for (const Routine& routine : program) {
         SCOPED_TRACE(routine.what);

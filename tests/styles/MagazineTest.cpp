@@ -128,6 +128,37 @@ TEST_F(MagazineTest, TwoMagazinesWithOneTemplateNameKeepTheirOwnBackups) {
     EXPECT_EQ("<p>other</p>", second.OrigText());
 }
 
+// The template's backup is the whole template or no file: a copy that the
+// disk cuts short leaves nothing that Restore could put over the template.
+// A read-only template gives a backup the program may replace and remove.
+TEST_F(MagazineTest, TheTemplatesBackupIsWholeOrNotThere) {
+    const std::string path = folder / "games.htm", backup = app / "Backup/games.htm";
+    WriteBytes(path, std::string(9137, 'o'));
+    {
+        Magazine mag;
+        p.QueueOpenFile(path);
+        p.ExpectBox(MsgResult::OK, "Error");
+        {
+            FileSizeLimit fullDisk(4096);
+            mag.MakeNewMag();
+        }
+        EXPECT_EQ("Cannot write " + backup + ": " + std::strerror(EFBIG) +
+                      "\r\nUnexpected error in procedure MakeNewMag.",
+                  p.boxes.back().text);
+        EXPECT_FALSE(fs::exists(backup));
+        p.ExpectBox(MsgResult::OK, "Error");
+        EXPECT_FALSE(mag.RestoreOriginal());
+        EXPECT_EQ(std::string(9137, 'o'), ReadBytes(path));
+    }
+    fs::permissions(path, fs::perms(0444), fs::perm_options::replace);
+    Magazine mag;
+    p.QueueOpenFile(path);
+    mag.MakeNewMag();
+    EXPECT_EQ(backup, mag.OrigBackup());
+    EXPECT_EQ(std::string(9137, 'o'), ReadBytes(backup));
+    EXPECT_EQ(fs::perms::owner_write, fs::status(backup).permissions() & fs::perms::owner_write);
+}
+
 TEST_F(MagazineTest, RestoreWithoutBackupReportsAndKeepsTheText) {
     Magazine mag;
     mag.SetHtmlTemplate(folder / "games.htm");

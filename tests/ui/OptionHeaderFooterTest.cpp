@@ -1,5 +1,7 @@
 #include "OptionDialogTestSupport.h"
 
+#include "HeldToPermissions.h"
+
 #include "options/frmHeaderFooter.h"
 
 #include <QLabel>
@@ -138,6 +140,28 @@ TEST_F(HeaderFooterTest, AGameViewerCopiesItsMagazinesFilesIntoResourceOnEveryOk
     p.ExpectBox(MsgResult::OK, "Error");
     Ok(dialog);
     EXPECT_FALSE(std::filesystem::exists(resource + "head.txt"));
+}
+
+// Held to the permission bits as an ordinary user is, a read-only header is
+// copied into Resource over the copy there: that is the program's own file,
+// read-only as the program keeps its files there, and replaced whatever its bits.
+TEST_F(HeaderFooterTest, AGameViewerCopiesItsHeaderOverTheProgramsReadOnlyCopyInResource) {
+    namespace fs = std::filesystem;
+    Page({"head.txt"}, "magazine");
+    NewProject("magviewer");
+    const std::string source = pgn + "/head.txt", copy = app.Path() + "/Resource/head.txt";
+    WriteBytes(copy, "stale");
+    fs::permissions(source, fs::perms(0444), fs::perm_options::replace);
+    fs::permissions(copy, fs::perms(0444), fs::perm_options::replace);
+    frmHeaderFooter dialog(nullptr);
+    dialog.Load();
+    Box(dialog, 0)->setText("head.txt");
+    {
+        HeldToPermissions asAnyUser;
+        Ok(dialog);
+    }
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ("<p>head.txt</p>", ReadBytes(copy));
 }
 
 TEST_F(HeaderFooterTest, HelpFromTheButtonTheNameBoxesAndAnyOtherControl) {

@@ -500,6 +500,126 @@ TEST_F(PgnEditorWindowTest, CtrlSLeavesAFileTheUserMayNotWriteAndKeepsTheEdit) {
     }
 }
 
+// Held to the permission bits as an ordinary user is, the editor opens,
+// closes and opens again on a read-only PGN file, or over a backup left
+// read-only: the backup is the program's own file, taken anew at each opening
+// whatever bits the last one left, and the editor opens whole and once.
+TEST_F(PgnEditorWindowTest, TheEditorOpensAgainOnAReadOnlyFileAndTakesItsBackupAnew) {
+    const struct {
+        const char* what;
+        mode_t fileMode;
+        bool backupReadOnly;   // made so while the editor is closed
+    } cases[] = {
+        {"read-only PGN file", 0444, false},
+        {"writable PGN file, read-only backup", 0644, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WebPage& page = AddProject("normal", {{"club.pgn", ThreePlayerGames()}});
+        const std::string path = SourceOf(page, 1).FilePath();
+        fs::permissions(path, fs::perms(c.fileMode), fs::perm_options::replace);
+        {
+            HeldToPermissions asAnyUser;
+            frmPgnEdit& first = OpenEditor();
+            EXPECT_EQ(ReadBytes(SourceOf(page, 1).PgnBackup()), ThreePlayerGames());
+            first.Item("mnuFileClose")->trigger();
+            Settle();
+        }
+        const std::string backup = SourceOf(page, 1).PgnBackup();
+        WriteBytes(path, kSecondSource);   // changed elsewhere meanwhile
+        if (c.backupReadOnly) fs::permissions(backup, fs::perms(0444), fs::perm_options::replace);
+
+        HeldToPermissions asAnyUser;
+        frmPgnEdit& again = OpenEditor();
+        EXPECT_TRUE(p.boxes.empty()) << (p.boxes.empty() ? "" : p.boxes.back().text);
+        EXPECT_EQ(Text(again), kSecondSource);
+        EXPECT_EQ(SourceOf(page, 1).PgnBackup(), backup);
+        EXPECT_EQ(ReadBytes(backup), kSecondSource);
+        EXPECT_EQ(fs::status(backup).permissions() & fs::perms::owner_write, fs::perms::owner_write);
+        EXPECT_EQ(fs::status(path).permissions(), fs::perms(c.fileMode));
+        EXPECT_EQ(window.MdiArea()->subWindowList().size(), 1);
+        EXPECT_FALSE(again.Item("mnuColumn")->isVisible());
+        for (int i = 3; i <= 8; ++i) EXPECT_TRUE(ButtonShown(i)) << i;
+        window.UpdateMenu();
+        EXPECT_FALSE(window.Item("mnuViewPgnEditor")->isEnabled());
+        again.Item("mnuFileClose")->trigger();
+        Settle();
+    }
+}
+
+// An editor that cannot take its backup does not open: one box says why, no
+// window is left, the main window's menus and buttons stay as they were and
+// View > Pgn Editor stays offered; once the cause is gone the editor opens.
+TEST_F(PgnEditorWindowTest, AnEditorThatCannotTakeItsBackupLeavesNoWindowAndOpensOnceTheCauseIsGone) {
+    const std::string backups = app.Path() + "/Backup";
+    const struct {
+        const char* what;
+        const char* name;
+        bool folderUnwritable;   // else a folder holds the backup's name
+        std::string reason;
+    } cases[] = {
+        {"Backup folder not writable", "a.pgn", true, std::string("Cannot write ") + "%: " + std::strerror(EACCES)},
+        {"a folder in the backup's place", "b.pgn", false, std::string("Cannot replace ") + "%: " + std::strerror(EISDIR)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WebPage& page = AddProject("normal", {{c.name, ThreePlayerGames()}});
+        const std::string backup = backups + "/" + c.name;
+        if (c.folderUnwritable) {
+            fs::permissions(backups, fs::perms(0555), fs::perm_options::replace);
+        } else {
+            fs::create_directory(backup);
+            SourceOf(page, 1).SetPgnBackup(backup);   // the backup an earlier opening took
+        }
+        const std::string backupBefore = SourceOf(page, 1).PgnBackup();
+        window.UpdateMenu();
+        // Every action of the main window and of the windows inside it, as the user finds it.
+        const auto offered = [this] {
+            std::vector<std::string> actions;
+            for (QAction* a : window.findChildren<QAction*>())
+                actions.push_back(FromQt(a->objectName() + " " + a->text()) + (a->isEnabled() ? " on" : " off") +
+                                  (a->isVisible() ? " shown" : " hidden"));
+            return actions;
+        };
+        const std::vector<std::string> before = offered();
+
+        p.ExpectBox(MsgResult::OK, "Error");
+        {
+            HeldToPermissions asAnyUser;
+            window.Item("mnuViewPgnEditor")->trigger();
+            Settle();
+        }
+        ASSERT_EQ(p.boxes.size(), 1u);
+        std::string reason = c.reason;
+        reason.replace(reason.find('%'), 1, backup);
+        EXPECT_EQ(p.boxes.back().text, reason + "\r\nLoading frmPgnEdit");
+        EXPECT_TRUE(window.MdiArea()->subWindowList().empty());
+        const QWidgetList widgets = QApplication::allWidgets();
+        EXPECT_TRUE(std::none_of(widgets.begin(), widgets.end(), [](QWidget* w) { return w->inherits("frmPgnEdit"); }));
+        EXPECT_FALSE(page.PgnEditorOpen() || bPgnEditActive);
+        EXPECT_EQ(SourceOf(page, 1).PgnBackup(), backupBefore);
+        EXPECT_EQ(offered(), before);
+        window.UpdateMenu();
+        EXPECT_EQ(offered(), before);
+        EXPECT_TRUE(window.Item("mnuViewPgnEditor")->isEnabled());
+
+        if (c.folderUnwritable)
+            fs::permissions(backups, fs::perms(0755), fs::perm_options::replace);
+        else
+            fs::remove(backup);
+        HeldToPermissions asAnyUser;
+        frmPgnEdit& editor = OpenEditor();
+        EXPECT_EQ(p.boxes.size(), 1u);
+        EXPECT_EQ(Text(editor), ThreePlayerGames());
+        EXPECT_EQ(SourceOf(page, 1).PgnBackup(), backup);
+        EXPECT_EQ(ReadBytes(backup), ThreePlayerGames());
+        EXPECT_TRUE(page.PgnEditorOpen());
+        editor.Item("mnuFileClose")->trigger();
+        Settle();
+        p.boxes.clear();
+    }
+}
+
 TEST_F(PgnEditorWindowTest, RevertDropsEditsAndRestoreBringsBackTheFileAsItWasOpened) {
     // Two projects whose files share a name keep their own backups.
     WebPage& first = AddProject("normal", {{"g.pgn", "[Event \"one\"]\n"}});

@@ -32,6 +32,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -216,17 +217,20 @@ QMdiSubWindow* frmPgnEdit::SubWindow() const { return qobject_cast<QMdiSubWindow
 
 // Life of the window
 
-void frmPgnEdit::Open(QMdiArea* area) {
+bool frmPgnEdit::Open(QMdiArea* area) {
+    // Loaded before it joins the area: one that cannot load is never shown.
+    if (!Form_Load()) return false;
     QMdiSubWindow* sub = area->addSubWindow(this);
     new MdiActivation(this, area, [this] { Form_Activate(); }, [this] { Form_Deactivate(); });
-    Form_Load();
     show();
     // The designed size, widened so the whole menu bar shows, wholly inside the area.
     FitIntoArea(sub, QSize(542, 321).expandedTo(QSize(menuBar_->sizeHint().width(), 0)));
+    return true;
 }
 
-void frmPgnEdit::Form_Load() {
-    Trapped("Loading frmPgnEdit", [this] {
+bool frmPgnEdit::Form_Load() {
+    bool loadedWhole = false;
+    Trapped("Loading frmPgnEdit", [this, &loadedWhole] {
         const PgnEditorRules::Loaded loaded = rules_.Load();
         Item("mnuPlayersTags(1)")->setEnabled(loaded.oneEventEnabled);
         QFont font("Courier New", 10);
@@ -236,10 +240,14 @@ void frmPgnEdit::Form_Load() {
             font.setPointSize(10);
         }
         rtbText->setFont(font);
-        if (!loaded.fileFound) return;
+        if (!loaded.fileFound) {
+            loadedWhole = true;   // an editor bound to no project, empty
+            return;
+        }
+        // Without its backup the editor does not open: Restore would have nothing to bring back.
+        rules_.TakeBackup();
         if (file_.Load(loaded.path)) ShowText();
         setWindowTitle(ToQt(loaded.caption));
-        rules_.TakeBackup();
         Item("mnuColumn")->setVisible(loaded.magazine);
         rules_.MarkOpen();
         if (MainWindowServices* main = MainWindow()) {
@@ -247,7 +255,9 @@ void frmPgnEdit::Form_Load() {
             main->UpdateMenu();
         }
         bPgnEditActive = true;
+        loadedWhole = true;
     });
+    return loadedWhole;
 }
 
 void frmPgnEdit::Form_Activate() {
@@ -417,8 +427,10 @@ void RegisterPgnEditor() {
             [](QWidget*) {
                 MainWindowServices* main = MainWindow();
                 if (!main || !cWebPages) return;
-                auto* editor = new frmPgnEdit;
-                editor->Open(main->MdiArea());
+                // An editor that cannot open (its box said why) leaves no window.
+                auto opening = std::make_unique<frmPgnEdit>();
+                if (!opening->Open(main->MdiArea())) return;
+                frmPgnEdit* editor = opening.release();
                 if (QMdiSubWindow* sub = editor->SubWindow()) main->MdiArea()->setActiveSubWindow(sub);
                 editor->rtbText->setFocus();
             },

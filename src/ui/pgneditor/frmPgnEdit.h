@@ -29,10 +29,13 @@ public:
     frmPgnEdit();
     ~frmPgnEdit() override;
 
-    // Adds the window to the MDI area, loads it from the active project and shows it.
-    void Open(QMdiArea* area);
-    // Loads the window from the active project's first source.
-    void Form_Load();
+    // Loads the window from the active project and, once loaded, adds it to
+    // the MDI area and shows it; false when it cannot open, the window then
+    // outside the area and the caller's to drop.
+    bool Open(QMdiArea* area);
+    // Loads the window from the active project's first source; false (after
+    // the box saying why) when it cannot open, the project then as before.
+    bool Form_Load();
 
     // A menu item by its object name; nullptr when none.
     QAction* Item(const std::string& name) const;

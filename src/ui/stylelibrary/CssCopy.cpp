@@ -65,7 +65,7 @@ bool CssCopy::Ok(std::string& name) {
         if (SaveFile(pageFile, sheet->NewCss(), false, true) != SaveResult::Written) return false;
         sheet->SetNewCss("");
         sheet->SetChanged(false);
-        return CopyFile(pageFile, library) == SaveResult::Written;
+        return CopyProgramFile(pageFile, library) == SaveResult::Written;
     } catch (const std::exception& e) {
         ReportError(e.what(), sentence);
         return false;

@@ -94,7 +94,7 @@ bool HeaderFooter::Ok() {
     if (viewer_) {
         for (const std::string& name : listed) {
             if (name.empty()) continue;
-            if (CopyFile(folder_ + "/" + name, platform().AppPath() + "/Resource/" + name) != SaveResult::Written)
+            if (CopyProgramFile(folder_ + "/" + name, platform().AppPath() + "/Resource/" + name) != SaveResult::Written)
                 return false;
         }
     }

@@ -62,13 +62,16 @@ void PgnEditorRules::TakeBackup() {
     Pgn* source = Source();
     if (!source) throw KdError("Object variable or With block variable not set");
     const std::string backup = BackupPathFor(*source);
+    // The backup is the program's own file: replaced whatever bits it was
+    // given, and named the source's backup only once it holds the file.
+    CopyProgramFileWhole(source->FilePath(), backup);
     source->SetPgnBackup(backup);
-    fs::copy_file(source->FilePath(), backup, fs::copy_options::overwrite_existing);
 }
 
 void PgnEditorRules::MarkOpen() {
     firstButton_ = magazine_ ? 2 : 3;
     if (WebPage* page = Page()) page->SetPgnEditorOpen(true);
+    marked_ = true;
 }
 
 WebPage* PgnEditorRules::Page() const {
@@ -138,6 +141,9 @@ void PgnEditorRules::UpdateParent(const WrittenText* written) {
 }
 
 void PgnEditorRules::Closed() {
+    // An editor that never opened leaves the project's mark alone.
+    if (!marked_) return;
+    marked_ = false;
     if (WebPage* page = Page()) page->SetPgnEditorOpen(false);
 }
 

@@ -56,7 +56,8 @@ public:
     // are rebuilt, the index from written when given (the bytes of the
     // project's first source, just written), else from the file.
     void UpdateParent(const WrittenText* written = nullptr);
-    // The editor closed: the project may open an editor again.
+    // The editor closed: the project may open an editor again. Nothing for
+    // an editor that was never marked open.
     void Closed();
 
     // The changes of the player tags update to text (index 0: all games, 1:
@@ -75,4 +76,5 @@ private:
     std::string caption_;
     int firstButton_ = 0;
     bool magazine_ = false;
+    bool marked_ = false;   // MarkOpen was called and Closed not yet
 };
