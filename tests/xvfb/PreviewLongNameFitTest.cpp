@@ -5,10 +5,12 @@
 #include "ShownWindow.h"
 
 #include "core/SharedState.h"
+#include "main/HelpAddress.h"
 #include "main/frmHtmPreview.h"
 
 #include <QApplication>
 #include <QLayout>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -127,6 +129,36 @@ TEST_P(PreviewLongNamesFit, ThePreviewOfALongNameAndTheNextFitTheScreen) {
         EXPECT_TRUE(faults.empty()) << Lines(faults);
         EXPECT_TRUE(EndProgram());
     }
+}
+
+// The help viewer is the same browser window: a page with a title of 240
+// letters comes up in a viewer that fits the screen's width.
+TEST_P(PreviewLongNamesFit, TheHelpViewerOfAPageWithALongTitleFitsTheScreen) {
+    EnsureApplication();
+    if (GetParam() != 1.0 && qApp->devicePixelRatio() > 1.0)
+        GTEST_SKIP() << "the display scales every window up already";
+    AppFontScale font(GetParam());
+    const std::string title = LongName(240);
+    const std::string page = app / "help/long-title.htm";
+    WriteBytes(page, "<html><head><title>" + title + "</title></head><body><p>Help</p></body></html>");
+    FirstRun();
+    ASSERT_FALSE(HasFailure());
+    // The viewer runs modally: it is measured from inside its run, once it shows the page's title.
+    QTimer watch;
+    bool seen = false;
+    std::vector<std::string> faults;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* viewer = qobject_cast<frmHtmPreview*>(QApplication::activeModalWidget());
+        if (seen || !viewer || !viewer->isVisible() || viewer->windowTitle().toStdString() != title) return;
+        seen = true;
+        faults = FitFaults(*viewer);
+        viewer->close();
+    });
+    watch.start(20);
+    ShowHelpSubject(page);
+    ASSERT_TRUE(seen) << "no help viewer showed the page";
+    EXPECT_TRUE(faults.empty()) << Lines(faults);
+    EXPECT_TRUE(EndProgram());
 }
 
 INSTANTIATE_TEST_SUITE_P(FontScales, PreviewLongNamesFit, ::testing::Values(1.0, 1.5));
