@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -45,4 +46,20 @@ TEST(WindowTitleFit, AWindowTitledBeforeItsLayoutRanKeepsRoomForItsContents) {
         EXPECT_GE(dialog->width(), dialog->layout()->totalMinimumSize().width()) << road;
         EXPECT_GE(dialog->width(), TitleBarWidth(title)) << road;
     }
+}
+
+// A title wider than the screen (a long file or page name) widens the window
+// to the screen's free width and no further: the window manager shortens the
+// title, and the window stays whole on the screen and can be made narrower
+// than a screen.
+TEST(WindowTitleFit, ATitleWiderThanTheScreenWidensTheWindowOnlyToTheScreen) {
+    QDialog dialog;
+    (new QVBoxLayout(&dialog))->addWidget(new QLineEdit(&dialog));
+    dialog.setWindowTitle(QString(400, 'W') + ".htm");
+    dialog.show();
+    QApplication::processEvents();
+    const int free = dialog.screen()->availableGeometry().width();
+    EXPECT_LE(dialog.minimumWidth(), free);
+    EXPECT_LE(dialog.width(), free);
+    EXPECT_GE(dialog.width(), free * 9 / 10) << "the title no longer widens the window as far as it can";
 }

@@ -1,6 +1,7 @@
 #include "AppFontScale.h"
 #include "DisplayUser.h"
 #include "EndToEndRoad.h"
+#include "LongNames.h"
 #include "ShownWindow.h"
 
 #include "common/NameComboBox.h"
@@ -14,6 +15,7 @@
 #include "stylelibrary/FolderList.h"
 #include "stylelibrary/rules/PickerFolder.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -30,21 +32,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// A file or folder name of length letters, its start and end told apart from its middle.
-std::string LongName(size_t length, const std::string& extension = "") {
-    std::string name = "Riverside-open-";
-    while (name.size() + extension.size() + 6 < length) name += "round-" + std::to_string(name.size() % 10);
-    name.resize(length - extension.size() - 6, 'x');
-    return name + "-final" + extension;
-}
-
-// Where the X server shows a point of a widget: Qt's pixels times the display's scale.
-QPoint OnScreen(const QWidget& widget, QPoint at) {
-    const QPointF global = widget.mapToGlobal(at) * widget.devicePixelRatioF();
-    return QPoint(int(std::lround(global.x())), int(std::lround(global.y())));
-}
-QPoint Middle(const QWidget& widget) { return OnScreen(widget, widget.rect().center()); }
 
 void ClickControl(QWidget& dialog, const char* name) { DisplayUser::Click(Middle(ControlOf<QWidget>(dialog, name))); }
 
@@ -64,10 +51,7 @@ std::vector<std::string> FitFaults(QWidget& form, const std::vector<QString>& na
     std::vector<std::string> faults;
     const std::optional<ShownWindow> shown = SettledWindow(form.winId(), 30);
     if (!shown) return {"the window was not framed"};
-    const double ratio = form.devicePixelRatioF();
-    const QRect free = form.screen()->availableGeometry();
-    const QRect room(QPoint(int(std::lround(free.x() * ratio)), int(std::lround(free.y() * ratio))),
-                     QSize(int(std::lround(free.width() * ratio)), int(std::lround(free.height() * ratio))));
+    const QRect room = FreeAreaOnScreen(form);
     if (!room.contains(shown->frame))
         faults.push_back("its frame " + Describe(shown->frame) + " lies outside the screen's " + Describe(room));
     for (const QString& name : names) {
@@ -98,10 +82,25 @@ std::string Lines(const std::vector<std::string>& faults) {
     return text;
 }
 
-// The tool tip shows, the mouse resting on the widget, once the text is it.
-bool ToolTipShows(QWidget& widget, const QString& text) {
-    DisplayUser::MoveMouse(Middle(widget));
-    return PumpUntil([&] { return QToolTip::isVisible() && QToolTip::text() == text; }, 10);
+// The tool tips of a long name, the mouse resting on each widget or point, hold it whole inside the screen.
+void ExpectTipsFit(const std::vector<std::pair<QPoint, QString>>& tips) {
+    for (const auto& [at, name] : tips) {
+        const std::vector<std::string> faults = TipFaults(at, name);
+        EXPECT_TRUE(faults.empty()) << Lines(faults);
+    }
+}
+
+// Opens the drop-down list of box with a click and hands its view to step; Escape closes it.
+void WithListOpen(QComboBox& box, const std::function<void(QAbstractItemView&)>& step) {
+    DisplayUser::Click(Middle(box));
+    QAbstractItemView& view = *box.view();
+    if (!PumpUntil([&] { return view.isVisible(); }, 10)) {
+        ADD_FAILURE() << box.objectName().toStdString() << ": the list did not open";
+        return;
+    }
+    step(view);
+    DisplayUser::Keys("Escape");
+    EXPECT_TRUE(PumpUntil([&] { return !view.isVisible(); }, 10)) << "Escape did not close the list";
 }
 
 }  // namespace
@@ -146,8 +145,14 @@ TEST_P(LongNamesFit, EveryFormShowingALongNameFitsTheScreen) {
          [&] {
              NewPageOfWholeFile(program, {"normal"}, MsgResult::No, [&](QWidget& d) {
                  judge(d, "the WebPage form", {pgnName, htmlName});
-                 EXPECT_TRUE(ToolTipShows(ControlOf<QComboBox>(d, "cboPgnFiles"), pgnName))
-                     << "the PGN file's whole name is not in its tool tip";
+                 // The whole names in tool tips, of the boxes and of the open list's lines.
+                 DisplayUser::Activate(d.winId());
+                 auto& pgns = ControlOf<QComboBox>(d, "cboPgnFiles");
+                 ExpectTipsFit({{Middle(pgns), pgnName}, {Middle(ControlOf<QComboBox>(d, "cboUploadHtml")), htmlName}});
+                 WithListOpen(pgns, [&](QAbstractItemView& list) {
+                     const QRect line = list.visualRect(list.model()->index(0, 0));
+                     ExpectTipsFit({{OnScreen(*list.viewport(), line.center()), pgnName}});
+                 });
                  // The user types the long HTML folder; the CSS folder follows it.
                  DisplayUser::Activate(d.winId());
                  ClickControl(d, "txtPathHtml");
@@ -197,6 +202,7 @@ TEST_P(LongNamesFit, EveryFormShowingALongNameFitsTheScreen) {
              dialogs.When("frmGameInfo", [&](QWidget& d) {
                  judge(d, "the game information form", {QString::fromStdString(ecoName)});
                  DisplayUser::Activate(d.winId());
+                 ExpectTipsFit({{Middle(ControlOf<QComboBox>(d, "cboEcoFile")), QString::fromStdString(ecoName)}});
                  ClickControl(d, "cmdCancel");
              });
              program.Command("mnuLayoutGameInfo").trigger();
@@ -210,6 +216,7 @@ TEST_P(LongNamesFit, EveryFormShowingALongNameFitsTheScreen) {
              dialogs.When("frmGameInfo", [&](QWidget& d) {
                  judge(d, "the game information form", {QString::fromStdString(missing)});
                  DisplayUser::Activate(d.winId());
+                 ExpectTipsFit({{Middle(ControlOf<QLabel>(d, "lblEcoFile")), QString::fromStdString(missing)}});
                  ClickControl(d, "cmdOK");
              });
              program.Command("mnuLayoutGameInfo").trigger();

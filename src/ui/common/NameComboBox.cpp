@@ -1,10 +1,11 @@
 #include "common/NameComboBox.h"
 
+#include "common/WrappedTip.h"
+
 #include <QAbstractItemView>
 #include <QHelpEvent>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
-#include <QToolTip>
 
 namespace {
 
@@ -49,7 +50,7 @@ bool NameComboBox::event(QEvent* event) {
     // A shortened name shows whole where the mouse rests; a whole one leaves
     // the box its own tool tip.
     if (event->type() == QEvent::ToolTip && ShownText() != currentText()) {
-        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), currentText(), this);
+        ShowWrappedTip(static_cast<QHelpEvent*>(event)->globalPos(), currentText(), this, QRect());
         return true;
     }
     return QComboBox::event(event);

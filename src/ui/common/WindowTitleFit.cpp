@@ -1,16 +1,38 @@
 #include "common/WindowTitleFit.h"
 
 #include "common/AppEventFilter.h"
+#include "common/ScreenPlacement.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLayout>
+#include <QMargins>
+#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
-int TitleBarWidth(const QString& title) {
+namespace {
+
+const char* const kTitleOutOfWidth = "titleOutOfWidth";
+
+// The most width a window's inside takes for its title: the screen's free
+// width less the frame's sides, and at a fractional scale a pixel spare
+// (Qt's last pixel lies partly off the screen).
+int TitleRoom(const QWidget* window) {
+    const QScreen* screen = window ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return std::numeric_limits<int>::max();
+    const QMargins frame = window ? FrameAround(*window) : QMargins();
+    const double ratio = screen->devicePixelRatio();
+    return screen->availableGeometry().width() - frame.left() - frame.right() - (ratio != std::floor(ratio) ? 1 : 0);
+}
+
+}  // namespace
+
+int TitleBarWidth(const QString& title, const QWidget* window) {
     if (title.isEmpty()) return 0;
     QFont font = QApplication::font();
     font.setBold(true);
@@ -18,11 +40,13 @@ int TitleBarWidth(const QString& title) {
     // The icon, minimise, maximise and close buttons: squares a little taller
     // than the text, with a margin of a letter height at either end.
     const int button = metrics.height() + 6;
-    return metrics.horizontalAdvance(title) + 4 * button + 2 * metrics.height();
+    return std::min(metrics.horizontalAdvance(title) + 4 * button + 2 * metrics.height(), TitleRoom(window));
 }
 
+void LeaveTitleOutOfWidth(QWidget& window) { window.setProperty(kTitleOutOfWidth, true); }
+
 void WidenToTitle(QWidget& window) {
-    int need = TitleBarWidth(window.windowTitle());
+    int need = window.property(kTitleOutOfWidth).toBool() ? 0 : TitleBarWidth(window.windowTitle(), &window);
     const bool fixed = window.minimumWidth() == window.maximumWidth();
     // A minimum width set on a window takes the place of the one its layout
     // gives it, so it has to cover what the controls need as well: else the

@@ -5,6 +5,7 @@
 #include "common/Pickers.h"
 #include "common/UnusedAltKeys.h"
 #include "common/WindowTitleFit.h"
+#include "common/WrappedTip.h"
 #include "core/SharedState.h"
 #include "main/FileCommands.h"
 #include "main/frmHtmPreview.h"
@@ -63,6 +64,7 @@ void LinkWindows(frmMain& main, ProjectDialogs& base) {
     KeepDialogsOnScreen();
     KeepWindowTitlesInFull();
     IgnoreUnusedAltKeys();
+    WrapLongToolTips();
     LinkFileCommands(main.File());
     RegisterProjectPathsDialog();
     RegisterGameSelector();

@@ -2,6 +2,7 @@
 
 #include "browser/BrowserLoader.h"
 #include "common/KeptPlace.h"
+#include "common/WindowTitleFit.h"
 #include "core/SharedState.h"
 #include "main/BrowserRules.h"
 #include "main/HelpAddress.h"
@@ -64,6 +65,9 @@ const BrowserButton kButtons[] = {{"Back", QStyle::SP_ArrowBack},
 
 frmHtmPreview::frmHtmPreview(bool helpViewer, QWidget* parent) : QDialog(parent), helpViewer_(helpViewer) {
     setObjectName("frmHtmPreview");
+    // The caption is the page's title or address, of any length: the window
+    // keeps the width the user gave it, and the window manager shortens it.
+    LeaveTitleOutOfWidth(*this);
     setWindowTitle(kCaption);
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     setSizeGripEnabled(true);

@@ -1,47 +1,20 @@
 #include "platform/FileDialogListing.h"
 
+#include "common/WrappedTip.h"
+
 #include <QFileDialog>
 #include <QFileSystemModel>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QListView>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QSet>
 #include <QStyledItemDelegate>
-#include <QTextLayout>
-#include <QToolTip>
 #include <QTreeView>
 
 #include <algorithm>
 
 namespace {
-
-// The text in lines that a tool tip shows inside the screen at point: broken
-// between words where it can, inside a word where it must (a name may have
-// no blank at all).
-QString WrappedForTip(const QString& text, const QPoint& point, const QWidget& widget) {
-    const QScreen* screen = QGuiApplication::screenAt(point);
-    if (!screen) screen = widget.screen();
-    const QFont font = QToolTip::font();
-    const QFontMetrics metrics(font);
-    // The tip's frame and margins take a little of the screen's width.
-    const int width = screen->geometry().width() - 2 * metrics.height();
-    if (metrics.horizontalAdvance(text) <= width) return text;
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        lines << text.mid(line.textStart(), line.textLength());
-    }
-    layout.endLayout();
-    return lines.join('\n');
-}
 
 // The names of a view: in the list view no wider than the view, so that a
 // long one is shortened rather than widening its column of names past the
@@ -60,8 +33,7 @@ public:
                    const QModelIndex& index) override {
         if (event->type() == QEvent::ToolTip && index.column() == 0 &&
             QStyledItemDelegate::sizeHint(option, index).width() > option.rect.width()) {
-            const QString tip = WrappedForTip(index.data().toString(), event->globalPos(), *view);
-            QToolTip::showText(event->globalPos(), tip, view->viewport(), option.rect);
+            ShowWrappedTip(event->globalPos(), index.data().toString(), view->viewport(), option.rect);
             return true;
         }
         return QStyledItemDelegate::helpEvent(event, view, option, index);

@@ -73,7 +73,7 @@ void ReserveTitleRoom(QMessageBox& box) {
     auto* buttons = box.findChild<QDialogButtonBox*>();
     if (!buttons || !box.layout()) return;
     const QMargins margins = box.layout()->contentsMargins() + box.contentsMargins();
-    buttons->setMinimumWidth(TitleBarWidth(box.windowTitle()) - margins.left() - margins.right());
+    buttons->setMinimumWidth(TitleBarWidth(box.windowTitle(), &box) - margins.left() - margins.right());
 }
 
 // The most room a message's text takes: half the screen each way.
@@ -169,7 +169,7 @@ std::unique_ptr<QInputDialog> MakeInputBox(const std::string& prompt, const std:
         // The layout keeps the box to its contents' width, so the title's room is the label's.
         const int margins = 2 * box->style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
         label->setMinimumWidth(std::max(label->fontMetrics().averageCharWidth() * 40,
-                                        TitleBarWidth(box->windowTitle()) - margins));
+                                        TitleBarWidth(box->windowTitle(), box.get()) - margins));
     }
     return box;
 }
