@@ -196,6 +196,26 @@ void RefuseProtected(const SavedFile& saved, const ReplacedFile& replaced) {
         throw KdError(SystemError("Cannot write", saved.shown, refusal));
 }
 
+// The message a save of path, a file of the user's, fails with before it
+// writes anything (the user may not write it); empty when there is none.
+std::string RefusalMessage(const std::string& path) {
+    try {
+        const SavedFile saved = SavedFileOf(path);
+        RefuseProtected(saved, LookAtReplaced(saved.file));
+        return {};
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+}
+
+// The boxes of a failed save and of a failed copy.
+void ReportSaveFailure(const std::string& what) { ReportError(what, "Unexpected error in procedure SaveFile"); }
+
+void ReportCopyFailure(const std::string& what) {
+    platform().MsgBox(what + "\r\nError in procedure CopyFile.", MsgButtons::OK, MsgIcon::Critical,
+                      "Error Copying File");
+}
+
 // A file that a save is about to replace: where its bytes go, what it was,
 // and the temporary file that holds the new bytes once they are written.
 struct PreparedFile {
@@ -413,10 +433,7 @@ SaveResult SaveFile(const std::string& path, const std::string& text, bool readO
     try {
         if (FileCheck(path) && !noQuestion) {
             // A file the user may not write is refused before any question.
-            if (whose == Whose::User) {
-                const SavedFile saved = SavedFileOf(path);
-                RefuseProtected(saved, LookAtReplaced(saved.file));
-            }
+            if (whose == Whose::User && SaveRefused(path)) return SaveResult::Failed;
             MsgResult answer = platform().MsgBox("Replace existing " + path + "?", MsgButtons::YesNo,
                                                  MsgIcon::None, "Replace?");
             if (answer != MsgResult::Yes) return SaveResult::Declined;
@@ -424,7 +441,7 @@ SaveResult SaveFile(const std::string& path, const std::string& text, bool readO
         ReplaceWhole(path, text + lineEnd, readOnly, whose);
         return SaveResult::Written;
     } catch (const std::exception& e) {
-        ReportError(e.what(), "Unexpected error in procedure SaveFile");
+        ReportSaveFailure(e.what());
         return SaveResult::Failed;
     }
 }
@@ -436,7 +453,7 @@ SaveResult SaveBytes(const std::string& path, const std::string& bytes, Whose wh
         ReplaceWhole(path, bytes, false, whose);
         return SaveResult::Written;
     } catch (const std::exception& e) {
-        ReportError(e.what(), "Unexpected error in procedure SaveFile");
+        ReportSaveFailure(e.what());
         return SaveResult::Failed;
     }
 }
@@ -517,8 +534,7 @@ SaveResult CopyInBox(const std::string& source, const std::string& destination, 
         CopyWhole(source, destination, whose);
         return SaveResult::Written;
     } catch (const std::exception& e) {
-        platform().MsgBox(std::string(e.what()) + "\r\nError in procedure CopyFile.", MsgButtons::OK,
-                          MsgIcon::Critical, "Error Copying File");
+        ReportCopyFailure(e.what());
         return SaveResult::Failed;
     }
 }
@@ -531,6 +547,18 @@ SaveResult CopyFile(const std::string& source, const std::string& destination) {
 
 SaveResult CopyProgramFile(const std::string& source, const std::string& destination) {
     return CopyInBox(source, destination, Whose::Program);
+}
+
+bool SaveRefused(const std::string& path) {
+    const std::string refusal = RefusalMessage(path);
+    if (!refusal.empty()) ReportSaveFailure(refusal);
+    return !refusal.empty();
+}
+
+bool CopyRefused(const std::string& destination) {
+    const std::string refusal = RefusalMessage(destination);
+    if (!refusal.empty()) ReportCopyFailure(refusal);
+    return !refusal.empty();
 }
 
 void WatchTemporaries(std::function<void(const std::string& temporary)> watcher) {

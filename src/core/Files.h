@@ -67,6 +67,14 @@ SaveResult CopyFile(const std::string& source, const std::string& destination);
 // file, replaced whatever its bits, as CopyProgramFileWhole replaces it.
 SaveResult CopyProgramFile(const std::string& source, const std::string& destination);
 
+// For the question asked before a save (SaveFile) or a copy (CopyFile) over
+// a file of the user's: when the user may not write the file, shows the box
+// that save or copy would show and returns true, so that the box comes
+// instead of a question whose Yes could not be done. False, and no box, when
+// the file may be replaced.
+bool SaveRefused(const std::string& path);
+bool CopyRefused(const std::string& destination);
+
 // Tells watcher the path of each save's temporary file once its bytes are
 // written, before it takes its final bits and its place; for tests that
 // look at the temporary. An empty watcher ends the watching.

@@ -12,6 +12,7 @@
 #include "project/ProjectWindows.h"
 #include "project/WebPages.h"
 #include "styles/Layouts.h"
+#include "styles/StyleFiles.h"
 #include "styles/StyleSaving.h"
 #include "styles/Styles.h"
 
@@ -39,12 +40,14 @@ bool Written(SaveResult result) {
     return false;
 }
 
-// True for a sheet in one of the application's own style folders: a project
-// whose CSS folder is one of them writes the program's own read-only sheet,
-// which is replaced as a style save replaces it, not refused as a user's file.
-bool KeptByTheProgram(const std::string& path) {
-    const std::string folder = ReturnDir(path), app = platform().AppPath();
-    return folder == app + "/Resource" || folder == app + "/CrossCss" || folder == app + "/IframCss";
+// Asks before an old stylesheet is replaced. One of the user's that the user
+// may not write is refused in the save's own box instead: Yes could not be done.
+bool MayReplaceSheet(const std::string& path, const std::string& text, const std::string& title) {
+    if (!InStyleFolder(path) && SaveRefused(path)) {
+        bAbort = true;
+        return false;
+    }
+    return AskToGoOn(text, title);
 }
 
 // Builds the sheet's CSS text and writes it; false (bAbort set) when it could
@@ -52,7 +55,7 @@ bool KeptByTheProgram(const std::string& path) {
 bool WriteSheet(CssSheet* sheet, const std::string& path) {
     if (!sheet) throw KdError("The stylesheet for " + path + " is missing.");
     if (!sheet->WriteNewCss()) return false;
-    const bool written = Written(SaveFile(path, sheet->NewCss(), KeptByTheProgram(path), true));
+    const bool written = Written(SaveFile(path, sheet->NewCss(), InStyleFolder(path), true));
     sheet->SetNewCss("");
     return written;
 }
@@ -157,23 +160,26 @@ void SaveProject() {
 
         if (!page.Previewed()) {
             if (FileCheck(css)) {
-                if (!AskToGoOn(std::string("Vantrel will now replace an old stylesheet with the same name as the page stylesheet. ") +
-                                   "Do you want to continue?",
-                               "Replace Page Stylesheet?"))
+                if (!MayReplaceSheet(css,
+                                     std::string("Vantrel will now replace an old stylesheet with the same ") +
+                                         "name as the page stylesheet. Do you want to continue?",
+                                     "Replace Page Stylesheet?"))
                     return;
                 if (style.StyleSheet()) style.StyleSheet()->SetChanged(true);
             }
             if (hasCross && FileCheck(crossCss)) {
-                if (!AskToGoOn(std::string("Kordane will now replace an old stylesheet with the same ") +
-                                   "name as the crosstable stylesheet. Do you want to continue?",
-                               "Replace Crosstable Stylesheet?"))
+                if (!MayReplaceSheet(crossCss,
+                                     std::string("Kordane will now replace an old stylesheet with the same ") +
+                                         "name as the crosstable stylesheet. Do you want to continue?",
+                                     "Replace Crosstable Stylesheet?"))
                     return;
                 if (style.CrossStyle()) style.CrossStyle()->SetChanged(true);
             }
             if (hasIframe && FileCheck(iframeCss)) {
-                if (!AskToGoOn(std::string("Kordane will now replace an old stylesheet with the same ") +
-                                   "name as the I-frame stylesheet. Do you want to continue?",
-                               "Replace I-frame Stylesheet?"))
+                if (!MayReplaceSheet(iframeCss,
+                                     std::string("Kordane will now replace an old stylesheet with the same ") +
+                                         "name as the I-frame stylesheet. Do you want to continue?",
+                                     "Replace I-frame Stylesheet?"))
                     return;
                 if (style.Iframe()) style.Iframe()->SetChanged(true);
             }

@@ -186,10 +186,12 @@ bool ProjectPathsLogic::Ok(const std::string& pathHtml, std::string& pathCss) {
 void ProjectPathsLogic::CopySources(WebPage& page, const std::string& htmlDir) {
     for (Pgn& source : SourcesOf(page)) {
         const std::string target = htmlDir + source.Key();
+        // An old copy the user may not write is refused in the copy's box
+        // instead of a question whose Yes could not be done.
         if (FileCheck(target) &&
-            !Ask("A file named " + source.Key() +
-                     " allready exists. Do you want Kordane to replace the old file?",
-                 MsgIcon::Question, "Replace?"))
+            (CopyRefused(target) ||
+             !Ask("A file named " + source.Key() + " allready exists. Do you want Kordane to replace the old file?",
+                  MsgIcon::Question, "Replace?")))
             continue;
         // A failed copy was reported; the source keeps the file that is really there.
         if (CopyFile(source.FilePath(), target) != SaveResult::Written) continue;

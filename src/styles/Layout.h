@@ -160,8 +160,11 @@ public:
     void KeepProjectSave(bool keep);
     // For a style that ends without the user being asked about it: unless it
     // was saved, its files go back to the backups, without a word; a saved
-    // one's files become its backups.
+    // one keeps its files, and its backups go.
     void RestoreIfUnsaved();
+    // The style's project closes, the only one that uses it: the style is
+    // what its files now hold, and its backups go.
+    void DropBackups() const;
     // Writes this style's record into the catalogue file under sStyleName;
     // false (after a message) when the catalogue was not written.
     bool WriteNewLst(const std::string& sStyleName);

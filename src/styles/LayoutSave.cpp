@@ -85,10 +85,12 @@ void Layout::KeepProjectSave(bool keep) {
 void Layout::RestoreIfUnsaved() {
     // A project's save that no question followed saved the style.
     if (saved_)
-        KeepFilesAsSaved();
+        DropBackups();
     else if (FileCheck(BackupFilePath()))
         RestoreLayout();
 }
+
+void Layout::DropBackups() const { RemoveBackupsOf(StyleFiles()); }
 
 bool Layout::WriteNewLst(const std::string& sStyleName) {
     try {

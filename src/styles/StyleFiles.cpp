@@ -11,6 +11,15 @@ std::string ResourceFolder() { return platform().AppPath() + "/Resource"; }
 
 std::string ResourcePath(const std::string& fileName) { return ResourceFolder() + "/" + fileName; }
 
+bool InStyleFolder(const std::string& path) {
+    const fs::path folder = fs::path(path).parent_path();
+    for (const char* styleFolder : {"Resource", "CrossCss", "IframCss"}) {
+        std::error_code ec;
+        if (fs::equivalent(folder, fs::path(platform().AppPath()) / styleFolder, ec)) return true;
+    }
+    return false;
+}
+
 StyleFilePaths StyleFilesOf(const std::string& key) {
     return {ResourcePath(key + ".ini"), ResourcePath(key + ".bni"), ResourcePath(key + ".css"),
             ResourcePath(key + ".bcs")};

@@ -8,6 +8,13 @@
 std::string ResourceFolder();
 std::string ResourcePath(const std::string& fileName);
 
+// True for a file in one of the application's own style folders (Resource,
+// CrossCss, IframCss), however the path reaches it. A project whose CSS
+// folder is one of them has its stylesheets there as the program keeps its
+// own: read-only, and replaced whatever their bits, never refused as a
+// file of the user's.
+bool InStyleFolder(const std::string& path);
+
 // A style's own files in the Resource folder and the backups of them.
 struct StyleFilePaths {
     std::string settings, settingsBackup, sheet, sheetBackup;

@@ -135,10 +135,11 @@ void PutBackLeftoverStyleBackups(const Styles& catalogue) {
     }
 }
 
+void RemoveBackupsOf(const StyleFilePaths& files) {
+    RemoveBackup(files.settingsBackup);
+    RemoveBackup(files.sheetBackup);
+}
+
 void RemoveStyleBackups(const Styles& catalogue) {
-    for (const std::string& key : KeysWithFiles(catalogue)) {
-        const StyleFilePaths files = StyleFilesOf(key);
-        RemoveBackup(files.settingsBackup);
-        RemoveBackup(files.sheetBackup);
-    }
+    for (const std::string& key : KeysWithFiles(catalogue)) RemoveBackupsOf(StyleFilesOf(key));
 }

@@ -56,5 +56,8 @@ void EndStyleBackups(const StyleFilePaths& files);
 // the Resource folder that no catalogue style owns are left as they are.
 void PutBackLeftoverStyleBackups(const Styles& catalogue);
 
+// Removes the backups of one style, read-only or not.
+void RemoveBackupsOf(const StyleFilePaths& files);
+
 // Removes the backups of every style in the catalogue, read-only or not.
 void RemoveStyleBackups(const Styles& catalogue);

@@ -441,6 +441,68 @@ TEST_F(PreviewRoadTest, APublishedPageTheUserMayNotWriteIsLeftAsItWas) {
     EXPECT_NE(ReadBytes(Pgn("games.htm")), earlier) << "the run made a new page";
 }
 
+// Held to the permission bits as an ordinary user is: an old stylesheet in
+// the CSS folder that the user protected, or another user's, is refused in
+// the save's box instead of the question whether to replace it, whose Yes
+// could not be done; the run stops before the converter and the file stays.
+TEST_F(PreviewRoadTest, AnOldStylesheetTheUserMayNotWriteIsRefusedInsteadOfAsked) {
+    const bool root = ::geteuid() == 0;
+    WriteBytes(app / "CrossCss/cross.css", "TABLE { color: red; }\r\n");
+    WriteBytes(app / "IframCss/frame.css", "BODY { color: blue; }\r\n");
+    const struct Sheet {
+        const char* style;
+        const char* kind;
+        const char* file;   // the old sheet in the CSS folder
+    } sheets[] = {{"club", "normal", "club.css"}, {"table", "batch", "cross.css"}, {"framed", "iframe", "frame.css"}};
+    const struct {
+        const char* what;
+        mode_t mode;
+        bool othersFile;
+    } protections[] = {{"read-only 444", 0444, false}, {"another user's 644", 0644, true}};
+    WritePgn("games.pgn", 2);
+    for (const Sheet& sheet : sheets) {
+        AddStyle(sheet.style, {std::string("htmltype = ") + sheet.kind});
+        std::vector<std::function<void()>> more;
+        if (std::string(sheet.kind) == "batch") more.push_back(ChooseCrossSheet("cross.css"));
+        Create(sheet.style, {"games.pgn"}, more);
+        Layout& style = cLayouts->Item(lal);
+        if (std::string(sheet.kind) == "iframe") {
+            style.SetIframeCssName("frame.css");
+            style.SetPathIframeCssSource(app / "IframCss/frame.css");
+            style.SetIframe(std::make_unique<Iframe>());
+            style.Iframe()->HandleCss(style.PathIframeCssSource());
+        }
+        const std::string old = Html(sheet.file);
+        for (const auto& c : protections) {
+            if (c.othersFile && !root) continue;   // only root can make one
+            SCOPED_TRACE(std::string(sheet.file) + ", " + c.what);
+            WriteBytes(old, "old sheet");
+            if (c.othersFile) {
+                ASSERT_EQ(::chown(old.c_str(), 4321, 4321), 0);
+            }
+            ::chmod(old.c_str(), c.mode);
+            p.ExpectBox(MsgResult::OK, "Error");
+            {
+                HeldToPermissions asAnyUser;
+                ShowInBrowser();
+            }
+            EXPECT_TRUE(bAbort);
+            bAbort = false;
+            ASSERT_EQ(p.boxes.size(), 1u);
+            EXPECT_EQ(p.boxes[0].text, "Cannot write " + old + ": " + std::strerror(EACCES) +
+                                           "\r\nUnexpected error in procedure SaveFile");
+            p.boxes.clear();
+            EXPECT_EQ(ReadBytes(old), "old sheet");
+            EXPECT_TRUE(p.runs.empty());
+            ASSERT_EQ(::chown(old.c_str(), ::geteuid(), ::getegid()), 0);
+            fs::remove(old);
+        }
+        cWebPages->Remove(lActivePage);
+        cLayouts->Remove(lal);
+        lActivePage = lal = 0;
+    }
+}
+
 // A project whose CSS folder is the application's Resource folder writes the
 // style's own stylesheet there, read-only as a style save leaves it, and the
 // run goes on.

@@ -1,9 +1,14 @@
+#include "HeldToPermissions.h"
 #include "PgnFilesDialogTestSupport.h"
 
 #include "core/Urls.h"
 #include "project/ProjectPathsLogic.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -246,6 +251,48 @@ TEST_F(ProjectPathsLogicTest, DeclinedReplacementLeavesThatSourceWhereItWas) {
     EXPECT_EQ(html + "/more.pgn", second.FilePath());
     EXPECT_TRUE(second.TempFile());
     EXPECT_EQ(Games(2), ReadBytes(html + "/more.pgn"));
+}
+
+// Held to the permission bits as an ordinary user is: an old copy in the
+// HTML folder that the user protected, or another user's, is refused in the
+// copy's box instead of "Replace?", whose Yes could not be done; it stays as
+// it was and the source stays where it was.
+TEST_F(ProjectPathsLogicTest, ACopyTheUserMayNotReplaceIsRefusedInsteadOfAsked) {
+    const bool root = ::geteuid() == 0;
+    const struct {
+        const char* what;
+        mode_t mode;
+        bool othersFile;
+    } cases[] = {{"read-only 444", 0444, false}, {"another user's 644", 0644, true}};
+    for (const auto& c : cases) {
+        if (c.othersFile && !root) continue;   // only root can make one
+        SCOPED_TRACE(c.what);
+        TempDir place;
+        const std::string html = place / "html", old = html + "/games.pgn";
+        WritePgn(html, "games.pgn", "old");
+        if (c.othersFile) {
+            ASSERT_EQ(::chown(old.c_str(), 4321, 4321), 0);
+        }
+        ::chmod(old.c_str(), c.mode);
+        Project(place / "pgn");
+        logic.Load();
+        p.ExpectBox(MsgResult::Yes, "Copy Pgn Files?");
+        p.ExpectBox(MsgResult::OK, "Error Copying File");
+        p.ExpectBox(MsgResult::OK, "Missing Information");
+        {
+            HeldToPermissions asAnyUser;
+            EXPECT_TRUE(Ok(html));
+        }
+        ASSERT_EQ(p.boxes.size(), 3u);
+        EXPECT_EQ(p.boxes[1].text,
+                  "Cannot write " + old + ": " + std::strerror(EACCES) + "\r\nError in procedure CopyFile.");
+        EXPECT_EQ(ReadBytes(old), "old");
+        EXPECT_EQ(place / "pgn/games.pgn", Sources().Item(1).FilePath());
+        EXPECT_FALSE(Sources().Item(1).TempFile());
+        ASSERT_EQ(::chown(old.c_str(), ::geteuid(), ::getegid()), 0);
+        ::chmod(old.c_str(), 0644);
+        p.boxes.clear();
+    }
 }
 
 TEST_F(ProjectPathsLogicTest, ReferencesToMissingFilesAreRemoved) {

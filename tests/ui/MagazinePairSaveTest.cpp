@@ -43,10 +43,10 @@ protected:
 };
 
 // Yes at both of the pair's questions at close processes and saves both
-// halves, whichever window the user closes, and each style's backups then
-// hold its files as saved: a run killed later starts again with both styles
-// as saved, not as opened.
-TEST_F(MagazinePairSaveTest, YesAtThePairsQuestionsRenewsTheBackupsOfBothStyles) {
+// halves, whichever window the user closes, and each style's backups end with
+// its project: a run killed later starts again with both styles as saved,
+// not as opened.
+TEST_F(MagazinePairSaveTest, YesAtThePairsQuestionsSavesBothStylesAndEndsTheirBackups) {
     const struct Order {
         int closed;   // the window the user closes: 1 the magazine's, 2 the viewer's
         const char* partnerQuestion;
@@ -93,8 +93,8 @@ TEST_F(MagazinePairSaveTest, YesAtThePairsQuestionsRenewsTheBackupsOfBothStyles)
             const std::string ini = ReadBytes(Resource(style + ".ini")), css = ReadBytes(Resource(style + ".css"));
             EXPECT_NE(ini.find("titletype = event"), std::string::npos) << "the style was not saved";
             EXPECT_NE(css.find("red"), std::string::npos) << "the stylesheet was not saved";
-            EXPECT_EQ(ReadBytes(Resource(style + ".bni")), ini);
-            EXPECT_EQ(ReadBytes(Resource(style + ".bcs")), css);
+            for (const char* backup : {".bni", ".bcs"})
+                EXPECT_FALSE(fs::exists(Resource(style + backup))) << style + backup;
         }
     }
 }

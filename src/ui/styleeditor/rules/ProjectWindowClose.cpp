@@ -88,13 +88,16 @@ bool ProjectWindowClose::Close(const std::string& caption) {
         if (answer == MsgResult::Yes) page.SavePage();
     }
 
+    // The style's backups end with its project, the only one that uses it;
+    // one that could not be put back stays, as the message said.
     if (!layout.Saved() && layout.Changed()) {
         MsgResult answer = platform().MsgBox("Do you want to save changes to " + layout.Key() + "?",
                                              MsgButtons::YesNo, MsgIcon::Question, "Save Style?");
-        if (answer == MsgResult::Yes)
-            layout.SaveLayout();
-        else
+        if (answer == MsgResult::Yes) {
+            if (layout.SaveLayout()) layout.DropBackups();
+        } else {
             layout.RestoreLayout();
+        }
     } else {
         layout.RestoreIfUnsaved();
     }
