@@ -216,8 +216,8 @@ TEST_F(GameSelectionLogicTest, AGameCutShortByAnOpenTagEndsWithTheFileAndIsCopie
         EXPECT_EQ(source.GameNumbers(), reference.index.GameNumbers);
         EXPECT_EQ(source.FromPos(), reference.index.FromPos);
         EXPECT_EQ(source.ToPos(), reference.index.ToPos);
-        ASSERT_EQ(source.ToPos().size(), games);
-        EXPECT_EQ(source.ToPos().back(), int64_t(saved.size()));
+        EXPECT_EQ(source.ToPos().size(), games);
+        if (!source.ToPos().empty()) EXPECT_EQ(source.ToPos().back(), int64_t(saved.size()));
         EXPECT_NE(source.Players().Find("Zed"), nullptr);
 
         ASSERT_TRUE(logic.Load());
