@@ -207,7 +207,8 @@ TEST_F(GameSelectionLogicTest, AGameCutShortByAnOpenTagEndsWithTheFileAndIsCopie
         const size_t at = c.before.find(c.find);
         const std::string saved = c.before.substr(0, at) + c.inserted + c.before.substr(at + c.removed);
         WriteBytes(path, saved);
-        ASSERT_TRUE(source.TakeWrittenText({saved, StampOf(path), base, ChangedBytes{at, at + c.removed, at + c.inserted.size()}}));
+        const ChangedBytes changed{at, at + c.removed, at + c.inserted.size()};
+        ASSERT_TRUE(source.TakeWrittenText({saved, StampOf(path), base, changed}));
         source.MakePlayerList();
         p.ClearQueues();
 
