@@ -52,6 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(index.GameNumbers == reference.index.GameNumbers);
     FUZZ_CHECK(index.FromPos == reference.index.FromPos);
     FUZZ_CHECK(index.ToPos == reference.index.ToPos);
+    FUZZ_CHECK(index.ToPos.size() == index.GameNumbers.size());   // every game listed has its end
     FUZZ_CHECK(index.WhitePlayers == reference.index.WhitePlayers);
     FUZZ_CHECK(index.BlackPlayers == reference.index.BlackPlayers);
     FUZZ_CHECK(index.Results == reference.index.Results);

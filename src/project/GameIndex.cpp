@@ -87,9 +87,9 @@ public:
                 if (!OpenTag(pos)) return std::move(index_);
                 const Tag tag = ReadTag(pos);
                 if (tag.close == npos) {
+                    // Nothing is read past it: its game ends with the text.
                     Fault("Syntax error in Pgn file - missing \"]\"", "Syntax error");
-                    CloseGame();
-                    return std::move(index_);
+                    break;
                 }
                 CheckTag(tag);
                 pos = ReadTagLines(tag.close) + 1;

@@ -42,7 +42,8 @@ struct GameIndex {
 };
 
 // Builds the index of text; syntax faults are reported in message boxes and
-// the index holds what was found up to them.
+// the index holds what was found up to them. A tag that no "]" closes ends
+// the reading: its game ends with the text, as every listed game has an end.
 GameIndex BuildGameIndex(std::string_view text);
 
 // The games of text from the game whose first "[" stands at from (or from

@@ -181,4 +181,15 @@ TEST_F(CssBlockTest, EmptyColourKeepsThePartsAndATextThatIsNoColourIsKeptAfterAM
     EXPECT_EQ(p.boxes[1].text, "#12 is not a valid RGB Hex color. It is kept as written and shown as black.");
 }
 
+// A value as long as a file may hold is kept whole and quoted in part.
+TEST_F(CssBlockTest, ALongTextThatIsNoColourIsQuotedInPart) {
+    const std::string word(5000, 'b');
+    CssBlock rule;
+    p.ExpectBox(MsgResult::OK, "Error in input color string");
+    rule.SetColor(word);
+    EXPECT_EQ(rule.Color(), word);
+    ASSERT_EQ(p.boxes.size(), 1u);
+    EXPECT_EQ(p.boxes[0].text, word.substr(0, 200) + "... is not a proper color. It is kept as written and shown as black.");
+}
+
 }  // namespace

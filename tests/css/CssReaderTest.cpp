@@ -253,6 +253,25 @@ TEST_F(CssReaderTest, DeclarationsAreCutAtSemicolonOrBraceAndKeepTheirText) {
     EXPECT_EQ(q.Property(CssProperty::Cue), "url(a.wav)");
 }
 
+// A name as long as a file may hold is quoted in part, alone or in the list.
+TEST_F(CssReaderTest, LongUnknownNamesAreQuotedInPart) {
+    const std::string a(5000, 'a'), b(300, 'b');
+    const struct {
+        std::string css, box;
+    } cases[] = {
+        {"P { " + a + ": 1px }", "Vantrel doesn't recognize the CSS property " + a.substr(0, 200) + "..."},
+        {"P { " + a + ": 1px; " + b + ": 2px }",
+         "Vantrel doesn't recognize the CSS properties " + a.substr(0, 200) + "..., " + b.substr(0, 200) + "...."},
+    };
+    for (const auto& c : cases) {
+        Iframe sheet;
+        p.boxes.clear();
+        Read(sheet, c.css, 1);
+        ASSERT_EQ(p.boxes.size(), 1u);
+        EXPECT_EQ(p.boxes[0].text, c.box);
+    }
+}
+
 TEST_F(CssReaderTest, NamesOutsideTheTableKeepEveryCharacterAndFontKeywordsKeepTheirHyphen) {
     Iframe sheet;
     Read(sheet, "P { -moz-opacity: 0.5; _height: 1px; *zoom: 1; font-family: -apple-system, 'Segoe UI' }", 1);
@@ -355,6 +374,9 @@ TEST_F(CssReaderTest, NestedBlockEndsAtItsBraceAndKeepsItsPlaceAmongTheDeclarati
               "a {\r\n\t& b { content: \"}\";  top: 1px };\r\n\ttop : 0;\r\n\t}", 1},
              {"a { & b { top: 0 } margin: 0; @media print { top: 1px } top: 2px }",
               "a {\r\n\t& b { top: 0 };\r\n\tmargin : 0;\r\n\t@media print { top: 1px };\r\n\ttop : 2px;\r\n\t}", 1},
+             // A block inside the nested block ends at its own "}", not the nested block's.
+             {"a { @media print { b { color: green } } color: red }",
+              "a {\r\n\t@media print { b { color: green } };\r\n\tcolor : red;\r\n\t}", 1},
              {"a { @media print { color: green } @media screen { color: blue } color: red }",
               "a {\r\n\t@media print { color: green };\r\n\t@media screen { color: blue };\r\n\tcolor : red;\r\n\t}",
               1},

@@ -277,10 +277,12 @@ TEST_F(GameIndexTest, SyntaxFaultsAreReportedAndTheIndexKeepsWhatItFound) {
     EXPECT_EQ(index.WhitePlayers, Strings{"A"});
 
     p.ExpectBox(MsgResult::OK, "Syntax error");
-    index = BuildGameIndex("[White \"A\"]\n\n1. e4 1-0\n\n[White \"B\"\n");
+    const std::string unclosed = "[White \"A\"]\n\n1. e4 1-0\n\n[White \"B\"\n";
+    index = BuildGameIndex(unclosed);
     EXPECT_EQ(p.boxes.at(1).text, "Syntax error in Pgn file - missing \"]\"");
     EXPECT_EQ(index.GameNumbers.size(), 2u);
-    EXPECT_EQ(index.ToPos.size(), 1u);
+    // The game cut short ends with the text.
+    EXPECT_EQ(index.ToPos, (GamePositions{int64_t(unclosed.find("[White \"B")), int64_t(unclosed.size())}));
 
     p.ExpectBox(MsgResult::OK, "Error in pgn file");
     index = BuildGameIndex("[White \"A\"]\n\n1. e4 {open [ comment 1-0\n\n[White \"B\"]\n\n1. d4 0-1\n");
@@ -486,6 +488,9 @@ TEST(GameIndexAgreementTest, IndexAgreesWithASecondReading) {
         for (size_t b = 0; b < std::size(pieces); ++b)
             texts.push_back("[Event \"E\"]\n" + pieces[a] + "\n1. d4 1-0\n\n" + pieces[b] + "[White \"W\"]\n");
     }
+    // A second game cut short by a tag that no "]" closes.
+    texts.push_back("[Event \"A\"]\n\n1. e4 1-0\n\n[Event \"B\"");
+    texts.push_back("[Event \"A\"]\r\n\r\n1. e4 1-0\r\n\r\n[Event \"B\"\r\n[White \"W\"\r\n\r\n1. d4 0-1\r\n");
     // Many tag names, some holding a kept name or near one, of every length
     // around the 16 bytes up to which a name is looked up again rather than
     // read anew, in turn with the usual names.

@@ -74,6 +74,8 @@ std::string ExpectUpdateAsWholeReading(GameIndex& index, const std::string& text
         return index = BuildGameIndex(edited);
     });
     const Reading whole = Read([&] { return BuildGameIndex(edited); });
+    // Every game listed has its end, also one cut short by a tag left open.
+    EXPECT_EQ(whole.index.ToPos.size(), whole.index.GameNumbers.size());
     EXPECT_EQ(updated.boxes, whole.boxes);
     ExpectSameIndex(updated.index, whole.index);
     return edited;

@@ -1,5 +1,7 @@
 #include "PgnFilesDialogTestSupport.h"
+#include "PgnReference.h"
 
+#include "core/FileStamp.h"
 #include "project/GameSelectionLogic.h"
 
 namespace {
@@ -172,6 +174,61 @@ TEST_F(GameSelectionLogicTest, NewFileNameWithABlankIsRefusedAndAskedAgain) {
     EXPECT_EQ("Space not allowed in pgn filename.", p.boxes.at(0).text);
     EXPECT_FALSE(std::filesystem::exists(dir / "my games.pgn"));
     EXPECT_EQ(dir / "mygames.pgn", Sources().Item(1).FilePath());
+}
+
+// A game cut short by a tag that no "]" closes ends with the file, also
+// after the file was saved from the PGN editor (the index brought up to
+// the saved bytes): the list shows every game, each can be copied, the
+// cut game whole, its players are listed, and an independent reading finds
+// the same games and ends.
+TEST_F(GameSelectionLogicTest, AGameCutShortByAnOpenTagEndsWithTheFileAndIsCopied) {
+    const std::string zed = "[White \"Zed\"]\r\n[Event \"B\"";
+    const struct {
+        const char* what;
+        std::string before;   // the file as indexed first
+        std::string find, inserted;
+        size_t removed;
+        std::string last;     // the last game as the saved file holds it
+    } cases[] = {
+        {"the last tag's \"]\" removed in the editor", Game(1) + "\r\n" + zed + "]", zed + "]", zed, zed.size() + 1,
+         zed},
+        {"a move typed before a game left open, movetext after it",
+         Game(1) + "\r\n" + zed + "\r\n\r\n1. d4 0-1\r\n", "e5", "e5 Nf3", 2, zed + "\r\n\r\n1. d4 0-1\r\n"},
+        {"the only game left open, LF line ends", "[White \"Zed\"]\n[Black \"Ann\"\n\n1. e4 1-0\n", "e4", "e4 e5", 2,
+         "[White \"Zed\"]\n[Black \"Ann\"\n\n1. e4 e5 1-0\n"},
+    };
+    int copies = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int i = 0; i < 2; ++i) p.ExpectBox(MsgResult::OK, "Syntax error");
+        Pgn& source = Project(c.before);
+        const std::string path = source.FilePath();
+        const FileStamp base = StampOf(path);
+        const size_t at = c.before.find(c.find);
+        const std::string saved = c.before.substr(0, at) + c.inserted + c.before.substr(at + c.removed);
+        WriteBytes(path, saved);
+        const ChangedBytes changed{at, at + c.removed, at + c.inserted.size()};
+        ASSERT_TRUE(source.TakeWrittenText({saved, StampOf(path), base, changed}));
+        source.MakePlayerList();
+        p.ClearQueues();
+
+        const size_t games = source.GameNumbers().size();
+        const PgnReading reference = ReadPgnPlainly(saved);
+        EXPECT_EQ(source.GameNumbers(), reference.index.GameNumbers);
+        EXPECT_EQ(source.FromPos(), reference.index.FromPos);
+        EXPECT_EQ(source.ToPos(), reference.index.ToPos);
+        EXPECT_EQ(source.ToPos().size(), games);
+        if (!source.ToPos().empty()) EXPECT_EQ(source.ToPos().back(), int64_t(saved.size()));
+        EXPECT_NE(source.Players().Find("Zed"), nullptr);
+
+        ASSERT_TRUE(logic.Load());
+        ASSERT_EQ(logic.LineCount(), games);
+        const std::string copy = dir / ("last" + std::to_string(++copies) + ".pgn");
+        p.QueueSaveFile(copy);
+        EXPECT_TRUE(logic.Ok({int(games)}));
+        const std::string eol = saved.find('\r') == std::string::npos ? "\n" : "\r\n";
+        EXPECT_EQ(ReadBytes(copy), c.last + eol + eol);
+    }
 }
 
 }  // namespace

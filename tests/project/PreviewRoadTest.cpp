@@ -8,6 +8,7 @@
 #include "project/ConverterRun.h"
 #include "project/PgnFiles.h"
 #include "project/PreviewSave.h"
+#include "project/ProjectCreation.h"
 #include "project/ProjectPathsLogic.h"
 #include "project/WebPages.h"
 #include "styles/Layouts.h"
@@ -642,6 +643,55 @@ TEST_F(PreviewRoadTest, CrosstableWithoutLinksNeedsNoScript) {
     ShowInBrowser();
     EXPECT_FALSE(bAbort);
     EXPECT_TRUE(p.boxes.empty());
+}
+
+// The same for a CSS folder that is the crosstable or I-frame library
+// folder: the style's own library sheet there, read-only as the program
+// keeps it, is replaced and stays read-only, and the run goes on.
+TEST_F(PreviewRoadTest, ACssFolderThatIsALibraryFolderGetsTheStylesOwnSheetReplaced) {
+    const struct {
+        const char* kind;
+        std::string folder, question;
+    } cases[] = {
+        {"batch", "CrossCss", "Replace Crosstable Stylesheet?"},
+        {"iframe", "IframCss", "Replace I-frame Stylesheet?"},
+    };
+    WritePgn("games.pgn", 2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        for (const auto& entry : fs::directory_iterator(html)) fs::remove(entry.path());   // the earlier run's pages
+        AddStyle(c.kind, {"htmltype = " + std::string(c.kind), "crosslink = off"});
+        const std::string sheet = app / (c.folder + "/own.css");
+        WriteBytes(sheet, "TABLE { color: red; }\r\n");
+        d.styleList.push_back([this, c, sheet, open = ChooseStyle(c.kind)] {
+            open();
+            Layout& style = cLayouts->Item(lal);
+            if (c.folder == "CrossCss") {
+                style.SetCrossStylesheetName("own.css");
+                style.SetPathCrossSource(sheet);
+            } else {
+                style.SetIframeCssName("own.css");
+                style.SetPathIframeCssSource(sheet);
+            }
+        });
+        d.pgnFiles.push_back(ChoosePgn({"games.pgn"}));
+        bCreatingPage = true;
+        NewWebPage();
+        bCreatingPage = false;
+        ASSERT_FALSE(bAbort);
+        WriteBytes(sheet, "TABLE { color: #123456; }\r\n");
+        ::chmod(sheet.c_str(), 0444);
+        StyleAt(lal).SetPathWebCss(app / c.folder);
+        p.ExpectBox(MsgResult::Yes, c.question);
+        const size_t runs = p.runs.size();
+        ShowInBrowser();
+        EXPECT_FALSE(bAbort);
+        EXPECT_EQ(p.runs.size(), runs + 1);
+        EXPECT_EQ(ReadBytes(sheet).find("#123456"), std::string::npos) << "the style's own rules were written";
+        struct stat st {};
+        ASSERT_EQ(::stat(sheet.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0222, 0u);
+    }
 }
 
 TEST_F(PreviewRoadTest, FirstPreviewAsksBeforeReplacingOldFiles) {

@@ -101,6 +101,17 @@ TEST_F(ProjectLifeTest, StoppedCreationIsRolledBack) {
                  bAbort = true;
              });
          }, 0},
+        // The backups carry the bits the files had; the files get them back.
+        {"PGN files cancelled after the style's files were written with other bits", [this] {
+             d.styleList.push_back(ChooseStyle("multi"));
+             d.pgnFiles.push_back([this] {
+                 for (const char* name : {"Resource/multi.ini", "Resource/multi.css"}) {
+                     WriteBytes(app / name, "written during creation\r\n");
+                     fs::permissions(app / name, fs::perms::owner_exec, fs::perm_options::add);
+                 }
+                 bAbort = true;
+             });
+         }, 0},
         {"empty PGN file", [this] {
              d.styleList.push_back(ChooseStyle("multi"));
              d.pgnFiles.push_back(ChoosePgn({"empty.pgn"}));
@@ -175,6 +186,47 @@ TEST_F(ProjectLifeTest, StyleWhoseFilesCannotBeReadMakesNoProject) {
     EXPECT_EQ(before, FolderEntries(app.Path()));
 }
 
+// The same for the crosstable or I-frame stylesheet of the style's page
+// kind: New Webpage says why and ends as a cancelled one does.
+TEST_F(ProjectLifeTest, LibrarySheetThatCannotBeReadWholeMakesNoProject) {
+    const std::string broken =
+        "TABLE { color: black; }\r\n" + std::string(3, '\0') + std::string(1000, '{') + ".pt { color: red; }\r\n";
+    const struct {
+        const char* kind;
+        std::string sheet;
+        void (Layout::*setSource)(const std::string&);
+    } cases[] = {
+        {"batch", app / "CrossCss/cross.css", &Layout::SetPathCrossSource},
+        {"iframe", app / "IframCss/frame.css", &Layout::SetPathIframeCssSource},
+    };
+    WritePgn("games.pgn", 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        AddStyle(c.kind, {"htmltype = " + std::string(c.kind)});
+        WriteBytes(c.sheet, broken);
+        const auto before = FolderEntries(app.Path());
+        d.styleList.push_back([this, c, open = ChooseStyle(c.kind)] {
+            open();
+            (cLayouts->Item(lal).*c.setSource)(c.sheet);
+        });
+        d.pgnFiles.push_back(ChoosePgn({"games.pgn"}));   // reached only when the sheet is taken
+        p.ExpectBox(MsgResult::OK, "Syntax error");
+        p.ExpectBox(MsgResult::OK, "Style Not Opened");
+        const size_t boxes = p.boxes.size();
+        NewPage();
+        ASSERT_EQ(p.boxes.size(), boxes + 2);
+        EXPECT_EQ("The stylesheet " + c.sheet + " of the style " + c.kind +
+                      " could not be read completely. No project is made with this style.",
+                  p.boxes.back().text);
+        d.pgnFiles.clear();
+        EXPECT_EQ(0, cWebPages->Count());
+        EXPECT_EQ(0, cLayouts->Count());
+        EXPECT_FALSE(bAbort || bCreatingPage || bCreatingViewer);
+        EXPECT_FALSE(cStyles->Item(c.kind).InUse());
+        EXPECT_EQ(before, FolderEntries(app.Path()));
+    }
+}
+
 TEST_F(ProjectLifeTest, CrosstableFlagsFollowTheExactPageKind) {
     WriteBytes(app / "CrossCss/cross.css", "TABLE { color: red; }\r\n");
     struct Case {
@@ -214,6 +266,7 @@ TEST_F(ProjectLifeTest, MagazinePairIsRolledBackTogether) {
     for (bool viewerStyleOpened : {false, true}) {
         SCOPED_TRACE(viewerStyleOpened);
         WriteBytes(Pgn("template.htm"), "<html></html>\r\n");
+        const auto resource = FolderEntries(app / "Resource");
         d.styleList.push_back(ChooseStyle("mag"));
         d.handlePgn.push_back(ChoosePgn({"games.pgn"}));
         p.QueueOpenFile(Pgn("template.htm"));
@@ -235,6 +288,7 @@ TEST_F(ProjectLifeTest, MagazinePairIsRolledBackTogether) {
         EXPECT_FALSE(bAbort || bCreatingPage || bCreatingViewer);
         EXPECT_TRUE(fs::exists(Pgn("template.htm")));
         EXPECT_TRUE(fs::is_empty(app / "Backup")) << "the template's backup went with the project";
+        EXPECT_EQ(resource, FolderEntries(app / "Resource")) << "both styles' backups went with their projects";
     }
 }
 

@@ -20,7 +20,8 @@ protected:
         lActivePage = cWebPages->Count();
         page.SetLayout(&layout);
         page.SetPathWebCss(web.Path());
-        fs::copy_file(Resource(key + ".ini"), Resource(key + ".bni"), fs::copy_options::overwrite_existing);
+        fs::remove(Resource(key + ".bni"));   // a read-only backup, which an ordinary user cannot copy over
+        fs::copy_file(Resource(key + ".ini"), Resource(key + ".bni"));
         layout.SetCssToRead(Resource(key + ".css"));
         layout.SetStyleSheetName(key + ".css");
         layout.SetDescription(record.Description());

@@ -31,7 +31,11 @@ std::string Record(const std::string& name, std::map<std::string, std::string> v
 class StyleCatalogueTest : public StyleTest {
 protected:
     std::string ListPath() const { return Resource("layouts.lst"); }
-    void WriteList(const std::string& text) { WriteBytes(ListPath(), text); }
+    // A list the program left read-only is made anew, also for an ordinary user.
+    void WriteList(const std::string& text) {
+        std::filesystem::remove(ListPath());
+        WriteBytes(ListPath(), text);
+    }
 };
 
 TEST_F(StyleCatalogueTest, RecordsReadInFileOrderWithEveryValue) {

@@ -162,6 +162,45 @@ TEST_F(StyleSaveTest, FailedSavePutsBackWhatItWrote) {
     }
 }
 
+// The same for the crosstable or I-frame stylesheet a full save writes into
+// the application's library folder and copies into the project's CSS
+// folder before the settings file, which it then cannot write.
+TEST_F(StyleSaveTest, FailedSavePutsBackTheLibrarySheetsItWrote) {
+    for (const char* kind : {"batch", "iframe", "muliframe", "magviewer"}) {
+        TearDown();
+        SetUp();
+        Layout& l = OpenForSave("club", kind);
+        l.SetCrossStylesheetName("table.css");
+        l.SetCrossStyle(std::make_unique<CrossStyle>());
+        l.CrossStyle()->Add("TABLE", "TABLE").SetColor("red");
+        l.SetIframeCssName("frame.css");
+        l.SetIframe(std::make_unique<Iframe>());
+        l.Iframe()->Add("BODY", "BODY").SetColor("red");
+        const std::string sheets[] = {app / "CrossCss/table.css", app / "IframCss/frame.css", web / "css/table.css",
+                                      web / "css/frame.css"};
+        for (const std::string& sheet : sheets) {
+            WriteBytes(sheet, "as before: " + sheet + "\r\n");
+            fs::permissions(sheet, fs::perms(0640), fs::perm_options::replace);
+        }
+        const std::string blocked = Resource("club.ini");
+        fs::remove(blocked);
+        fs::create_symlink("club.ini", blocked);   // a link to itself, which no save can write
+        const auto cross = FolderEntries(app / "CrossCss");
+        const auto iframe = FolderEntries(app / "IframCss");
+        const auto css = FolderEntries(web / "css");
+
+        p.ExpectBox(MsgResult::OK, "Error");
+        {
+            HeldToPermissions user;
+            EXPECT_FALSE(cLayouts->SaveLayout()) << kind;
+        }
+        EXPECT_EQ(cross, FolderEntries(app / "CrossCss")) << kind;
+        EXPECT_EQ(iframe, FolderEntries(app / "IframCss")) << kind;
+        EXPECT_EQ(css, FolderEntries(web / "css")) << kind;
+        fs::remove(blocked);
+    }
+}
+
 // A backup is a copy of its file with the same bits: a stylesheet that only
 // its owner and group may read has a backup they alone may read.
 TEST_F(StyleSaveTest, BackupsCarryTheBitsOfTheirFiles) {

@@ -159,8 +159,7 @@ PgnReading ReadPgnPlainly(const std::string& text) {
         }
         if (tag.close == npos) {
             reading.messages.push_back("Syntax error: Syntax error in Pgn file - missing \"]\"");
-            PadLists(index);
-            return reading;
+            break;   // the reading stops: the game ends with the text
         }
         FileTag(index, text.substr(tag.open + 1, tag.close - tag.open - 1), reading.messages);
     }

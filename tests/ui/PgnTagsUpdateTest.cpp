@@ -318,6 +318,18 @@ TEST_F(PlayerTagsTest, OddTagLinesAreReadAsTheGameIndexReadsThem) {
     }
 }
 
+// A tag as long as a file may hold is quoted in part.
+TEST_F(PlayerTagsTest, ALongTagWithoutItsQuoteIsQuotedInPart) {
+    const std::string name(5000, 'S');
+    const std::string badWhite = "[White \"" + name + "]\n[Result \"1-0\"]\n\n";
+    platform.ExpectBox(MsgResult::OK, "Error In Pgn");
+    EXPECT_EQ(Run(Game() + badWhite), Game(kAllSix) + badWhite);
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(platform.boxes.back().text,
+              "Missing \" in Pgn tag White \"" + name.substr(0, 193) + "... line number 17");
+    EXPECT_FALSE(bAbort);
+}
+
 TEST(PgnTagNames, ExtractTagTakesTheFirstRunOfLettersAndDigits) {
     EXPECT_EQ(ExtractTag("White \"Smith\""), "White");
     EXPECT_EQ(ExtractTag("  %WhiteElo\"1\""), "WhiteElo");
