@@ -293,10 +293,10 @@ void CssSheet::KeepComments(std::string_view text, bool beforeFirstRule) {
 }
 
 // Each at-rule follows, of the rules before it in the file, the one that the
-// writer writes last, so no rule that stood before it moves behind it. The
-// rules read with a group left open wait until the end, so they count for
-// none; nor does anything for the at-rules that wait as well (one left
-// open and all after it): written so, the sheet reads back the same.
+// writer writes last, so no rule that stood before it moves behind it. A
+// rule read with a group left open is written near the end, so no at-rule
+// follows it; an at-rule that waits for the end as well (one left open and
+// all after it) follows none. So the written sheet reads back the same.
 void CssSheet::PlaceAtRules() {
     atRules_.clear();
     size_t next = 0;

@@ -147,8 +147,8 @@ std::vector<size_t> Arranged(const std::vector<Piece>& pieces) {
         for (size_t k : known)
             if (k > i) ordered(k, i);
     }
-    // Each piece's turn: its place in the fixed order, after every piece that
-    // closes its groups those that leave one open, in the order set.
+    // Each piece's turn: its place in the fixed order; those that leave a
+    // group open come after all the others, in the order set.
     std::vector<size_t> turn(n), open;
     for (size_t i = 0; i < n; ++i) {
         turn[i] = i;
