@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -14,10 +15,15 @@
 // @import, @font-face, ...), kept byte for byte. The writer puts it right
 // after the rule whose selector is `after` (the same selector), before
 // every rule when `after` is empty, and after everything when `atEnd`.
+// One that leaves a "(" or "[" open, and every one after it, `waits`: it is
+// written near the end (see WriteNewCss), by `rulesBefore`, the number of
+// rule texts before it in the file read.
 struct CssAtRule {
     std::string text;
     std::string after;
     bool atEnd = false;
+    size_t rulesBefore = 0;
+    bool waits = false;
 };
 
 // A stylesheet of an open style: its rules in order, each under its selector
@@ -64,6 +70,11 @@ public:
     // Writing. WriteCssBlock appends the rule at lIndex to sText. WriteNewCss
     // puts the whole sheet into NewCss; on failure it shows why, empties
     // NewCss, sets bAbort and returns false, and the caller must stop.
+    // A page reads all that follows a "(" or "[" left open into that group,
+    // so what leaves one open is written after all it could take in: such a
+    // declaration or nested block last in its rule, such a rule or at-rule
+    // (and the at-rules after such an at-rule) at the end of the sheet, in
+    // the order of the file read.
     void WriteCssBlock(int lIndex, std::string& sText) const;
     bool WriteNewCss();
     const std::string& NewCss() const { return newCss_; }
@@ -114,6 +125,12 @@ private:
     void Read(const std::string& sPath, bool fromFile);
     void CutRules(const std::string& text, bool refuseEmptySelectors);
     void WriteRulesAndAtRules(std::string& text) const;
+    // WriteCssBlock; true when the text leaves a "(" or "[" open.
+    bool WriteRule(int lIndex, std::string& sText) const;
+    // Where the rule's first group left open stood in the file read, in
+    // the places of WriteRulesAndAtRules; the largest place when it was
+    // read without one.
+    size_t OpenPlace(const CssBlock& rule) const;
     void PlaceAtRules();
     void KeepComments(std::string_view text, bool beforeFirstRule);
     void StoreUnknown(CssBlock& rule, const std::string& declaration, const std::string& name);
@@ -134,6 +151,10 @@ private:
     std::vector<CutAtRule> cutAtRules_;
     std::vector<CssAtRule> atRules_;
     std::vector<std::string> keptComments_;
+    // The rules read with a group left open, by SelectorKey, with the place
+    // of the first: 2 i + 1 for the i-th rule text (an at-rule after i rule
+    // texts stands at 2 i).
+    std::unordered_map<std::string, size_t> openPlaces_;
     bool byteOrderMark_ = false;
     // What a reading tells the user at its end, in one box: the names of the
     // unknown properties (each once) and the colour texts that are none.

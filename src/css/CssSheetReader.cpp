@@ -78,6 +78,7 @@ void CssSheet::Read(const std::string& sPath, bool fromFile) {
     atRules_.clear();
     keptComments_.clear();
     cutAtRules_.clear();
+    openPlaces_.clear();
     unknownNames_.clear();
     colourNotices_.clear();
     noticesSeen_.clear();
@@ -292,16 +293,25 @@ void CssSheet::KeepComments(std::string_view text, bool beforeFirstRule) {
 }
 
 // Each at-rule follows, of the rules before it in the file, the one that the
-// writer writes last, so no rule that stood before it moves behind it.
+// writer writes last, so no rule that stood before it moves behind it. A
+// rule read with a group left open is written near the end, so no at-rule
+// follows it; an at-rule that waits for the end as well (one left open and
+// all after it) follows none. So the written sheet reads back the same.
 void CssSheet::PlaceAtRules() {
     atRules_.clear();
     size_t next = 0;
     int latest = 0;
+    bool waiting = false;
     for (const CutAtRule& cut : cutAtRules_) {
         for (; next < cut.selectorsBefore && next < selectors_.size(); ++next)
-            latest = std::max(latest, IndexOf(selectors_[next]));
-        const std::string after = cut.atEnd || latest == 0 ? std::string() : Item(latest).Key();
-        atRules_.push_back({cut.text, after, cut.atEnd});
+            if (openPlaces_.empty() || !openPlaces_.contains(SelectorKey(selectors_[next])))
+                latest = std::max(latest, IndexOf(selectors_[next]));
+        // An @charset is written first whatever it holds.
+        const bool charset = atRules_.empty() && cut.selectorsBefore == 0 &&
+                             csslex::AsciiLower(std::string_view(cut.text).substr(0, 8)) == "@charset";
+        waiting = waiting || (!charset && !cut.atEnd && !csslex::ClosesParentheses(cut.text));
+        const std::string after = cut.atEnd || waiting || latest == 0 ? std::string() : Item(latest).Key();
+        atRules_.push_back({cut.text, after, cut.atEnd, cut.selectorsBefore, waiting && !cut.atEnd});
     }
     cutAtRules_.clear();
 }
@@ -312,9 +322,14 @@ void CssSheet::ParseCssDefinition(int lIndex, int lClassIndex) {
         CssBlock& rule = Item(lClassIndex);
         if (body.starts_with('{')) body.remove_prefix(1);
         if (body.ends_with('}')) body.remove_suffix(1);
+        const auto leavesOpen = [](std::string_view text) {
+            return text.find_first_of("([") != npos && !csslex::ClosesParentheses(text);
+        };
+        bool open = leavesOpen(rule.Key());
         for (const std::string_view piece : csslex::SplitDeclarations(body)) {
             const std::string item = Trimmed(piece);
             if (item.empty()) continue;
+            open = open || leavesOpen(item);
             const size_t colon = csslex::FindOutside(item, ':', 0, true);
             // A nested block or a text without ":" is kept as it stands.
             if (colon == npos || csslex::FindOutside(item, '{', 0, true) != npos) {
@@ -343,6 +358,7 @@ void CssSheet::ParseCssDefinition(int lIndex, int lClassIndex) {
             }
             SetLoadedProperties(lClassIndex, name, value);
         }
+        if (open) openPlaces_.try_emplace(SelectorKey(rule.Key()), 2 * static_cast<size_t>(lIndex) - 1);
     } catch (const std::exception& e) {
         ReportError(e.what(), "Unexpected error in procedure ParseCssDefinition.");
         partLost_ = true;

@@ -10,6 +10,7 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <queue>
 #include <cctype>
 #include <unordered_map>
@@ -90,14 +91,19 @@ struct Piece {
     unsigned order;                            // when it was set
     const std::vector<std::string>* sets;      // what it sets
     bool unknown;
+    bool nested = false;                       // a nested rule or at-rule
     bool open = false;                         // leaves a "(" or "[" open
 };
+
+bool HoldsBlock(const std::string& declaration) {
+    return csslex::FindOutside(declaration, '{', 0, true) != std::string::npos;
+}
 
 // An unknown declaration ("name :value") sets what its name sets. A nested
 // rule or at-rule may set anything for the rule's own element, so it keeps
 // its place against every declaration.
 std::vector<std::string> SetByUnknown(const std::string& declaration) {
-    if (csslex::FindOutside(declaration, '{', 0, true) != std::string::npos) return {"*"};
+    if (HoldsBlock(declaration)) return {"*"};
     return SetProperties(std::string_view(declaration).substr(0, declaration.find(':')));
 }
 
@@ -106,7 +112,9 @@ std::vector<std::string> SetByUnknown(const std::string& declaration) {
 // set first comes first, so the one set last still counts. The unknown
 // declarations keep their order among themselves. A piece that leaves a "("
 // or "[" open comes as late as that allows, as a page reads the rest of the
-// rule into its value.
+// rule into its value; of several, the one set first comes first. A nested
+// block that leaves one open goes after the declarations set after it too,
+// which a page would take into its group and which count only before it.
 std::vector<size_t> Arranged(const std::vector<Piece>& pieces) {
     const size_t n = pieces.size();
     std::vector<std::vector<size_t>> later(n);
@@ -118,7 +126,9 @@ std::vector<size_t> Arranged(const std::vector<Piece>& pieces) {
     // A font list filled in place has no turn and keeps the fixed order.
     const auto ordered = [&](size_t k, size_t i) {
         if (pieces[k].order == 0 || pieces[i].order == 0 || !Overlap(*pieces[k].sets, *pieces[i].sets)) return;
-        pieces[k].order < pieces[i].order ? before(k, i) : before(i, k);
+        const size_t first = pieces[k].order < pieces[i].order ? k : i;
+        if (pieces[first].nested && pieces[first].open) return;
+        before(first, first == k ? i : k);
     };
     std::vector<size_t> known;
     size_t lastUnknown = n;
@@ -137,17 +147,27 @@ std::vector<size_t> Arranged(const std::vector<Piece>& pieces) {
         for (size_t k : known)
             if (k > i) ordered(k, i);
     }
-    const auto turn = [&](size_t i) { return pieces[i].open ? n + i : i; };
-    std::priority_queue<size_t, std::vector<size_t>, std::greater<size_t>> ready;
+    // Each piece's turn: its place in the fixed order; those that leave a
+    // group open come after all the others, in the order set.
+    std::vector<size_t> turn(n), open;
+    for (size_t i = 0; i < n; ++i) {
+        turn[i] = i;
+        if (pieces[i].open) open.push_back(i);
+    }
+    std::stable_sort(open.begin(), open.end(),
+                     [&](size_t a, size_t b) { return pieces[a].order < pieces[b].order; });
+    for (size_t rank = 0; rank < open.size(); ++rank) turn[open[rank]] = n + rank;
+    using Turn = std::pair<size_t, size_t>;   // turn, piece
+    std::priority_queue<Turn, std::vector<Turn>, std::greater<Turn>> ready;
     for (size_t i = 0; i < n; ++i)
-        if (waiting[i] == 0) ready.push(turn(i));
+        if (waiting[i] == 0) ready.push({turn[i], i});
     std::vector<size_t> arranged;
     while (!ready.empty()) {
-        const size_t next = ready.top() % n;
+        const size_t next = ready.top().second;
         ready.pop();
         arranged.push_back(next);
         for (size_t after : later[next])
-            if (--waiting[after] == 0) ready.push(turn(after));
+            if (--waiting[after] == 0) ready.push({turn[after], after});
     }
     // The turns order the pieces, so no piece waits for itself; were one left
     // over, it would still be written.
@@ -160,13 +180,16 @@ std::vector<size_t> Arranged(const std::vector<Piece>& pieces) {
 
 }  // namespace
 
-void CssSheet::WriteCssBlock(int lIndex, std::string& sText) const {
+void CssSheet::WriteCssBlock(int lIndex, std::string& sText) const { WriteRule(lIndex, sText); }
+
+bool CssSheet::WriteRule(int lIndex, std::string& sText) const {
     const CssBlock& rule = Item(lIndex);
     std::vector<Piece> pieces;
     std::deque<std::vector<std::string>> unknownSets;
     const auto unknown = [&](const std::string& declaration, unsigned order) {
         unknownSets.push_back(SetByUnknown(declaration));
-        pieces.push_back({{"\t" + declaration + ";" + kLineEnd}, order, &unknownSets.back(), true});
+        pieces.push_back({{"\t" + declaration + ";" + kLineEnd}, order, &unknownSets.back(), true,
+                          HoldsBlock(declaration)});
     };
     for (const WriteEntry& entry : WriteOrder()) {
         switch (entry.kind) {
@@ -202,6 +225,8 @@ void CssSheet::WriteCssBlock(int lIndex, std::string& sText) const {
     for (Piece& piece : pieces)
         piece.open = std::any_of(piece.lines.begin(), piece.lines.end(),
                                  [](const std::string& line) { return !csslex::ClosesParentheses(line); });
+    const bool leftOpen = !csslex::ClosesParentheses(rule.Key()) ||
+                          std::any_of(pieces.begin(), pieces.end(), [](const Piece& piece) { return piece.open; });
     const std::string head = rule.Key() + " {" + kLineEnd;
     std::string text = head;
     // A declaration that would close a group that an earlier one left open
@@ -219,27 +244,41 @@ void CssSheet::WriteCssBlock(int lIndex, std::string& sText) const {
         }
     }
     sText += text + "\t}";
+    return leftOpen;
+}
+
+size_t CssSheet::OpenPlace(const CssBlock& rule) const {
+    const auto found = openPlaces_.find(SelectorKey(rule.Key()));
+    return found == openPlaces_.end() ? std::numeric_limits<size_t>::max() : found->second;
 }
 
 // The kept comments, then the rules in order, each at-rule after the rule it
 // follows (those whose rule is gone keep their order after the last rule),
 // one empty line between. An @charset stays the first thing, as a browser
-// heeds it only there.
+// heeds it only there. What leaves a group open (and the at-rules that wait
+// with it) follows, in the order read, then the at-rules that the end of
+// the file cut off.
 void CssSheet::WriteRulesAndAtRules(std::string& text) const {
     std::unordered_map<std::string, std::vector<size_t>> following;
     for (size_t i = 0; i < atRules_.size(); ++i)
         if (!atRules_[i].atEnd && !atRules_[i].after.empty())
             following[SelectorKey(atRules_[i].after)].push_back(i);
     std::vector<bool> written(atRules_.size(), false);
+    // The texts that wait, with their places (see openPlaces_).
+    std::vector<std::pair<size_t, std::string>> waiting;
     bool first = true;
     const auto separate = [&] {
         if (!first) text += std::string(kLineEnd) + kLineEnd;
         first = false;
     };
     const auto writeAtRule = [&](size_t i) {
+        written[i] = true;
+        if (atRules_[i].waits) {
+            waiting.emplace_back(2 * atRules_[i].rulesBefore, atRules_[i].text);
+            return;
+        }
         separate();
         text += atRules_[i].text;
-        written[i] = true;
     };
     const bool charsetFirst = !atRules_.empty() && !atRules_[0].atEnd && atRules_[0].after.empty() &&
                               csslex::AsciiLower(std::string_view(atRules_[0].text).substr(0, 8)) == "@charset";
@@ -251,17 +290,31 @@ void CssSheet::WriteRulesAndAtRules(std::string& text) const {
     for (size_t i = charsetFirst ? 1 : 0; i < atRules_.size(); ++i)
         if (!atRules_[i].atEnd && atRules_[i].after.empty()) writeAtRule(i);
     for (int position = 1; position <= Count(); ++position) {
+        const size_t before = text.size();
+        const bool wasFirst = first;
         separate();
-        WriteCssBlock(position, text);
+        const size_t start = text.size();
+        if (WriteRule(position, text)) {
+            waiting.emplace_back(OpenPlace(Item(position)), text.substr(start));
+            text.resize(before);
+            first = wasFirst;
+        }
         if (atRules_.empty()) continue;
         const auto found = following.find(SelectorKey(Item(position).Key()));
         if (found == following.end()) continue;
         for (size_t i : found->second) writeAtRule(i);
         following.erase(found);
     }
-    for (bool atEnd : {false, true})
-        for (size_t i = 0; i < atRules_.size(); ++i)
-            if (!written[i] && atRules_[i].atEnd == atEnd) writeAtRule(i);
+    for (size_t i = 0; i < atRules_.size(); ++i)
+        if (!written[i] && !atRules_[i].atEnd) writeAtRule(i);
+    std::stable_sort(waiting.begin(), waiting.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [place, waitingText] : waiting) {
+        separate();
+        text += waitingText;
+    }
+    for (size_t i = 0; i < atRules_.size(); ++i)
+        if (!written[i]) writeAtRule(i);
 }
 
 bool CssSheet::WriteNewCss() {

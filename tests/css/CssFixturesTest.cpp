@@ -365,4 +365,34 @@ TEST(CssReferenceTest, FindsChangedMeaningAndLetsTheWritersOwnFormPass) {
     }
 }
 
+// Read as a page reads, a "(" or "[" left open takes in all the text after
+// it: what a page applied before it must still be applied in the written
+// text, what it took in may come back.
+TEST(CssReferenceTest, FindsWhatAGroupLeftOpenTakesIn) {
+    struct Case {
+        std::string input, written;
+        bool kept;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"a{color:red} b{top:f(}", "b{top:f(} a{color:red}", false},
+             {"a{color:red} b{top:f(}", "a{color:red} b{top:f(}", true},
+             {"b{top:f(} a{color:red}", "a{color:red} b{top:f(}", true},
+             {"a{color:red} b{top:[x}", "b{top:[x} a{color:red}", false},
+             {"a{color:red} b{top:f(x)}", "b{top:f(x)} a{color:red}", true},
+             {"a{top:f(;color:red}", "a{top:f(;color:red}", true},
+             {"a{color:red;top:f(}", "a{top:f(;color:red}", false},
+             {"a{color:red;& b{top:f(} color:blue}", "a{& b{top:f(} color:red;color:blue}", false},
+             {"a{color:red;& b{top:f(} color:blue}", "a{color:red;color:blue;& b{top:f(}}", true},
+             {"a{color:red;& b{top:f(}}", "a{color:red;& b{top:f(x)}}", true},
+             {"@media print{a{top:f(}} p{top:0}", "p{top:0} @media print{a{top:f(}}", true},
+             {"p{top:0} @media print{a{top:f(}}", "@media print{a{top:f(}} p{top:0}", false},
+             {"@import url(x);@media (x{a{top:0}}", "@media (x{a{top:0}} @import url(x);", false},
+             {"p{top:0} b[x{top:0}", "b[x{top:0} p{top:0}", false},
+         }) {
+        SCOPED_TRACE(c.input + " / " + c.written);
+        EXPECT_EQ(cssref::LostToOpenGroup(c.input, c.written).empty(), c.kept)
+            << cssref::LostToOpenGroup(c.input, c.written);
+    }
+}
+
 }  // namespace

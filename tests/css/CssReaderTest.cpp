@@ -293,7 +293,7 @@ namespace {
 // A ";" inside parentheses, brackets, a string or an unquoted url(...) stays
 // in its declaration, which is written back whole; a "(" left open at the
 // rule's end holds no ";" and is written last, so that a page reading the
-// written sheet loses nothing after it; the rules after it stay as they were.
+// written sheet loses nothing after it; the rule goes after the rules after it.
 // Read again, the written sheet writes the same text.
 TEST_F(CssReaderTest, SemicolonInsideParenthesesBracketsAndStringsStaysInItsDeclaration) {
     struct Case {
@@ -313,10 +313,10 @@ TEST_F(CssReaderTest, SemicolonInsideParenthesesBracketsAndStringsStaysInItsDecl
               ".i {\r\n\tbackground-image : url(data:image/png;base64,iVBOR=);\r\n\twidth : 1px;\r\n\t}", 0},
              {".x { margin: 1px); top: 0 }", ".x {\r\n\tmargin : 1px);\r\n\ttop : 0;\r\n\t}", 0},
              {".x { color: red; background: rgba(0,0,0; border: 1px } .y { top: 0 }",
-              ".x {\r\n\tborder : 1px;\r\n\tcolor : red;\r\n\tbackground : rgba(0,0,0;\r\n\t}\r\n\r\n"
-              ".y {\r\n\ttop : 0;\r\n\t}", 0},
+              ".y {\r\n\ttop : 0;\r\n\t}\r\n\r\n"
+              ".x {\r\n\tborder : 1px;\r\n\tcolor : red;\r\n\tbackground : rgba(0,0,0;\r\n\t}", 0},
              {".x { width: calc(1px + (2px; top: 0 } .y { top: 1px }",
-              ".x {\r\n\ttop : 0;\r\n\twidth : calc(1px + (2px;\r\n\t}\r\n\r\n.y {\r\n\ttop : 1px;\r\n\t}", 0},
+              ".y {\r\n\ttop : 1px;\r\n\t}\r\n\r\n.x {\r\n\ttop : 0;\r\n\twidth : calc(1px + (2px;\r\n\t}", 0},
              // Read into one rule, the ")" would close the "(" before it.
              {".x { margin: f( } .x { margin-left: 1px) }",
               ".x {\r\n\tmargin : f(;\r\n\t}\r\n\r\n.x {\r\n\tmargin-left : 1px);\r\n\t}", 0},
@@ -391,8 +391,9 @@ TEST_F(CssReaderTest, NestedBlockEndsAtItsBraceAndKeepsItsPlaceAmongTheDeclarati
               "a {\r\n\tfont-family : A !important;\r\n\tfont-family : f(;\r\n\t@media print { font-family: x !important };"
               "\r\n\t}",
               1},
-             // A group opened inside a block ends with it.
-             {"a { & b { top: f( } color: red; top: x) }", "\t& b { top: f( };\r\n\tcolor : red;\r\n", 1},
+             // A group opened inside a block ends with it; a page would take
+             // what follows the block into the group, so the block goes last.
+             {"a { & b { top: f( } color: red; top: x) }", "\tcolor : red;\r\n\ttop : x);\r\n\t& b { top: f( };\r\n", 1},
              {"a { --x: { top: 0 } b; color: red }", "a {\r\n\t--x: { top: 0 } b;\r\n\tcolor : red;\r\n\t}", 1},
          }) {
         SCOPED_TRACE(c.css);

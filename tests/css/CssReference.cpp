@@ -330,12 +330,14 @@ using Declaration = std::pair<std::string, std::string>;
 
 // A block inside a rule's body (a nested rule or at-rule, or a value that
 // holds braces, which the writer keeps in place alike): its text, the
-// declarations at its top level, and how many of the rule's declarations
-// stood before it.
+// declarations at its top level that a page applies (up to one that leaves
+// a "(" or "[" open, which takes in the rest), how many of the rule's
+// declarations stood before it, and whether it leaves a group open.
 struct Block {
     std::string text;
     std::vector<Declaration> inside;
     size_t after;
+    bool open;
 };
 
 // A rule as read: each property's values in order, every declaration in
@@ -346,22 +348,33 @@ struct Rule {
     std::vector<Block> blocks;
 };
 
-void ReadBody(std::string_view body, Rule& rule, bool withBlocks = true);
+bool ReadBody(std::string_view body, Rule& rule, bool withBlocks, bool asPage);
 
 // The block of item, whose first "{" stands at open, with the declarations of its body.
 Block BlockOf(const std::string& item, size_t open, size_t after) {
     const std::string_view rest = std::string_view(item).substr(open + 1);
     const std::vector<size_t> closes = Cuts(rest, '}', true, true);
     Rule inside;
-    ReadBody(rest.substr(0, closes.empty() ? rest.size() : closes[0]), inside, false);
-    return {item, std::move(inside.inOrder), after};
+    const bool leftOpen = ReadBody(rest.substr(0, closes.empty() ? rest.size() : closes[0]), inside, false, true);
+    return {item, std::move(inside.inOrder), after, leftOpen};
+}
+
+// The first "(" or "[" of a rule body that is never closed, npos when none.
+size_t FirstOpenGroup(std::string_view body) {
+    for (const auto& [begin, end] : BodyGroupEnds(body))
+        if (end == npos) return begin;
+    return npos;
 }
 
 // The items of a rule body, each property's values in order; a text that is
-// no declaration counts under the name "" as it stands.
-void ReadBody(std::string_view body, Rule& rule, bool withBlocks) {
+// no declaration counts under the name "" as it stands. asPage reads as a
+// page does: a "(" or "[" left open takes in all that follows it, so the
+// items end with the one that holds it; true when there was one.
+bool ReadBody(std::string_view body, Rule& rule, bool withBlocks, bool asPage) {
     Declarations& into = rule.byName;
+    const size_t firstOpen = asPage ? FirstOpenGroup(body) : npos;
     for (std::string_view part : BodyParts(body)) {
+        if (firstOpen != npos && static_cast<size_t>(part.data() - body.data()) > firstOpen) break;
         const std::string item = Normal(part);
         if (item.empty()) continue;
         const std::vector<size_t> colons = Cuts(item, ':', true);
@@ -382,6 +395,7 @@ void ReadBody(std::string_view body, Rule& rule, bool withBlocks) {
         into[name].push_back(value);
         rule.inOrder.emplace_back(name, value);
     }
+    return firstOpen != npos;
 }
 
 // The longhands that a shorthand sets, as the CSS specifications define
@@ -530,11 +544,14 @@ std::string WinnerDifference(const std::string& where, const std::vector<Declara
 }
 
 // The rule's declarations with those of the block in its place, as a page
-// applies them to an element that the block applies to as well.
+// applies them to an element that the block applies to as well. A block
+// that leaves a group open takes in all after it, so the rule's declarations
+// after it count only before it: its place is the last.
 std::vector<Declaration> WithBlock(const Rule& rule, const Block& block) {
-    std::vector<Declaration> declarations(rule.inOrder.begin(), rule.inOrder.begin() + block.after);
+    const size_t after = block.open ? rule.inOrder.size() : block.after;
+    std::vector<Declaration> declarations(rule.inOrder.begin(), rule.inOrder.begin() + after);
     declarations.insert(declarations.end(), block.inside.begin(), block.inside.end());
-    declarations.insert(declarations.end(), rule.inOrder.begin() + block.after, rule.inOrder.end());
+    declarations.insert(declarations.end(), rule.inOrder.begin() + after, rule.inOrder.end());
     return declarations;
 }
 
@@ -568,7 +585,11 @@ struct Reading {
     std::vector<std::string> atRules;
 };
 
-Reading Read(std::string_view text) {
+// The rules and at-rules of text. asPage reads as a page does: a "(" or "["
+// left open takes in all that follows it, so the reading ends with the
+// declaration, block or at-rule that holds the first one (a rule whose
+// selector holds it is none).
+Reading Read(std::string_view text, bool asPage = false) {
     Reading reading;
     // The writer puts a byte order mark back where it found one.
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
@@ -591,7 +612,9 @@ Reading Read(std::string_view text) {
         }
         if (text[pos] == ';') {
             if (atRule(pos)) {
-                reading.atRules.push_back(AtRuleText(text.substr(start, pos + 1 - start)));
+                const std::string_view statement = text.substr(start, pos + 1 - start);
+                reading.atRules.push_back(AtRuleText(statement));
+                if (asPage && LeftOpen(statement)) return reading;
                 start = pos + 1;
             }
             ++pos;
@@ -601,10 +624,14 @@ Reading Read(std::string_view text) {
         if (closes.empty()) return reading;   // the program refuses such a text
         const size_t close = pos + 1 + closes[0];
         if (atRule(pos)) {
-            reading.atRules.push_back(AtRuleText(text.substr(start, close + 1 - start)));
+            const std::string_view statement = text.substr(start, close + 1 - start);
+            reading.atRules.push_back(AtRuleText(statement));
+            if (asPage && LeftOpen(statement)) return reading;
         } else {
-            const std::string selector = Selector(text.substr(start, pos - start));
-            ReadBody(text.substr(pos + 1, close - pos - 1), reading.rules[selector]);
+            const std::string_view prelude = text.substr(start, pos - start);
+            if (asPage && LeftOpen(prelude)) return reading;
+            if (ReadBody(text.substr(pos + 1, close - pos - 1), reading.rules[Selector(prelude)], true, asPage))
+                return reading;
         }
         start = pos = close + 1;
     }
@@ -679,6 +706,27 @@ std::string MeaningDifference(std::string_view input, std::string_view written) 
                 return selector + " { " + name + " } was added: " + Values(values);
     if (before.atRules != after.atRules)
         return "the at-rules " + Values(before.atRules) + " became " + Values(after.atRules);
+    return std::string();
+}
+
+std::string LostToOpenGroup(std::string_view input, std::string_view written) {
+    const Reading before = Read(input, true), after = Read(written, true);
+    const Rule noRule;
+    for (const auto& [selector, rule] : before.rules) {
+        const auto found = after.rules.find(selector);
+        const Rule& now = found == after.rules.end() ? noRule : found->second;
+        for (const auto& [name, values] : rule.byName) {
+            const size_t kept = now.byName.contains(name) ? now.byName.at(name).size() : 0;
+            if (kept < values.size())
+                return selector + " { " + name + " }: a page applies " + Values(values) + ", now only " +
+                       std::to_string(kept);
+        }
+        if (now.blocks.size() < rule.blocks.size())
+            return selector + ": a page applies " + std::to_string(rule.blocks.size()) + " blocks, now " +
+                   std::to_string(now.blocks.size());
+    }
+    if (after.atRules.size() < before.atRules.size())
+        return "a page applies the at-rules " + Values(before.atRules) + ", now " + Values(after.atRules);
     return std::string();
 }
 

@@ -29,6 +29,15 @@ namespace cssref {
 // no keyword.
 std::string MeaningDifference(std::string_view input, std::string_view written);
 
+// What a page applies in input and no longer in written, "" when nothing.
+// Read as a page reads: a "(" or "[" left open (in a declaration, a nested
+// block, a selector or an at-rule) takes in all the text after it, so a
+// page applies the declarations, blocks and at-rules up to the one that
+// holds it. Compared are how many of each rule's declarations of each
+// property, of its blocks and of the at-rules a page applies: the values
+// and their order are MeaningDifference's business.
+std::string LostToOpenGroup(std::string_view input, std::string_view written);
+
 // Declarations of the properties a and b set some property alike, so that
 // their order decides what a page applies: a shorthand and what it stands
 // for, a logical property and the physical ones it may mean, two names of

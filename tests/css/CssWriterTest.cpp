@@ -1,3 +1,4 @@
+#include "CssReference.h"
 #include "CssTestSupport.h"
 
 #include <sstream>
@@ -148,6 +149,46 @@ TEST_F(CssWriterTest, EveryEntryIsWrittenInMemberNameOrderWithNamesTheReaderKnow
         }
     }
     EXPECT_EQ(names, expected);
+}
+
+// A page reads all that follows a "(" or "[" left open into that group, to
+// the end of the sheet. What leaves one open is written after all it could
+// take in: a rule at the end of the sheet, also one that the default rules
+// or a repeated selector put first, several in the order read; a nested
+// block last in its rule; an at-rule at the end with the at-rules after it.
+// So a page applies all it applied in the sheet as read, nothing else
+// changes its meaning, and read again the sheet writes the same text.
+TEST_F(CssWriterTest, WhatLeavesAGroupOpenIsWrittenAfterAllItCouldTakeIn) {
+    for (const std::string css : {
+             "a { color: red } body { background-color: rgb(250, 250, 250; }",
+             "a { color: red } body { grid-template-columns: [full-start; }",
+             "h1 { color: navy } p { margin: 0 } h1 { font-size: calc(1em + 2px; }",
+             "h1 { color: navy } p { margin: 0 } @media print { b { top: 0 } } h1 { font-size: calc(1em; }",
+             "a { color: red; & b { x: ( ; color: green } color: blue }",
+             "a { color: red; @media print { top: calc(1px; } color: blue; margin: 0 }",
+             "a { width: calc(1px; color: rgb(1; }",
+             "p { top: f(; } body { color: rgb(1; }",
+             "body { background: rgb(1; } @media print { b { color: rgb(2; } } p { margin: 0 }",
+             "a { top: 0 } @media print { b { color: rgb(2; } } @media screen { b { top: 0 } } body { top: f(; }",
+             "body { margin: 0 } a { color: rgb(1; }",
+         }) {
+        SCOPED_TRACE(css);
+        StyleSheet first;
+        for (int i = 0; i < 3; ++i) p.ExpectBox(MsgResult::OK);
+        Read(first, css);
+        p.ClearQueues();
+        EXPECT_FALSE(first.ReadFailed());
+        const std::string written = Written(first);
+        EXPECT_EQ(cssref::LostToOpenGroup(css, written), "") << written;
+        EXPECT_EQ(cssref::MeaningDifference(css, written), "") << written;
+
+        StyleSheet second;
+        for (int i = 0; i < 3; ++i) p.ExpectBox(MsgResult::OK);
+        Read(second, written, 0, "again.css");
+        p.ClearQueues();
+        EXPECT_EQ(SheetSnapshot(second, true), SheetSnapshot(first, true));
+        EXPECT_EQ(Written(second), written);
+    }
 }
 
 }  // namespace
