@@ -50,6 +50,17 @@ bool MayReplaceSheet(const std::string& path, const std::string& text, const std
     return AskToGoOn(text, title);
 }
 
+// A page the run would publish that the user may not write: refused in the
+// box of the copy that would publish it, before any question and the run.
+bool PublishingRefused(Layout& style, WebPage& page) {
+    for (const std::string& path : PagesToPublish(style, page, bSaveAll && !bPreviewRun))
+        if (CopyRefused(path)) {
+            bAbort = true;
+            return true;
+        }
+    return false;
+}
+
 // Builds the sheet's CSS text and writes it; false (bAbort set) when it could
 // not be built or written.
 bool WriteSheet(CssSheet* sheet, const std::string& path) {
@@ -159,6 +170,7 @@ void SaveProject() {
         const std::string iframeCss = style.PathWebCss() + "/" + style.IframeCssName();
 
         if (!page.Previewed()) {
+            if (PublishingRefused(style, page)) return;
             if (FileCheck(css)) {
                 if (!MayReplaceSheet(css,
                                      std::string("Vantrel will now replace an old stylesheet with the same ") +
