@@ -171,29 +171,25 @@ void SaveProject() {
 
         if (!page.Previewed()) {
             if (PublishingRefused(style, page)) return;
-            if (FileCheck(css)) {
-                if (!MayReplaceSheet(css,
-                                     std::string("Vantrel will now replace an old stylesheet with the same ") +
-                                         "name as the page stylesheet. Do you want to continue?",
-                                     "Replace Page Stylesheet?"))
+            // The stylesheets this run writes over old ones, each asked about once.
+            const struct {
+                bool written;
+                const std::string& path;
+                CssSheet* sheet;
+                const char *product, *name, *title;
+            } sheets[] = {
+                {true, css, style.StyleSheet(), "Vantrel", "page", "Replace Page Stylesheet?"},
+                {hasCross, crossCss, style.CrossStyle(), "Kordane", "crosstable", "Replace Crosstable Stylesheet?"},
+                {hasIframe, iframeCss, style.Iframe(), "Kordane", "I-frame", "Replace I-frame Stylesheet?"},
+            };
+            for (const auto& old : sheets) {
+                if (!old.written || !FileCheck(old.path)) continue;
+                if (!MayReplaceSheet(old.path,
+                                     std::string(old.product) + " will now replace an old stylesheet with the same " +
+                                         "name as the " + old.name + " stylesheet. Do you want to continue?",
+                                     old.title))
                     return;
-                if (style.StyleSheet()) style.StyleSheet()->SetChanged(true);
-            }
-            if (hasCross && FileCheck(crossCss)) {
-                if (!MayReplaceSheet(crossCss,
-                                     std::string("Kordane will now replace an old stylesheet with the same ") +
-                                         "name as the crosstable stylesheet. Do you want to continue?",
-                                     "Replace Crosstable Stylesheet?"))
-                    return;
-                if (style.CrossStyle()) style.CrossStyle()->SetChanged(true);
-            }
-            if (hasIframe && FileCheck(iframeCss)) {
-                if (!MayReplaceSheet(iframeCss,
-                                     std::string("Kordane will now replace an old stylesheet with the same ") +
-                                         "name as the I-frame stylesheet. Do you want to continue?",
-                                     "Replace I-frame Stylesheet?"))
-                    return;
-                if (style.Iframe()) style.Iframe()->SetChanged(true);
+                if (old.sheet) old.sheet->SetChanged(true);
             }
             if (!viewer) {
                 const NameListPtr& names = ActivePgn(page).HtmlNames();
