@@ -129,6 +129,34 @@ bool ProjectFoldersUsable(const Layout& style) {
     return false;
 }
 
+std::vector<std::string> PagesToPublish(Layout& style, WebPage& page, bool everySource) {
+    const std::string kind = style.Ini2().HtmlType();
+    if (SameText(kind, "magazine")) return {};
+    const std::string html = style.PathHtml() + "/";
+    // A crosstable without links may go without its script.
+    const bool script = SameText(style.Ini2().JsFile(), "on") &&
+                        (!SameText(kind, "batch") || SameText(style.Ini2().CrossLink(), "on"));
+    std::vector<std::string> pages;
+    auto add = [&](const std::string& firstPage, const std::vector<std::string>& names) {
+        for (const std::string& name : names) pages.push_back(html + name);
+        if (script) pages.push_back(html + ScriptName(firstPage));
+    };
+    if (SameText(kind, "magviewer")) {
+        const std::string& viewer = style.Ini3().ViewerName();
+        if (!viewer.empty() && html != ResourceFolder() + "/") add(viewer, {viewer});
+        return pages;
+    }
+    if (!page.PgnFiles()) return pages;
+    int index = 0;
+    for (Pgn& pgn : *page.PgnFiles()) {
+        ++index;
+        if (!everySource && index != lActivePgn) continue;
+        if (pgn.PgnDir() != html && pgn.HtmlNames() && !pgn.HtmlFirstPage().empty())
+            add(pgn.HtmlFirstPage(), *pgn.HtmlNames());
+    }
+    return pages;
+}
+
 int ConverterTimeoutMs(int pages) { return pages < 2 ? 10000 : pages * 5000; }
 
 void ConvertPgn(const std::string& settingsPath) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // One run of the converter for the active project and its active PGN source,
 // and the housekeeping of the files such runs leave behind.
@@ -13,6 +14,7 @@ inline double dConverterTimeScale = 1.0;
 int ConverterTimeoutMs(int pages);
 
 class Layout;
+class WebPage;
 
 // True when the project's HTML and CSS folders are both existing folders
 // given by absolute paths. Otherwise says so ("Missing Html Directory"),
@@ -22,6 +24,12 @@ bool ProjectFoldersUsable(const Layout& style);
 // Runs the converter on the settings file and collects the pages into the
 // HTML folder; sets sPreviewUrl, and bAbort when the run failed.
 void ConvertPgn(const std::string& settingsPath);
+// The files in the HTML folder that the coming runs would publish there, as
+// far as they are known before the converter runs: the pages of each source
+// run (every source, or the active one only) with its script when one is
+// always made, or the game viewer's. A magazine's pages are found only after
+// its run, and a run in the HTML folder itself publishes nothing.
+std::vector<std::string> PagesToPublish(Layout& style, WebPage& page, bool everySource);
 // Removes what the active project's runs left outside its HTML folder.
 void KillTempFiles();
 // Notes the time of the newest file in the first PGN source's folder.

@@ -61,6 +61,24 @@ void MakeLibraryList(const Library& lib) {
     }
 }
 
+// What became of an old copy of a library sheet in the CSS folder.
+enum class OldCopy { None, Replaced, Kept };
+
+// Asks before the library sheet at source replaces the older copy of it in
+// the CSS folder. A copy in a style folder is the program's own, replaced
+// whatever its bits (or the library sheet itself: nothing to replace); one
+// of the user's that the user may not write is refused in the copy's box
+// instead of a question whose Yes could not be done.
+OldCopy ReplaceOldCopy(const std::string& source, const std::string& copy, const std::string& text, MsgIcon icon,
+                       const std::string& title) {
+    std::error_code ec;
+    if (!FileCheck(copy) || fs::equivalent(source, copy, ec)) return OldCopy::None;
+    if (!InStyleFolder(copy) && CopyRefused(copy)) return OldCopy::Kept;
+    if (platform().MsgBox(text, MsgButtons::YesNo, icon, title) != MsgResult::Yes) return OldCopy::Kept;
+    CopyIntoCssFolder(source, copy);
+    return OldCopy::Replaced;
+}
+
 }  // namespace
 
 void MakeCssCollection() {
@@ -99,18 +117,15 @@ void WebPage::MakeIframeCss() {
         const std::string name = style.IframeCssName();
         const std::string copy = style.PathWebCss() + "/" + name;
         style.SetPathWebIframeCss(style.PathWebCss());
-        if (FileCheck(copy)) {
-            MsgResult answer = platform().MsgBox(
-                "Kordane will now replace an older version of the stylesheet " + name +
-                    ". The file will be replaced anyway when you preview the page, so if you want to save it "
-                    "select \"No\" below.\r\n\r\nReplace now?",
-                MsgButtons::YesNo, MsgIcon::Question, "Replace " + name + " Now?");
-            if (answer == MsgResult::Yes) {
-                CopyFile(style.PathIframeCssSource(), copy);
-            } else {
-                if (!sReplaceLater.empty()) sReplaceLater += ", ";
-                sReplaceLater += copy;
-            }
+        const OldCopy old = ReplaceOldCopy(
+            style.PathIframeCssSource(), copy,
+            "Kordane will now replace an older version of the stylesheet " + name +
+                ". The file will be replaced anyway when you preview the page, so if you want to save it "
+                "select \"No\" below.\r\n\r\nReplace now?",
+            MsgIcon::Question, "Replace " + name + " Now?");
+        if (old == OldCopy::Kept) {
+            if (!sReplaceLater.empty()) sReplaceLater += ", ";
+            sReplaceLater += copy;
         }
         style.Iframe()->HandleCss(style.PathIframeCssSource());
         if (auto* window = FindWindow<StyleSheetWindow>(style.CaptionName())) window->InitIframeTree();
@@ -167,13 +182,12 @@ void WebPage::ConvertToCrosstable() {
         const std::string name = style.CrossStylesheetName();
         const std::string copy = style.PathWebCrossCss() + "/" + name;
         RestorePointer();
-        if (FileCheck(copy) &&
-            platform().MsgBox("Kordane is now going to replace an older file named " + name +
-                                  " in the stylesheet target directory. If you select \"No\" it will be replaced "
-                                  "later when you preview or save the page, but you'll have a chance to save it."
-                                  "\r\n\r\nReplace now?",
-                              MsgButtons::YesNo, MsgIcon::Exclamation, "Replace " + name + " Now?") == MsgResult::Yes)
-            CopyFile(style.PathCrossSource(), copy);
+        ReplaceOldCopy(style.PathCrossSource(), copy,
+                       "Kordane is now going to replace an older file named " + name +
+                           " in the stylesheet target directory. If you select \"No\" it will be replaced "
+                           "later when you preview or save the page, but you'll have a chance to save it."
+                           "\r\n\r\nReplace now?",
+                       MsgIcon::Exclamation, "Replace " + name + " Now?");
         colCrossCss.reset();
     } catch (const std::exception& e) {
         RestorePointer();

@@ -50,6 +50,17 @@ bool MayReplaceSheet(const std::string& path, const std::string& text, const std
     return AskToGoOn(text, title);
 }
 
+// A page the run would publish that the user may not write: refused in the
+// box of the copy that would publish it, before any question and the run.
+bool PublishingRefused(Layout& style, WebPage& page) {
+    for (const std::string& path : PagesToPublish(style, page, bSaveAll && !bPreviewRun))
+        if (CopyRefused(path)) {
+            bAbort = true;
+            return true;
+        }
+    return false;
+}
+
 // Builds the sheet's CSS text and writes it; false (bAbort set) when it could
 // not be built or written.
 bool WriteSheet(CssSheet* sheet, const std::string& path) {
@@ -159,29 +170,26 @@ void SaveProject() {
         const std::string iframeCss = style.PathWebCss() + "/" + style.IframeCssName();
 
         if (!page.Previewed()) {
-            if (FileCheck(css)) {
-                if (!MayReplaceSheet(css,
-                                     std::string("Vantrel will now replace an old stylesheet with the same ") +
-                                         "name as the page stylesheet. Do you want to continue?",
-                                     "Replace Page Stylesheet?"))
+            if (PublishingRefused(style, page)) return;
+            // The stylesheets this run writes over old ones, each asked about once.
+            const struct {
+                bool written;
+                const std::string& path;
+                CssSheet* sheet;
+                const char *product, *name, *title;
+            } sheets[] = {
+                {true, css, style.StyleSheet(), "Vantrel", "page", "Replace Page Stylesheet?"},
+                {hasCross, crossCss, style.CrossStyle(), "Kordane", "crosstable", "Replace Crosstable Stylesheet?"},
+                {hasIframe, iframeCss, style.Iframe(), "Kordane", "I-frame", "Replace I-frame Stylesheet?"},
+            };
+            for (const auto& old : sheets) {
+                if (!old.written || !FileCheck(old.path)) continue;
+                if (!MayReplaceSheet(old.path,
+                                     std::string(old.product) + " will now replace an old stylesheet with the same " +
+                                         "name as the " + old.name + " stylesheet. Do you want to continue?",
+                                     old.title))
                     return;
-                if (style.StyleSheet()) style.StyleSheet()->SetChanged(true);
-            }
-            if (hasCross && FileCheck(crossCss)) {
-                if (!MayReplaceSheet(crossCss,
-                                     std::string("Kordane will now replace an old stylesheet with the same ") +
-                                         "name as the crosstable stylesheet. Do you want to continue?",
-                                     "Replace Crosstable Stylesheet?"))
-                    return;
-                if (style.CrossStyle()) style.CrossStyle()->SetChanged(true);
-            }
-            if (hasIframe && FileCheck(iframeCss)) {
-                if (!MayReplaceSheet(iframeCss,
-                                     std::string("Kordane will now replace an old stylesheet with the same ") +
-                                         "name as the I-frame stylesheet. Do you want to continue?",
-                                     "Replace I-frame Stylesheet?"))
-                    return;
-                if (style.Iframe()) style.Iframe()->SetChanged(true);
+                if (old.sheet) old.sheet->SetChanged(true);
             }
             if (!viewer) {
                 const NameListPtr& names = ActivePgn(page).HtmlNames();

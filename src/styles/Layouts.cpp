@@ -12,21 +12,7 @@
 #include "styles/StyleSaving.h"
 #include "styles/Styles.h"
 
-#include <filesystem>
-
 namespace {
-
-// The project's copy of a library stylesheet. In a CSS folder that is one of
-// the application's style folders the copy is kept as Preview writes it
-// there, read-only as the program's own; the library sheet may be the copy.
-SaveResult CopyIntoCssFolder(const std::string& libraryPath, const std::string& copy) {
-    if (!InStyleFolder(copy)) return CopyFile(libraryPath, copy);
-    std::error_code ec;
-    if (std::filesystem::equivalent(libraryPath, copy, ec)) return SaveResult::Written;
-    const SaveResult result = CopyProgramFile(libraryPath, copy);
-    if (result == SaveResult::Written) SetReadOnly(copy, true);
-    return result;
-}
 
 // Writes a library stylesheet and copies it into the project's CSS folder
 // (when the project has one yet).

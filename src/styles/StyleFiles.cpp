@@ -1,5 +1,6 @@
 #include "styles/StyleFiles.h"
 
+#include "core/Files.h"
 #include "platform/Platform.h"
 
 #include <cctype>
@@ -18,6 +19,15 @@ bool InStyleFolder(const std::string& path) {
         if (fs::equivalent(folder, fs::path(platform().AppPath()) / styleFolder, ec)) return true;
     }
     return false;
+}
+
+SaveResult CopyIntoCssFolder(const std::string& libraryPath, const std::string& copy) {
+    if (!InStyleFolder(copy)) return CopyFile(libraryPath, copy);
+    std::error_code ec;
+    if (fs::equivalent(libraryPath, copy, ec)) return SaveResult::Written;
+    const SaveResult result = CopyProgramFile(libraryPath, copy);
+    if (result == SaveResult::Written) SetReadOnly(copy, true);
+    return result;
 }
 
 StyleFilePaths StyleFilesOf(const std::string& key) {

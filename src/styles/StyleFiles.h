@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Files.h"
 #include "core/Text.h"
 
 #include <string>
@@ -14,6 +15,11 @@ std::string ResourcePath(const std::string& fileName);
 // own: read-only, and replaced whatever their bits, never refused as a
 // file of the user's.
 bool InStyleFolder(const std::string& path);
+
+// The project's copy of a library stylesheet. In a CSS folder that is one of
+// the application's style folders the copy is kept as Preview writes it
+// there, read-only as the program's own; the library sheet may be the copy.
+SaveResult CopyIntoCssFolder(const std::string& libraryPath, const std::string& copy);
 
 // A style's own files in the Resource folder and the backups of them.
 struct StyleFilePaths {

@@ -1,4 +1,5 @@
 #include "ProjectFixture.h"
+#include "HeldToPermissions.h"
 
 #include "core/SharedState.h"
 #include "css/StyleSheet.h"
@@ -8,7 +9,10 @@
 #include "project/WebPages.h"
 #include "styles/Layouts.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -174,6 +178,81 @@ TEST_F(LibrarySheetsTest, IframeSheetChosenAndItsOldCopyKeptForLater) {
     page.MakeIframeCss();
     EXPECT_FALSE(bAbort);
     EXPECT_TRUE(StyleAt(1).IframeCssName().empty());
+}
+
+// The copy of a chosen library sheet into the CSS folder, over an older one.
+// In a style folder the old copy is the program's own: Yes replaces it and
+// it stays read-only; there the library sheet may be the copy itself, and
+// nothing is asked. An old copy of the user's that the user may not write
+// gets the copy's refusal instead of the question, and stays as it was.
+TEST_F(LibrarySheetsTest, OldCopyInTheCssFolderIsReplacedAsItsOwnerAllows) {
+    WebPage& page = NormalPage();
+    WriteBytes(app / "CrossCss/cross.css", "TABLE { color: red; }\r\n");
+    WriteBytes(app / "IframCss/frame.css", "BODY { color: blue; }\r\n");
+    const struct Sheet {
+        const char* name;
+        std::string library;
+        std::function<void()> convert;
+    } sheets[] = {
+        {"cross.css", app / "CrossCss",
+         [&] {
+             StyleAt(1).Ini2().SetHtmlType("batch");
+             StyleAt(1).Ini2().SetCrossLink("off");
+             d.styleList.push_back(ChooseCrossSheet("cross.css"));
+             page.ConvertToCrosstable();
+         }},
+        {"frame.css", app / "IframCss",
+         [&] {
+             StyleAt(1).Ini2().SetHtmlType("iframe");
+             StyleAt(1).SetIframeCssName("frame.css");
+             StyleAt(1).SetPathIframeCssSource(app / "IframCss/frame.css");
+             page.MakeIframeCss();
+         }},
+    };
+    enum Outcome { Replaced, NotAsked, Refused };
+    const struct {
+        const char* what;
+        std::string folder;   // the CSS folder
+        Outcome outcome;
+    } folders[] = {
+        {"the other library folder", "", Replaced},
+        {"the sheet's own library folder", "", NotAsked},
+        {"the Resource folder", app / "Resource", Replaced},
+        {"the user's folder", html, Refused},
+    };
+    for (const Sheet& sheet : sheets) {
+        const std::string library = ReadBytes(sheet.library + "/" + sheet.name);
+        for (const auto& f : folders) {
+            SCOPED_TRACE(std::string(sheet.name) + " in " + f.what);
+            const std::string other = sheet.library == app / "CrossCss" ? app / "IframCss" : app / "CrossCss";
+            const std::string folder = f.folder.empty() ? (f.outcome == NotAsked ? sheet.library : other) : f.folder;
+            const std::string copy = folder + "/" + sheet.name;
+            if (f.outcome != NotAsked) WriteBytes(copy, "old copy");
+            ::chmod(copy.c_str(), 0444);
+            StyleAt(1).SetPathWebCss(folder);
+            sReplaceLater.clear();
+            p.boxes.clear();
+            if (f.outcome == Replaced) p.ExpectBox(MsgResult::Yes, std::string("Replace ") + sheet.name + " Now?");
+            if (f.outcome == Refused) p.ExpectBox(MsgResult::OK, "Error Copying File");
+            {
+                HeldToPermissions asAnyUser;
+                sheet.convert();
+            }
+            EXPECT_EQ(p.boxes.size(), f.outcome == NotAsked ? 0u : 1u);
+            if (f.outcome == Refused && !p.boxes.empty()) {
+                EXPECT_EQ(p.boxes[0].text, "Cannot write " + copy + ": " + std::strerror(EACCES) +
+                                               "\r\nError in procedure CopyFile.");
+            }
+            EXPECT_EQ(ReadBytes(copy), f.outcome == Refused ? "old copy" : library);
+            struct stat st {};
+            ASSERT_EQ(::stat(copy.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0222, 0u) << "read-only as it was";
+            if (f.outcome != NotAsked) {
+                ::chmod(copy.c_str(), 0644);
+                fs::remove(copy);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -504,6 +504,61 @@ TEST_F(PreviewRoadTest, AnOldStylesheetTheUserMayNotWriteIsRefusedInsteadOfAsked
     }
 }
 
+// Held to the permission bits as an ordinary user is: a page the run would
+// publish that the user may not write is refused in the box of the copy
+// that publishes it instead of the question whether to replace old pages,
+// whose Yes could not be done; the run stops before the converter and the
+// page stays. Save looks at the pages of every source it runs.
+TEST_F(PreviewRoadTest, APageTheRunWouldPublishThatTheUserMayNotWriteIsRefusedInsteadOfAsked) {
+    const struct {
+        std::string kind, jsFile;
+        Strings sources;
+        std::string page;   // the protected one
+        bool save;
+    } cases[] = {
+        {"normal", "off", {"games.pgn"}, "games.htm", false},
+        {"frames", "off", {"games.pgn"}, "gamesb.htm", false},
+        {"iframe", "on", {"games.pgn"}, "games.js", false},
+        {"normal", "off", {"a.pgn", "games.pgn"}, "games.htm", true},   // the second source's page
+    };
+    WriteBytes(app / "Resource/layouts.lst", "%\r\n");
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind + ", " + c.page + (c.save ? ", Save" : ", Preview"));
+        const std::string name = "style" + std::to_string(++n);
+        AddStyle(name, {"htmltype = " + c.kind, "jsfile = " + c.jsFile});
+        for (const std::string& source : c.sources) WritePgn(source, 2);
+        WebPage& page = Create(name, c.sources);
+        const std::string old = Html(c.page);
+        WriteBytes(old, "old page");
+        ::chmod(old.c_str(), 0444);
+        p.ExpectBox(MsgResult::OK, "Error Copying File");
+        {
+            HeldToPermissions asAnyUser;
+            if (c.save)
+                page.SavePage();
+            else
+                ShowInBrowser();
+        }
+        EXPECT_TRUE(bAbort);
+        bAbort = false;
+        ASSERT_EQ(p.boxes.size(), 1u);
+        EXPECT_EQ(p.boxes[0].text,
+                  "Cannot write " + old + ": " + std::strerror(EACCES) + "\r\nError in procedure CopyFile.");
+        p.boxes.clear();
+        EXPECT_EQ(ReadBytes(old), "old page");
+        EXPECT_TRUE(p.runs.empty());
+        EXPECT_FALSE(page.Previewed());
+        cWebPages->Remove(lActivePage);
+        cLayouts->Remove(lal);
+        lActivePage = lal = 0;
+        for (const auto& entry : fs::directory_iterator(html)) {
+            ::chmod(entry.path().c_str(), 0644);
+            fs::remove(entry.path());
+        }
+    }
+}
+
 // A project whose CSS folder is the application's Resource folder writes the
 // style's own stylesheet there, read-only as a style save leaves it, and the
 // run goes on.
