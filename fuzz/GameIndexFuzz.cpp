@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(index.GameNumbers == reference.index.GameNumbers);
     FUZZ_CHECK(index.FromPos == reference.index.FromPos);
     FUZZ_CHECK(index.ToPos == reference.index.ToPos);
-    FUZZ_CHECK(index.ToPos.size() == index.GameNumbers.size());   // every game listed has its end
+    // Every game listed has its end; a text without games keeps its own end.
+    FUZZ_CHECK(index.ToPos.size() == std::max<size_t>(index.GameNumbers.size(), 1));
     FUZZ_CHECK(index.WhitePlayers == reference.index.WhitePlayers);
     FUZZ_CHECK(index.BlackPlayers == reference.index.BlackPlayers);
     FUZZ_CHECK(index.Results == reference.index.Results);
