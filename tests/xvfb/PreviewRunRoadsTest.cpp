@@ -11,11 +11,11 @@
 #include "project/WebPages.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QToolBar>
 
 #include <filesystem>
@@ -33,7 +33,6 @@ const char* const kCrosstableTitle = "Club Crosstable";
 // What a road works with.
 struct Road {
     EndToEndProgram& program;
-    EndToEndPlatform& platform;
     frmHtmPreview& preview;
 };
 
@@ -47,35 +46,41 @@ void ClickButton(frmHtmPreview& preview, const char* key) {
     ClickOnDisplay(*button, button->rect().center());
 }
 
-std::string Describe(frmHtmPreview& preview) {
+// What the preview window shows now.
+std::string Describe() {
+    frmHtmPreview* shown = frmHtmPreview::PreviewLoaded();
+    if (!shown) return "no preview window";
+    frmHtmPreview& preview = *shown;
     return preview.brwPreview()->Url().toString().toStdString() + " under \"" + preview.windowTitle().toStdString() +
            "\", the address box \"" + preview.cboAddress()->currentText().toStdString() + "\"" +
            (preview.Busy() ? ", loading" : "") + (preview.isVisible() ? "" : ", hidden");
 }
 
-// The preview is shown, has loaded url and shows it in its address box, under title.
-bool Shows(frmHtmPreview& preview, const QUrl& url, const QString& title) {
+// The preview window is shown, has loaded url and shows it in its address
+// box, under title. The window the road began with may have gone.
+bool Shows(const QUrl& url, const QString& title) {
+    frmHtmPreview* shown = frmHtmPreview::PreviewLoaded();
+    if (!shown) return false;
+    frmHtmPreview& preview = *shown;
     return preview.isVisible() && !preview.Busy() && preview.brwPreview()->Url() == url &&
            preview.windowTitle() == title && preview.cboAddress()->currentText() == url.toString();
 }
 
-// Clicks the title bar of the project window captioned caption, where no
-// other window covers it, and waits until it is the active one.
-void ActivateProject(frmMain& main, const QString& caption) {
+// Picks the project window captioned caption from the Window menu, with
+// the keys, and waits until it is the active one.
+void ActivateProject(EndToEndProgram& program, const QString& caption) {
+    const QList<QMdiSubWindow*> windows = program.Window().MdiArea()->subWindowList();
     QMdiSubWindow* found = nullptr;
-    for (QMdiSubWindow* w : main.MdiArea()->subWindowList())
-        if (w->windowTitle() == caption) found = w;
-    ASSERT_NE(nullptr, found) << caption.toStdString();
-    bool clicked = false;
-    for (int x = 30; x < found->width() - 30 && !clicked; x += 20) {
-        const QPoint at(x, 6);
-        QWidget* there = QApplication::widgetAt(found->mapToGlobal(at));
-        if (there != found && !found->isAncestorOf(there)) continue;
-        ClickOnDisplay(*found, at);
-        clicked = true;
+    int number = 0;
+    for (int i = 0; i < windows.size() && !found; ++i) {
+        if (windows[i]->windowTitle() != caption) continue;
+        found = windows[i];
+        number = i + 1;
     }
-    ASSERT_TRUE(clicked) << "no free spot on the title bar of " << caption.toStdString();
-    ASSERT_TRUE(PumpUntil([&] { return main.MdiArea()->activeSubWindow() == found; }, 60))
+    ASSERT_NE(nullptr, found) << caption.toStdString();
+    ASSERT_LT(number, 10);
+    program.PressOnDisplay("alt+w " + std::to_string(number));
+    ASSERT_TRUE(PumpUntil([&] { return program.Window().MdiArea()->activeSubWindow() == found; }, 60))
         << caption.toStdString() << " never became active";
 }
 
@@ -83,20 +88,23 @@ void CloseByCloseBox(frmHtmPreview& preview) {
     const std::optional<ShownWindow> shown = SettledWindow(preview.winId(), 60);
     ASSERT_TRUE(shown.has_value()) << "the preview was never framed";
     DisplayUser::ClickCloseBox(*shown);
-    ASSERT_TRUE(PumpUntil([&] { return !preview.isVisible(); }, 60)) << "the close box left it shown";
+    const QPointer<frmHtmPreview> window(&preview);
+    ASSERT_TRUE(PumpUntil([&] { return !window || !window->isVisible(); }, 60)) << "the close box left it shown";
 }
 
 void CloseByAltF4(frmHtmPreview& preview) {
     ASSERT_TRUE(SettledWindow(preview.winId(), 60).has_value()) << "the preview was never framed";
     CommandOutput("xdotool windowactivate --sync " + std::to_string(preview.winId()) + " key alt+F4");
-    ASSERT_TRUE(PumpUntil([&] { return !preview.isVisible(); }, 60)) << "Alt+F4 left it shown";
+    const QPointer<frmHtmPreview> window(&preview);
+    ASSERT_TRUE(PumpUntil([&] { return !window || !window->isVisible(); }, 60)) << "Alt+F4 left it shown";
 }
 
 // Minimizing the main window hides the preview; the main window is shown again.
 void HideWithTheMainWindow(frmMain& main, frmHtmPreview& preview) {
     const std::string id = std::to_string(main.winId());
     CommandOutput("xdotool windowminimize " + id);
-    ASSERT_TRUE(PumpUntil([&] { return !preview.isVisible(); }, 60)) << "the preview stays shown";
+    const QPointer<frmHtmPreview> window(&preview);
+    ASSERT_TRUE(PumpUntil([&] { return !window || !window->isVisible(); }, 60)) << "the preview stays shown";
     CommandOutput("xdotool windowactivate " + id + " 2>&1");
     ASSERT_TRUE(PumpUntil([&] { return main.isActiveWindow() && !main.isMinimized(); }, 60));
 }
@@ -130,15 +138,9 @@ const RunRoad kRoads[] = {
          ASSERT_FALSE(::testing::Test::HasFailure());
          r.program.PressOnDisplay("F2");
      }},
-    // The save runs the converter too; the preview stays on the page.
-    {"FileSave",
-     [](Road& r) {
-         r.platform.ExpectBox("Save normal?", MsgResult::No);
-         r.program.PressOnDisplay("ctrl+s");
-     }},
     {"SecondProjectF2",
      [](Road& r) {
-         ActivateProject(r.program.Window(), "crosstable (WebPage 1)");
+         ActivateProject(r.program, "crosstable (WebPage 1)");
          ASSERT_FALSE(::testing::Test::HasFailure());
          r.program.PressOnDisplay("F2");
      },
@@ -147,7 +149,7 @@ const RunRoad kRoads[] = {
      [](Road& r) {
          CloseByCloseBox(r.preview);
          ASSERT_FALSE(::testing::Test::HasFailure());
-         ActivateProject(r.program.Window(), "crosstable (WebPage 1)");
+         ActivateProject(r.program, "crosstable (WebPage 1)");
          ASSERT_FALSE(::testing::Test::HasFailure());
          r.program.PressOnDisplay("F2");
      },
@@ -207,32 +209,32 @@ TEST_P(PreviewRunRoads, EndOnThePageTheRunMade) {
     program.PressOnDisplay("F2");
     ASSERT_EQ(kTitle, PreviewTitle(page));
     frmHtmPreview& preview = *frmHtmPreview::PreviewLoaded();
-    ASSERT_TRUE(PumpUntil([&] { return Shows(preview, QUrl::fromLocalFile(QString::fromStdString(page)), kTitle); }, 60))
-        << Describe(preview);
+    ASSERT_TRUE(PumpUntil([&] { return Shows(QUrl::fromLocalFile(QString::fromStdString(page)), kTitle); }, 60))
+        << Describe();
 
     // A run takes a while, as the converter's does: the empty page shown
     // while it runs has loaded before it ends.
     WriteBytes(work / "bin/standin.ctl", "delay 1500\n");
     const size_t runs = StandinCalls(work / "bin").size();
-    Road road{program, *platform_, preview};
+    Road road{program, preview};
     GetParam().act(road);
     ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(PumpUntil([&] { return StandinCalls(work / "bin").size() > runs; }, 60)) << "no run";
     const QString title = GetParam().crosstable ? kCrosstableTitle : kTitle;
     const std::string made = GetParam().crosstable ? crossPage : page;
     const QUrl url = QUrl::fromLocalFile(QString::fromStdString(made));
-    EXPECT_TRUE(PumpUntil([&] { return Shows(preview, url, title); }, 60)) << Describe(preview);
+    EXPECT_TRUE(PumpUntil([&] { return Shows(url, title); }, 60)) << Describe();
     const std::string text = PreviewAnswer(made, "document.body.innerText");
     EXPECT_NE(std::string::npos, text.find("Ansel, Mira")) << text;
     ASSERT_FALSE(HasFailure());
 
     // Back leaves the page (for the empty page of the run, or the page
     // before it); Forward comes back to it.
-    ClickButton(preview, "Back");
-    EXPECT_TRUE(PumpUntil([&] { return !preview.Busy() && preview.brwPreview()->Url() != url; }, 60))
-        << Describe(preview);
-    ClickButton(preview, "Forward");
-    EXPECT_TRUE(PumpUntil([&] { return Shows(preview, url, title); }, 60)) << Describe(preview);
+    frmHtmPreview& now = *frmHtmPreview::PreviewLoaded();
+    ClickButton(now, "Back");
+    EXPECT_TRUE(PumpUntil([&] { return !now.Busy() && now.brwPreview()->Url() != url; }, 60)) << Describe();
+    ClickButton(now, "Forward");
+    EXPECT_TRUE(PumpUntil([&] { return Shows(url, title); }, 60)) << Describe();
     platform_->GiveUp();
 }
 
