@@ -43,7 +43,8 @@ void ClickButton(frmHtmPreview& preview, const char* key) {
     ASSERT_NE(nullptr, button) << key;
     // The user clicks once the window is on the screen.
     ASSERT_TRUE(PumpUntil([&] { return preview.isVisible() && preview.testAttribute(Qt::WA_Mapped); }, 60));
-    ClickOnDisplay(*button, button->rect().center());
+    // In the X server's pixels, which Qt scales at the larger font size.
+    DisplayUser::Click(NativeAt(button, button->rect().center()));
 }
 
 // What the preview window shows now.
