@@ -95,10 +95,13 @@ TEST_P(HungPage, NextPreviewShowsTheNewPage) {
     auto shown = [] { return frmHtmPreview::PreviewLoaded() && frmHtmPreview::PreviewLoaded()->isVisible(); };
     ASSERT_TRUE(PumpUntil(shown, 60)) << "no preview";
     frmHtmPreview& preview = *frmHtmPreview::PreviewLoaded();
-    // The page's title comes before its script, which then never ends.
-    ASSERT_TRUE(PumpUntil([&] { return preview.brwPreview()->Title() == kTitle; }, 60))
+    // The page's title comes before its script, which then never ends. The
+    // engine may give the title (a file's name) before the page's address
+    // has come in: the wait is for both.
+    const QUrl url = QUrl::fromLocalFile(QString::fromStdString(page));
+    ASSERT_TRUE(PumpUntil([&] { return preview.brwPreview()->Url() == url && preview.brwPreview()->Title() == kTitle; }, 60))
+        << preview.brwPreview()->Url().toString().toStdString() << " titled "
         << preview.brwPreview()->Title().toStdString();
-    ASSERT_EQ(preview.brwPreview()->Url(), QUrl::fromLocalFile(QString::fromStdString(page)));
 
     GetParam().act(program.Window(), preview);
     ASSERT_FALSE(HasFailure());

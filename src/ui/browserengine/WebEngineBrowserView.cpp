@@ -69,6 +69,7 @@ public:
     void Load(const QUrl& url) override {
         asked_ = url;
         awaitingStart_ = true;
+        askedLoading_ = true;
         startGuard_.start();
         // Not setUrl: that reports the asked address as the page's at once,
         // before the engine has started it, so that an end it then reports
@@ -79,13 +80,30 @@ public:
     }
     QUrl Url() const override { return url(); }
     QString Title() const override { return title(); }
-    void Back() override { WhenAnswering([this] { back(); }); }
-    void Forward() override { WhenAnswering([this] { forward(); }); }
+    void Back() override {
+        askedLoading_ = false;
+        WhenAnswering([this] { back(); });
+    }
+    void Forward() override {
+        askedLoading_ = false;
+        WhenAnswering([this] { forward(); });
+    }
     // Only a page still loading has anything to stop.
     void Stop() override {
+        askedLoading_ = false;
         if (page()->isLoading()) WhenAnswering([this] { stop(); });
     }
-    void Reload() override { WhenAnswering([this] { reload(); }); }
+    // While the page last asked for is still on its way (as the run's page
+    // is when Refresh has run the converter), the engine would reload the
+    // page before it, or the command would replace the load still waiting:
+    // that page is asked for again instead.
+    void Reload() override {
+        if (askedLoading_) {
+            Load(asked_);
+            return;
+        }
+        WhenAnswering([this] { reload(); });
+    }
     void RunJavaScript(const QString& script, std::function<void(const QVariant&)> result) override {
         page()->runJavaScript(script, [result = std::move(result)](const QVariant& value) {
             if (result) result(value);
@@ -145,12 +163,16 @@ private:
     void EndIfIdle(bool ok) {
         if (awaitingStart_ || page()->isLoading()) return;
         startGuard_.stop();
+        askedLoading_ = false;
         if (events_.loadFinished) events_.loadFinished(ok);
     }
 
     BrowserView::Events events_;
     QUrl asked_;
     bool awaitingStart_ = false;
+    // From a load asked for until the engine is idle after it, or the user
+    // goes Back, Forward or stops it.
+    bool askedLoading_ = false;
     QTimer startGuard_;
     std::function<void()> command_;
     int questions_ = 0;

@@ -285,6 +285,9 @@ void frmHtmPreview::closeEvent(QCloseEvent* event) {
         return;
     }
     bHtmPreviewLoaded = false;
+    // The unload is done: a preview loaded again later only hides when the
+    // user closes it, as its pages stay wanted.
+    bHtmPreviewUnload = false;
     event->accept();
     if (previewWindow == this) previewWindow = nullptr;
     deleteLater();
