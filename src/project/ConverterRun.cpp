@@ -35,6 +35,11 @@ std::string ScriptName(const std::string& page) {
 // Each file the run made, with the place it is published at.
 using Copies = std::vector<std::pair<std::string, std::string>>;
 
+// Every run writes the script, except a crosstable without links, which may go without it.
+bool ScriptAlwaysMade(Layout& style) {
+    return !SameText(style.Ini2().HtmlType(), "batch") || SameText(style.Ini2().CrossLink(), "on");
+}
+
 // Publishes the run's files all or none: the site never mixes two runs. When
 // they cannot be published, the run's files go from where it wrote them, so
 // that the folder is left as it was before the run.
@@ -133,9 +138,7 @@ std::vector<std::string> PagesToPublish(Layout& style, WebPage& page, bool every
     const std::string kind = style.Ini2().HtmlType();
     if (SameText(kind, "magazine")) return {};
     const std::string html = style.PathHtml() + "/";
-    // A crosstable without links may go without its script.
-    const bool script = SameText(style.Ini2().JsFile(), "on") &&
-                        (!SameText(kind, "batch") || SameText(style.Ini2().CrossLink(), "on"));
+    const bool script = SameText(style.Ini2().JsFile(), "on") && ScriptAlwaysMade(style);
     std::vector<std::string> pages;
     auto add = [&](const std::string& firstPage, const std::vector<std::string>& names) {
         for (const std::string& name : names) pages.push_back(html + name);
@@ -268,7 +271,7 @@ void ConvertPgn(const std::string& settingsPath) {
             std::string source = runFolder + name;
             if (output.Made(name)) {
                 if (!same) copies.push_back({source, html + name});
-            } else if (!SameText(kind, "batch") || SameText(style.Ini2().CrossLink(), "on")) {
+            } else if (ScriptAlwaysMade(style)) {
                 platform().MsgBox("Expected javascript " + source + " not found.", MsgButtons::OK,
                                   MsgIcon::Critical, "Javascript Not Found");
             }
