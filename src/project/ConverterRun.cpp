@@ -155,9 +155,12 @@ bool IsPageOrScript(const std::string& path) {
 // Copies into folder (ending in "/") the PGN file and the files the converter
 // reads beside it: the header, footer and ECO files. Answers the copy's path.
 std::string CopyForOwnRun(const Pgn& pgn, const Layout& style, const std::string& folder) {
+    // Each copy keeps its file's time, which the converter may show or compare.
     auto copy = [](const std::string& source, const std::string& target) {
         std::error_code ec;
         fs::copy_file(source, target, ec);
+        const auto time = ec ? fs::file_time_type() : fs::last_write_time(source, ec);
+        if (!ec) fs::last_write_time(target, time, ec);
         if (ec) throw KdError("Cannot copy " + source + ": " + ec.message());
     };
     const std::string pgnCopy = folder + FileName(pgn.FilePath());
