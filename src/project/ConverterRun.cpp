@@ -3,6 +3,7 @@
 #include "core/FileStamp.h"
 #include "core/Files.h"
 #include "core/KdError.h"
+#include "core/PrivateFolder.h"
 #include "core/SharedState.h"
 #include "platform/Platform.h"
 #include "project/PgnFiles.h"
@@ -16,10 +17,27 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Each file the run made, with the place it is published at.
+using Copies = std::vector<std::pair<std::string, std::string>>;
+
+}  // namespace
+
+struct PublishStep::Waiting {
+    std::optional<PrivateFolder> folder;
+    Copies copies;   // kept in folder, each with its place
+    bool last = false;
+};
+
+namespace {
+
+// The step the runs belong to, while one is open.
+PublishStep::Waiting* openStep = nullptr;
 
 Pgn& FirstPgn(WebPage& page) {
     if (!page.PgnFiles()) throw KdError("The project has no PGN file.");
@@ -32,20 +50,34 @@ std::string ScriptName(const std::string& page) {
     return page.substr(0, page.size() - 3) + "js";
 }
 
-// Each file the run made, with the place it is published at.
-using Copies = std::vector<std::pair<std::string, std::string>>;
-
 // Every run writes the script, except a crosstable without links, which may go without it.
 bool ScriptAlwaysMade(Layout& style) {
     return !SameText(style.Ini2().HtmlType(), "batch") || SameText(style.Ini2().CrossLink(), "on");
 }
 
-// Publishes the run's files all or none: the site never mixes two runs. When
-// they cannot be published, the run's files go from where it wrote them, so
-// that the folder is left as it was before the run.
+// Keeps the run's files in the step's folder until its last run publishes them.
+void Keep(PublishStep::Waiting& step, const Copies& copies) {
+    if (!step.folder) step.folder.emplace();
+    for (const auto& [source, destination] : copies) {
+        const std::string kept = step.folder->Path() + "/" + std::to_string(step.copies.size());
+        std::error_code ec;
+        fs::copy_file(source, kept, ec);
+        if (ec) throw KdError("Cannot copy " + source + ": " + ec.message());
+        step.copies.push_back({kept, destination});
+    }
+}
+
+// Publishes the run's files all or none, with those of the earlier runs of
+// its step: the site never mixes two runs. When they cannot be published, the
+// run's files go from where it wrote them, so that the folder is left as it
+// was before the run.
 void Publish(const Copies& copies) {
     try {
-        CopyFilesWhole(copies);
+        if (openStep && !openStep->last) return Keep(*openStep, copies);
+        Copies all;
+        if (openStep) all.swap(openStep->copies);
+        all.insert(all.end(), copies.begin(), copies.end());
+        CopyFilesWhole(all);
     } catch (const std::exception&) {
         for (const auto& copy : copies) {
             std::error_code ignored;
@@ -120,6 +152,27 @@ bool IsPageOrScript(const std::string& path) {
     return SameText(ext, ".htm") || SameText(ext, ".html") || SameText(ext, ".js");
 }
 
+// Copies into folder (ending in "/") the PGN file and the files the converter
+// reads beside it: the header, footer and ECO files. Answers the copy's path.
+std::string CopyForOwnRun(const Pgn& pgn, const Layout& style, const std::string& folder) {
+    // Each copy keeps its file's time, which the converter may show or compare.
+    auto copy = [](const std::string& source, const std::string& target) {
+        std::error_code ec;
+        fs::copy_file(source, target, ec);
+        const auto time = ec ? fs::file_time_type() : fs::last_write_time(source, ec);
+        if (!ec) fs::last_write_time(target, time, ec);
+        if (ec) throw KdError("Cannot copy " + source + ": " + ec.message());
+    };
+    const std::string pgnCopy = folder + FileName(pgn.FilePath());
+    copy(pgn.FilePath(), pgnCopy);
+    const Ini3& ini3 = style.Ini3();
+    for (const std::string& name : {ini3.HeaderFile(), ini3.FooterFile(), ini3.EcoFileName()})
+        if (IsPlainFileName(name) && !IsPageOrScript(name) && FileCheck(pgn.PgnDir() + name) &&
+            !PathExists(folder + name))
+            copy(pgn.PgnDir() + name, folder + name);
+    return pgnCopy;
+}
+
 }  // namespace
 
 bool ProjectFoldersUsable(const Layout& style) {
@@ -154,7 +207,7 @@ std::vector<std::string> PagesToPublish(Layout& style, WebPage& page, bool every
     for (Pgn& pgn : *page.PgnFiles()) {
         ++index;
         if (!everySource && index != lActivePgn) continue;
-        if (pgn.PgnDir() != html && pgn.HtmlNames() && !pgn.HtmlFirstPage().empty())
+        if (pgn.HtmlNames() && !pgn.HtmlFirstPage().empty())
             add(pgn.HtmlFirstPage(), *pgn.HtmlNames());
     }
     return pages;
@@ -175,7 +228,14 @@ void ConvertPgn(const std::string& settingsPath) {
         int pages = magazine ? 101 : viewer ? 1 : static_cast<int>(pgn->HtmlNames() ? pgn->HtmlNames()->size() : 0);
         std::string description = viewer ? "the gameviewer" : pgn->FilePath();
 
-        const std::string runFolder = viewer ? ReturnDir(settingsPath) + "/" : pgn->PgnDir();
+        // A run beside a PGN file in the HTML folder would write its pages
+        // there itself: it works on a copy in a folder of its own instead.
+        std::optional<PrivateFolder> ownFolder;
+        if (!viewer && IsHtmlFolder(style, pgn->PgnDir())) ownFolder.emplace();
+        const std::string runFolder = viewer      ? ReturnDir(settingsPath) + "/"
+                                      : ownFolder ? ownFolder->Path() + "/"
+                                                  : pgn->PgnDir();
+        const std::string pgnPath = ownFolder ? CopyForOwnRun(*pgn, style, runFolder) : viewer ? "" : pgn->FilePath();
         const bool script = SameText(style.Ini2().JsFile(), "on");
         const std::string pageName = viewer ? style.Ini3().ViewerName() : pgn->HtmlFirstPage();
         std::vector<std::string> expected = {pageName};
@@ -191,7 +251,7 @@ void ConvertPgn(const std::string& settingsPath) {
         // No shell: each part reaches the converter as one argument.
         std::vector<std::string> args;
         if (magazine) args.push_back(page.Magazine().HtmlTemplate());
-        if (!viewer) args.push_back(pgn->FilePath());
+        if (!viewer) args.push_back(pgnPath);
         args.push_back(settingsPath);
         args.push_back("-x");
         ProcessResult run = platform().RunAndWait(
@@ -213,7 +273,7 @@ void ConvertPgn(const std::string& settingsPath) {
             }
             platform().MsgBox("Vantrel encountered a problem converting " + description + " to HTML.\r\n\r\n" + report,
                               MsgButtons::OK, MsgIcon::Critical, "Conversion Error");
-            if (magazine) FindFilesAfter();
+            if (magazine && !ownFolder) FindFilesAfter();
             if (!bAbort) {
                 KillTempFiles();
                 bAbort = true;
@@ -222,10 +282,12 @@ void ConvertPgn(const std::string& settingsPath) {
         }
 
         const std::string html = style.PathHtml() + "/";
-        // In the same folder the run wrote its pages where they are published:
-        // nothing is copied, but only what it wrote counts as made.
-        const bool same = bSameFolder();
+        // The game viewer's run in the HTML folder wrote its page where it is
+        // published: nothing is copied.
+        const bool same = viewer && bSameFolder();
         if (bAbort) return;
+        // Messages name the folder the user knows, not the run's own.
+        const std::string shownFolder = ownFolder ? pgn->PgnDir() : runFolder;
 
         // What the run brings into the HTML folder, published together.
         Copies copies;
@@ -242,8 +304,13 @@ void ConvertPgn(const std::string& settingsPath) {
             // The preview shows the first page only when this run made it: a
             // page left by an earlier run is not shown as new.
             bool firstPageMade = false;
-            if (magazine && same) {
-                firstPageMade = output.Made(pageName);
+            if (magazine && ownFolder) {
+                // The run's own folder holds nothing but what it was given and what it wrote.
+                for (const ListedFile& file : ListFiles(runFolder)) {
+                    if (!IsPageOrScript(file.path)) continue;
+                    copies.push_back({file.path, html + FileName(file.path)});
+                    if (FileName(file.path) == pageName) firstPageMade = true;
+                }
             } else if (magazine) {
                 FindFilesAfter();
                 if (bAbort) return;
@@ -255,11 +322,11 @@ void ConvertPgn(const std::string& settingsPath) {
                 for (const std::string& name : *pgn->HtmlNames()) {
                     std::string source = runFolder + name;
                     if (!output.Made(name)) {
-                        platform().MsgBox("Expected html file " + source + " not found in pgn source folder.",
+                        platform().MsgBox("Expected html file " + shownFolder + name + " not found in pgn source folder.",
                                           MsgButtons::OK, MsgIcon::Critical, "File Not Found");
                         continue;
                     }
-                    if (!same) copies.push_back({source, html + name});
+                    copies.push_back({source, html + name});
                     if (name == pageName) firstPageMade = true;
                 }
             }
@@ -270,9 +337,9 @@ void ConvertPgn(const std::string& settingsPath) {
             std::string name = ScriptName(pageName);
             std::string source = runFolder + name;
             if (output.Made(name)) {
-                if (!same) copies.push_back({source, html + name});
+                copies.push_back({source, html + name});
             } else if (ScriptAlwaysMade(style)) {
-                platform().MsgBox("Expected javascript " + source + " not found.", MsgButtons::OK,
+                platform().MsgBox("Expected javascript " + shownFolder + name + " not found.", MsgButtons::OK,
                                   MsgIcon::Critical, "Javascript Not Found");
             }
         }
@@ -361,7 +428,7 @@ void KillTempFiles() {
         if (!page.PgnFiles()) return;
         const bool script = SameText(style.Ini2().JsFile(), "on");
         for (Pgn& pgn : *page.PgnFiles()) {
-            if (pgn.PgnDir() == style.PathHtml() + "/") continue;
+            if (IsHtmlFolder(style, pgn.PgnDir())) continue;
             if (pgn.HtmlNames())
                 for (const std::string& name : *pgn.HtmlNames())
                     if (IsPlainFileName(name)) DeleteIfThere(pgn.PgnDir() + name);
@@ -373,3 +440,13 @@ void KillTempFiles() {
                                   "from the pgn source directory. Procedure KillTempFiles.");
     }
 }
+
+PublishStep::PublishStep() : waiting_(std::make_unique<Waiting>()) {
+    if (!openStep) openStep = waiting_.get();
+}
+
+PublishStep::~PublishStep() {
+    if (openStep == waiting_.get()) openStep = nullptr;
+}
+
+void PublishStep::Last() { waiting_->last = true; }

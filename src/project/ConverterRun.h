@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,13 +23,35 @@ class WebPage;
 bool ProjectFoldersUsable(const Layout& style);
 
 // Runs the converter on the settings file and collects the pages into the
-// HTML folder; sets sPreviewUrl, and bAbort when the run failed.
+// HTML folder; sets sPreviewUrl, and bAbort when the run failed. A run whose
+// PGN file lies in the HTML folder works on a copy of it in a folder of its
+// own, so that the converter never writes into the HTML folder itself.
 void ConvertPgn(const std::string& settingsPath);
+
+// Several runs whose files are published together or not at all (a magazine
+// pair's two runs). While the step lasts, each run's files wait in a folder
+// of the step's own; the run after Last() publishes them with its own. Files
+// still waiting when the step ends are never published.
+class PublishStep {
+public:
+    PublishStep();
+    ~PublishStep();
+    PublishStep(const PublishStep&) = delete;
+    PublishStep& operator=(const PublishStep&) = delete;
+    // The next run ends the step.
+    void Last();
+
+    struct Waiting;
+
+private:
+    std::unique_ptr<Waiting> waiting_;
+};
+
 // The files in the HTML folder that the coming runs would publish there, as
 // far as they are known before the converter runs: the pages of each source
 // run (every source, or the active one only) with its script when one is
 // always made, or the game viewer's. A magazine's pages are found only after
-// its run, and a run in the HTML folder itself publishes nothing.
+// its run, and the game viewer's run in the HTML folder publishes nothing.
 std::vector<std::string> PagesToPublish(Layout& style, WebPage& page, bool everySource);
 // Removes what the active project's runs left outside its HTML folder.
 void KillTempFiles();

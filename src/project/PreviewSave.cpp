@@ -130,18 +130,22 @@ void ShowInBrowser() {
 void ProcessInSequence(const std::string& pageKind) {
     const int page = lActivePage, style = lal;
     try {
+        // The pair's pages are published together, or none of them.
+        PublishStep step;
         if (SameText(pageKind, "magazine")) {
             lActivePage = page + 1;
             lal = style + 1;
             ShowInBrowser();
             lActivePage = page;
             lal = style;
+            step.Last();
             if (!bAbort) ShowInBrowser();
         } else if (SameText(pageKind, "magviewer")) {
             ShowInBrowser();
             if (bAbort) return;
             lActivePage = page - 1;
             lal = style - 1;
+            step.Last();
             ShowInBrowser();
         }
     } catch (const std::exception& e) {

@@ -7,6 +7,8 @@
 #include "project/WebPages.h"
 #include "styles/Layouts.h"
 
+#include <filesystem>
+
 namespace {
 bool busy = false;
 }
@@ -38,6 +40,12 @@ void RestorePointer() {
     platform().SetBusyCursor(false);
 }
 
+bool IsHtmlFolder(const Layout& style, const std::string& folder) {
+    if (style.PathHtml() + "/" == folder) return true;
+    std::error_code ec;
+    return !style.PathHtml().empty() && !folder.empty() && std::filesystem::equivalent(style.PathHtml(), folder, ec);
+}
+
 bool bSameFolder() {
     try {
         if (!cLayouts) throw KdError("Object variable or With block variable not set");
@@ -51,7 +59,7 @@ bool bSameFolder() {
             if (!sources) throw KdError("Object variable or With block variable not set");
             pgnFolder = sources->Item(lActivePgn).PgnDir();
         }
-        return layout.PathHtml() + "/" == pgnFolder;
+        return IsHtmlFolder(layout, pgnFolder);
     } catch (const std::exception& e) {
         ReportError(e.what(), "Function bSameFolder");
         bAbort = true;

@@ -14,6 +14,10 @@ Layout& ActiveStyle();        // cLayouts at lal
 WebPage& ActivePage();        // cWebPages at lActivePage
 Pgn& ActivePgn(WebPage& page);  // the page's source at lActivePgn
 
+// True when folder (ending in "/") is the style's HTML folder, named so or
+// reached another way (through a link).
+bool IsHtmlFolder(const Layout& style, const std::string& folder);
+
 // True when the current layout's HTML folder is the folder in which the
 // converter leaves the current page's output.
 // Reports a missing style, project or source in a box and sets bAbort.

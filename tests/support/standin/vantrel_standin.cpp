@@ -19,6 +19,9 @@
 //                   fail <text>       fail the run; <text> (maybe empty) is the log
 //                   delay <ms>        wait that long before doing anything else
 //                   missing <name>    do not write the page or script <name>
+//                   stop at <name>    write the files before <name>, then fail
+//                                     with a log, as a converter that meets a
+//                                     file it cannot write does
 //                   signal <n>        end by signal n before writing anything
 //                   exit <n>          end with exit status n, no log, no pages
 //                   keep log          leave the log of an earlier run in place
@@ -27,7 +30,12 @@
 //                 A line may start with a call number ("2 fail"): it then holds
 //                 only for that call, counted from 1 by the lines in standin.log.
 //
-// Settings read: htmltype, jsfile, crosslink, viewername, titletext.
+// A page or script that cannot be written fails the run with a log naming it
+// (the pages before it stay written).
+//
+// Settings read: htmltype, jsfile, crosslink, viewername, titletext,
+// headerfile (a file beside the PGN file whose text opens each page's body,
+// when it is there).
 // Pages go to the PGN file's folder, a game viewer page to the settings file's
 // folder. The files of a magazine run get a modification time at least one
 // whole second after the newest file that was in that folder before the run.
@@ -64,6 +72,7 @@ struct Control {
     bool keepLog = false;
     bool hang = false;
     std::set<std::string> missing;
+    std::string stopAt;
 };
 
 struct Game {
@@ -82,9 +91,11 @@ bool ReadFile(const fs::path& path, std::string& text) {
     return true;
 }
 
-void WriteFile(const fs::path& path, const std::string& text) {
+bool WriteFile(const fs::path& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
+    out.close();
+    return !out.fail();
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -208,8 +219,9 @@ std::string Escape(const std::string& s) {
     return out;
 }
 
-std::string Page(const std::string& title, const std::string& name, const std::vector<Game>& games, bool hang) {
-    std::string html = "<html>\n<head><title>" + Escape(title) + "</title></head>\n<body>\n<h1>" +
+std::string Page(const std::string& title, const std::string& name, const std::vector<Game>& games, bool hang,
+                 const std::string& header) {
+    std::string html = "<html>\n<head><title>" + Escape(title) + "</title></head>\n<body>\n" + header + "<h1>" +
                        Escape(name) + "</h1>\n";
     if (hang) html += "<script>while (true) {}</script>\n";
     html += "<ul>\n";
@@ -261,6 +273,8 @@ Control ReadControl(const fs::path& file, int call) {
             control.failText = line.substr(5);
         } else if (line.rfind("delay ", 0) == 0) {
             control.delayMs = std::atoi(line.c_str() + 6);
+        } else if (line.rfind("stop at ", 0) == 0) {
+            control.stopAt = line.substr(8);
         } else if (line.rfind("missing ", 0) == 0) {
             control.missing.insert(line.substr(8));
         } else if (line.rfind("signal ", 0) == 0) {
@@ -341,6 +355,7 @@ int main(int argc, char** argv) {
     fs::path folder;
     std::vector<std::string> pages;
     std::vector<Game> games;
+    std::string header;
     std::string title = settings["titletext"];
     if (viewer) {
         folder = settingsPath.parent_path();
@@ -352,6 +367,7 @@ int main(int argc, char** argv) {
             return Fail(vanlog, "Cannot read the PGN file " + pgnPath.string());
         games = ReadGames(text);
         folder = pgnPath.parent_path();
+        if (!settings["headerfile"].empty()) ReadFile(folder / settings["headerfile"], header);
         std::string file = pgnPath.filename().string();
         std::string stem = file.substr(0, file.size() >= 4 ? file.size() - 4 : 0);
         pages = magazine ? std::vector<std::string>{stem + ".htm"}
@@ -368,12 +384,13 @@ int main(int argc, char** argv) {
     }
 
     std::vector<std::pair<std::string, std::string>> files;
-    for (const std::string& page : pages) files.emplace_back(page, Page(title, page, games, control.hang));
+    for (const std::string& page : pages) files.emplace_back(page, Page(title, page, games, control.hang, header));
     if (Lower(settings["jsfile"]) == "on")
         files.emplace_back(ScriptName(pages.front()), "var standinPage = \"" + pages.front() + "\";\n");
     for (const auto& [name, content] : files) {
         if (control.missing.count(name)) continue;
-        WriteFile(folder / name, content);
+        if (name == control.stopAt) return Fail(vanlog, "Stopped at " + name + ".");
+        if (!WriteFile(folder / name, content)) return Fail(vanlog, "Cannot write " + (folder / name).string() + ".");
         if (restamp) fs::last_write_time(folder / name, stamp, ec);
     }
     return 0;
