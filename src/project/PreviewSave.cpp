@@ -275,10 +275,11 @@ void CleanUp() {
     }
 }
 
-void WebPage::SavePage() {
+bool WebPage::SavePage() {
+    bool styleWritten = false;
     try {
         ::Layout& style = ActiveStyle();
-        if (!ProjectFoldersUsable(style)) return;
+        if (!ProjectFoldersUsable(style)) return false;
         bSaveAll = true;
         if (style.StyleSheet()) style.StyleSheet()->SetChanged(true);
         style.Ini1().SetChanged(true);
@@ -286,12 +287,18 @@ void WebPage::SavePage() {
         style.Ini3().SetChanged(true);
         if (style.CrossStyle()) style.CrossStyle()->SetChanged(true);
         // The style's question follows; till then its backups stay as they are.
-        cLayouts->SaveLayout(Layouts::Backups::Keep);
-        SaveProject();
+        // A file of it that could not be written (its box said why) stops
+        // the save: the run would only meet the same refusal again.
+        styleWritten = cLayouts->SaveLayout(Layouts::Backups::Keep);
+        if (styleWritten)
+            SaveProject();
+        else
+            bAbort = true;
     } catch (const std::exception& e) {
         ReportError(e.what(), "An error occurred saving the web page.");
     }
     bSaveAll = false;
+    return styleWritten;
 }
 
 void SaveOnExit() {

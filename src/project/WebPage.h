@@ -54,8 +54,10 @@ public:
     bool FormCreated() const { return formCreated_; }
     void SetFormCreated(bool v) { formCreated_ = v; }
 
-    // Saves the active style and processes every PGN source of the active project.
-    void SavePage();
+    // Saves the active style and processes every PGN source of the active
+    // project. False when the style's files could not be written (the box
+    // said why): then nothing else was done.
+    bool SavePage();
 
     bool Changed() const { return changed_; }
     // True also clears Saved.

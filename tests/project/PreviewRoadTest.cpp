@@ -865,7 +865,7 @@ TEST_F(PreviewRoadTest, PreviewAndSaveRefuseAProjectWithoutUsableFolders) {
         for (bool save : {false, true}) {
             bAbort = false;
             p.ExpectBox(MsgResult::OK, "Missing Html Directory");
-            save ? PageAt(1).SavePage() : ShowInBrowser();
+            save ? void(PageAt(1).SavePage()) : ShowInBrowser();
             EXPECT_TRUE(bAbort);
         }
     }

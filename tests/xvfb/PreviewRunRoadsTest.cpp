@@ -230,10 +230,15 @@ TEST_P(PreviewRunRoads, EndOnThePageTheRunMade) {
     ASSERT_FALSE(HasFailure());
 
     // Back leaves the page (for the empty page of the run, or the page
-    // before it); Forward comes back to it.
+    // before it), and the address box shows the address of the page shown:
+    // none under the empty page. Forward comes back to it.
     frmHtmPreview& now = *frmHtmPreview::PreviewLoaded();
     ClickButton(now, "Back");
     EXPECT_TRUE(PumpUntil([&] { return !now.Busy() && now.brwPreview()->Url() != url; }, 60)) << Describe();
+    const QUrl back = now.brwPreview()->Url();
+    EXPECT_EQ(back == QUrl("about:blank") ? std::string() : back.toString().toStdString(),
+              now.cboAddress()->currentText().toStdString())
+        << Describe();
     ClickButton(now, "Forward");
     EXPECT_TRUE(PumpUntil([&] { return Shows(url, title); }, 60)) << Describe();
     platform_->GiveUp();

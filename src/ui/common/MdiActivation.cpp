@@ -1,25 +1,57 @@
 #include "common/MdiActivation.h"
 
+#include "common/HeldProject.h"
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
 
+#include <algorithm>
+#include <vector>
+
+namespace {
+std::vector<MdiActivation*>& Followers() {
+    static std::vector<MdiActivation*> followers;
+    return followers;
+}
+}  // namespace
+
 MdiActivation::MdiActivation(QWidget* document, QMdiArea* area, std::function<void()> activate,
                              std::function<void()> deactivate)
-    : QObject(document), document_(document), activate_(std::move(activate)),
+    : QObject(document), document_(document), area_(area), activate_(std::move(activate)),
       deactivate_(std::move(deactivate)) {
     connect(area, &QMdiArea::subWindowActivated, this, &MdiActivation::Activated);
+    Followers().push_back(this);
+}
+
+MdiActivation::~MdiActivation() { std::erase(Followers(), this); }
+
+void MdiActivation::CatchUp(QMdiArea* area) {
+    // A copy: a window's own activation may open or close others.
+    const std::vector<MdiActivation*> followers = Followers();
+    for (MdiActivation* follower : followers)
+        if (follower->area_ == area && std::ranges::find(Followers(), follower) != Followers().end())
+            follower->Activated(area->activeSubWindow());
 }
 
 void MdiActivation::Activated(QMdiSubWindow* window) {
+    if (HeldProject::Holding()) return;
     const bool mine = window && window == document_->parentWidget();
-    if (mine == active_) return;
-    active_ = mine;
     if (!mine) {
+        pending_ = false;
+        if (!active_) return;
+        active_ = false;
         deactivate_();
         return;
     }
+    if (active_ || pending_) return;
+    pending_ = true;
     QTimer::singleShot(0, this, [this] {
-        if (active_) activate_();
+        if (!pending_) return;
+        pending_ = false;
+        // Caught up when the command that holds its project ends.
+        if (HeldProject::Holding()) return;
+        active_ = true;
+        activate_();
     });
 }

@@ -1,5 +1,6 @@
 #include "main/FileCommands.h"
 
+#include "common/HeldProject.h"
 #include "core/Config.h"
 #include "core/FileDialogs.h"
 #include "core/Files.h"
@@ -109,15 +110,18 @@ void FileCommands::mnuFileClose_Click() {
 }
 
 void FileCommands::mnuFileSave_Click() {
-    // Each step runs even when the one before it failed.
     if (!cWebPages || cWebPages->Count() == 0) return;
+    // The project the user saves, whatever window a box or the run activates meanwhile.
+    HeldProject held(main_.MdiArea());
+    bAbort = false;
     try {
-        ActivePage().SavePage();
-    } catch (const std::exception&) {
-    }
-    try {
-        Layout* layout = ActivePage().Layout();
-        if (layout) {
+        // A style that could not be written ends the save in its one box.
+        // A later step that fails still leaves the question: the style's
+        // files were written, and the answer keeps or restores them.
+        WebPage& page = ActivePage();
+        Layout* layout = page.Layout();
+        const bool styleWritten = page.SavePage();
+        if (layout && styleWritten) {
             MsgResult answer = platform().MsgBox("Do you want to save changes to the style " + layout->Key() + "?",
                                                  MsgButtons::YesNo, MsgIcon::Question,
                                                  "Save " + layout->Key() + "?");
@@ -125,6 +129,7 @@ void FileCommands::mnuFileSave_Click() {
         }
     } catch (const std::exception&) {
     }
+    bAbort = false;
     platform().SetBusyCursor(false);
 }
 

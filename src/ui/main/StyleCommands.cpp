@@ -1,5 +1,6 @@
 #include "main/StyleCommands.h"
 
+#include "common/HeldProject.h"
 #include "core/DialogChannels.h"
 #include "core/KdError.h"
 #include "core/SharedState.h"
@@ -47,6 +48,7 @@ StyleCommands::StyleCommands(frmMain& main) : main_(main) {
 void StyleCommands::FocusBack() { main_.activateWindow(); }
 
 void StyleCommands::mnuStyleSave_Click() {
+    HeldProject held(main_.MdiArea());
     try {
         if (!LayoutOpen()) {
             NoActiveStyle("There's no active style to save.");
@@ -65,6 +67,7 @@ void StyleCommands::mnuStyleSave_Click() {
 }
 
 void StyleCommands::mnuStyleSaveAs_Click() {
+    HeldProject held(main_.MdiArea());
     try {
         if (!LayoutOpen()) {
             NoActiveStyle("There's no active style.");
@@ -149,6 +152,7 @@ void StyleCommands::mnuStyleCopyCrosCss_Click() {
 }
 
 void StyleCommands::FormatCommand(const char* form) {
+    HeldProject held(main_.MdiArea());
     if (ActivePage().ActiveSheet().empty()) {
         platform().MsgBox("Please select the stylesheet item you want to format.", MsgButtons::OK,
                           MsgIcon::Information, "Nothing Selected");

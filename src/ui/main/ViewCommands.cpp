@@ -1,6 +1,7 @@
 #include "main/ViewCommands.h"
 
 #include "core/KdError.h"
+#include "common/HeldProject.h"
 #include "core/SharedState.h"
 #include "main/ActiveMenuProject.h"
 #include "project/ProjectRoad.h"
@@ -196,6 +197,7 @@ void SetWriteMagGames(const std::string& kind, const char* from, const char* to)
 }  // namespace
 
 void ViewCommands::PreviewRoad() {
+    HeldProject held(main_.MdiArea());
     if (LayoutOpen()) {
         std::string kind = ActiveStyle().Ini2().HtmlType();
         if (kind == "magazine" || kind == "magviewer") {
@@ -210,6 +212,7 @@ void ViewCommands::PreviewRoad() {
 }
 
 void ViewCommands::PreviewWithoutGames() {
+    HeldProject held(main_.MdiArea());
     if (!LayoutOpen()) return;
     std::string kind = ActiveStyle().Ini2().HtmlType();
     if (kind != "magazine" && kind != "magviewer") {
@@ -223,6 +226,7 @@ void ViewCommands::PreviewWithoutGames() {
 }
 
 void ViewCommands::PreviewAgain() {
+    HeldProject held(main_.MdiArea());
     try {
         std::string kind = LayoutOpen() ? ActiveStyle().Ini2().HtmlType() : std::string();
         if (kind == "magazine" || kind == "magviewer")

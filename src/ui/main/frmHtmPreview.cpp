@@ -206,12 +206,7 @@ void frmHtmPreview::Navigate(const std::string& address) {
     const QString folder = shown.isLocalFile() ? QFileInfo(shown.toLocalFile()).absolutePath() : QString();
     // No address: an empty page, which joins neither the history nor Home,
     // under an empty address box: the earlier address is no longer shown.
-    if (address.empty()) {
-        bUpdatingAddresses_ = true;
-        address_->setCurrentIndex(-1);
-        address_->clearEditText();
-        bUpdatingAddresses_ = false;
-    }
+    if (address.empty()) ShowAddress(kNoPage);
     browser_->Load(address.empty() ? kNoPage : AddressToUrl(address, folder));
     busy_ = true;
 }
@@ -233,7 +228,16 @@ void frmHtmPreview::DownloadComplete() {
 }
 
 void frmHtmPreview::ShowAddress(const QUrl& shown) {
-    if (shown.isEmpty() || shown == kNoPage) return;
+    if (shown.isEmpty()) return;
+    // The empty page (Back to the one shown while a run went on, too) has
+    // no address: the box shows none rather than the page left.
+    if (shown == kNoPage) {
+        bUpdatingAddresses_ = true;
+        address_->setCurrentIndex(-1);
+        address_->clearEditText();
+        bUpdatingAddresses_ = false;
+        return;
+    }
     std::string url = shown.toString().toStdString();
     bUpdatingAddresses_ = true;
     PushHistory(history_, url);
