@@ -5,6 +5,11 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -122,6 +127,31 @@ void WriteAll(int fd, const std::string& text) {
 }
 
 }  // namespace
+
+struct Deadline::Watch {
+    std::mutex lock;
+    std::condition_variable ended;
+    bool done = false;
+    std::thread watcher;
+};
+
+Deadline::Deadline(std::string what, int seconds) : watch_(std::make_unique<Watch>()) {
+    watch_->watcher = std::thread([watch = watch_.get(), what = std::move(what), seconds] {
+        std::unique_lock<std::mutex> held(watch->lock);
+        if (watch->ended.wait_for(held, std::chrono::seconds(seconds), [watch] { return watch->done; })) return;
+        std::fprintf(stderr, "FAILED: %s took longer than %d s\n", what.c_str(), seconds);
+        std::_Exit(1);
+    });
+}
+
+Deadline::~Deadline() {
+    {
+        const std::lock_guard<std::mutex> held(watch_->lock);
+        watch_->done = true;
+    }
+    watch_->ended.notify_one();
+    watch_->watcher.join();
+}
 
 std::string ToldBy(ScriptedPlatform& p, const std::function<std::string()>& road) {
     const size_t before = p.boxes.size();

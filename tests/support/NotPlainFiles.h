@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -46,6 +47,21 @@ struct GuardedOutcome {
 // longer. What the road changes in the files stays; what it changes in
 // memory does not come back.
 GuardedOutcome RunGuarded(const std::function<std::string()>& road, int seconds = 20);
+// While it lives, a scope that takes longer than seconds ends the test
+// program with a message naming it: a road of a window that waits on a file
+// then fails its test instead of stopping the run.
+class Deadline {
+public:
+    Deadline(std::string what, int seconds);
+    ~Deadline();
+    Deadline(const Deadline&) = delete;
+    Deadline& operator=(const Deadline&) = delete;
+
+private:
+    struct Watch;
+    std::unique_ptr<Watch> watch_;
+};
+
 // Runs road with OK queued for a few boxes; the report says how many boxes
 // came ("boxes 1"), then what road returned or threw, then each box's title
 // and text, each after "; ".
