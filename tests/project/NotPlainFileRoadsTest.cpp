@@ -6,10 +6,14 @@
 #include "project/PgnFilesDialogLogic.h"
 #include "project/PreviewSave.h"
 #include "project/WebPage.h"
+#include "styles/Layouts.h"
 #include "styles/Magazine.h"
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -21,8 +25,10 @@ class NotPlainFileRoadsTest : public ProjectTest, public ::testing::WithParamInt
 // that is not a plain file where a road of the project reads or writes one of
 // the user's: a run's page (also before a folder in a later page's place),
 // the PGN file at New Webpage (alone or among several), the project's PGN
-// file indexed anew, a magazine's template. Each road answers within seconds
-// with one box that names the file and its kind, and the HTML and PGN folders
+// file indexed anew, a magazine's template, a style's settings file or
+// stylesheet as the style list takes their backups. Each road answers within
+// seconds with one box (or, where its caller shows the box, one message) that
+// names the file and its kind, and the HTML, PGN, Resource and Backup folders
 // are left as they were, the device behind a link included.
 TEST_P(NotPlainFileRoadsTest, EachRoadTellsItInOneBoxAndChangesNothing) {
     const NotPlainFile& file = GetParam();
@@ -34,12 +40,15 @@ TEST_P(NotPlainFileRoadsTest, EachRoadTellsItInOneBoxAndChangesNothing) {
     ASSERT_FALSE(bAbort);
     ASSERT_TRUE(fs::is_regular_file(Html("gamesg.htm")));
     WritePgn("games.pgn", 3);   // the next run has a page more to write
+    AddStyle("other", {"htmltype = normal"});
+    const auto takeOthersBackups = []() -> std::string { return cLayouts->Add("other", "other").BackUpStyleFiles() ? "taken" : ""; };
     TempDir aside;
     const struct {
         const char* what;
         std::string special;         // where the file stands
         std::function<void()> more;  // anything else in the way
         std::function<std::string()> road;
+        bool throws = false;   // the road's caller shows the box
     } roads[] = {
         {"a run's first page", Html("games.htm"), nullptr,
          [] {
@@ -82,7 +91,10 @@ TEST_P(NotPlainFileRoadsTest, EachRoadTellsItInOneBoxAndChangesNothing) {
              magazine.MakeNewMag();
              return magazine.HtmlTemplate();
          }},
+        {"a style's settings file", app / "Resource/other.ini", nullptr, takeOthersBackups, true},
+        {"a style's stylesheet", app / "Resource/other.css", nullptr, takeOthersBackups, true},
     };
+    const std::vector<std::string> folders = {html, pgnDir, app / "Resource", app / "Backup"};
     for (const auto& road : roads) {
         SCOPED_TRACE(road.what);
         if (road.more) road.more();
@@ -90,26 +102,26 @@ TEST_P(NotPlainFileRoadsTest, EachRoadTellsItInOneBoxAndChangesNothing) {
         if (fs::exists(fs::symlink_status(road.special, none)))
             fs::rename(road.special, aside / fs::path(road.special).filename().string());
         ASSERT_EQ(file.make(road.special), "");
-        const auto htmlBefore = EntriesAndKinds(html), pgnBefore = EntriesAndKinds(pgnDir);
+        std::vector<std::map<std::string, std::string>> before;
+        for (const std::string& folder : folders) before.push_back(EntriesAndKinds(folder));
 
         const GuardedOutcome outcome = RunGuarded([&] { return ToldBy(p, road.road); });
 
         ASSERT_TRUE(outcome.finished) << outcome.report;
-        EXPECT_EQ(outcome.report.rfind("boxes 1; ", 0), 0u) << outcome.report;
+        EXPECT_EQ(outcome.report.rfind(road.throws ? "boxes 0; thrown: " : "boxes 1; ", 0), 0u) << outcome.report;
         EXPECT_NE(outcome.report.find(road.special), std::string::npos) << outcome.report;
         EXPECT_NE(outcome.report.find(std::string(file.kind) + ", not a plain file"), std::string::npos)
             << outcome.report;
-        EXPECT_EQ(EntriesAndKinds(html), htmlBefore);
-        EXPECT_EQ(EntriesAndKinds(pgnDir), pgnBefore);
+        for (size_t i = 0; i < folders.size(); ++i) EXPECT_EQ(EntriesAndKinds(folders[i]), before[i]) << folders[i];
 
         // The project as it was published, for the next road.
-        for (const std::string& folder : {html, pgnDir}) fs::remove_all(folder + "/devices");
+        for (const std::string& folder : folders) fs::remove_all(folder + "/devices");
         fs::remove_all(road.special);
-        for (const auto& kept : fs::directory_iterator(aside.Path())) {
-            const std::string name = kept.path().filename().string();
-            const std::string home = name == "games.pgn" ? Pgn(name) : Html(name);
-            fs::remove_all(home);
-            fs::rename(kept.path(), home);
+        const std::string name = fs::path(road.special).filename().string();
+        if (fs::exists(aside / name)) fs::rename(aside / name, road.special);
+        if (fs::exists(aside / "gamesg.htm")) {
+            fs::remove_all(Html("gamesg.htm"));
+            fs::rename(aside / "gamesg.htm", Html("gamesg.htm"));
         }
     }
 }
