@@ -1,6 +1,9 @@
 #include "PgnEditorFixture.h"
 
+#include "KeyboardInput.h"
 #include "NotPlainFiles.h"
+#include "common/PlainTextArea.h"
+#include "platform/QtPlatform.h"
 #include "main/ViewCommands.h"
 #include "pgneditor/frmPgnEdit.h"
 #include "project/Pgn.h"
@@ -28,7 +31,8 @@ protected:
 // one box that names the file, opens no editor (an empty one whose typing
 // could never be saved), takes no backup and leaves the PGN folder as it
 // was; the command stays offered, and once the file is back the editor opens
-// on it.
+// on it. Should the file become such a file again while the editor is open,
+// Ctrl+S tells it in one box and keeps the typed text, unsaved.
 TEST_P(PgnEditorNotPlainFileTest, ViewPgnEditorTellsItAndOpensNoEditor) {
     const NotPlainFile& file = GetParam();
     if (const std::string why = WhyNotMadeByThisUser(file); !why.empty()) GTEST_SKIP() << why;
@@ -69,6 +73,27 @@ TEST_P(PgnEditorNotPlainFileTest, ViewPgnEditorTellsItAndOpensNoEditor) {
     EXPECT_EQ(editor->windowTitle(), "club.pgn");
     EXPECT_TRUE(page.PgnEditorOpen());
     EXPECT_EQ(p.boxes.size(), 1u);
+
+    fs::rename(path, aside / "club.pgn");
+    ASSERT_EQ(file.make(path), "");
+    const auto pgnOpen = EntriesAndKinds(fs::path(path).parent_path().string());
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_EQ(focus, editor->rtbText);
+    PressKey(focus, Qt::Key_End, Qt::ControlModifier);
+    TypeKeys(focus, "z");
+    p.ExpectBox(MsgResult::OK, "Error");
+    {
+        const Deadline deadline("Ctrl+S on " + std::string(file.what), 30);
+        PressKey(focus, Qt::Key_S, Qt::ControlModifier);
+        Settle();
+    }
+    ASSERT_EQ(p.boxes.size(), 2u);
+    EXPECT_NE(p.boxes.back().text.find(std::string(file.kind) + ", not a plain file"), std::string::npos)
+        << p.boxes.back().text;
+    EXPECT_NE(p.boxes.back().text.find(path), std::string::npos) << p.boxes.back().text;
+    EXPECT_TRUE(editor->Modified());
+    EXPECT_EQ(FromQt(editor->rtbText->PlainText()), "[Event \"A\"]\n\n*\nz");
+    EXPECT_EQ(EntriesAndKinds(fs::path(path).parent_path().string()), pgnOpen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PgnEditorNotPlainFileTest, ::testing::ValuesIn(NotPlainFiles()),
