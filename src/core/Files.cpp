@@ -32,6 +32,21 @@ std::string SystemError(const char* what, const std::string& path, int code) {
     return std::string(what) + " " + path + ": " + std::strerror(code);
 }
 
+// The kind of a file of mode that is neither a plain file, a folder nor a
+// link, as the messages name it; empty otherwise.
+const char* SpecialKind(mode_t mode) {
+    if (S_ISFIFO(mode)) return "a fifo";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    return "";
+}
+
+// The message of a read or a write refused because the file is of kind.
+std::string NotPlainFile(const char* what, const std::string& shown, const std::string& kind) {
+    return std::string(what) + " " + shown + ": it is " + kind + ", not a plain file";
+}
+
 // A replaced file at least this large is swapped out rather than renamed
 // over: freeing a large file's blocks takes tens of milliseconds, which the
 // user then does not wait for.
@@ -99,6 +114,7 @@ struct ReplacedFile {
     mode_t mode = 0;   // permission bits
     uid_t owner = 0;
     gid_t group = 0;
+    const char* special = "";   // a fifo, a socket or a device: never replaced
 };
 
 // Looks at the file that a save replaces, and gives back the memory that
@@ -109,7 +125,12 @@ struct ReplacedFile {
 ReplacedFile LookAtReplaced(const std::string& path) {
     // Its bits also when this process may not read it.
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    if (::lstat(path.c_str(), &st) != 0) return {};
+    if (!S_ISREG(st.st_mode)) {
+        ReplacedFile other;
+        other.special = SpecialKind(st.st_mode);
+        return other;
+    }
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd >= 0) {
         ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
@@ -189,6 +210,12 @@ SavedFile SavedFileOf(const std::string& path) {
     return {std::move(file), std::move(shown)};
 }
 
+// Throws the message of a save over a fifo, a socket or a device, whoever's
+// it is: such a file is neither written into nor replaced.
+void RefuseSpecial(const SavedFile& saved, const ReplacedFile& replaced) {
+    if (*replaced.special) throw KdError(NotPlainFile("Cannot write", saved.shown, replaced.special));
+}
+
 // Throws the message a save of a file of the user's gives when the user may
 // not write it.
 void RefuseProtected(const SavedFile& saved, const ReplacedFile& replaced) {
@@ -201,7 +228,9 @@ void RefuseProtected(const SavedFile& saved, const ReplacedFile& replaced) {
 std::string RefusalMessage(const std::string& path) {
     try {
         const SavedFile saved = SavedFileOf(path);
-        RefuseProtected(saved, LookAtReplaced(saved.file));
+        const ReplacedFile replaced = LookAtReplaced(saved.file);
+        RefuseSpecial(saved, replaced);
+        RefuseProtected(saved, replaced);
         return {};
     } catch (const std::exception& e) {
         return e.what();
@@ -224,11 +253,13 @@ struct PreparedFile {
     std::string temporary;
 };
 
-// Looks at the file a save of path replaces; a file of the user's that the
-// user may not write is refused here, before anything is written.
+// Looks at the file a save of path replaces; a fifo, a socket or a device,
+// and a file of the user's that the user may not write, are refused here,
+// before anything is written.
 PreparedFile Prepare(const std::string& path, Whose whose) {
     PreparedFile prepared{SavedFileOf(path), {}, {}};
     prepared.replaced = LookAtReplaced(prepared.saved.file);
+    RefuseSpecial(prepared.saved, prepared.replaced);
     if (whose == Whose::User) RefuseProtected(prepared.saved, prepared.replaced);
     return prepared;
 }
@@ -355,10 +386,13 @@ private:
     bool large_ = false;
 };
 
-// Closes a file descriptor however the reading ends.
+// Closes a file descriptor however the reading ends, unless it was handed on.
 struct OpenFile {
     int fd;
-    ~OpenFile() { ::close(fd); }
+    ~OpenFile() {
+        if (fd >= 0) ::close(fd);
+    }
+    int HandOn() { return std::exchange(fd, -1); }
 };
 
 // Reads up to size bytes, fewer only at the file's end.
@@ -391,14 +425,43 @@ void AdviseHugePages(char* buffer, size_t size) {
 
 }  // namespace
 
+std::string SpecialFileKind(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? SpecialKind(st.st_mode) : "";
+}
+
+bool SpecialFileRefused(const std::string& path) {
+    const std::string kind = SpecialFileKind(path);
+    if (kind.empty()) return false;
+    platform().MsgBox(path + " is " + kind + ", not a plain file: it is neither read nor written.", MsgButtons::OK,
+                      MsgIcon::Critical, "Not A Plain File");
+    return true;
+}
+
+int OpenPlainFileForReading(const std::string& path) {
+    // A fifo would wait for a writer and a device might never end: neither
+    // is opened. Should one take the file's place meanwhile, it is opened
+    // without waiting and refused all the same.
+    if (const std::string kind = SpecialFileKind(path); !kind.empty())
+        throw KdError(NotPlainFile("Cannot read", path, kind));
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) throw KdError(SystemError("Cannot read", path, errno));
+    OpenFile opened{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) throw KdError(SystemError("Cannot read", path, errno));
+    if (S_ISDIR(st.st_mode)) throw KdError("Cannot read " + path + ": Is a directory");
+    if (*SpecialKind(st.st_mode)) throw KdError(NotPlainFile("Cannot read", path, SpecialKind(st.st_mode)));
+    // A plain file is read as any other: a lock held on it is waited for.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return opened.HandOn();
+}
+
 std::string ReadWholeFile(const std::string& path) {
-    const OpenFile file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
-    if (file.fd < 0) throw KdError(SystemError("Cannot read", path, errno));
+    const OpenFile file{OpenPlainFileForReading(path)};
     struct stat st {};
     if (::fstat(file.fd, &st) != 0) throw KdError(SystemError("Cannot read", path, errno));
-    if (S_ISDIR(st.st_mode)) throw KdError("Cannot read " + path + ": Is a directory");
-    // Read into a buffer of the file's size; whatever a growing or special
-    // file holds beyond that size is appended in blocks.
+    // Read into a buffer of the file's size; whatever a growing file holds
+    // beyond that size is appended in blocks.
     std::string bytes;
     if (st.st_size > 0) {
         if (static_cast<std::uintmax_t>(st.st_size) > bytes.max_size())

@@ -37,10 +37,27 @@ SaveResult SaveFileBytes(const std::string& path, const std::string& bytes);
 // files and their backups): replaced over a read-only file too.
 SaveResult SaveProgramFileBytes(const std::string& path, const std::string& bytes);
 
+// What path leads to, links followed, when it is neither a plain file nor a
+// folder: "a fifo", "a socket", "a character device" or "a block device";
+// empty for a plain file, a folder or nothing at all. Looked at without
+// opening it, so never waited on. Every whole-file read, save and copy below
+// refuses such a file, read or replaced, before anything is written.
+std::string SpecialFileKind(const std::string& path);
+// For a road that names a file of the user's before it reads or replaces it:
+// when path leads to a fifo, a socket or a device, shows the box that names
+// it and returns true; false, and no box, otherwise.
+bool SpecialFileRefused(const std::string& path);
+
 // Puts the whole content of the file into text; false (after a message) when
 // it could not be read, text then keeps what it held.
 bool LoadTextFile(const std::string& path, std::string& text);
-// The whole content of the file in one read; throws KdError when it cannot be read.
+// Opens a plain file for reading, without waiting on what path leads to; the
+// caller closes what it gets. Throws KdError naming the file and the reason
+// when it cannot be opened or is not a plain file (a folder, or a fifo, a
+// socket or a device, which is never opened).
+int OpenPlainFileForReading(const std::string& path);
+// The whole content of the file in one read; throws KdError when it cannot be
+// read, a file that is not a plain file among them.
 std::string ReadWholeFile(const std::string& path);
 
 // Copies source over destination in the same safe way as SaveFile: the

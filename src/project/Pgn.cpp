@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -34,8 +35,18 @@ bool StillUtf8(std::string_view text, const ChangedBytes& changed) {
 }  // namespace
 
 bool PgnFileHoldsNul(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
+    // A file that cannot be read, a fifo or a device among them, is not waited on here.
+    int fd = -1;
+    try {
+        fd = OpenPlainFileForReading(path);
+    } catch (const std::exception&) {
+        return false;
+    }
+    std::FILE* file = ::fdopen(fd, "rb");
+    if (!file) {
+        ::close(fd);
+        return false;
+    }
     std::vector<char> block(1 << 16);
     bool found = false;
     for (size_t n; !found && (n = std::fread(block.data(), 1, block.size(), file)) > 0;)
@@ -66,7 +77,8 @@ bool Pgn::MakeGameList() {
         BusyPointer busy;
         const FileStamp before = StampOf(filePath_);
         std::string text;
-        LoadTextFile(filePath_, text);
+        // A file that cannot be read is told once, and is not taken for an empty one.
+        if (!LoadTextFile(filePath_, text)) return false;
         const FileStamp after = StampOf(filePath_);
         return TakeIndex(text, [&] { return std::optional(text.empty() ? GameIndex() : BuildGameIndex(text)); },
                          SameVersion(before, after) ? after : FileStamp(), nullptr, nullptr);

@@ -112,6 +112,10 @@ PgnFilesDialogLogic::Outcome PgnFilesDialogLogic::TakeOneFile(const std::string&
         platform().MsgBox(kBlankText, MsgButtons::OK, MsgIcon::Critical, "Invalid Filename");
         return Outcome::Close;
     }
+    if (SpecialFileRefused(path)) {
+        bAbort = true;
+        return Outcome::Stopped;
+    }
     if (!FileCheck(path)) {
         platform().MsgBox("File not found. Project aborted.", MsgButtons::OK, MsgIcon::Critical,
                           "File Not Found");
@@ -159,6 +163,11 @@ PgnFilesDialogLogic::Outcome PgnFilesDialogLogic::TakeOneFile(const std::string&
 
 PgnFilesDialogLogic::Outcome PgnFilesDialogLogic::TakeSeveralFiles(const std::vector<std::string>& paths) {
     // Refused before any question about the size of one of them.
+    for (const std::string& path : paths)
+        if (SpecialFileRefused(path)) {
+            bAbort = true;
+            return Outcome::Stopped;
+        }
     for (const std::string& path : paths)
         if (PgnFileHoldsNul(path)) {
             RefuseNulPgnFile(path);

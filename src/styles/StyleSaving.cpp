@@ -20,8 +20,8 @@ bool IsReadOnly(const std::string& path) {
 
 // Written whole or not at all, so that a backup is never a cut-short copy.
 // It carries its file's bits, so a private file's backup is as private.
-bool CopyToBackup(const std::string& path, const std::string& backup) {
-    if (SaveProgramFileBytes(backup, ReadWholeFile(path)) != SaveResult::Written) return false;
+bool CopyToBackup(const std::string& path, const std::string& bytes, const std::string& backup) {
+    if (SaveProgramFileBytes(backup, bytes) != SaveResult::Written) return false;
     std::error_code ec;
     const fs::perms bits = fs::status(path, ec).permissions();
     if (!ec) fs::permissions(backup, bits, fs::perm_options::replace, ec);
@@ -53,13 +53,19 @@ void NoteStyleFiles(FilesBeforeSave& before, const StyleFilePaths& files) {
 }
 
 bool BackUpStyleFiles(const StyleFilePaths& files) {
-    if (!FileCheck(files.settings)) throw KdError("File not found: " + files.settings);
-    if (!CopyToBackup(files.settings, files.settingsBackup)) return false;
-    if (!FileCheck(files.sheet)) {
+    // A fifo or a device is no missing file: its reading refuses it by name.
+    const auto missing = [](const std::string& path) { return !FileCheck(path) && SpecialFileKind(path).empty(); };
+    if (missing(files.settings)) throw KdError("File not found: " + files.settings);
+    // Both are read before either backup is written.
+    const std::string settings = ReadWholeFile(files.settings);
+    const bool sheetMissing = missing(files.sheet);
+    const std::string sheet = sheetMissing ? std::string() : ReadWholeFile(files.sheet);
+    if (!CopyToBackup(files.settings, settings, files.settingsBackup)) return false;
+    if (sheetMissing) {
         RemoveBackup(files.sheetBackup);
         return true;
     }
-    return CopyToBackup(files.sheet, files.sheetBackup);
+    return CopyToBackup(files.sheet, sheet, files.sheetBackup);
 }
 
 bool RestoreStyleFiles(const StyleFilePaths& files, const std::string& errorSentence) {

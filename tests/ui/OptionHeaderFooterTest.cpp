@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <sys/stat.h>
+
 using namespace optiondialogs;
 
 namespace {
@@ -76,7 +78,10 @@ TEST_F(HeaderFooterTest, ARefusedNameStoresNothingSoCancelCancels) {
         std::string text;
     };
     Layout& layout = Page({"head.txt", "foot.txt", "readme", "thirteen1.txt"});
+    ASSERT_EQ(::mkfifo((pgn + "/pipe.txt").c_str(), 0644), 0);
     const Case cases[] = {
+        {"head.txt", "pipe.txt", "Not A Plain File",
+         pgn + "/pipe.txt is a fifo, not a plain file: it is neither read nor written."},
         {"head.txt", "thirteen1.txt", "Long File Name", "Long file names aren't allowed."},
         {"head.txt", "missing.txt", "Error", "No such file " + pgn + "/missing.txt"},
         {"readme", "foot.txt", "Error", "No such file " + pgn + "/readme"},

@@ -1,6 +1,7 @@
 #include "TemplateEditorFixture.h"
 
 #include "KeyboardInput.h"
+#include "NotPlainFiles.h"
 #include "main/ViewCommands.h"
 #include "template/frmImage.h"
 #include "template/frmLink.h"
@@ -13,6 +14,7 @@
 #include <QToolButton>
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -255,4 +257,26 @@ TEST_F(TemplateEditorTest, BrowsingForAPicturePreviewsItAndWritesItsAddress) {
     EXPECT_TRUE(image.cmdView->isEnabled());
     image.reject();
     EXPECT_EQ(sChosenPath, "");
+}
+
+// A picture the user names that is a fifo is told in one box and never
+// opened: its reading would wait for a writer that never comes.
+TEST_F(TemplateEditorTest, BrowsingForAPictureThatIsAFifoTellsItAndTakesNothing) {
+    AddMagazine("a.htm", "");
+    cWebPages->Item(1).SetPathHtml(folder / "site");
+    fs::create_directories(folder / "pics");
+    ASSERT_EQ(::mkfifo((folder / "pics/pipe.gif").c_str(), 0644), 0);
+    frmImage image;
+    image.txtPath->setText("kept.gif");
+    p.ExpectBox(MsgResult::OK, "Not A Plain File");
+    {
+        const Deadline deadline("browsing for a fifo picture", 30);
+        image.Browsed(folder / "pics/pipe.gif");
+    }
+    ASSERT_EQ(p.boxes.size(), 1u);
+    EXPECT_EQ(p.boxes.back().text,
+              folder / "pics/pipe.gif" + " is a fifo, not a plain file: it is neither read nor written.");
+    EXPECT_EQ(image.txtPath->text(), "kept.gif");
+    EXPECT_EQ(sChosenPath, "");
+    image.reject();
 }

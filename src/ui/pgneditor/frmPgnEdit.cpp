@@ -232,6 +232,7 @@ bool frmPgnEdit::Form_Load() {
     bool loadedWhole = false;
     Trapped("Loading frmPgnEdit", [this, &loadedWhole] {
         const PgnEditorRules::Loaded loaded = rules_.Load();
+        if (loaded.refused) return;
         Item("mnuPlayersTags(1)")->setEnabled(loaded.oneEventEnabled);
         QFont font("Courier New", 10);
         if (QFontInfo(font).family() != "Courier New") {

@@ -4,6 +4,7 @@
 #include "common/OkCancelButtons.h"
 #include "common/Twips.h"
 #include "core/FileDialogs.h"
+#include "core/Files.h"
 #include "core/KdError.h"
 #include "core/SharedState.h"
 #include "main/MainDialogs.h"
@@ -182,6 +183,8 @@ void frmImage::cmdBrowse_Click() {
 }
 
 void frmImage::Browsed(const std::string& chosen) {
+    // A picture that is a fifo or a device is never opened: its reading might never end.
+    if (SpecialFileRefused(chosen)) return;
     try {
         switch (ImageRules::PreviewOf(chosen)) {
         case ImageRules::Preview::Picture: {

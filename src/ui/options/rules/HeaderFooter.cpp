@@ -74,6 +74,7 @@ bool HeaderFooter::Ok() {
     for (int i = 0; i < 2; ++i) {
         const std::string& name = form.names[i];
         if (name.empty()) continue;
+        if (SpecialFileRefused(folder_ + "/" + name)) return false;
         if (name.size() > kLongestName) {
             platform().MsgBox("Long file names aren't allowed.", MsgButtons::OK, MsgIcon::Critical,
                               "Long File Name");

@@ -44,6 +44,11 @@ PgnEditorRules::Loaded PgnEditorRules::Load() {
     WebPage& page = cWebPages->Item(lActivePage);
     Pgn& source = FirstSource(page);
     loaded.path = source.FilePath();
+    // What is neither read nor written opens no editor: its text would be lost.
+    if (SpecialFileRefused(loaded.path)) {
+        loaded.refused = true;
+        return loaded;
+    }
     // A missing file is not indexed: the editor then opens empty, bound to nothing.
     const bool found = FileCheck(loaded.path);
     if (found && !source.HasGameList()) source.MakeGameList();

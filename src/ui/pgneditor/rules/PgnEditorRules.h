@@ -17,6 +17,7 @@ class PgnEditorRules {
 public:
     // What loading found. Without a file the editor is bound to no project.
     struct Loaded {
+        bool refused = false;      // the file is a fifo, a socket or a device: told, no editor
         bool fileFound = false;
         std::string path;          // the first source's file
         std::string caption;       // the file's name without its folder
