@@ -559,25 +559,38 @@ TEST_F(PreviewRoadTest, APageTheRunWouldPublishThatTheUserMayNotWriteIsRefusedIn
     }
 }
 
-// A project whose CSS folder is the application's Resource folder writes the
-// style's own stylesheet there, read-only as a style save leaves it, and the
-// run goes on.
+// A project whose CSS folder is the application's Resource folder, named as
+// it is or through a link to it, writes the style's own stylesheet there,
+// read-only as a style save leaves it, and the run goes on.
 TEST_F(PreviewRoadTest, ACssFolderThatIsTheResourceFolderGetsTheStylesOwnSheetReplaced) {
     AddStyle("club", {"htmltype = normal"});
     WritePgn("games.pgn", 2);
     Create("club", {"games.pgn"});
     const std::string sheet = app / "Resource/club.css";
-    WriteBytes(sheet, "BODY { color: #123456; }\r\n");
-    ::chmod(sheet.c_str(), 0444);
-    StyleAt(1).SetPathWebCss(app / "Resource");
-    p.ExpectBox(MsgResult::Yes, "Replace Page Stylesheet?");
-    ShowInBrowser();
-    EXPECT_FALSE(bAbort);
-    EXPECT_EQ(p.runs.size(), 1u);
-    EXPECT_EQ(ReadBytes(sheet).find("#123456"), std::string::npos) << "the style's own rules were written";
-    struct stat st {};
-    ASSERT_EQ(::stat(sheet.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0222, 0u);
+    const std::string link = Pgn("styles");
+    fs::create_directory_symlink(app / "Resource", link);
+    for (const std::string& folder : {app / "Resource", link}) {
+        SCOPED_TRACE(folder);
+        WriteBytes(sheet, "BODY { color: #123456; }\r\n");
+        ::chmod(sheet.c_str(), 0444);
+        StyleAt(1).SetPathWebCss(folder);
+        // Each as the project's first preview, with no page of an earlier one.
+        PageAt(1).SetPreviewed(false);
+        for (const std::string& file : HtmlFiles()) fs::remove_all(Html(file));
+        p.runs.clear();
+        p.ExpectBox(MsgResult::Yes, "Replace Page Stylesheet?");
+        {
+            HeldToPermissions asAnyUser;
+            ShowInBrowser();
+        }
+        EXPECT_FALSE(bAbort);
+        EXPECT_EQ(p.runs.size(), 1u);
+        EXPECT_EQ(ReadBytes(sheet).find("#123456"), std::string::npos) << "the style's own rules were written";
+        struct stat st {};
+        ASSERT_EQ(::stat(sheet.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0222, 0u);
+        ::chmod(sheet.c_str(), 0644);
+    }
 }
 
 // However a run ends without making its first page (a crash, a failure

@@ -526,7 +526,10 @@ TEST_F(PgnEditorWindowTest, TheEditorOpensAgainOnAReadOnlyFileAndTakesItsBackupA
             Settle();
         }
         const std::string backup = SourceOf(page, 1).PgnBackup();
-        WriteBytes(path, kSecondSource);   // changed elsewhere meanwhile
+        // Changed elsewhere meanwhile, by someone who may write it, and left as read-only as it was.
+        fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+        WriteBytes(path, kSecondSource);
+        fs::permissions(path, fs::perms(c.fileMode), fs::perm_options::replace);
         if (c.backupReadOnly) fs::permissions(backup, fs::perms(0444), fs::perm_options::replace);
 
         HeldToPermissions asAnyUser;
@@ -618,6 +621,36 @@ TEST_F(PgnEditorWindowTest, AnEditorThatCannotTakeItsBackupLeavesNoWindowAndOpen
         Settle();
         p.boxes.clear();
     }
+}
+
+// A request for the editor of a project whose editor is open (View > Pgn
+// Editor's own road, as when it comes before the menu was updated) that
+// cannot take its backup leaves the open editor as it was: the project still
+// has its editor open and View > Pgn Editor stays off until that one closes.
+TEST_F(PgnEditorWindowTest, AFailedSecondOpeningLeavesTheOpenEditorsMark) {
+    WebPage& page = AddProject("normal", {{"a.pgn", ThreePlayerGames()}});
+    frmPgnEdit& open = OpenEditor();
+    ASSERT_TRUE(page.PgnEditorOpen());
+    const std::string backups = app.Path() + "/Backup";
+    fs::permissions(backups, fs::perms(0555), fs::perm_options::replace);
+    p.ExpectBox(MsgResult::OK, "Error");
+    {
+        HeldToPermissions asAnyUser;
+        ShowMainDialog("frmPgnEdit", &window);
+        Settle();
+    }
+    fs::permissions(backups, fs::perms(0755), fs::perm_options::replace);
+    EXPECT_EQ(p.boxes.size(), 1u);
+    EXPECT_EQ(window.MdiArea()->subWindowList().size(), 1);
+    EXPECT_TRUE(page.PgnEditorOpen()) << "the failed editor cleared the open one's mark";
+    window.UpdateMenu();
+    EXPECT_FALSE(window.Item("mnuViewPgnEditor")->isEnabled());
+
+    open.Item("mnuFileClose")->trigger();
+    Settle();
+    EXPECT_FALSE(page.PgnEditorOpen());
+    window.UpdateMenu();
+    EXPECT_TRUE(window.Item("mnuViewPgnEditor")->isEnabled());
 }
 
 TEST_F(PgnEditorWindowTest, RevertDropsEditsAndRestoreBringsBackTheFileAsItWasOpened) {

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QtCore/qtestsupport_core.h>
 
 #include <gtest/gtest.h>
 
@@ -53,13 +54,19 @@ TEST(WindowTitleFit, AWindowTitledBeforeItsLayoutRanKeepsRoomForItsContents) {
 // title, and the window stays whole on the screen and can be made narrower
 // than a screen.
 TEST(WindowTitleFit, ATitleWiderThanTheScreenWidensTheWindowOnlyToTheScreen) {
+    // The program's main window, framed, as it is before any dialog shows.
+    QWidget main;
+    main.setWindowTitle("Kordane");
+    main.show();
+    QTest::qWaitFor([&] { return main.frameGeometry() != main.geometry(); }, 5000);
     QDialog dialog;
     (new QVBoxLayout(&dialog))->addWidget(new QLineEdit(&dialog));
     dialog.setWindowTitle(QString(400, 'W') + ".htm");
     dialog.show();
     QApplication::processEvents();
+    QTest::qWaitFor([&] { return dialog.frameGeometry() != dialog.geometry(); }, 5000);
     const int free = dialog.screen()->availableGeometry().width();
     EXPECT_LE(dialog.minimumWidth(), free);
-    EXPECT_LE(dialog.width(), free);
+    EXPECT_LE(dialog.frameGeometry().width(), free) << "the frame's sides leave the screen";
     EXPECT_GE(dialog.width(), free * 9 / 10) << "the title no longer widens the window as far as it can";
 }

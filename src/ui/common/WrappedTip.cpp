@@ -1,13 +1,13 @@
 #include "common/WrappedTip.h"
 
 #include "common/AppEventFilter.h"
+#include "common/TipLines.h"
 
 #include <QAbstractItemView>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QScreen>
 #include <QTextDocument>
-#include <QTextLayout>
 #include <QToolTip>
 #include <QWidget>
 
@@ -19,18 +19,9 @@ QString WrappedForTip(const QString& text, const QPoint& point, const QWidget& w
     // The tip's frame and margins take a little of the screen's width.
     const int width = screen->geometry().width() - 2 * metrics.height();
     if (metrics.horizontalAdvance(text) <= width) return text;
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        lines << text.mid(line.textStart(), line.textLength());
-    }
-    layout.endLayout();
-    return lines.join('\n');
+    QStringList paragraphs = text.split('\n');
+    for (QString& paragraph : paragraphs) paragraph = TipLines(paragraph, metrics, width).join('\n');
+    return paragraphs.join('\n');
 }
 
 void ShowWrappedTip(const QPoint& point, const QString& text, QWidget* widget, const QRect& rect) {
