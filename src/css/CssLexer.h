@@ -45,6 +45,10 @@ bool ClosesParentheses(std::string_view text);
 // the groups open after it. False when text closes a group opened before it.
 bool FollowGroups(std::string_view text, std::string& closers);
 
+// FollowGroups as a rule's body reads its items: a group opened inside a
+// "{" "}" block belongs to that block and ends with it.
+bool FollowBodyGroups(std::string_view text, std::string& closers);
+
 // Position of the "}" that closes the "{" at open, npos when the text ends first.
 size_t MatchingBrace(std::string_view text, size_t open);
 
