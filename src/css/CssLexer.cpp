@@ -136,6 +136,29 @@ bool FollowBodyGroups(std::string_view text, std::string& closers) {
     return kept == before;
 }
 
+bool LeavesGroupOpen(std::string_view text) {
+    std::vector<std::pair<char, int>> open;   // closer, braces around the group
+    int braces = 0;
+    for (size_t pos = 0; pos < text.size();) {
+        const Unit unit = UnitAt(text, pos);
+        if (unit.kind == UnitKind::Char) {
+            const char c = text[pos];
+            if (c == '(' || c == '[') {
+                open.emplace_back(c == '(' ? ')' : ']', braces);
+            } else if (!open.empty() && open.back().second == braces && c == open.back().first) {
+                open.pop_back();
+            } else if (c == '{') {
+                ++braces;
+            } else if (c == '}' && braces > 0) {
+                if (!open.empty() && open.back().second == braces) return true;
+                --braces;
+            }
+        }
+        pos = unit.end;
+    }
+    return !open.empty();
+}
+
 bool ClosesParentheses(std::string_view text) {
     std::string closers;
     FollowGroups(text, closers);

@@ -351,7 +351,7 @@ void CssSheet::ParseCssDefinitions() {
         const size_t first = firstPlaces.try_emplace(position, place).first->second;
         if (latestOpen && *latestOpen >= first) {
             repeatsKeptApart_.emplace_back(place, selectors_[i] + " " + definitions_[i]);
-            if (!csslex::ClosesParentheses(selectors_[i] + definitions_[i])) latestOpen = place;
+            if (csslex::LeavesGroupOpen(selectors_[i] + definitions_[i])) latestOpen = place;
             continue;
         }
         if (ParseCssDefinition(static_cast<int>(i) + 1, position)) latestOpen = place;
@@ -366,7 +366,7 @@ bool CssSheet::ParseCssDefinition(int lIndex, int lClassIndex) {
         if (body.starts_with('{')) body.remove_prefix(1);
         if (body.ends_with('}')) body.remove_suffix(1);
         const auto leavesOpen = [](std::string_view text) {
-            return text.find_first_of("([") != npos && !csslex::ClosesParentheses(text);
+            return text.find_first_of("([") != npos && csslex::LeavesGroupOpen(text);
         };
         open = leavesOpen(rule.Key());
         std::vector<std::string> items;

@@ -227,7 +227,7 @@ bool CssSheet::WriteRule(int lIndex, std::string& sText) const {
     unsigned firstOpenUnknown = std::numeric_limits<unsigned>::max();
     for (Piece& piece : pieces) {
         piece.open = std::any_of(piece.lines.begin(), piece.lines.end(),
-                                 [](const std::string& line) { return !csslex::ClosesParentheses(line); });
+                                 [](const std::string& line) { return csslex::LeavesGroupOpen(line); });
         if (piece.open && piece.unknown) firstOpenUnknown = std::min(firstOpenUnknown, piece.order);
     }
     for (Piece& piece : pieces) piece.takenIn = piece.unknown && piece.order > firstOpenUnknown;

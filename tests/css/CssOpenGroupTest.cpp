@@ -46,6 +46,8 @@ TEST_F(CssOpenGroupTest, WhatAPageAppliedAroundAGroupLeftOpenIsAppliedAsWritten)
              "a { margin-left: 5px; top: f(; margin: 0 }",
              "a { color: red } a { top: f(; color: blue }",
              "a { color: red; & b { x: ( ; color: green } color: blue }",
+             // A group left open inside a nested block is not closed by a ")" after the block.
+             "a { top: f( } b { top: f(; & c { x: g( }; & d { y: x) }; left: x) }",
          }) {
         SCOPED_TRACE(css);
         ReadWriteReadWrite(css);
