@@ -115,8 +115,8 @@ std::vector<std::string> SetByUnknown(const std::string& declaration) {
 // or "[" open comes as late as that allows, as a page reads the rest of the
 // rule into its value; of several, the one set first comes first. The
 // unknown declarations read after it stay after it, inside its group. What
-// is set later (an edit) goes before such a piece and those it took in, so
-// that a page applies it.
+// is set later (an edit) goes before an unknown piece that leaves a group
+// open and before those it took in, so that a page applies it.
 std::vector<size_t> Arranged(const std::vector<Piece>& pieces) {
     const size_t n = pieces.size();
     std::vector<std::vector<size_t>> later(n);
