@@ -3,7 +3,9 @@
 // and of the written text finds every declaration (inside at-rules too) with
 // its values in their order, and for each property of each rule the
 // declaration that a page applies, also where a block nested in the rule
-// applies. Written and read again, it gives the same rules (those that
+// applies; and read as a page reads, where a "(" or "[" left open takes in
+// all after it, each value that a page applied is still applied and still
+// wins. Written and read again, it gives the same rules (those that
 // leave a "(" or "[" open come after the others), at-rules and
 // declarations, and the second write is the text of the first.
 #include "FuzzPlatform.h"
@@ -28,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(first.WriteNewCss());
     const std::string written = first.NewCss();
     FUZZ_CHECK_SAME(cssref::MeaningDifference(input, written), "");
+    FUZZ_CHECK_SAME(cssref::LostToOpenGroup(input, written), "");
 
     WriteFuzzFile(path, written);
     Iframe second;

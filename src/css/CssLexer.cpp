@@ -111,6 +111,54 @@ bool FollowGroups(std::string_view text, std::string& closers) {
     return kept == before;
 }
 
+bool FollowBodyGroups(std::string_view text, std::string& closers) {
+    const size_t before = closers.size();
+    size_t kept = before;
+    std::string inBlocks;   // the closers of groups opened inside braces, '}' for each brace
+    for (size_t pos = 0; pos < text.size();) {
+        const Unit unit = UnitAt(text, pos);
+        if (unit.kind == UnitKind::Char) {
+            const char c = text[pos];
+            std::string& groups = inBlocks.empty() ? closers : inBlocks;
+            if (c == '(' || c == '[') {
+                groups += c == '(' ? ')' : ']';
+            } else if (c == '{') {
+                inBlocks += '}';
+            } else if (c == '}' && !inBlocks.empty()) {
+                inBlocks.erase(inBlocks.rfind('}'));
+            } else if (!groups.empty() && c == groups.back()) {
+                groups.pop_back();
+                if (&groups == &closers) kept = std::min(kept, closers.size());
+            }
+        }
+        pos = unit.end;
+    }
+    return kept == before;
+}
+
+bool LeavesGroupOpen(std::string_view text) {
+    std::vector<std::pair<char, int>> open;   // closer, braces around the group
+    int braces = 0;
+    for (size_t pos = 0; pos < text.size();) {
+        const Unit unit = UnitAt(text, pos);
+        if (unit.kind == UnitKind::Char) {
+            const char c = text[pos];
+            if (c == '(' || c == '[') {
+                open.emplace_back(c == '(' ? ')' : ']', braces);
+            } else if (!open.empty() && open.back().second == braces && c == open.back().first) {
+                open.pop_back();
+            } else if (c == '{') {
+                ++braces;
+            } else if (c == '}' && braces > 0) {
+                if (!open.empty() && open.back().second == braces) return true;
+                --braces;
+            }
+        }
+        pos = unit.end;
+    }
+    return !open.empty();
+}
+
 bool ClosesParentheses(std::string_view text) {
     std::string closers;
     FollowGroups(text, closers);

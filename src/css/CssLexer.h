@@ -45,6 +45,15 @@ bool ClosesParentheses(std::string_view text);
 // the groups open after it. False when text closes a group opened before it.
 bool FollowGroups(std::string_view text, std::string& closers);
 
+// A rule's item or body leaves a "(" or "[" open to the end of the sheet:
+// one is not closed at the end, or not closed at the "}" of the block it
+// opens in (a ")" or "]" closes only a group of its own block).
+bool LeavesGroupOpen(std::string_view text);
+
+// FollowGroups as a rule's body reads its items: a group opened inside a
+// "{" "}" block belongs to that block and ends with it.
+bool FollowBodyGroups(std::string_view text, std::string& closers);
+
 // Position of the "}" that closes the "{" at open, npos when the text ends first.
 size_t MatchingBrace(std::string_view text, size_t open);
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 // A statement of a stylesheet file that is not a style rule (@media,
@@ -66,6 +67,11 @@ public:
     // The others are dropped, except those inside an at-rule, which keeps
     // its whole text.
     const std::vector<std::string>& KeptComments() const { return keptComments_; }
+    // The rule texts of a selector read after a "(" or "[" that was left
+    // open after the selector's first rule text, each as it stands (without
+    // comments) with its place (see openPlaces_): the writer puts them among
+    // what leaves a group open, in the order of the file read.
+    const std::vector<std::pair<size_t, std::string>>& RepeatsKeptApart() const { return repeatsKeptApart_; }
 
     // Writing. WriteCssBlock appends the rule at lIndex to sText. WriteNewCss
     // puts the whole sheet into NewCss; on failure it shows why, empties
@@ -90,7 +96,9 @@ public:
     void FindCssComments(const std::string& sText);
     void FindDefSimple(const std::string& sText);
     void FindDefAdvanced(const std::string& sText);
-    void ParseCssDefinition(int lIndex, int lClassIndex);
+    // Reads the lIndex-th rule text into the rule at lClassIndex; true when
+    // it leaves a "(" or "[" open.
+    bool ParseCssDefinition(int lIndex, int lClassIndex);
     void SetLoadedProperties(int lIndex, const std::string& sProperty, const std::string& sValue);
 
     // True after a reading that failed, was abandoned or left part of the
@@ -131,6 +139,7 @@ private:
     // the places of WriteRulesAndAtRules; the largest place when it was
     // read without one.
     size_t OpenPlace(const CssBlock& rule) const;
+    void ParseCssDefinitions();
     void PlaceAtRules();
     void KeepComments(std::string_view text, bool beforeFirstRule);
     void StoreUnknown(CssBlock& rule, const std::string& declaration, const std::string& name);
@@ -155,6 +164,7 @@ private:
     // of the first: 2 i + 1 for the i-th rule text (an at-rule after i rule
     // texts stands at 2 i).
     std::unordered_map<std::string, size_t> openPlaces_;
+    std::vector<std::pair<size_t, std::string>> repeatsKeptApart_;
     bool byteOrderMark_ = false;
     // What a reading tells the user at its end, in one box: the names of the
     // unknown properties (each once) and the colour texts that are none.

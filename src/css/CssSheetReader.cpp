@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
+#include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -55,6 +57,17 @@ std::string FontName(std::string_view piece) {
     return std::string(inside);
 }
 
+// The rule holds a declaration of the known property name.
+bool Declares(const CssBlock& rule, const std::string& name) {
+    if (SameText(name, kFontFamilyName)) {
+        const CssOtherDeclarations& others = rule.OtherDeclarations(CssBlock::kFontFamilyOthers);
+        return (rule.FontFamily() && !rule.FontFamily()->empty()) || !others.before.empty() || !others.after.empty();
+    }
+    const CssProperty property = *FindCssProperty(name);
+    const CssOtherDeclarations& others = rule.OtherDeclarations(static_cast<size_t>(property));
+    return !rule.Property(property).empty() || !others.before.empty() || !others.after.empty();
+}
+
 // How a text that is no declaration is named in the notice.
 std::string NoticeName(const std::string& item) {
     const size_t end = std::min(csslex::FindOutside(item, ':', 0, true),
@@ -79,6 +92,7 @@ void CssSheet::Read(const std::string& sPath, bool fromFile) {
     keptComments_.clear();
     cutAtRules_.clear();
     openPlaces_.clear();
+    repeatsKeptApart_.clear();
     unknownNames_.clear();
     colourNotices_.clear();
     noticesSeen_.clear();
@@ -92,9 +106,7 @@ void CssSheet::Read(const std::string& sPath, bool fromFile) {
             AddDefaultClasses();
             AddMissingSelectors();
             for (CssBlock& rule : *this) rule.SetFontFamily(FontList());
-            for (size_t i = 0; i < selectors_.size(); ++i)
-                if (const int position = IndexOf(selectors_[i]))
-                    ParseCssDefinition(static_cast<int>(i) + 1, position);
+            ParseCssDefinitions();
             PlaceAtRules();
             if (!bAbortCss_) definitions_.clear();
         }
@@ -316,29 +328,71 @@ void CssSheet::PlaceAtRules() {
     cutAtRules_.clear();
 }
 
-void CssSheet::ParseCssDefinition(int lIndex, int lClassIndex) {
+// A page takes all that follows a "(" or "[" left open into that group, to
+// the end of the sheet. So a selector's rule texts become one rule only up
+// to the first such group after its first text: a repeat after it is kept
+// as it stands and written in its place among what leaves a group open,
+// where a page takes it in again, rather than merged into a rule that it
+// would override.
+void CssSheet::ParseCssDefinitions() {
+    repeatsKeptApart_.clear();
+    // Places as in openPlaces_: rule text i at 2 i + 1, an at-rule after i texts at 2 i.
+    std::unordered_map<int, size_t> firstPlaces;
+    size_t nextAtRule = 0;
+    std::optional<size_t> latestOpen;
+    for (size_t i = 0; i < selectors_.size(); ++i) {
+        for (; nextAtRule < cutAtRules_.size() && cutAtRules_[nextAtRule].selectorsBefore <= i; ++nextAtRule) {
+            const CutAtRule& cut = cutAtRules_[nextAtRule];
+            if (!cut.atEnd && !csslex::ClosesParentheses(cut.text)) latestOpen = 2 * cut.selectorsBefore;
+        }
+        const int position = IndexOf(selectors_[i]);
+        if (position == 0) continue;
+        const size_t place = 2 * i + 1;
+        const size_t first = firstPlaces.try_emplace(position, place).first->second;
+        if (latestOpen && *latestOpen >= first) {
+            repeatsKeptApart_.emplace_back(place, selectors_[i] + " " + definitions_[i]);
+            if (csslex::LeavesGroupOpen(selectors_[i] + definitions_[i])) latestOpen = place;
+            continue;
+        }
+        if (ParseCssDefinition(static_cast<int>(i) + 1, position)) latestOpen = place;
+    }
+}
+
+bool CssSheet::ParseCssDefinition(int lIndex, int lClassIndex) {
+    bool open = false;
     try {
         std::string_view body = definitions_.at(static_cast<size_t>(lIndex) - 1);
         CssBlock& rule = Item(lClassIndex);
         if (body.starts_with('{')) body.remove_prefix(1);
         if (body.ends_with('}')) body.remove_suffix(1);
         const auto leavesOpen = [](std::string_view text) {
-            return text.find_first_of("([") != npos && !csslex::ClosesParentheses(text);
+            return text.find_first_of("([") != npos && csslex::LeavesGroupOpen(text);
         };
-        bool open = leavesOpen(rule.Key());
-        for (const std::string_view piece : csslex::SplitDeclarations(body)) {
-            const std::string item = Trimmed(piece);
-            if (item.empty()) continue;
+        open = leavesOpen(rule.Key());
+        std::vector<std::string> items;
+        for (const std::string_view piece : csslex::SplitDeclarations(body))
+            if (std::string item = Trimmed(piece); !item.empty()) items.push_back(std::move(item));
+        // The first item that leaves a group open takes in the items after
+        // it. With some after it, or with a declaration of its property
+        // before it, it and all after it are kept as they stand, in their
+        // order: so they stay inside that group, and none of them takes the
+        // place of a value that a page applies.
+        const auto firstOpen = std::find_if(items.begin(), items.end(), leavesOpen);
+        bool keeping = false;
+        for (auto at = items.begin(); at != items.end(); ++at) {
+            const std::string& item = *at;
             open = open || leavesOpen(item);
             const size_t colon = csslex::FindOutside(item, ':', 0, true);
+            const bool declaration = colon != npos && csslex::FindOutside(item, '{', 0, true) == npos;
+            const std::string name = declaration ? Trimmed(std::string_view(item).substr(0, colon)) : "";
+            const bool known = declaration && (SameText(name, kFontFamilyName) || FindCssProperty(name));
+            keeping = keeping || (at == firstOpen && (at + 1 != items.end() || (known && Declares(rule, name))));
             // A nested block or a text without ":" is kept as it stands.
-            if (colon == npos || csslex::FindOutside(item, '{', 0, true) != npos) {
-                StoreUnknown(rule, item, NoticeName(item));
+            if (!declaration || keeping) {
+                StoreUnknown(rule, item, known ? std::string() : NoticeName(item));
                 continue;
             }
-            const std::string name = Trimmed(std::string_view(item).substr(0, colon));
             std::string value = Trimmed(std::string_view(item).substr(colon + 1));
-            const bool known = SameText(name, kFontFamilyName) || FindCssProperty(name);
             // An empty value sets nothing.
             if (value.empty() && known) continue;
             // Font names joined again after a name with an open "(" would run
@@ -363,6 +417,7 @@ void CssSheet::ParseCssDefinition(int lIndex, int lClassIndex) {
         ReportError(e.what(), "Unexpected error in procedure ParseCssDefinition.");
         partLost_ = true;
     }
+    return open;
 }
 
 void CssSheet::SetLoadedProperties(int lIndex, const std::string& sProperty,

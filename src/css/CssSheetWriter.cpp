@@ -93,6 +93,7 @@ struct Piece {
     bool unknown;
     bool nested = false;                       // a nested rule or at-rule
     bool open = false;                         // leaves a "(" or "[" open
+    bool takenIn = false;                      // read after one that leaves a group open
 };
 
 bool HoldsBlock(const std::string& declaration) {
@@ -112,9 +113,10 @@ std::vector<std::string> SetByUnknown(const std::string& declaration) {
 // set first comes first, so the one set last still counts. The unknown
 // declarations keep their order among themselves. A piece that leaves a "("
 // or "[" open comes as late as that allows, as a page reads the rest of the
-// rule into its value; of several, the one set first comes first. A nested
-// block that leaves one open goes after the declarations set after it too,
-// which a page would take into its group and which count only before it.
+// rule into its value; of several, the one set first comes first. The
+// unknown declarations read after it stay after it, inside its group. What
+// is set later (an edit) goes before an unknown piece that leaves a group
+// open and before those it took in, so that a page applies it.
 std::vector<size_t> Arranged(const std::vector<Piece>& pieces) {
     const size_t n = pieces.size();
     std::vector<std::vector<size_t>> later(n);
@@ -127,7 +129,7 @@ std::vector<size_t> Arranged(const std::vector<Piece>& pieces) {
     const auto ordered = [&](size_t k, size_t i) {
         if (pieces[k].order == 0 || pieces[i].order == 0 || !Overlap(*pieces[k].sets, *pieces[i].sets)) return;
         const size_t first = pieces[k].order < pieces[i].order ? k : i;
-        if (pieces[first].nested && pieces[first].open) return;
+        if ((pieces[first].open && pieces[first].unknown) || pieces[first].takenIn) return;
         before(first, first == k ? i : k);
     };
     std::vector<size_t> known;
@@ -222,9 +224,13 @@ bool CssSheet::WriteRule(int lIndex, std::string& sText) const {
             break;
         }
     }
-    for (Piece& piece : pieces)
+    unsigned firstOpenUnknown = std::numeric_limits<unsigned>::max();
+    for (Piece& piece : pieces) {
         piece.open = std::any_of(piece.lines.begin(), piece.lines.end(),
-                                 [](const std::string& line) { return !csslex::ClosesParentheses(line); });
+                                 [](const std::string& line) { return csslex::LeavesGroupOpen(line); });
+        if (piece.open && piece.unknown) firstOpenUnknown = std::min(firstOpenUnknown, piece.order);
+    }
+    for (Piece& piece : pieces) piece.takenIn = piece.unknown && piece.order > firstOpenUnknown;
     const bool leftOpen = !csslex::ClosesParentheses(rule.Key()) ||
                           std::any_of(pieces.begin(), pieces.end(), [](const Piece& piece) { return piece.open; });
     const std::string head = rule.Key() + " {" + kLineEnd;
@@ -235,11 +241,11 @@ bool CssSheet::WriteRule(int lIndex, std::string& sText) const {
     std::string open;
     for (size_t i : Arranged(pieces)) {
         for (const std::string& line : pieces[i].lines) {
-            if (std::string after = open; !csslex::FollowGroups(line, after)) {
+            if (std::string after = open; !csslex::FollowBodyGroups(line, after)) {
                 text += std::string("\t}") + kLineEnd + kLineEnd + head;
                 open.clear();
             }
-            csslex::FollowGroups(line, open);
+            csslex::FollowBodyGroups(line, open);
             text += line;
         }
     }
@@ -307,6 +313,7 @@ void CssSheet::WriteRulesAndAtRules(std::string& text) const {
     }
     for (size_t i = 0; i < atRules_.size(); ++i)
         if (!written[i] && !atRules_[i].atEnd) writeAtRule(i);
+    waiting.insert(waiting.end(), repeatsKeptApart_.begin(), repeatsKeptApart_.end());
     std::stable_sort(waiting.begin(), waiting.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [place, waitingText] : waiting) {

@@ -84,11 +84,13 @@ const std::map<std::string, Fixture>& Fixtures() {
         {"font-open-parenthesis.css",
          {"",
           [](const StyleSheet& sheet, const std::string&) {
+              // The group takes in the rest of the rule and the rule after it:
+              // they stay after it as they stand.
               const CssBlock& f = Rule(sheet, ".f");
-              EXPECT_EQ(f.OtherDeclarations(CssBlock::kFontFamilyOthers).before,
-                        std::vector<std::string>{"var(--x, serif"});
-              EXPECT_EQ(*f.FontFamily(), FontList{"Arial"});
-              EXPECT_EQ(f.Color(), "red");
+              EXPECT_EQ(f.Unknown1(), "font-family: var(--x, serif");
+              EXPECT_EQ(f.Unknown2(), "color: red");
+              EXPECT_EQ(sheet.RepeatsKeptApart().size(), 1u);
+              EXPECT_EQ(sheet.RepeatsKeptApart()[0].second, ".f { font-family: Arial }");
           }}},
         {"important.css",
          {"",
@@ -382,8 +384,16 @@ TEST(CssReferenceTest, FindsWhatAGroupLeftOpenTakesIn) {
              {"a{top:f(;color:red}", "a{top:f(;color:red}", true},
              {"a{color:red;top:f(}", "a{top:f(;color:red}", false},
              {"a{color:red;& b{top:f(} color:blue}", "a{& b{top:f(} color:red;color:blue}", false},
-             {"a{color:red;& b{top:f(} color:blue}", "a{color:red;color:blue;& b{top:f(}}", true},
-             {"a{color:red;& b{top:f(}}", "a{color:red;& b{top:f(x)}}", true},
+             // What the group took in may not come back in place of what a page applied.
+             {"a{color:red;& b{top:f(} color:blue}", "a{color:red;color:blue;& b{top:f(}}", false},
+             {"a{color:red;& b{top:f(} color:blue}", "a{color:red;& b{top:f(} color:blue}", true},
+             {"a{color:red;top:f(a;color:blue}", "a{color:red;color:blue;top:f(a;}", false},
+             {"a{color:red;top:f(a;color:blue}", "a{top:0;color:red;top:f(a;color:blue}", true},
+             {"a{margin-left:5px;top:f(;margin:0}", "a{margin-left:5px;margin:0;top:f(}", false},
+             {"a{color:red} b{top:f(a} a{color:blue}", "a{color:red;color:blue} b{top:f(a;}", false},
+             {"a{color:red} b{top:f(a} a{color:blue}", "a{color:red} b{top:f(a;} a{color:blue}", true},
+             {"a{color:red !important;top:f(;color:blue}", "a{color:red;top:f(;color:blue}", false},
+             {"a{color:red;& b{top:f(}}", "a{color:red;& b{top:f(x)}}", false},
              {"@media print{a{top:f(}} p{top:0}", "p{top:0} @media print{a{top:f(}}", true},
              {"p{top:0} @media print{a{top:f(}}", "@media print{a{top:f(}} p{top:0}", false},
              {"@import url(x);@media (x{a{top:0}}", "@media (x{a{top:0}} @import url(x);", false},

@@ -41,9 +41,10 @@ inline Layout& OpenStyleForReading(const std::string& name) {
 // Everything a sheet holds as text: each rule with its properties, fonts
 // (without the double quotes that the writer adds to names with a blank),
 // the other declarations of a property, unknown declarations, the kept
-// comments and the at-rules with their places. With anyRuleOrder the rules
-// come sorted: a sheet read again after it was written holds the rules that
-// leave a group open after the others, as they were written.
+// comments, the rule texts kept apart (in order) and the at-rules with their
+// places. With anyRuleOrder the rules come sorted: a sheet read again after
+// it was written holds the rules that leave a group open after the others,
+// as they were written.
 inline std::string SheetSnapshot(const CssSheet& sheet, bool anyRuleOrder = false) {
     std::ostringstream out;
     out << (sheet.ByteOrderMark() ? "bom\n" : "");
@@ -78,6 +79,7 @@ inline std::string SheetSnapshot(const CssSheet& sheet, bool anyRuleOrder = fals
     }
     if (anyRuleOrder) std::sort(rules.begin(), rules.end());
     for (const std::string& rule : rules) out << rule;
+    for (const auto& repeat : sheet.RepeatsKeptApart()) out << "repeat=" << repeat.second << "\n";
     for (const CssAtRule& at : sheet.AtRules())
         out << "@after=" << at.after << (at.atEnd ? " (end)" : "") << "\n" << at.text << "\n";
     return out.str();

@@ -291,9 +291,10 @@ TEST_F(CssReaderTest, NamesOutsideTheTableKeepEveryCharacterAndFontKeywordsKeepT
 namespace {
 
 // A ";" inside parentheses, brackets, a string or an unquoted url(...) stays
-// in its declaration, which is written back whole; a "(" left open at the
-// rule's end holds no ";" and is written last, so that a page reading the
-// written sheet loses nothing after it; the rule goes after the rules after it.
+// in its declaration, which is written back whole; a "(" left open holds no
+// ";" and is written last in its rule, with what followed it in its order, so
+// that a page reading the written sheet loses nothing and takes in what it
+// took in; the rule goes after the rules after it.
 // Read again, the written sheet writes the same text.
 TEST_F(CssReaderTest, SemicolonInsideParenthesesBracketsAndStringsStaysInItsDeclaration) {
     struct Case {
@@ -314,17 +315,18 @@ TEST_F(CssReaderTest, SemicolonInsideParenthesesBracketsAndStringsStaysInItsDecl
              {".x { margin: 1px); top: 0 }", ".x {\r\n\tmargin : 1px);\r\n\ttop : 0;\r\n\t}", 0},
              {".x { color: red; background: rgba(0,0,0; border: 1px } .y { top: 0 }",
               ".y {\r\n\ttop : 0;\r\n\t}\r\n\r\n"
-              ".x {\r\n\tborder : 1px;\r\n\tcolor : red;\r\n\tbackground : rgba(0,0,0;\r\n\t}", 0},
+              ".x {\r\n\tcolor : red;\r\n\tbackground: rgba(0,0,0;\r\n\tborder: 1px;\r\n\t}", 0},
              {".x { width: calc(1px + (2px; top: 0 } .y { top: 1px }",
-              ".y {\r\n\ttop : 1px;\r\n\t}\r\n\r\n.x {\r\n\ttop : 0;\r\n\twidth : calc(1px + (2px;\r\n\t}", 0},
-             // Read into one rule, the ")" would close the "(" before it.
+              ".y {\r\n\ttop : 1px;\r\n\t}\r\n\r\n.x {\r\n\twidth: calc(1px + (2px;\r\n\ttop: 0;\r\n\t}", 0},
+             // A rule written again after a group left open is kept apart as
+             // it stands: read into one rule, the ")" would close the "(".
              {".x { margin: f( } .x { margin-left: 1px) }",
-              ".x {\r\n\tmargin : f(;\r\n\t}\r\n\r\n.x {\r\n\tmargin-left : 1px);\r\n\t}", 0},
+              ".x {\r\n\tmargin : f(;\r\n\t}\r\n\r\n.x { margin-left: 1px) }", 0},
              // A font list without names read last counts after what came before it.
              {"P { font-family: Arial; font: 12px y; font-family: f( }",
-              "P {\r\n\tfont : 12px y;\r\n\tfont-family : Arial;\r\n\tfont-family : f(;\r\n\t}", 0},
+              "P {\r\n\tfont-family : Arial;\r\n\tfont : 12px y;\r\n\tfont-family: f(;\r\n\t}", 0},
              {"P { font-family: var(--a]; color: red } P { font-family: x) }",
-              "P {\r\n\tcolor : red;\r\n\tfont-family : var(--a];\r\n\t}\r\n\r\nP {\r\n\tfont-family : x);\r\n\t}",
+              "P {\r\n\tfont-family: var(--a];\r\n\tcolor: red;\r\n\t}\r\n\r\nP { font-family: x) }",
               0},
          }) {
         SCOPED_TRACE(c.css);
@@ -386,14 +388,14 @@ TEST_F(CssReaderTest, NestedBlockEndsAtItsBraceAndKeepsItsPlaceAmongTheDeclarati
              {"a { margin: 1px; @media print { margin-left: 2px } margin-left: 3px }",
               "a {\r\n\tmargin : 1px;\r\n\t@media print { margin-left: 2px };\r\n\tmargin-left : 3px;\r\n\t}", 1},
              {"a { font-family: Arial; @media print { font-family: x } font-family: f( }",
-              "a {\r\n\t@media print { font-family: x };\r\n\tfont-family : Arial;\r\n\tfont-family : f(;\r\n\t}", 1},
+              "a {\r\n\tfont-family : Arial;\r\n\t@media print { font-family: x };\r\n\tfont-family: f(;\r\n\t}", 1},
              {"a { font-family: A !important; @media print { font-family: x !important } font-family: f( }",
-              "a {\r\n\tfont-family : A !important;\r\n\tfont-family : f(;\r\n\t@media print { font-family: x !important };"
-              "\r\n\t}",
+              "a {\r\n\tfont-family : A !important;\r\n\t@media print { font-family: x !important };"
+              "\r\n\tfont-family: f(;\r\n\t}",
               1},
              // A group opened inside a block ends with it; a page would take
-             // what follows the block into the group, so the block goes last.
-             {"a { & b { top: f( } color: red; top: x) }", "\tcolor : red;\r\n\ttop : x);\r\n\t& b { top: f( };\r\n", 1},
+             // what follows the block into the group, so that stays after it.
+             {"a { & b { top: f( } color: red; top: x) }", "\t& b { top: f( };\r\n\tcolor: red;\r\n\ttop: x);\r\n", 1},
              {"a { --x: { top: 0 } b; color: red }", "a {\r\n\t--x: { top: 0 } b;\r\n\tcolor : red;\r\n\t}", 1},
          }) {
         SCOPED_TRACE(c.css);

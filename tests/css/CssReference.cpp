@@ -715,15 +715,32 @@ std::string LostToOpenGroup(std::string_view input, std::string_view written) {
     for (const auto& [selector, rule] : before.rules) {
         const auto found = after.rules.find(selector);
         const Rule& now = found == after.rules.end() ? noRule : found->second;
+        // Each value a page applied it still applies, in its order; a value
+        // that changed counts as one lost.
         for (const auto& [name, values] : rule.byName) {
-            const size_t kept = now.byName.contains(name) ? now.byName.at(name).size() : 0;
-            if (kept < values.size())
-                return selector + " { " + name + " }: a page applies " + Values(values) + ", now only " +
-                       std::to_string(kept);
+            const std::vector<std::string> none;
+            const std::vector<std::string>& nowValues = now.byName.contains(name) ? now.byName.at(name) : none;
+            size_t found = 0;
+            for (const std::string& value : nowValues)
+                if (found < values.size() && value == values[found]) ++found;
+            if (found < values.size())
+                return selector + " { " + name + " }: a page applies " + Values(values) + ", now " +
+                       Values(nowValues);
         }
+        // What the group took in may come back, but not in place of what a page applied.
+        if (std::string why = WinnerDifference(selector, rule.inOrder, now.inOrder); !why.empty())
+            return "a page applies " + why;
         if (now.blocks.size() < rule.blocks.size())
             return selector + ": a page applies " + std::to_string(rule.blocks.size()) + " blocks, now " +
                    std::to_string(now.blocks.size());
+        for (size_t k = 0; k < rule.blocks.size(); ++k) {
+            const Block& block = rule.blocks[k];
+            const std::string where = selector + " where [" + block.text + "] applies";
+            if (now.blocks[k].text != block.text) return "a page applies " + where + ": now [" + now.blocks[k].text + "]";
+            if (std::string why = WinnerDifference(where, WithBlock(rule, block), WithBlock(now, now.blocks[k]));
+                !why.empty())
+                return "a page applies " + why;
+        }
     }
     if (after.atRules.size() < before.atRules.size())
         return "a page applies the at-rules " + Values(before.atRules) + ", now " + Values(after.atRules);

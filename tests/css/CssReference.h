@@ -33,9 +33,11 @@ std::string MeaningDifference(std::string_view input, std::string_view written);
 // Read as a page reads: a "(" or "[" left open (in a declaration, a nested
 // block, a selector or an at-rule) takes in all the text after it, so a
 // page applies the declarations, blocks and at-rules up to the one that
-// holds it. Compared are how many of each rule's declarations of each
-// property, of its blocks and of the at-rules a page applies: the values
-// and their order are MeaningDifference's business.
+// holds it. Each value of each rule's property that a page applies must
+// still be applied in its order, the declaration that wins each property
+// (also where a nested block applies) must be the same, and as many blocks
+// and at-rules must be applied: what the group took in may come back, but a
+// value it puts in place of one a page applied counts as one lost.
 std::string LostToOpenGroup(std::string_view input, std::string_view written);
 
 // Declarations of the properties a and b set some property alike, so that

@@ -1,0 +1,88 @@
+#include "CssReference.h"
+#include "CssTestSupport.h"
+
+namespace {
+
+// A page reads all that follows a "(" or "[" left open into that group, to
+// the end of the sheet. Around such a group a selector written twice or a
+// property declared twice must not be merged into what a page applies.
+class CssOpenGroupTest : public CssTest {
+protected:
+    // Reads css, writes it, reads the written text again and writes it once more.
+    void ReadWriteReadWrite(const std::string& css) {
+        firstSheet = std::make_unique<StyleSheet>();
+        secondSheet = std::make_unique<StyleSheet>();
+        for (int i = 0; i < 3; ++i) p.ExpectBox(MsgResult::OK);
+        Read(first(), css);
+        p.ClearQueues();
+        ASSERT_FALSE(first().ReadFailed());
+        written = Written(first());
+        for (int i = 0; i < 3; ++i) p.ExpectBox(MsgResult::OK);
+        Read(second(), written, 0, "again.css");
+        p.ClearQueues();
+        ASSERT_FALSE(second().ReadFailed());
+    }
+    StyleSheet& first() { return *firstSheet; }
+    StyleSheet& second() { return *secondSheet; }
+    std::unique_ptr<StyleSheet> firstSheet, secondSheet;
+    std::string written;
+};
+
+// What a page applies in the sheet as read, it applies in the sheet as
+// written: no value it applied is lost or replaced by one that the group took
+// in; read as if every group closed, the sheet means the same; and read again
+// it is written to the same text.
+TEST_F(CssOpenGroupTest, WhatAPageAppliedAroundAGroupLeftOpenIsAppliedAsWritten) {
+    for (const std::string css : {
+             // A selector that comes twice with an open group between them.
+             "a { top: 1px } b { x: f( } a { y: g( }",
+             "a { color: red } b { top: f(a } a { color: blue }",
+             "a { color: red } @media (x { b { top: 0 } } a { color: blue }",
+             "a { color: red } b { top: 0 } a { top: f( } c { top: 1px } a { color: blue }",
+             // A property declared twice in a rule around an open group.
+             "a { color: red; top: f(a; color: blue }",
+             "a { color: red; top: f(a; color: blue !important }",
+             "a { font-family: x; font: rgb(1,2,3; font-family: y }",
+             "a { margin-left: 5px; top: f(; margin: 0 }",
+             "a { color: red } a { top: f(; color: blue }",
+             "a { color: red; & b { x: ( ; color: green } color: blue }",
+             // A group left open inside a nested block is not closed by a ")" after the block.
+             "a { top: f( } b { top: f(; & c { x: g( }; & d { y: x) }; left: x) }",
+         }) {
+        SCOPED_TRACE(css);
+        ReadWriteReadWrite(css);
+        EXPECT_EQ(cssref::LostToOpenGroup(css, written), "") << written;
+        EXPECT_EQ(cssref::MeaningDifference(css, written), "") << written;
+        EXPECT_EQ(SheetSnapshot(second(), true), SheetSnapshot(first(), true));
+        EXPECT_EQ(Written(second()), written);
+    }
+}
+
+// The declarations after a group left open stay inside it, in their order:
+// none becomes a declaration of its own outside the group.
+TEST_F(CssOpenGroupTest, DeclarationsAfterAGroupLeftOpenStayInsideItInTheirOrder) {
+    ReadWriteReadWrite("a { top: 0; background: f(a;b ;--x: 1px; }");
+    EXPECT_EQ(written.substr(written.rfind("\na {") + 1),
+              "a {\r\n\ttop : 0;\r\n\tbackground: f(a;\r\n\tb;\r\n\t--x: 1px;\r\n\t}");
+    EXPECT_EQ(Written(second()), written);
+}
+
+// The merge of a repeated selector stays where no open group lies between
+// its rule texts: before the group, and after it.
+TEST_F(CssOpenGroupTest, RepeatedSelectorIsMergedWhereNoOpenGroupLiesBetween) {
+    ReadWriteReadWrite("a { color: red } a { top: 0 } b { x: f( } c { color: blue } c { top: 1px }");
+    EXPECT_EQ(first().Item("a").Color(), "red");
+    EXPECT_EQ(first().Item("a").Property(CssProperty::Top), "0");
+    EXPECT_EQ(first().Item("c").Color(), "blue");
+    EXPECT_EQ(first().Item("c").Property(CssProperty::Top), "1px");
+}
+
+// A value set in the stylesheet window counts on the page, also when the
+// property was declared again inside a group left open.
+TEST_F(CssOpenGroupTest, EditedValueIsAppliedBeforeTheGroupLeftOpen) {
+    ReadWriteReadWrite("a { color: red; top: f(a; color: blue }");
+    first().Item("a").SetColor("green");
+    EXPECT_EQ(cssref::LostToOpenGroup("a { color: green; top: f(a; color: blue }", Written(first())), "");
+}
+
+}  // namespace
