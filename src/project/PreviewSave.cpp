@@ -301,9 +301,10 @@ bool WebPage::SavePage() {
     return styleWritten;
 }
 
-void SaveOnExit() {
+bool SaveOnExit() {
+    const int activePage = lActivePage, activeStyle = lal;
     try {
-        if (!cWebPages) return;
+        if (!cWebPages) return true;
         for (int i = 1; i <= cWebPages->Count(); ++i) {
             WebPage& page = cWebPages->Item(i);
             Layout* style = page.Layout();
@@ -323,6 +324,13 @@ void SaveOnExit() {
                     lal = cLayouts->IndexOf(style->Key());
                     SetActiveLayout(style->CaptionName());
                     page.SavePage();
+                    // Its box said why; the program stays with every project
+                    // open, the active one as before.
+                    if (!page.Saved()) {
+                        lActivePage = activePage;
+                        lal = activeStyle;
+                        return false;
+                    }
                 }
             }
             const std::string key = style->Key();
@@ -338,4 +346,5 @@ void SaveOnExit() {
     } catch (const std::exception& e) {
         ReportError(e.what(), "Error in procedure SaveOnExit.");
     }
+    return true;
 }

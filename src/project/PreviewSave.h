@@ -19,4 +19,6 @@ void SaveProject();
 // Clears the changed marks after a completed preview or save and removes the temporary files.
 void CleanUp();
 // Offers to process and save each changed project and to keep or restore its style.
-void SaveOnExit();
+// False when a save the user asked for did not reach its end: the exit stops
+// there, with every project still open.
+bool SaveOnExit();

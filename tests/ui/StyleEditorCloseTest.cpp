@@ -1,6 +1,7 @@
 #include "StyleEditorFixture.h"
 #include "TestAppFolder.h"
 #include "project/PgnFiles.h"
+#include "project/PreviewSave.h"
 #include "styleeditor/rules/ProjectWindowClose.h"
 
 #include <set>
@@ -112,6 +113,50 @@ TEST_F(ProjectWindowCloseTest, ClosingAnotherProjectMakesItActiveAndLeavesTheLas
     EXPECT_EQ(lActivePage, 2);
     EXPECT_EQ(cLayouts->Item(lal).Key(), "third");
     EXPECT_EQ(calls, std::vector<std::string>{"update menu"});
+}
+
+// The first of three projects, changed, is closed by its window or at exit
+// while the third is the active one; Yes to processing it, and the save stops
+// at its one box (here its folders are not usable). The project stays open,
+// still changed, nothing more is asked about it (no style question), the
+// exit stops, and the third project is the active one again.
+TEST_F(ProjectWindowCloseTest, AProcessAndSaveThatStopsKeepsTheProjectOpen) {
+    struct Road {
+        const char* name;
+        bool exit;
+        const char* question;
+    };
+    for (const Road& road : {Road{"its window", false, "Process And Save first (WebPage 1)?"},
+                             Road{"the exit", true, "Process and save games.htm?"}}) {
+        SCOPED_TRACE(road.name);
+        SetUp();
+        AddProject("first", "normal");
+        auto sources = std::make_unique<PgnFiles>();
+        sources->Add("games.pgn", "games.pgn").SetHtmlFirstPage("games.htm");
+        Page().SetPgnFiles(std::move(sources));
+        AddProject("second", "normal");
+        AddProject("third", "normal");
+        cWebPages->Item(1).SetChanged(true);
+        cLayouts->Item(1).SetChanged(true);
+        p.ExpectBox(MsgResult::Yes, road.question);
+        p.ExpectBox(MsgResult::OK, "Missing Html Directory");
+        if (road.exit) {
+            bAppClosing = true;
+            EXPECT_FALSE(SaveOnExit());
+        } else {
+            EXPECT_FALSE(Closing().Run(cLayouts->Item(1).CaptionName()));
+        }
+        EXPECT_EQ(p.boxes.size(), 2u);
+        EXPECT_EQ(cWebPages->Count(), 3);
+        EXPECT_EQ(cLayouts->Count(), 3);
+        EXPECT_TRUE(cWebPages->Item(1).Changed());
+        EXPECT_EQ(lActivePage, 3);
+        EXPECT_EQ(lal, 3);
+        EXPECT_FALSE(bMagClosed || bViewerClosed);
+        EXPECT_TRUE(calls.empty());
+        bAppClosing = false;
+        p.boxes.clear();
+    }
 }
 
 TEST_F(ProjectWindowCloseTest, ExitAndProjectCreationCloseWithoutQuestions) {

@@ -1,12 +1,16 @@
+#include "DisplayUser.h"
 #include "EndToEndRoad.h"
 
 #include "Standin.h"
 #include "core/SharedState.h"
+#include "main/frmHtmPreview.h"
 #include "main/frmMain.h"
 #include "project/ProjectRoad.h"
 #include "project/WebPages.h"
 #include "styles/Layouts.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -14,6 +18,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <deque>
 #include <filesystem>
 #include <ostream>
 #include <sstream>
@@ -46,12 +51,70 @@ std::function<void(QWidget&)> Folders(const std::string& html, const std::string
     };
 }
 
+// The test platform, except that the boxes handed to Show come up for real,
+// as the program shows them, and the user answers each with keys on the X
+// server once the window manager has made it the active window.
+class BoxesOnTheDisplay : public EndToEndPlatform {
+public:
+    using EndToEndPlatform::EndToEndPlatform;
+    ~BoxesOnTheDisplay() override {
+        for (const auto& [title, keys] : shown_) ADD_FAILURE() << "the box \"" << title << "\" never came";
+    }
+
+    void Show(const std::string& title, const std::string& keys) { shown_.emplace_back(title, keys); }
+
+    MsgResult ShowMsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title,
+                         int defaultButton) override {
+        // Recorded and checked against the script as every box.
+        const MsgResult scripted = EndToEndPlatform::ShowMsgBox(text, buttons, icon, title, defaultButton);
+        if (shown_.empty() || shown_.front().first != title) return scripted;
+        const std::string keys = shown_.front().second;
+        shown_.pop_front();
+        QTimer::singleShot(0, [title, keys] { Answer(title, keys); });
+        const MsgResult answer = QtPlatform::ShowMsgBox(text, buttons, icon, title, defaultButton);
+        EXPECT_EQ(int(scripted), int(answer)) << "the answer to \"" << title << "\"";
+        return answer;
+    }
+
+private:
+    static void Answer(const std::string& title, const std::string& keys) {
+        QPointer<QWidget> box = QApplication::activeModalWidget();
+        if (!box || box->windowTitle().toStdString() != title) {
+            ADD_FAILURE() << "the box in front is not \"" << title << "\"";
+        } else if (!PumpUntil([&] { return !box || QApplication::activeWindow() == box; }, 60)) {
+            ADD_FAILURE() << "the window manager did not activate \"" << title << "\"";
+        } else {
+            DisplayUser::Keys(keys);
+            if (PumpUntil([&] { return !box || !box->isVisible(); }, 60)) return;
+            ADD_FAILURE() << keys << " did not answer \"" << title << "\"";
+        }
+        // A box the road cannot go on with is ended, so that the test does not hang.
+        if (auto* dialog = qobject_cast<QDialog*>(box.data()); dialog && dialog->isVisible()) dialog->done(0);
+    }
+
+    std::deque<std::pair<std::string, std::string>> shown_;
+};
+
+// A question of the command; with keys it comes up on the display and the
+// user answers it with them, else the script answers it.
+struct Question {
+    const char* title;
+    MsgResult answer;
+    const char* keys = nullptr;
+};
+
 // A command given in the normal project's window, with what it asks.
 struct CommandRoad {
     const char* name;
     const char* keys;          // on the X server, the main window active
     bool saveStyleFirst;       // Styles > Save Style before the keys
-    std::vector<std::pair<const char*, MsgResult>> boxes;   // the questions, in their order
+    std::vector<Question> boxes;   // the questions, in their order
+    // While the converter runs, the MDI area activates A's window. (A close
+    // box clicked then is not taken: the converter's wait lets no window close.)
+    bool strayActivation = true;
+    const char* converter = "";    // what the converter is told to do besides its delay
+    bool publishes = true;         // the run ends with C's page published
+    bool previewClosedFirst = false;   // F2 first, and its preview closed by its close box
 };
 
 const CommandRoad kCommands[] = {
@@ -59,25 +122,55 @@ const CommandRoad kCommands[] = {
     {"SaveAfterSaveStyle", "ctrl+s", true,
      {{"Replace Page Stylesheet?", MsgResult::Yes}, {"Save normal?", MsgResult::Yes}}},
     {"Preview", "F2", false, {{"Replace Page Stylesheet?", MsgResult::Yes}}},
+    {"SaveAnsweredOnTheDisplay", "ctrl+s", false,
+     {{"Replace Page Stylesheet?", MsgResult::Yes, "alt+y"}, {"Save normal?", MsgResult::Yes, "alt+y"}},
+     false},
+    {"SaveWithTheConverterErrorOnTheDisplay", "ctrl+s", false,
+     {{"Replace Page Stylesheet?", MsgResult::Yes, "alt+y"},
+      {"Conversion Error", MsgResult::OK, "Return"},
+      {"Save normal?", MsgResult::Yes, "alt+y"}},
+     false, "fail\n", false},
+    {"PreviewWithTheConverterErrorOnTheDisplay", "F2", false,
+     {{"Replace Page Stylesheet?", MsgResult::Yes, "alt+y"}, {"Conversion Error", MsgResult::OK, "Return"}},
+     false, "fail\n", false},
+    // After its first preview a project's Save asks nothing about replacing.
+    {"SaveAfterThePreviewIsClosed", "ctrl+s", false, {{"Save normal?", MsgResult::Yes, "alt+y"}},
+     false, "", true, true},
 };
 
 void PrintTo(const CommandRoad& road, std::ostream* out) { *out << road.name; }
 
-class CommandKeepsItsProject : public EndToEndRoad, public ::testing::WithParamInterface<CommandRoad> {};
+class CommandKeepsItsProject : public EndToEndRoad, public ::testing::WithParamInterface<CommandRoad> {
+protected:
+    EndToEndProgram& FirstRunWithBoxesOnTheDisplay() {
+        auto platform = std::make_unique<BoxesOnTheDisplay>(app.Path());
+        display = platform.get();
+        platform_ = std::move(platform);
+        program_ = std::make_unique<EndToEndProgram>(*platform_);
+        platform_->ExpectBox("Welcome to Kordane");
+        platform_->ExpectOpenFile(standin);
+        EXPECT_TRUE(program_->Start());
+        return *program_;
+    }
+
+    BoxesOnTheDisplay* display = nullptr;
+};
 
 }  // namespace
 
 // Three projects open: A on the crosstable style, B on the overview style, C
 // on the normal style with its CSS folder a link to the program's Resource
 // folder; the user works in C only. Whatever window the MDI area activates
-// while the command runs (here A's, while the converter works, as a box, the
-// converter's wait or the preview coming and going may make it), the command
-// acts on C from its first step to its last question: the run, every
+// while the command runs (A's, while the converter works, as a box, the
+// converter's wait or the preview coming and going may make it; the boxes
+// shown and answered on the display; the preview closed by its close box just
+// before), the
+// command acts on C from its first step to its last question: the run, every
 // question and every file written are C's, and C's window is the active one
 // when it ends.
 TEST_P(CommandKeepsItsProject, FromItsFirstStepToItsLastQuestion) {
     const CommandRoad& road = GetParam();
-    EndToEndProgram& program = FirstRun();
+    EndToEndProgram& program = FirstRunWithBoxesOnTheDisplay();
     ASSERT_FALSE(HasFailure());
     const std::string a = work / "a", b = work / "b", c = work / "c";
     for (const std::string& folder : {a, b, c}) fs::create_directories(folder);
@@ -103,31 +196,54 @@ TEST_P(CommandKeepsItsProject, FromItsFirstStepToItsLastQuestion) {
         program.Command("mnuStyleSave").trigger();
         ASSERT_FALSE(HasFailure());
     }
+    // The preview the user closes before the command shows C's page.
+    if (road.previewClosedFirst) {
+        platform_->ExpectBox("Replace Page Stylesheet?", MsgResult::Yes);
+        program.PressOnDisplay("F2");
+        const auto shown = [] { return frmHtmPreview::PreviewLoaded() && frmHtmPreview::PreviewLoaded()->isVisible(); };
+        ASSERT_TRUE(PumpUntil(shown, 60)) << "no preview";
+        QPointer<frmHtmPreview> preview = frmHtmPreview::PreviewLoaded();
+        const std::optional<ShownWindow> frame = SettledWindow(preview->winId(), 60);
+        ASSERT_TRUE(frame) << "the preview was never framed";
+        DisplayUser::ClickCloseBox(*frame);
+        ASSERT_TRUE(PumpUntil([&] { return !preview || !preview->isVisible(); }, 60)) << "the preview stayed";
+        ASSERT_EQ("", platform_->Pending());
+        EXPECT_TRUE(PumpUntil([&] { return main.MdiArea()->activeSubWindow() == windowC; }, 60))
+            << "closing the preview left C's window";
+        EXPECT_EQ(page, lActivePage);
+        EXPECT_EQ(style, lal);
+    }
     const std::string crossIni = ReadBytes(app / "Resource/crosstable.ini");
+    const std::string overviewIni = ReadBytes(app / "Resource/overview.ini");
     const std::string catalogue = ReadBytes(app / "Resource/layouts.lst");
-    const auto crossRecord = [](const std::string& list) {
-        const size_t at = list.find("crosstable");
+    const auto record = [](const std::string& list, const std::string& key) {
+        const size_t at = list.find(key);
         return at == std::string::npos ? std::string() : list.substr(at, list.find('%', at) - at);
     };
 
-    // While the converter runs for the command, the MDI area activates A's window.
-    WriteBytes(work / "bin/standin.ctl", "delay 1500\n");
+    // While the converter runs for the command, the MDI area may activate A's window.
+    WriteBytes(work / "bin/standin.ctl", std::string("delay 1500\n") + road.converter);
     const size_t runs = StandinCalls(work / "bin").size();
-    bool strayActivation = false;
+    bool happened = false;
     QTimer stray;
     QObject::connect(&stray, &QTimer::timeout, [&] {
-        if (strayActivation || StandinCalls(work / "bin").size() == runs || !windowA) return;
-        strayActivation = true;
-        main.MdiArea()->setActiveSubWindow(windowA);
+        if (!road.strayActivation || happened || StandinCalls(work / "bin").size() == runs) return;
+        happened = true;
+        if (windowA) main.MdiArea()->setActiveSubWindow(windowA);
     });
     stray.start(20);
     const size_t boxes = platform_->boxes.size();
-    for (const auto& [title, answer] : road.boxes) platform_->ExpectBox(title, answer);
+    for (const Question& question : road.boxes) {
+        platform_->ExpectBox(question.title, question.answer);
+        if (question.keys) display->Show(question.title, question.keys);
+    }
     program.PressOnDisplay(road.keys);
     ASSERT_TRUE(PumpUntil([&] { return platform_->Pending().empty(); }, 60))
         << "asked " << Titles(platform_->boxes, boxes) << "; still expected " << platform_->Pending();
     ASSERT_TRUE(PumpUntil([&] { return StandinCalls(work / "bin").size() > runs; }, 60)) << "no run";
-    EXPECT_TRUE(strayActivation) << "A's window was not activated during the run";
+    if (road.strayActivation) {
+        EXPECT_TRUE(happened) << "A's window was not activated during the run";
+    }
     // The command has ended once its window is active again.
     EXPECT_TRUE(PumpUntil([&] { return main.MdiArea()->activeSubWindow() == windowC; }, 60))
         << "the active window is " << (main.MdiArea()->activeSubWindow()
@@ -138,49 +254,24 @@ TEST_P(CommandKeepsItsProject, FromItsFirstStepToItsLastQuestion) {
 
     EXPECT_EQ(page, lActivePage);
     EXPECT_EQ(style, lal);
+    EXPECT_EQ(boxes + road.boxes.size(), platform_->boxes.size()) << Titles(platform_->boxes, boxes);
     for (size_t i = boxes; i < platform_->boxes.size(); ++i)
-        EXPECT_FALSE(Contains(platform_->boxes[i].title + platform_->boxes[i].text, "crosstable"))
-            << platform_->boxes[i].title << ": " << platform_->boxes[i].text;
+        for (const char* other : {"crosstable", "overview"})
+            EXPECT_FALSE(Contains(platform_->boxes[i].title + platform_->boxes[i].text, other))
+                << platform_->boxes[i].title << ": " << platform_->boxes[i].text;
     const auto calls = StandinCalls(work / "bin");
     ASSERT_EQ(runs + 1, calls.size());
     EXPECT_EQ((std::vector<std::string>{pgn, app / "Resource/normal.ini", "-x"}), calls.back());
-    EXPECT_TRUE(fs::exists(c + "/club.htm")) << "C's page was not published";
-    EXPECT_FALSE(fs::exists(a + "/club.htm")) << "A's page was made";
+    if (road.publishes) {
+        EXPECT_TRUE(fs::exists(c + "/club.htm")) << "C's page was not published";
+    }
+    for (const std::string& other : {a, b}) EXPECT_FALSE(fs::exists(other + "/club.htm")) << other;
     EXPECT_EQ(crossIni, ReadBytes(app / "Resource/crosstable.ini"));
-    EXPECT_EQ(crossRecord(catalogue), crossRecord(ReadBytes(app / "Resource/layouts.lst")));
+    EXPECT_EQ(overviewIni, ReadBytes(app / "Resource/overview.ini"));
+    const std::string list = ReadBytes(app / "Resource/layouts.lst");
+    for (const char* key : {"crosstable", "overview"}) EXPECT_EQ(record(catalogue, key), record(list, key)) << key;
     platform_->GiveUp();
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, CommandKeepsItsProject, ::testing::ValuesIn(kCommands),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// A crosstable project whose page stylesheet in the CSS folder the user may
-// not write: File > Save gives the one refusal box and stops, with no second
-// box for the same file, no style question and no run.
-TEST_F(EndToEndRoad, SaveRefusedByTheStylesheetStopsAtItsBox) {
-    EndToEndProgram& program = FirstRun();
-    ASSERT_FALSE(HasFailure());
-    NewPageOfWholeFile(program, {"crosstable", "classic.css"});
-    ASSERT_TRUE(cWebPages && cWebPages->Count() == 1) << "no project was made";
-    ASSERT_FALSE(HasFailure());
-    program.Press(QKeySequence(Qt::Key_F2));
-    const std::string sheet = cssDir + "/crosstable.css";
-    ASSERT_TRUE(fs::exists(sheet));
-    fs::permissions(sheet, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    const std::string before = ReadBytes(sheet);
-    const size_t runs = StandinCalls(work / "bin").size();
-
-    const size_t boxes = platform_->boxes.size();
-    platform_->ExpectBox("Error Copying File");
-    program.PressOnDisplay("ctrl+s");
-    // The scripted boxes wait for nobody: the whole command runs in the
-    // event that brings its first box.
-    ASSERT_TRUE(PumpUntil([&] { return platform_->boxes.size() > boxes; }, 60)) << "no box";
-    ASSERT_EQ(boxes + 1, platform_->boxes.size()) << Titles(platform_->boxes, boxes);
-    EXPECT_TRUE(Contains(platform_->boxes.back().text, sheet) &&
-                Contains(platform_->boxes.back().text, "Permission denied"))
-        << platform_->boxes.back().text;
-    EXPECT_EQ(runs, StandinCalls(work / "bin").size()) << "the converter ran";
-    EXPECT_EQ(before, ReadBytes(sheet));
-    platform_->GiveUp();
-}

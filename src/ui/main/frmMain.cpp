@@ -305,7 +305,11 @@ void frmMain::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    MDIForm_QueryUnload();
+    if (!MDIForm_QueryUnload()) {
+        bAppClosing = false;
+        event->ignore();
+        return;
+    }
     mdiArea_->closeAllSubWindows();
     if (!mdiArea_->subWindowList().isEmpty()) {
         // A child window refused to close: the program goes on.
@@ -319,9 +323,9 @@ void frmMain::closeEvent(QCloseEvent* event) {
     if (endProgram) endProgram();
 }
 
-void frmMain::MDIForm_QueryUnload() {
+bool frmMain::MDIForm_QueryUnload() {
     bAppClosing = true;
-    SaveOnExit();
+    return SaveOnExit();
 }
 
 void frmMain::MDIForm_Unload() {

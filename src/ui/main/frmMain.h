@@ -95,7 +95,8 @@ private:
     void BuildToolBar();
     void MDIForm_Load();
     void MDIForm_Resize();
-    void MDIForm_QueryUnload();
+    // False when the exit stops: a project's save did not reach its end.
+    bool MDIForm_QueryUnload();
     void MDIForm_Unload();
 
     QMdiArea* mdiArea_;

@@ -41,6 +41,15 @@ bool ProjectWindowClose::Close(const std::string& caption) {
     // During exit and while a project is being built or dropped, others do the work.
     if (bAppClosing || !cLayouts || cLayouts->Count() == 0 || bCreatingPage) return true;
 
+    // A window that stays open leaves the active project as it found it.
+    const int activePage = lActivePage, activeStyle = lal;
+    const auto stayOpen = [&] {
+        bMagClosed = false;
+        bViewerClosed = false;
+        lActivePage = activePage;
+        lal = activeStyle;
+        return false;
+    };
     if (cLayouts->Count() > 1 && !SameText(cLayouts->Item(lal).CaptionName(), caption)) {
         lActivePage = SetActivebPage(caption);
         SetActiveLayout(caption);
@@ -62,11 +71,8 @@ bool ProjectWindowClose::Close(const std::string& caption) {
     if (SameText(kind, "magazine")) bMagClosed = true;
 
     if (!SameText(kind, "magviewer") && page.PgnEditorOpen() && unloadPgnEditor &&
-        !unloadPgnEditor(page.Key())) {
-        bMagClosed = false;
-        bViewerClosed = false;
-        return false;
-    }
+        !unloadPgnEditor(page.Key()))
+        return stayOpen();
 
     if (!page.Saved()) {
         const std::string text = "Do you want to process and save the webpage files before leaving?";
@@ -80,12 +86,13 @@ bool ProjectWindowClose::Close(const std::string& caption) {
             answer = platform().MsgBox(text, MsgButtons::YesNoCancel, MsgIcon::Question,
                                        "Process And Save " + caption + "?");
         }
-        if (answer == MsgResult::Cancel) {
-            bMagClosed = false;
-            bViewerClosed = false;
-            return false;
+        if (answer == MsgResult::Cancel) return stayOpen();
+        // A save that did not reach its end (its box said why) keeps the
+        // project open with all it holds, and asks nothing more about it.
+        if (answer == MsgResult::Yes) {
+            page.SavePage();
+            if (!page.Saved()) return stayOpen();
         }
-        if (answer == MsgResult::Yes) page.SavePage();
     }
 
     // The style's backups end with its project, the only one that uses it;
