@@ -69,6 +69,14 @@ std::string FirstPreview(int converterMs) {
     return BuiltProgramShowsWindow(app, "Kordane", 60, preview, start);
 }
 
+// The converter's times of the first previews, each a test of its own.
+std::vector<int> ConverterMs() {
+    std::vector<int> converterMs;
+    for (int ms = 120; ms < 280; ms += 4) converterMs.push_back(ms);
+    converterMs.insert(converterMs.end(), {0, 400, 800, 1200});
+    return converterMs;
+}
+
 }  // namespace
 
 // However the browser engine, loaded for the preview, orders its reports of
@@ -80,12 +88,11 @@ std::string FirstPreview(int converterMs) {
 // and title, right after the empty page's end. The fine steps sweep that span
 // and more, for a slower machine; the others ask for the page before the
 // engine starts the empty page, while it loads and after its end.
-TEST(FirstPreviews, TitleFollowsThePageOnEveryFirstPreview) {
-    std::vector<int> converterMs;
-    for (int ms = 120; ms < 280; ms += 4) converterMs.push_back(ms);
-    converterMs.insert(converterMs.end(), {0, 400, 800, 1200});
-    for (int ms : converterMs) {
-        SCOPED_TRACE("first preview with the converter taking " + std::to_string(ms) + " ms");
-        EXPECT_EQ("", FirstPreview(ms));
-    }
-}
+class FirstPreviews : public ::testing::TestWithParam<int> {};
+
+TEST_P(FirstPreviews, TitleFollowsThePage) { EXPECT_EQ("", FirstPreview(GetParam())); }
+
+INSTANTIATE_TEST_SUITE_P(ConverterTimes, FirstPreviews, ::testing::ValuesIn(ConverterMs()),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "ConverterTaking" + std::to_string(info.param) + "ms";
+                         });

@@ -10,6 +10,7 @@
 #include <functional>
 #include <cstdlib>
 #include <map>
+#include <ostream>
 #include <regex>
 #include <string>
 #include <utility>
@@ -302,26 +303,50 @@ private:
     std::map<std::string, std::map<int, Left>> left_;   // where the user left each window, by font size
 };
 
+// One way of leaving the kept windows, a test of its own.
+struct Leaving {
+    Way way;
+    const char* name;
+    const char* id;
+};
+
+void PrintTo(const Leaving& leaving, std::ostream* out) { *out << leaving.name; }
+
+class ProgramRestartsLeaving : public ProgramRestarts, public ::testing::WithParamInterface<Leaving> {};
+
+// Starts at the normal font size and at one and a half times it, from a
+// first start on, a test of its own.
+struct Crossing {
+    const char* name;
+    const char* id;
+    std::vector<std::pair<int, Way>> starts;   // dots per inch, and what the user does
+};
+
+void PrintTo(const Crossing& crossing, std::ostream* out) { *out << crossing.name; }
+
+class ProgramRestartsCrossing : public ProgramRestarts, public ::testing::WithParamInterface<Crossing> {};
+
 }  // namespace
 
 // The built program started five times in a row for each way of leaving the
 // kept windows (the main window, the CSS text window, the preview and the
 // help viewer): each comes back exactly where the user left it, each with
 // its own place and size, and no frame is ever off the screen.
-TEST_F(ProgramRestarts, KeptWindowsComeBackWhereTheUserLeftThem) {
-    const std::pair<Way, const char*> ways[] = {
-        {Way::ClosedByCloseBox, "closed by its close box"},
-        {Way::LeftOpenAtExit, "left open at exit"},
-        {Way::DraggedThenExit, "dragged by its title bar, then exit"},
-    };
-    for (const auto& [way, name] : ways) {
-        for (int start = 1; start <= 5; ++start) {
-            const std::string when = "at start " + std::to_string(start) + " (" + name + ")";
-            SCOPED_TRACE(when);
-            ASSERT_EQ("", Run(way, when));
-        }
+TEST_P(ProgramRestartsLeaving, KeptWindowsComeBackWhereTheUserLeftThem) {
+    const Leaving& leaving = GetParam();
+    for (int start = 1; start <= 5; ++start) {
+        const std::string when = "at start " + std::to_string(start) + " (" + leaving.name + ")";
+        SCOPED_TRACE(when);
+        ASSERT_EQ("", Run(leaving.way, when));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, ProgramRestartsLeaving,
+                         ::testing::Values(Leaving{Way::ClosedByCloseBox, "closed by its close box", "ClosedByCloseBox"},
+                                           Leaving{Way::LeftOpenAtExit, "left open at exit", "LeftOpenAtExit"},
+                                           Leaving{Way::DraggedThenExit, "dragged by its title bar, then exit",
+                                                   "DraggedThenExit"}),
+                         [](const ::testing::TestParamInfo<Leaving>& info) { return std::string(info.param.id); });
 
 // Started again and again at the normal font size and at one and a half times
 // it (144 dots per inch, where Qt's pixels are one and a half of the
@@ -330,38 +355,37 @@ TEST_F(ProgramRestarts, KeptWindowsComeBackWhereTheUserLeftThem) {
 // that font size before, the main window at either with the frame stored
 // for it, to the screen pixel. A size the user set at the larger font size
 // comes back at the normal one.
-TEST_F(ProgramRestarts, SizesTheUserNeverSetStayAsStoredAcrossFontSizes) {
-    struct Crossing {
-        const char* name;
-        std::vector<std::pair<int, Way>> starts;   // dots per inch, and what the user does
-    };
-    const Crossing crossings[] = {
-        {"normal, larger, normal", {{96, Way::LeftOpenAtExit}, {144, Way::LeftOpenAtExit}, {96, Way::LeftOpenAtExit},
-                                    {144, Way::LeftOpenAtExit}}},
-        {"larger, again and again", {{144, Way::LeftOpenAtExit}, {144, Way::LeftOpenAtExit},
-                                     {144, Way::LeftOpenAtExit}, {96, Way::LeftOpenAtExit}}},
-        {"resized at the larger size", {{96, Way::LeftOpenAtExit}, {144, Way::ResizedThenExit},
-                                        {96, Way::LeftOpenAtExit}, {144, Way::LeftOpenAtExit}}},
-    };
-    for (const Crossing& crossing : crossings) {
-        FirstStart();
-        std::string stored;
-        for (size_t start = 0; start < crossing.starts.size(); ++start) {
-            const auto [dpi, way] = crossing.starts[start];
-            const std::string when = std::string(crossing.name) + ": start " + std::to_string(start + 1);
-            SCOPED_TRACE(when + " at " + std::to_string(dpi) + " dpi");
-            const QRect storedMain = StoredMainFrame();
-            ASSERT_EQ("", Run(way, when, dpi));
-            if (start > 0) {
-                EXPECT_EQ(Describe(storedMain), Describe(cameBack_[kMain])) << "the main window as stored";
-            }
-            if (start > 0 && way == Way::LeftOpenAtExit) {
-                EXPECT_EQ(stored, StoredPlaces()) << "the stored places, no window moved or resized";
-            }
-            stored = StoredPlaces();
+TEST_P(ProgramRestartsCrossing, SizesTheUserNeverSetStayAsStoredAcrossFontSizes) {
+    const Crossing& crossing = GetParam();
+    std::string stored;
+    for (size_t start = 0; start < crossing.starts.size(); ++start) {
+        const auto [dpi, way] = crossing.starts[start];
+        const std::string when = std::string(crossing.name) + ": start " + std::to_string(start + 1);
+        SCOPED_TRACE(when + " at " + std::to_string(dpi) + " dpi");
+        const QRect storedMain = StoredMainFrame();
+        ASSERT_EQ("", Run(way, when, dpi));
+        if (start > 0) {
+            EXPECT_EQ(Describe(storedMain), Describe(cameBack_[kMain])) << "the main window as stored";
         }
+        if (start > 0 && way == Way::LeftOpenAtExit) {
+            EXPECT_EQ(stored, StoredPlaces()) << "the stored places, no window moved or resized";
+        }
+        stored = StoredPlaces();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    FontSizes, ProgramRestartsCrossing,
+    ::testing::Values(Crossing{"normal, larger, normal", "NormalLargerNormal",
+                               {{96, Way::LeftOpenAtExit}, {144, Way::LeftOpenAtExit}, {96, Way::LeftOpenAtExit},
+                                {144, Way::LeftOpenAtExit}}},
+                      Crossing{"larger, again and again", "LargerAgainAndAgain",
+                               {{144, Way::LeftOpenAtExit}, {144, Way::LeftOpenAtExit}, {144, Way::LeftOpenAtExit},
+                                {96, Way::LeftOpenAtExit}}},
+                      Crossing{"resized at the larger size", "ResizedAtTheLargerSize",
+                               {{96, Way::LeftOpenAtExit}, {144, Way::ResizedThenExit}, {96, Way::LeftOpenAtExit},
+                                {144, Way::LeftOpenAtExit}}}),
+    [](const ::testing::TestParamInfo<Crossing>& info) { return std::string(info.param.id); });
 
 // The CSS text window comes back with the next start's stylesheet window as
 // the user left it at exit: shown, and ticked in the View menu, after a start
