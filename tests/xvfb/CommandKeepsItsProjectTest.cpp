@@ -30,12 +30,6 @@ namespace {
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-std::string Titles(const std::vector<EndToEndPlatform::Box>& boxes, size_t from) {
-    std::string titles;
-    for (size_t i = from; i < boxes.size(); ++i) titles += "\"" + boxes[i].title + "\" (" + boxes[i].text + ") ";
-    return titles;
-}
-
 QMdiSubWindow* WindowOf(frmMain& main, const QString& style) {
     for (QMdiSubWindow* sub : main.MdiArea()->subWindowList())
         if (sub->windowTitle().startsWith(style + " (")) return sub;
@@ -239,7 +233,7 @@ TEST_P(CommandKeepsItsProject, FromItsFirstStepToItsLastQuestion) {
     }
     program.PressOnDisplay(road.keys);
     ASSERT_TRUE(PumpUntil([&] { return platform_->Pending().empty(); }, 60))
-        << "asked " << Titles(platform_->boxes, boxes) << "; still expected " << platform_->Pending();
+        << "asked " << BoxesShownSince(platform_->boxes, boxes) << "; still expected " << platform_->Pending();
     ASSERT_TRUE(PumpUntil([&] { return StandinCalls(work / "bin").size() > runs; }, 60)) << "no run";
     if (road.strayActivation) {
         EXPECT_TRUE(happened) << "A's window was not activated during the run";
@@ -254,7 +248,7 @@ TEST_P(CommandKeepsItsProject, FromItsFirstStepToItsLastQuestion) {
 
     EXPECT_EQ(page, lActivePage);
     EXPECT_EQ(style, lal);
-    EXPECT_EQ(boxes + road.boxes.size(), platform_->boxes.size()) << Titles(platform_->boxes, boxes);
+    EXPECT_EQ(boxes + road.boxes.size(), platform_->boxes.size()) << BoxesShownSince(platform_->boxes, boxes);
     for (size_t i = boxes; i < platform_->boxes.size(); ++i)
         for (const char* other : {"crosstable", "overview"})
             EXPECT_FALSE(Contains(platform_->boxes[i].title + platform_->boxes[i].text, other))

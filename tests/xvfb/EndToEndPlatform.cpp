@@ -80,3 +80,9 @@ std::optional<RgbColor> EndToEndPlatform::ChooseColor(RgbColor, std::array<RgbCo
     ADD_FAILURE() << "unexpected colour dialog";
     return std::nullopt;
 }
+
+std::string BoxesShownSince(const std::vector<EndToEndPlatform::Box>& boxes, size_t from) {
+    std::string shown;
+    for (size_t i = from; i < boxes.size(); ++i) shown += "\"" + boxes[i].title + "\" (" + boxes[i].text + ") ";
+    return shown;
+}

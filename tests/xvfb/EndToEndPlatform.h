@@ -56,3 +56,7 @@ private:
     std::deque<std::string> saveAnswers_;
     bool givenUp_ = false;
 };
+
+// The boxes shown since the first from, each as "title" (text), for a failure message.
+std::string BoxesShownSince(const std::vector<EndToEndPlatform::Box>& boxes, size_t from);
+

@@ -24,12 +24,6 @@ namespace {
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-std::string Titles(const std::vector<EndToEndPlatform::Box>& boxes, size_t from) {
-    std::string titles;
-    for (size_t i = from; i < boxes.size(); ++i) titles += "\"" + boxes[i].title + "\" (" + boxes[i].text + ") ";
-    return titles;
-}
-
 // The middle of the close box in the title bar the MDI area draws for a
 // document window, measured as the window paints its title bar.
 QPoint CloseBoxOf(QMdiSubWindow& window) {
@@ -132,8 +126,8 @@ TEST_P(RefusedSave, EndsInItsOneBoxAndLosesNothing) {
     // The scripted boxes wait for nobody: the whole command runs in the
     // event that brings its first box.
     ASSERT_TRUE(PumpUntil([&] { return platform_->boxes.size() > boxes; }, 60)) << "no box";
-    EXPECT_EQ("", platform_->Pending()) << "asked " << Titles(platform_->boxes, boxes);
-    ASSERT_EQ(boxes + (question.empty() ? 1 : 2), platform_->boxes.size()) << Titles(platform_->boxes, boxes);
+    EXPECT_EQ("", platform_->Pending()) << "asked " << BoxesShownSince(platform_->boxes, boxes);
+    ASSERT_EQ(boxes + (question.empty() ? 1 : 2), platform_->boxes.size()) << BoxesShownSince(platform_->boxes, boxes);
     EXPECT_TRUE(Contains(platform_->boxes.back().text, sheet) &&
                 Contains(platform_->boxes.back().text, "Permission denied"))
         << platform_->boxes.back().text;
