@@ -37,21 +37,21 @@ void MdiActivation::CatchUp(QMdiArea* area) {
 void MdiActivation::Activated(QMdiSubWindow* window) {
     if (HeldProject::Holding()) return;
     const bool mine = window && window == document_->parentWidget();
+    if (mine == active_) return;
+    active_ = mine;
+    // A window that steps down before its activation ran still steps down:
+    // its stylesheet window may already have handed on the activation.
     if (!mine) {
-        pending_ = false;
-        if (!active_) return;
-        active_ = false;
         deactivate_();
         return;
     }
-    if (active_ || pending_) return;
-    pending_ = true;
     QTimer::singleShot(0, this, [this] {
-        if (!pending_) return;
-        pending_ = false;
+        if (!active_) return;
         // Caught up when the command that holds its project ends.
-        if (HeldProject::Holding()) return;
-        active_ = true;
+        if (HeldProject::Holding()) {
+            active_ = false;
+            return;
+        }
         activate_();
     });
 }

@@ -29,9 +29,7 @@ private:
     QMdiArea* area_;
     std::function<void()> activate_;
     std::function<void()> deactivate_;
-    // What the window last made of itself: active after activate_ ran,
-    // inactive after deactivate_ (or before either ran).
+    // Whether the window is the area's active one as far as it has followed
+    // (its activation may still wait for the code that activated it to end).
     bool active_ = false;
-    // The activation waiting for the code that activated the window to end.
-    bool pending_ = false;
 };
