@@ -142,7 +142,7 @@ void KeepFrameOnScreen(QWidget& window) {
     if (kept != inside) window.setGeometry(kept);
 }
 
-// Qt's pixels carry a framed window only to within a screen pixel or two
+// Qt's pixels carry a framed window only to within a few screen pixels
 // of the frame wanted at a fractional scale: the window manager is asked
 // for the frame itself where the one Qt gave is that near it and it lies on
 // the free area, so a kept frame comes back to the pixel. A frame moved or
@@ -153,7 +153,9 @@ void PutFrameExactly(QWidget& window, const PixelRect& wanted) {
     const ScreenScale scale(screen);
     const PixelRect given = scale.ToScreen(ShownFrame(window));
     if (given == wanted) return;
-    if (!EdgesWithin(given, wanted, int(std::ceil(scale.ratio)))) return;
+    // Each of the frame's sides and the inside are rounded apart, so at a
+    // fractional scale an edge may be off by a rounding on both sides.
+    if (!EdgesWithin(given, wanted, 2 * int(std::ceil(scale.ratio)))) return;
     QRect area = screen->availableGeometry();
     if (scale.ratio != std::floor(scale.ratio)) area.adjust(0, 0, -1, -1);
     if (ClampToScreen(wanted, scale.ToScreen(area), 0, 0) == wanted) PutFrameOnDisplay(window, wanted);
