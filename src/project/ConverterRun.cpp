@@ -55,14 +55,22 @@ bool ScriptAlwaysMade(Layout& style) {
     return !SameText(style.Ini2().HtmlType(), "batch") || SameText(style.Ini2().CrossLink(), "on");
 }
 
+// Copies a file into a folder the run keeps to itself; the copy keeps the
+// file's time, which the converter may show or compare.
+void CopyAside(const std::string& source, const std::string& target) {
+    std::error_code ec;
+    fs::copy_file(source, target, ec);
+    const auto time = ec ? fs::file_time_type() : fs::last_write_time(source, ec);
+    if (!ec) fs::last_write_time(target, time, ec);
+    if (ec) throw KdError("Cannot copy " + source + ": " + ec.message());
+}
+
 // Keeps the run's files in the step's folder until its last run publishes them.
 void Keep(PublishStep::Waiting& step, const Copies& copies) {
     if (!step.folder) step.folder.emplace();
     for (const auto& [source, destination] : copies) {
         const std::string kept = step.folder->Path() + "/" + std::to_string(step.copies.size());
-        std::error_code ec;
-        fs::copy_file(source, kept, ec);
-        if (ec) throw KdError("Cannot copy " + source + ": " + ec.message());
+        CopyAside(source, kept);
         step.copies.push_back({kept, destination});
     }
 }
@@ -155,21 +163,13 @@ bool IsPageOrScript(const std::string& path) {
 // Copies into folder (ending in "/") the PGN file and the files the converter
 // reads beside it: the header, footer and ECO files. Answers the copy's path.
 std::string CopyForOwnRun(const Pgn& pgn, const Layout& style, const std::string& folder) {
-    // Each copy keeps its file's time, which the converter may show or compare.
-    auto copy = [](const std::string& source, const std::string& target) {
-        std::error_code ec;
-        fs::copy_file(source, target, ec);
-        const auto time = ec ? fs::file_time_type() : fs::last_write_time(source, ec);
-        if (!ec) fs::last_write_time(target, time, ec);
-        if (ec) throw KdError("Cannot copy " + source + ": " + ec.message());
-    };
     const std::string pgnCopy = folder + FileName(pgn.FilePath());
-    copy(pgn.FilePath(), pgnCopy);
+    CopyAside(pgn.FilePath(), pgnCopy);
     const Ini3& ini3 = style.Ini3();
     for (const std::string& name : {ini3.HeaderFile(), ini3.FooterFile(), ini3.EcoFileName()})
         if (IsPlainFileName(name) && !IsPageOrScript(name) && FileCheck(pgn.PgnDir() + name) &&
             !PathExists(folder + name))
-            copy(pgn.PgnDir() + name, folder + name);
+            CopyAside(pgn.PgnDir() + name, folder + name);
     return pgnCopy;
 }
 

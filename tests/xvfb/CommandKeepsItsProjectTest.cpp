@@ -139,12 +139,7 @@ protected:
     EndToEndProgram& FirstRunWithBoxesOnTheDisplay() {
         auto platform = std::make_unique<BoxesOnTheDisplay>(app.Path());
         display = platform.get();
-        platform_ = std::move(platform);
-        program_ = std::make_unique<EndToEndProgram>(*platform_);
-        platform_->ExpectBox("Welcome to Kordane");
-        platform_->ExpectOpenFile(standin);
-        EXPECT_TRUE(program_->Start());
-        return *program_;
+        return FirstRun(std::move(platform));
     }
 
     BoxesOnTheDisplay* display = nullptr;

@@ -158,12 +158,7 @@ protected:
                                                          std::vector<std::string>{app / "Resource", work / "html",
                                                                                   pgnDir});
         user = platform.get();
-        platform_ = std::move(platform);
-        program_ = std::make_unique<EndToEndProgram>(*platform_);
-        platform_->ExpectBox("Welcome to Kordane");
-        platform_->ExpectOpenFile(standin);
-        EXPECT_TRUE(program_->Start());
-        return *program_;
+        return FirstRun(std::move(platform));
     }
 
     UserAtTheBoxes* user = nullptr;

@@ -40,15 +40,15 @@ void EndToEndRoad::TearDown() {
     ResetSharedState();
 }
 
-EndToEndProgram& EndToEndRoad::StartProgram() {
+EndToEndProgram& EndToEndRoad::StartProgram(std::unique_ptr<EndToEndPlatform> platform) {
     program_.reset();
-    platform_ = std::make_unique<EndToEndPlatform>(app.Path());
+    platform_ = platform ? std::move(platform) : std::make_unique<EndToEndPlatform>(app.Path());
     program_ = std::make_unique<EndToEndProgram>(*platform_);
     return *program_;
 }
 
-EndToEndProgram& EndToEndRoad::FirstRun() {
-    EndToEndProgram& program = StartProgram();
+EndToEndProgram& EndToEndRoad::FirstRun(std::unique_ptr<EndToEndPlatform> platform) {
+    EndToEndProgram& program = StartProgram(std::move(platform));
     platform_->ExpectBox("Welcome to Kordane");
     platform_->ExpectOpenFile(standin);
     EXPECT_TRUE(program.Start());

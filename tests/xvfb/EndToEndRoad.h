@@ -20,10 +20,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Starts the program on a new platform; the previous one must have ended.
-    EndToEndProgram& StartProgram();
+    // Starts the program on a new platform (the test platform unless one is
+    // given); the previous one must have ended.
+    EndToEndProgram& StartProgram(std::unique_ptr<EndToEndPlatform> platform = nullptr);
     // First start: the welcome box and the converter's path answered with the stand-in.
-    EndToEndProgram& FirstRun();
+    EndToEndProgram& FirstRun(std::unique_ptr<EndToEndPlatform> platform = nullptr);
     // Closes the program (the test has scripted the exit questions) and drops it.
     bool EndProgram();
 
