@@ -72,6 +72,16 @@ void Keys(const std::string& keys) { Xdotool("key --delay 50 " + keys); }
 
 void Type(const std::string& text) { Xdotool("type --delay 10 " + Quoted(text)); }
 
+std::string AnswerFirstStart(const std::string& converter, const std::string& mainTitle) {
+    if (!WaitActive("Welcome to Kordane")) return "no welcome; shown: " + ShownTitles();
+    Keys("Return");
+    if (!WaitActive("Show path to vantrel")) return "no question for the converter; shown: " + ShownTitles();
+    Type(converter);
+    Keys("Return");
+    if (!WaitActive(mainTitle)) return "the main window was not active after the first start; shown: " + ShownTitles();
+    return "";
+}
+
 QRect Screen() {
     const std::string info = ScreenInfo();
     std::smatch w, h;

@@ -27,6 +27,12 @@ void Activate(WId window);
 void Keys(const std::string& keys);
 void Type(const std::string& text);
 
+// Answers a first start's two questions, the welcome and the converter's
+// path, and waits until the main window (titled mainTitle) is active again:
+// keys sent before the program has closed the question would reach the
+// question or be refused by it, not the main window. Gives "" when all went so.
+std::string AnswerFirstStart(const std::string& converter, const std::string& mainTitle = "Kordane");
+
 // The screen's rectangle.
 QRect Screen();
 // The window once it is shown, framed and has held still for a few

@@ -35,10 +35,6 @@ std::string FirstPreview(int converterMs) {
     WriteBytes(work / "bin/standin.ctl", "delay " + std::to_string(converterMs) + "\n");
 
     auto preview = [&]() -> std::string {
-        const std::vector<std::pair<const char*, std::function<void()>>> firstStart = {
-            {"Welcome to Kordane", [] { Keys("Return"); }},
-            {"Show path to vantrel", [&] { Type(converter); Keys("Return"); }},
-        };
         const std::vector<std::pair<const char*, std::function<void()>>> newWebpage = {
             {"Select Style", [] { Keys("Return"); }},
             {"Pgn Source File Options", [] { Keys("Return"); }},
@@ -54,7 +50,7 @@ std::string FirstPreview(int converterMs) {
             }
             return "";
         };
-        if (std::string problem = answer(firstStart); !problem.empty()) return problem;
+        if (std::string problem = AnswerFirstStart(converter); !problem.empty()) return problem;
         std::optional<WId> main = WaitShown("Kordane");
         if (!main) return "the main window was not shown";
         Activate(*main);

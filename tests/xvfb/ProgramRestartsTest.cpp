@@ -127,11 +127,9 @@ protected:
                                  true};
         return BuiltProgramShowsWindow(app, "Kordane", 60, [&]() -> std::string {
             if (firstStart) {
-                if (!WaitActive("Welcome to Kordane")) return "no welcome; shown: " + ShownTitles();
-                Keys("Return");
-                if (!WaitActive("Show path to vantrel")) return "no question for the converter; shown: " + ShownTitles();
-                Type(work / "bin/vantrel_standin");
-                Keys("Return");
+                if (std::string problem = AnswerFirstStart(work / "bin/vantrel_standin", kTitles.at(kMain));
+                    !problem.empty())
+                    return problem;
             }
             std::optional<WId> main = WaitShown(kTitles.at(kMain));
             if (!main) return "the main window was not shown";
