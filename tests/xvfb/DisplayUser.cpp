@@ -2,7 +2,10 @@
 
 #include "BuiltProgram.h"
 
+#include <xcb/xcb.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -36,6 +39,42 @@ bool PollFor(int seconds, const std::function<bool()>& done) {
 std::string At(const QPoint& p) { return std::to_string(p.x()) + " " + std::to_string(p.y()); }
 
 int TitleHeight(const ShownWindow& shown) { return shown.inside.top() - shown.frame.top(); }
+
+// Waits until no client holds the pointer grabbed. The window manager holds
+// it from a drag's press until it has read the release, and only then tells
+// the window where it now is: a window measured before that may still move,
+// and the program may not know its new place yet.
+void WaitWindowManagerDone(int seconds = 60) {
+    xcb_connection_t* display = xcb_connect(nullptr, nullptr);
+    if (!xcb_connection_has_error(display)) {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(display)).data->root;
+        PollFor(seconds, [&] {
+            xcb_grab_pointer_reply_t* reply = xcb_grab_pointer_reply(
+                display,
+                xcb_grab_pointer(display, 0, root, 0, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, XCB_NONE,
+                                 XCB_NONE, XCB_CURRENT_TIME),
+                nullptr);
+            const bool grabbed = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
+            std::free(reply);
+            if (grabbed) {
+                xcb_ungrab_pointer(display, XCB_CURRENT_TIME);
+                xcb_flush(display);
+            }
+            return grabbed;
+        });
+    }
+    xcb_disconnect(display);
+}
+
+// Presses the first mouse button at grip, moves it by a quarter of by (past
+// the window manager's threshold for a drag), then by the whole of it, and
+// lets go; returns once the window manager has ended the drag.
+void Drag(const QPoint& grip, const QPoint& by) {
+    // No waiting for the pointer to arrive: it may be there already, and the server keeps the order.
+    Xdotool("mousemove " + At(grip) + " sleep 0.1 mousedown 1 sleep 0.1 mousemove " + At(grip + by / 4) +
+            " sleep 0.1 mousemove " + At(grip + by) + " sleep 0.1 mouseup 1");
+    WaitWindowManagerDone();
+}
 
 }  // namespace
 
@@ -109,9 +148,7 @@ void DragTitleBar(const ShownWindow& shown) {
     const QPoint middle = Screen().center();
     const QPoint by(shown.frame.center().x() < middle.x() ? 41 : -41,
                     shown.frame.center().y() < middle.y() ? 27 : -27);
-    // No waiting for the pointer to arrive: it may be there already, and the server keeps the order.
-    Xdotool("mousemove " + At(grip) + " sleep 0.1 mousedown 1 sleep 0.1 mousemove " + At(grip + by / 4) +
-            " sleep 0.1 mousemove " + At(grip + by) + " sleep 0.1 mouseup 1");
+    Drag(grip, by);
 }
 
 void DragBottomLeftCorner(const ShownWindow& shown) {
@@ -120,8 +157,7 @@ void DragBottomLeftCorner(const ShownWindow& shown) {
     const QPoint grip(shown.frame.left() + 2, shown.frame.bottom() - edge / 2);
     const QRect screen = Screen();
     const QPoint by(grip.x() - 41 >= screen.left() ? -41 : 41, grip.y() + 27 <= screen.bottom() ? 27 : -27);
-    Xdotool("mousemove " + At(grip) + " sleep 0.1 mousedown 1 sleep 0.1 mousemove " + At(grip + by / 4) +
-            " sleep 0.1 mousemove " + At(grip + by) + " sleep 0.1 mouseup 1");
+    Drag(grip, by);
 }
 
 void ClickCloseBox(const ShownWindow& shown) {

@@ -39,6 +39,8 @@ QRect Screen();
 // readings; nothing when that does not happen within seconds.
 std::optional<ShownWindow> Settled(WId window, int seconds = 60);
 
+// The drags return once the window manager has ended them; the window may
+// take a moment more to hold still (Settled).
 // Drags the window's title bar with the mouse, towards the middle of the screen.
 void DragTitleBar(const ShownWindow& shown);
 // Drags the bottom left corner of the window's frame with the mouse, away
