@@ -12,6 +12,7 @@
 #include "styles/Styles.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -49,7 +50,10 @@ void ProjectTest::SetUp() {
     html = work / "html";
     pgnDir = work / "pgn";
     conv = work / "conv";
-    for (const std::string& f : {html, pgnDir, conv}) fs::create_directories(f);
+    tmp = work / "tmp";
+    for (const std::string& f : {html, pgnDir, conv, tmp}) fs::create_directories(f);
+    if (const char* before = std::getenv("TMPDIR")) tmpBefore_ = before;
+    ::setenv("TMPDIR", tmp.c_str(), 1);
     sPathVantrel = CopyStandinTo(conv);
     sPathPgn = pgnDir;
     dConverterTimeScale = 0.2;
@@ -61,6 +65,11 @@ void ProjectTest::TearDown() {
     cWebPages.reset();
     cLayouts.reset();
     dConverterTimeScale = 1.0;
+    EXPECT_EQ(PrivateFolders(), std::vector<std::string>()) << "a run left its private folder";
+    if (tmpBefore_)
+        ::setenv("TMPDIR", tmpBefore_->c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
 }
 
 void ProjectTest::AddStyle(const std::string& name, const std::vector<std::string>& settings) {
@@ -152,6 +161,15 @@ void ProjectTest::CreateMagazinePair(const std::string& magazine, const std::str
 std::vector<std::string> ProjectTest::HtmlFiles() const {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(html)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> ProjectTest::PrivateFolders() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(tmp))
+        if (entry.path().filename().string().rfind("kordane-run-", 0) == 0)
+            names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }

@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,9 @@ public:
 };
 
 // A test of the project road: an application folder, PGN and HTML folders,
-// the converter stand-in, a style catalogue and the scripted dialogs.
+// the converter stand-in, a style catalogue and the scripted dialogs. The
+// system's temporary folder is one of the test's own while it lasts: a test
+// fails when a run's private folder is still there at its end.
 class ProjectTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -72,6 +75,8 @@ protected:
     std::string Html(const std::string& name) const { return html + "/" + name; }
     std::string Pgn(const std::string& name) const { return pgnDir + "/" + name; }
     std::vector<std::string> HtmlFiles() const;
+    // The runs' private folders now in the temporary folder, by name.
+    std::vector<std::string> PrivateFolders() const;
     Layout& StyleAt(int position) const;
     WebPage& PageAt(int position) const;
 
@@ -79,5 +84,8 @@ protected:
     ScriptedDialogs d;
     TestAppFolder app;
     TempDir work;
-    std::string html, pgnDir, conv;
+    std::string html, pgnDir, conv, tmp;
+
+private:
+    std::optional<std::string> tmpBefore_;   // TMPDIR as the test found it
 };

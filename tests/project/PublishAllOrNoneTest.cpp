@@ -284,4 +284,59 @@ TEST_F(PublishAllOrNoneTest, APgnFileInTheHtmlFolderLeavesTheFolderAsItWasWhenAR
         }
 }
 
+// The folders a run keeps to itself (a run beside a PGN file in the HTML
+// folder, a magazine pair's step) lie in the system's temporary folder while
+// the run lasts, and go however it ends: published, failed, refused when it
+// publishes, as one half of a magazine pair.
+TEST_F(PublishAllOrNoneTest, EveryRunRemovesTheFoldersItKeptToItself) {
+    const struct Case {
+        const char* what;
+        bool magazine;
+        bool inHtml;          // the PGN file lies in the HTML folder
+        std::string title;    // of the one box, "" for none
+        size_t folders;       // the private folders there while the last run ends
+        std::function<void()> block;   // before the run looked at
+    } cases[] = {
+        {"normal, published", false, true, "", 1, [] {}},
+        {"normal, the converter fails", false, true, "Conversion Error", 1,
+         [&] { WriteBytes(conv + "/standin.ctl", "fail\n"); }},
+        {"normal, a read-only page refused when published", false, true, "Error", 1,
+         [&] { ::chmod(Html("games.htm").c_str(), 0444); }},
+        {"magazine pair, published", true, true, "", 2, [] {}},
+        {"magazine pair, the magazine's run fails", true, false, "Conversion Error", 1,
+         [&] { WriteBytes(conv + "/standin.ctl", std::to_string(NextCall() + 1) + " fail\n"); }},
+    };
+    const std::string pgnFolder = pgnDir;
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pgnDir = c.inHtml ? html : pgnFolder;
+        const std::string style = "style" + std::to_string(++n);
+        AddStyle(style, {c.magazine ? "htmltype = magazine" : "htmltype = normal", "jsfile = on"});
+        WritePgn("games.pgn", 2);
+        if (c.magazine) {
+            AddStyle(style + "viewer", {"htmltype = magviewer", "jsfile = on"});
+            CreateMagazinePair(style, style + "viewer", "games.pgn");
+        } else {
+            Create(style, {"games.pgn"});
+        }
+        auto preview = [&] { c.magazine ? ProcessInSequence("magazine") : ShowInBrowser(); };
+        preview();
+        ASSERT_FALSE(bAbort);
+        WritePgn("games.pgn", 3);
+        c.block();
+        size_t seen = 0;
+        p.afterRun = [&] { seen = PrivateFolders().size(); };
+        if (!c.title.empty()) p.ExpectBox(MsgResult::OK, c.title);
+        preview();
+        p.afterRun = nullptr;
+        EXPECT_EQ(bAbort, !c.title.empty());
+        bAbort = false;
+        EXPECT_EQ(seen, c.folders);
+        EXPECT_EQ(PrivateFolders(), std::vector<std::string>());
+        pgnDir = pgnFolder;
+        StartAfresh();
+    }
+}
+
 }  // namespace
