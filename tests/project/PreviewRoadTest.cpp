@@ -154,9 +154,18 @@ TEST_F(PreviewRoadTest, ConverterInAFolderWithABlankRuns) {
     EXPECT_TRUE(fs::exists(Html("games.htm")));
 }
 
-// The viewer is converted first, in the Resource folder; the magazine's new
-// pages come from the PGN folder, which keeps its PGN file and template.
-TEST_F(PreviewRoadTest, MagazinePairPreviewsViewerThenMagazine) {
+// A magazine pair's Preview, started from either of its windows: the viewer
+// is converted first, in the Resource folder; the magazine's new pages come
+// from the PGN folder, which keeps its PGN file and template; the pages of
+// both are published, and the window it started from stays the active one.
+struct PairSide {
+    const char* kind;   // the window's page kind
+    int page;           // its place among the projects and styles
+};
+
+class MagazinePairPreviewTest : public ProjectTest, public ::testing::WithParamInterface<PairSide> {};
+
+TEST_P(MagazinePairPreviewTest, PreviewsViewerThenMagazine) {
     AddStyle("mag", {"htmltype = magazine"});
     AddStyle("viewer", {"htmltype = magviewer", "viewername = \"viewer.htm\""});
     WritePgn("games.pgn", 2);
@@ -165,10 +174,11 @@ TEST_F(PreviewRoadTest, MagazinePairPreviewsViewerThenMagazine) {
     EXPECT_EQ(*PageAt(2).HtmlFileNames(), Strings{"viewer.htm"});
     EXPECT_EQ(PageAt(2).PathHtml(), html);
 
-    ProcessInSequence("magazine");
+    lActivePage = lal = GetParam().page;
+    ProcessInSequence(GetParam().kind);
     EXPECT_FALSE(bAbort);
-    EXPECT_EQ(lActivePage, 1);
-    EXPECT_EQ(lal, 1);
+    EXPECT_EQ(lActivePage, GetParam().page);
+    EXPECT_EQ(lal, GetParam().page);
     ASSERT_EQ(p.runs.size(), 2u);
     EXPECT_EQ(p.runs[0].args, (Strings{app / "Resource/viewer.ini", "-x"}));
     EXPECT_EQ(p.runs[1].args, (Strings{Pgn("template.htm"), Pgn("games.pgn"), app / "Resource/mag.ini", "-x"}));
@@ -185,6 +195,10 @@ TEST_F(PreviewRoadTest, MagazinePairPreviewsViewerThenMagazine) {
     EXPECT_FALSE(fs::exists(app / "Resource/viewer.htm"));
     EXPECT_TRUE(p.boxes.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Sides, MagazinePairPreviewTest,
+                         ::testing::Values(PairSide{"magazine", 1}, PairSide{"magviewer", 2}),
+                         [](const auto& info) { return std::string(info.param.kind); });
 
 TEST_F(PreviewRoadTest, FailureOfTheViewerStopsTheMagazine) {
     AddStyle("mag", {"htmltype = magazine"});
