@@ -32,6 +32,48 @@ TEST_F(RunFilesTest, PgnInTheHtmlFolderIsLeftAlone) {
     EXPECT_EQ(sPreviewUrl, Html("games.htm"));
 }
 
+// The converter may tell or compare the PGN file's time: a run that works on
+// a copy of the file (one lying in the HTML folder) gives it the file's own
+// time, so its pages are those the file itself would give.
+TEST_F(RunFilesTest, TheConverterSeesThePgnFilesOwnTimeWhereverTheFileLies) {
+    using namespace std::chrono;
+    const auto fileTime = file_clock::from_sys(sys_days{2001y / 5 / 6} + 7h + 8min + 9s);
+    const struct Case {
+        const char* what;
+        bool magazine;
+        bool inHtml;   // the PGN file lies in the HTML folder
+        std::string pgn;
+    } cases[] = {
+        // A magazine pair makes itself the first project: it goes first.
+        {"magazine, in the HTML folder", true, true, "mag.pgn"},
+        {"normal, in the PGN folder", false, false, "beside.pgn"},
+        {"normal, in the HTML folder", false, true, "inhtml.pgn"},
+    };
+    WriteBytes(conv + "/standin.ctl", "show pgn time\n");
+    const std::string pgnFolder = pgnDir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pgnDir = c.inHtml ? html : pgnFolder;
+        const std::string style = c.pgn.substr(0, c.pgn.size() - 4);
+        AddStyle(style, {c.magazine ? "htmltype = magazine" : "htmltype = normal"});
+        WritePgn(c.pgn, 2);
+        fs::last_write_time(Pgn(c.pgn), fileTime);
+        if (c.magazine) {
+            AddStyle(style + "viewer", {"htmltype = magviewer"});
+            CreateMagazinePair(style, style + "viewer", c.pgn);
+            ProcessInSequence("magazine");
+        } else {
+            Create(style, {c.pgn});
+            ShowInBrowser();
+        }
+        EXPECT_FALSE(bAbort);
+        const std::string page = ReadBytes(Html(style + ".htm"));
+        EXPECT_NE(page.find("<p>Games of 2001-05-06 07:08:09</p>"), std::string::npos) << page;
+        EXPECT_TRUE(fs::last_write_time(Pgn(c.pgn)) == fileTime) << "the user's file keeps its time";
+    }
+    pgnDir = pgnFolder;
+}
+
 TEST_F(RunFilesTest, CleanUpRemovesThePagesOfEverySource) {
     AddStyle("club", {"htmltype = normal", "jsfile = on"});
     WritePgn("a.pgn", 1);

@@ -27,6 +27,9 @@
 //                   keep log          leave the log of an earlier run in place
 //                   hang              the pages carry a script that never ends,
 //                                     after their heading, before their games
+//                   show pgn time     the pages tell the PGN file's modification
+//                                     time (UTC), after their heading, as a
+//                                     converter's "games of" line does
 //                 A line may start with a call number ("2 fail"): it then holds
 //                 only for that call, counted from 1 by the lines in standin.log.
 //
@@ -47,6 +50,7 @@
 #include <cctype>
 #include <chrono>
 #include <csignal>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -71,6 +75,7 @@ struct Control {
     int exitStatus = -1;   // -1: none asked for
     bool keepLog = false;
     bool hang = false;
+    bool showPgnTime = false;
     std::set<std::string> missing;
     std::string stopAt;
 };
@@ -219,10 +224,23 @@ std::string Escape(const std::string& s) {
     return out;
 }
 
+// A file's modification time as "YYYY-MM-DD hh:mm:ss", UTC.
+std::string FileTime(const fs::path& path) {
+    std::error_code ec;
+    const auto time = std::chrono::file_clock::to_sys(fs::last_write_time(path, ec));
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+    std::tm utc{};
+    char text[32] = "";
+    if (!ec && gmtime_r(&seconds, &utc)) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &utc);
+    return text;
+}
+
+// pgnTime: the line telling the PGN file's time, "" for none.
 std::string Page(const std::string& title, const std::string& name, const std::vector<Game>& games, bool hang,
-                 const std::string& header) {
+                 const std::string& header, const std::string& pgnTime) {
     std::string html = "<html>\n<head><title>" + Escape(title) + "</title></head>\n<body>\n" + header + "<h1>" +
                        Escape(name) + "</h1>\n";
+    if (!pgnTime.empty()) html += "<p>Games of " + pgnTime + "</p>\n";
     if (hang) html += "<script>while (true) {}</script>\n";
     html += "<ul>\n";
     // "?" stands for a player the game does not name, as in PGN.
@@ -285,6 +303,8 @@ Control ReadControl(const fs::path& file, int call) {
             control.keepLog = true;
         } else if (line == "hang") {
             control.hang = true;
+        } else if (line == "show pgn time") {
+            control.showPgnTime = true;
         }
     }
     return control;
@@ -356,6 +376,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> pages;
     std::vector<Game> games;
     std::string header;
+    std::string pgnTime;
     std::string title = settings["titletext"];
     if (viewer) {
         folder = settingsPath.parent_path();
@@ -366,6 +387,7 @@ int main(int argc, char** argv) {
         if (!ReadFile(pgnPath, text))
             return Fail(vanlog, "Cannot read the PGN file " + pgnPath.string());
         games = ReadGames(text);
+        if (control.showPgnTime) pgnTime = FileTime(pgnPath);
         folder = pgnPath.parent_path();
         if (!settings["headerfile"].empty()) ReadFile(folder / settings["headerfile"], header);
         std::string file = pgnPath.filename().string();
@@ -384,7 +406,7 @@ int main(int argc, char** argv) {
     }
 
     std::vector<std::pair<std::string, std::string>> files;
-    for (const std::string& page : pages) files.emplace_back(page, Page(title, page, games, control.hang, header));
+    for (const std::string& page : pages) files.emplace_back(page, Page(title, page, games, control.hang, header, pgnTime));
     if (Lower(settings["jsfile"]) == "on")
         files.emplace_back(ScriptName(pages.front()), "var standinPage = \"" + pages.front() + "\";\n");
     for (const auto& [name, content] : files) {
