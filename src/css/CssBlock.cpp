@@ -143,6 +143,13 @@ std::string CssBlock::StoreProperty(CssProperty property, const std::string& val
 
 std::string CssBlock::Store(CssProperty property, const std::string& value, bool newDeclaration) {
     KeepOthersFor(static_cast<size_t>(property), value.empty(), IsImportant(value));
+    // A value set would not count after an "!important" declaration of the
+    // property that the rule keeps before it: it takes "!important" as well.
+    if (!newDeclaration && !value.empty() && !IsImportant(value)) {
+        const CssOtherDeclarations& others = OtherDeclarations(static_cast<size_t>(property));
+        if (std::any_of(others.before.begin(), others.before.end(), IsImportant))
+            return Store(property, value + " !important", false);
+    }
     unsigned char& place = placeOf_[static_cast<size_t>(property)];
     if (place == 0 && !value.empty()) {
         texts_.push_back(value);

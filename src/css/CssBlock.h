@@ -86,7 +86,8 @@ public:
     void SetProperty(CssProperty property, const std::string& value);
     // The same without the box: returns its text, "" when all is well.
     // Clearing a property also drops its other declarations; a plain value
-    // puts those after it before it, so that the value set is the one that counts.
+    // puts those after it before it, so that the value set is the one that
+    // counts, and takes " !important" when one of those is "!important".
     std::string StoreProperty(CssProperty property, const std::string& value);
     // A further declaration read from a file: the property takes the value,
     // keeping the one it held before it, unless it holds an "!important"

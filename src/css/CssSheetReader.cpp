@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 
@@ -307,14 +308,18 @@ void CssSheet::KeepComments(std::string_view text, bool beforeFirstRule) {
 // Each at-rule follows, of the rules before it in the file, the one that the
 // writer writes last, so no rule that stood before it moves behind it. A
 // rule read with a group left open is written near the end, so no at-rule
-// follows it; an at-rule that waits for the end as well (one left open and
-// all after it) follows none. So the written sheet reads back the same.
+// follows it; an at-rule that waits for the end as well (one left open, one
+// after a rule read with a group left open, and all after it) follows none,
+// so the group still takes it in. So the written sheet reads back the same.
 void CssSheet::PlaceAtRules() {
     atRules_.clear();
     size_t next = 0;
     int latest = 0;
     bool waiting = false;
+    size_t firstOpenRule = std::numeric_limits<size_t>::max();
+    for (const auto& [key, place] : openPlaces_) firstOpenRule = std::min(firstOpenRule, place);
     for (const CutAtRule& cut : cutAtRules_) {
+        waiting = waiting || (!cut.atEnd && 2 * cut.selectorsBefore > firstOpenRule);
         for (; next < cut.selectorsBefore && next < selectors_.size(); ++next)
             if (openPlaces_.empty() || !openPlaces_.contains(SelectorKey(selectors_[next])))
                 latest = std::max(latest, IndexOf(selectors_[next]));

@@ -56,16 +56,22 @@ const std::vector<WriteEntry>& WriteOrder() {
     return order;
 }
 
-// The lines of a property's declarations around its own one, as a read file had them.
+// The lines of a property's declarations around its own one, as a read file
+// had them. One before it that leaves a "(" or "[" open comes last: a value
+// set after it (an edit) then still counts.
 std::vector<std::string> WithOthers(const char* cssName, const std::string& value,
                                     const CssOtherDeclarations& others) {
-    std::vector<std::string> lines;
+    std::vector<std::string> lines, open;
     const auto line = [&](const std::string& v) {
         lines.push_back(std::string("\t") + cssName + " : " + v + ";" + kLineEnd);
     };
-    for (const std::string& earlier : others.before) line(earlier);
+    for (const std::string& earlier : others.before) {
+        if (csslex::LeavesGroupOpen(earlier)) open.push_back(earlier);
+        else line(earlier);
+    }
     if (!value.empty()) line(value);
     for (const std::string& later : others.after) line(later);
+    for (const std::string& earlier : open) line(earlier);
     return lines;
 }
 
@@ -115,8 +121,8 @@ std::vector<std::string> SetByUnknown(const std::string& declaration) {
 // or "[" open comes as late as that allows, as a page reads the rest of the
 // rule into its value; of several, the one set first comes first. The
 // unknown declarations read after it stay after it, inside its group. What
-// is set later (an edit) goes before an unknown piece that leaves a group
-// open and before those it took in, so that a page applies it.
+// is set later (an edit) goes before a piece that leaves a group open and
+// before those it took in, so that a page applies it.
 std::vector<size_t> Arranged(const std::vector<Piece>& pieces) {
     const size_t n = pieces.size();
     std::vector<std::vector<size_t>> later(n);
@@ -129,7 +135,7 @@ std::vector<size_t> Arranged(const std::vector<Piece>& pieces) {
     const auto ordered = [&](size_t k, size_t i) {
         if (pieces[k].order == 0 || pieces[i].order == 0 || !Overlap(*pieces[k].sets, *pieces[i].sets)) return;
         const size_t first = pieces[k].order < pieces[i].order ? k : i;
-        if ((pieces[first].open && pieces[first].unknown) || pieces[first].takenIn) return;
+        if (pieces[first].open || pieces[first].takenIn) return;
         before(first, first == k ? i : k);
     };
     std::vector<size_t> known;

@@ -59,29 +59,37 @@ private:
     bool escaped_ = false;
 };
 
+bool Blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+
+// Blanks around these mean nothing to a page: "a>b" is "a > b", "a,b" is "a, b".
+bool Joins(char c) { return c == '>' || c == '+' || c == '~' || c == ',' || c == '(' || c == ')'; }
+
 }  // namespace
 
 uint32_t SelectorKeys::Hash(std::string_view selector) {
-    SelectorWalk walk;
     KeyHash h;
-    for (char c : selector) h.Add(walk.Exact(c) ? c : FoldedAscii(c));
+    for (char c : SelectorKey(selector)) h.Add(c);
     return h.Value();
 }
 
-bool SelectorKeys::Same(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    SelectorWalk walk;
-    for (size_t i = 0; i < a.size(); ++i) {
-        const bool exact = walk.Exact(a[i]);
-        if (exact ? a[i] != b[i] : FoldedAscii(a[i]) != FoldedAscii(b[i])) return false;
-    }
-    return true;
-}
+bool SelectorKeys::Same(std::string_view a, std::string_view b) { return SelectorKey(a) == SelectorKey(b); }
 
 std::string SelectorKey(std::string_view selector) {
     SelectorWalk walk;
     std::string key;
     key.reserve(selector.size());
-    for (char c : selector) key += walk.Exact(c) ? c : FoldedAscii(c);
+    bool blank = false, afterJoin = true;
+    for (char c : selector) {
+        const bool exact = walk.Exact(c);
+        if (!exact && Blank(c)) {
+            blank = true;
+            continue;
+        }
+        const bool joins = !exact && Joins(c);
+        if (blank && !afterJoin && !joins) key += ' ';
+        blank = false;
+        afterJoin = joins;
+        key += exact ? c : FoldedAscii(c);
+    }
     return key;
 }

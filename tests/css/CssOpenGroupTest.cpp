@@ -1,6 +1,8 @@
 #include "CssReference.h"
 #include "CssTestSupport.h"
 
+#include <functional>
+
 namespace {
 
 // A page reads all that follows a "(" or "[" left open into that group, to
@@ -48,6 +50,15 @@ TEST_F(CssOpenGroupTest, WhatAPageAppliedAroundAGroupLeftOpenIsAppliedAsWritten)
              "a { color: red; & b { x: ( ; color: green } color: blue }",
              // A group left open inside a nested block is not closed by a ")" after the block.
              "a { top: f( } b { top: f(; & c { x: g( }; & d { y: x) }; left: x) }",
+             "a { top: 1px } b { --x: { y: g( } ); } a { top: 2px }",
+             // An at-rule after a group left open stays after it, as a repeat does.
+             "@media print { a { top: 1px } } b { x: f( } @media print { a { top: 2px } }",
+             "@supports (x: y) { a { top: 1px } } b { x: f( } @supports (x: y) { a { top: 2px } }",
+             "a { top: 1px } b { x: f( } @media all { a { top: 2px } }",
+             // So does a selector that comes again in another spelling.
+             "a  b { top: 1px } c { x: f( } a b { top: 2px }",
+             "a,b { top: 1px } c { x: f( } a, b { top: 2px }",
+             "a>b { top: 1px } c { x: f( } a > b { top: 2px }",
          }) {
         SCOPED_TRACE(css);
         ReadWriteReadWrite(css);
@@ -83,6 +94,59 @@ TEST_F(CssOpenGroupTest, EditedValueIsAppliedBeforeTheGroupLeftOpen) {
     ReadWriteReadWrite("a { color: red; top: f(a; color: blue }");
     first().Item("a").SetColor("green");
     EXPECT_EQ(cssref::LostToOpenGroup("a { color: green; top: f(a; color: blue }", Written(first())), "");
+}
+
+// A value set through a format dialog's setter is the one a page applies for
+// the rule: after an "!important" declaration of its property, and where a
+// declaration that sets the same thing leaves a group open (it goes before
+// the group). The sheet so written reads back to the same text.
+TEST_F(CssOpenGroupTest, EditMadeInAFormatDialogIsWhatThePageApplies) {
+    const struct {
+        std::string css;
+        std::function<void(CssBlock&)> edit;
+        std::string applied;   // what a page must apply as written
+    } cases[] = {
+        {"b { color: red !important; color: blue !important }",
+         [](CssBlock& b) { b.StoreProperty(CssProperty::Color, "green"); },
+         "b { color: red !important; color: green !important }"},
+        {"b { margin: 0 !important; margin: 1px !important; margin: 2px }",
+         [](CssBlock& b) { b.StoreProperty(CssProperty::Margin, "7px"); },
+         "b { margin: 0 !important; margin: 7px !important }"},
+        {"b { margin-left: f( }", [](CssBlock& b) { b.StoreProperty(CssProperty::Margin, "7px"); },
+         "b { margin: 7px; margin-left: f( }"},
+        {"b { background: f( }", [](CssBlock& b) { b.StoreProperty(CssProperty::BackgroundColor, "#00ff00"); },
+         "b { background-color: #00ff00; background: f( }"},
+        {"b { margin: [ }", [](CssBlock& b) { b.StoreProperty(CssProperty::MarginTop, "3px"); },
+         "b { margin-top: 3px; margin: [ }"},
+        {"b { font: 12px f( }", [](CssBlock& b) { b.SetFontFamily(FontList{"Arial"}); },
+         "b { font-family: Arial; font: 12px f( }"},
+        {"b { border: f( }", [](CssBlock& b) { b.StoreProperty(CssProperty::BorderColor, "red"); },
+         "b { border-color: red; border: f( }"},
+        {"b { font-family: f( }", [](CssBlock& b) { b.SetFontFamily(FontList{"Arial"}); },
+         "b { font-family: Arial; font-family: f( }"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.css);
+        ReadWriteReadWrite(c.css);
+        c.edit(first().Item("b"));
+        const std::string edited = Written(first());
+        EXPECT_EQ(cssref::LostToOpenGroup(c.applied, edited), "") << edited;
+        StyleSheet again;
+        for (int i = 0; i < 3; ++i) p.ExpectBox(MsgResult::OK);
+        Read(again, edited, 0, "edited.css");
+        p.ClearQueues();
+        EXPECT_EQ(Written(again), edited) << "read again, the edited sheet writes another text";
+    }
+}
+
+// A rule text read after a group that a kept-apart repeat leaves open inside
+// a nested block (closed by nothing after the block's "}") is kept apart too.
+TEST_F(CssOpenGroupTest, GroupOpenedInANestedBlockOfAKeptApartRepeatKeepsTheTextsAfterItApart) {
+    ReadWriteReadWrite("a { top: 0 } b { x: f( } c { top: 1px } a { --y: { z: g( } ); } c { top: 2px }");
+    ASSERT_EQ(first().RepeatsKeptApart().size(), 2u);
+    EXPECT_EQ(first().RepeatsKeptApart()[1].second, "c { top: 2px }");
+    EXPECT_EQ(first().Item("c").Property(CssProperty::Top), "1px");
+    EXPECT_LT(written.find("--y"), written.find("c { top: 2px }"));
 }
 
 }  // namespace

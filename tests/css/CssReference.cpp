@@ -243,7 +243,8 @@ std::vector<std::string_view> BodyParts(std::string_view body) {
 // A selector as a key: without comments and blanks at its ends; element
 // names, attribute names and pseudo-classes in lower case, class and id
 // names, attribute values and quoted or escaped characters as they stand,
-// as a page matches them.
+// as a page matches them; the blanks between compound selectors as one
+// ("a  b" is "a b", "a>b" is "a > b", "a,b" is "a, b").
 std::string Selector(std::string_view text) {
     std::string kept;
     for (size_t pos = 0; pos < text.size();) {
@@ -258,8 +259,20 @@ std::string Selector(std::string_view text) {
     std::string key;
     bool name = false, brackets = false, value = false;
     char quote = 0;
+    // A run of blanks between compound selectors is one combinator; beside
+    // ">", "+", "~", "," or a parenthesis it is none.
+    bool blank = false;
+    const auto joins = [](char c) { return std::string_view(">+~,()").find(c) != npos; };
     for (size_t pos = 0; pos < selector.size(); ++pos) {
         const char c = selector[pos];
+        const bool plain = !quote && !value && c != '\\';
+        if (plain && Blank(c)) {
+            blank = true;
+            name = false;
+            continue;
+        }
+        if (blank && !(plain && joins(c)) && !key.empty() && !joins(key.back())) key += ' ';
+        blank = false;
         if (c == '\\') {   // an escaped character stands as it is
             key += selector.substr(pos, 2);
             ++pos;
@@ -583,13 +596,34 @@ std::string AtRuleText(std::string_view text) {
 struct Reading {
     std::map<std::string, Rule> rules;   // by selector key
     std::vector<std::string> atRules;
+    // Beside each at-rule, the selectors of the style rules inside it, at any depth.
+    std::vector<std::set<std::string>> atRuleSelectors;
 };
+
+Reading Read(std::string_view text, bool asPage);
+
+// The selectors of the style rules inside an at-rule's block, at any depth.
+std::set<std::string> InnerSelectors(std::string_view statement) {
+    const std::vector<size_t> opens = Cuts(statement, '{', true, true);
+    if (opens.empty()) return {};
+    const std::string_view rest = statement.substr(opens[0] + 1);
+    const std::vector<size_t> closes = Cuts(rest, '}', true, true);
+    const Reading inside = Read(rest.substr(0, closes.empty() ? rest.size() : closes[0]), false);
+    std::set<std::string> selectors;
+    for (const auto& [selector, rule] : inside.rules) selectors.insert(selector);
+    for (const std::set<std::string>& deeper : inside.atRuleSelectors) selectors.insert(deeper.begin(), deeper.end());
+    return selectors;
+}
 
 // The rules and at-rules of text. asPage reads as a page does: a "(" or "["
 // left open takes in all that follows it, so the reading ends with the
 // declaration, block or at-rule that holds the first one (a rule whose
 // selector holds it is none).
 Reading Read(std::string_view text, bool asPage = false) {
+    const auto keepAtRule = [&](Reading& reading, std::string_view statement) {
+        reading.atRules.push_back(AtRuleText(statement));
+        reading.atRuleSelectors.push_back(InnerSelectors(statement));
+    };
     Reading reading;
     // The writer puts a byte order mark back where it found one.
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
@@ -613,7 +647,7 @@ Reading Read(std::string_view text, bool asPage = false) {
         if (text[pos] == ';') {
             if (atRule(pos)) {
                 const std::string_view statement = text.substr(start, pos + 1 - start);
-                reading.atRules.push_back(AtRuleText(statement));
+                keepAtRule(reading, statement);
                 if (asPage && LeftOpen(statement)) return reading;
                 start = pos + 1;
             }
@@ -625,7 +659,7 @@ Reading Read(std::string_view text, bool asPage = false) {
         const size_t close = pos + 1 + closes[0];
         if (atRule(pos)) {
             const std::string_view statement = text.substr(start, close + 1 - start);
-            reading.atRules.push_back(AtRuleText(statement));
+            keepAtRule(reading, statement);
             if (asPage && LeftOpen(statement)) return reading;
         } else {
             const std::string_view prelude = text.substr(start, pos - start);
@@ -635,7 +669,7 @@ Reading Read(std::string_view text, bool asPage = false) {
         }
         start = pos = close + 1;
     }
-    if (atRule(text.size())) reading.atRules.push_back(AtRuleText(text.substr(start)));
+    if (atRule(text.size())) keepAtRule(reading, text.substr(start));
     return reading;
 }
 
@@ -744,6 +778,21 @@ std::string LostToOpenGroup(std::string_view input, std::string_view written) {
     }
     if (after.atRules.size() < before.atRules.size())
         return "a page applies the at-rules " + Values(before.atRules) + ", now " + Values(after.atRules);
+    // An at-rule that the group took in may come back only where it sets
+    // nothing for a selector that a page styled: in a rule or in an at-rule.
+    std::set<std::string> styled;
+    for (const auto& [selector, rule] : before.rules) styled.insert(selector);
+    for (const std::set<std::string>& selectors : before.atRuleSelectors) styled.insert(selectors.begin(), selectors.end());
+    std::multiset<std::string> applied(before.atRules.begin(), before.atRules.end());
+    for (size_t k = 0; k < after.atRules.size(); ++k) {
+        if (const auto found = applied.find(after.atRules[k]); found != applied.end()) {
+            applied.erase(found);
+            continue;
+        }
+        for (const std::string& selector : after.atRuleSelectors[k])
+            if (styled.contains(selector))
+                return "the at-rule " + after.atRules[k] + " that a group took in now applies to " + selector;
+    }
     return std::string();
 }
 

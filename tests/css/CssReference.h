@@ -37,7 +37,9 @@ std::string MeaningDifference(std::string_view input, std::string_view written);
 // still be applied in its order, the declaration that wins each property
 // (also where a nested block applies) must be the same, and as many blocks
 // and at-rules must be applied: what the group took in may come back, but a
-// value it puts in place of one a page applied counts as one lost.
+// value it puts in place of one a page applied counts as one lost, and so
+// does an at-rule it took in that comes back holding a rule for a selector
+// that a page styled.
 std::string LostToOpenGroup(std::string_view input, std::string_view written);
 
 // Declarations of the properties a and b set some property alike, so that

@@ -4,7 +4,7 @@
 
 // Selectors that a page matches alike are one key, hashed alike; those that
 // differ in the letter case of a class, an id, an attribute value or a quoted
-// text are two.
+// text, or in a blank that stands between two names (a combinator), are two.
 TEST(SelectorKeys, ElementNamesIgnoreCaseClassesIdsAndValuesDoNot) {
     struct Case {
         const char* a;
@@ -25,7 +25,15 @@ TEST(SelectorKeys, ElementNamesIgnoreCaseClassesIdsAndValuesDoNot) {
              {".a\\.B", ".a\\.b", false},
              {".pgm P", ".pgm p", true},
              {".Ab-c d", ".Ab-c D", true},
-             {"p", "p ", false},
+             // Blanks count only as the combinator between two names.
+             {"p", "p ", true},
+             {"a  b", "a\tb", true},
+             {"a,b", "a , b", true},
+             {"a>b", "a > b", true},
+             {":is( a,b ) c", ":is(a, b) c", true},
+             {"a b", "ab", false},
+             {"a[title=\"x  y\"]", "a[title=\"x y\"]", false},
+             {".a\\  b", ".a\\ b", false},
          }) {
         SCOPED_TRACE(std::string(c.a) + " / " + c.b);
         EXPECT_EQ(SameSelector(c.a, c.b), c.same);
