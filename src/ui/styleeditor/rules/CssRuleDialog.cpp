@@ -33,7 +33,9 @@ void CssRuleDialog::RefreshStyleSheetWindow(bool fonts) {
     auto* window = FindWindow<StyleSheetWindow>(ActiveStyle().CaptionName());
     if (!window) return;
     if (fonts) window->DisplaySelectorFonts();
-    if (bCssBarVisible) window->UpdateCssToolBar();
+    // Hidden or closed, the CSS text window is still written: showing it
+    // later puts up its text as it stands, and the rule's text is short.
+    window->UpdateCssToolBar();
 }
 
 bool CssRuleDialog::TrappedOk(const std::string& sentence, const std::function<void()>& ok) {

@@ -24,8 +24,8 @@ public:
     bool IsBodyRule() const;
 
     // Tells the active project's stylesheet window, when it is open, to show
-    // the rule's font list (fonts) and, while the CSS text window is shown,
-    // the rule's CSS text.
+    // the rule's font list (fonts) and the rule's CSS text, whether the CSS
+    // text window is shown or not.
     static void RefreshStyleSheetWindow(bool fonts);
 
     // Runs ok; a failure shows the dialog's error box with sentence and
