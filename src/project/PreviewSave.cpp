@@ -84,6 +84,8 @@ bool WriteSettings(Layout& style, const std::string& path) {
 
 void ShowInBrowser() {
     RunFlags flags;
+    // A new attempt: what an earlier failure left must not stop it unseen.
+    bAbort = false;
     try {
         if (!cWebPages || cWebPages->Count() == 0) return;
         Layout& style = ActiveStyle();
@@ -277,6 +279,8 @@ void CleanUp() {
 
 bool WebPage::SavePage() {
     bool styleWritten = false;
+    // A new attempt: what an earlier failure left must not stop it unseen.
+    bAbort = false;
     try {
         ::Layout& style = ActiveStyle();
         if (!ProjectFoldersUsable(style)) return false;
@@ -325,10 +329,11 @@ bool SaveOnExit() {
                     SetActiveLayout(style->CaptionName());
                     page.SavePage();
                     // Its box said why; the program stays with every project
-                    // open, the active one as before.
+                    // open, the active one as before, and the failure ends here.
                     if (!page.Saved()) {
                         lActivePage = activePage;
                         lal = activeStyle;
+                        bAbort = false;
                         return false;
                     }
                 }

@@ -843,6 +843,52 @@ TEST_F(PreviewRoadTest, SaveRunsEverySourceInOrderAndStopsAtAFailure) {
     EXPECT_EQ(p.busyCount, 0);
 }
 
+// A failed run ends its own attempt, not the next: whatever the flag of a
+// failure was left at, each later Save, preview and Yes at the exit runs the
+// converter again, and a save at the exit that failed leaves no flag behind.
+TEST_F(PreviewRoadTest, EachAttemptAfterAFailedRunRunsAgain) {
+    AddStyle("club", {"htmltype = normal"});
+    WritePgn("a.pgn", 1);
+    WriteBytes(app / "Resource/layouts.lst", "%\r\n");
+    WebPage& page = Create("club", {"a.pgn"});
+    StyleAt(1).SetCaptionName("club (" + page.Key() + ")");
+    page.SetChanged(true);
+    WriteBytes(conv + "/standin.ctl", "fail\n");
+    const auto exit = [] {
+        EXPECT_FALSE(SaveOnExit());
+        EXPECT_FALSE(bAbort) << "the failure outlived the exit";
+    };
+    const struct {
+        const char* name;
+        std::function<void()> attempt;
+        Strings questions;   // asked before the run, each answered Yes
+    } attempts[] = {
+        {"Save", [&] { page.SavePage(); }, {"Replace Page Stylesheet?"}},
+        {"Save again", [&] { page.SavePage(); }, {"Replace Page Stylesheet?"}},
+        {"preview", ShowInBrowser, {"Replace Page Stylesheet?"}},
+        {"preview again", ShowInBrowser, {"Replace Page Stylesheet?"}},
+        {"exit", exit, {"Process and save a.htm?", "Replace Page Stylesheet?"}},
+        {"exit again", exit, {"Process and save a.htm?", "Replace Page Stylesheet?"}},
+    };
+    for (const auto& a : attempts) {
+        SCOPED_TRACE(a.name);
+        const size_t runs = p.runs.size(), boxes = p.boxes.size();
+        for (const std::string& question : a.questions) p.ExpectBox(MsgResult::Yes, question);
+        p.ExpectBox(MsgResult::OK, "Conversion Error");
+        a.attempt();
+        ASSERT_EQ(boxes + a.questions.size() + 1, p.boxes.size()) << "last box: " << p.boxes.back().title;
+        EXPECT_EQ(runs + 1, p.runs.size()) << "the converter did not run";
+        EXPECT_FALSE(page.Saved());
+    }
+    fs::remove(conv + "/standin.ctl");
+    p.ExpectBox(MsgResult::Yes, "Process and save a.htm?");
+    p.ExpectBox(MsgResult::Yes, "Replace Page Stylesheet?");
+    p.ExpectBox(MsgResult::No, "Save club style?");
+    EXPECT_TRUE(SaveOnExit());
+    EXPECT_TRUE(page.Saved());
+    EXPECT_TRUE(fs::exists(Html("a.htm")));
+}
+
 TEST_F(PreviewRoadTest, TimeOutGrowsWithThePlannedPages) {
     struct Case {
         int pages, ms;

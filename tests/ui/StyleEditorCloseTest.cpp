@@ -153,6 +153,7 @@ TEST_F(ProjectWindowCloseTest, AProcessAndSaveThatStopsKeepsTheProjectOpen) {
         EXPECT_EQ(lActivePage, 3);
         EXPECT_EQ(lal, 3);
         EXPECT_FALSE(bMagClosed || bViewerClosed);
+        EXPECT_FALSE(bAbort) << "the failure outlived its road";
         EXPECT_TRUE(calls.empty());
         bAppClosing = false;
         p.boxes.clear();

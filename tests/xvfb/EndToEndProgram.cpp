@@ -14,6 +14,8 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -190,6 +192,25 @@ void ClickOnDisplay(QWidget& widget, const QPoint& inside) {
         "xdotool mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click 1 2>&1";
     if (const std::string problem = CommandOutput(command); !problem.empty())
         ADD_FAILURE() << command << ": " << problem;
+}
+
+void ClickCloseBoxOnDisplay(QMdiSubWindow& window) {
+    QStyleOptionTitleBar option;
+    option.initFrom(&window);
+    option.subControls = QStyle::SC_All;
+    option.titleBarFlags = window.windowFlags();
+    option.titleBarState = int(window.windowState());
+    option.text = window.windowTitle();
+    if (window.isActiveWindow() && window.mdiArea() && window.mdiArea()->activeSubWindow() == &window) {
+        option.state |= QStyle::State_Active;
+        option.titleBarState |= QStyle::State_Active;
+    }
+    const int border = 4;
+    const int height = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &window) - border;
+    option.rect = QRect(border, border, window.width() - 2 * border, height);
+    ClickOnDisplay(window, window.style()
+                               ->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, &window)
+                               .center());
 }
 
 bool EndToEndProgram::Close() {

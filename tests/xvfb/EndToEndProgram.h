@@ -9,6 +9,7 @@
 class EndToEndPlatform;
 class MainProjectDialogs;
 class QAction;
+class QMdiSubWindow;
 class QPoint;
 class QWidget;
 class frmMain;
@@ -56,3 +57,6 @@ bool PumpUntil(const std::function<bool()>& done, int seconds);
 // Clicks the mouse on the X server at a point inside widget. It does not wait
 // for the pointer to arrive: it may be there already, and the server keeps the order.
 void ClickOnDisplay(QWidget& widget, const QPoint& inside);
+// Clicks the close box in the title bar that the MDI area draws for a
+// document window, measured as the window paints its title bar.
+void ClickCloseBoxOnDisplay(QMdiSubWindow& window);

@@ -1,5 +1,6 @@
 #include "EndToEndRoad.h"
 
+#include "DisplayUser.h"
 #include "Standin.h"
 #include "core/SharedState.h"
 #include "browser/BrowserView.h"
@@ -8,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -121,6 +123,16 @@ void EndToEndRoad::NewMagazinePair(EndToEndProgram& program, const std::string& 
     platform_->ExpectBox("Kordane");
     program.Command("mnuFileNewWebPage").trigger();
     EXPECT_TRUE(dialogs.Done()) << dialogs.Pending();
+}
+
+void EndToEndRoad::PreviewAndCloseIt(EndToEndProgram& program) {
+    program.Press(QKeySequence(Qt::Key_F2));
+    QPointer<frmHtmPreview> preview = frmHtmPreview::PreviewLoaded();
+    if (!preview || !preview->isVisible()) return ADD_FAILURE() << "no preview";
+    const std::optional<ShownWindow> shown = SettledWindow(preview->winId(), 60);
+    if (!shown) return ADD_FAILURE() << "the preview was never framed";
+    DisplayUser::ClickCloseBox(*shown);
+    if (!PumpUntil([&] { return !preview || !preview->isVisible(); }, 60)) ADD_FAILURE() << "the preview stayed";
 }
 
 std::string EndToEndRoad::PreviewTitle(const std::string& path) {

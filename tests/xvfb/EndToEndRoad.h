@@ -48,6 +48,10 @@ protected:
     // Page > Page Title & Pgn Link: "Your choice" with this title and a text link.
     static void SetPageTitle(EndToEndProgram& program, const std::string& title);
 
+    // F2 previews the active project and the user closes the preview by its
+    // close box; the test fails when the preview does not come or go.
+    static void PreviewAndCloseIt(EndToEndProgram& program);
+
     // The page the preview shows once it has loaded path, and its title read
     // from the page itself; empty when it never got there.
     std::string PreviewTitle(const std::string& path);

@@ -3,16 +3,12 @@
 
 #include "Standin.h"
 #include "core/SharedState.h"
-#include "main/frmHtmPreview.h"
 #include "main/frmMain.h"
 #include "project/WebPages.h"
 
-#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QStyle>
-#include <QStyleOptionTitleBar>
 
 #include <filesystem>
 #include <ostream>
@@ -23,27 +19,6 @@ namespace fs = std::filesystem;
 namespace {
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-// The middle of the close box in the title bar the MDI area draws for a
-// document window, measured as the window paints its title bar.
-QPoint CloseBoxOf(QMdiSubWindow& window) {
-    QStyleOptionTitleBar option;
-    option.initFrom(&window);
-    option.subControls = QStyle::SC_All;
-    option.titleBarFlags = window.windowFlags();
-    option.titleBarState = int(window.windowState());
-    option.text = window.windowTitle();
-    if (window.isActiveWindow() && window.mdiArea() && window.mdiArea()->activeSubWindow() == &window) {
-        option.state |= QStyle::State_Active;
-        option.titleBarState |= QStyle::State_Active;
-    }
-    const int border = 4;
-    const int height = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &window) - border;
-    option.rect = QRect(border, border, window.width() - 2 * border, height);
-    return window.style()
-        ->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, &window)
-        .center();
-}
 
 // A road by which the user has a project processed and saved.
 struct SaveRoad {
@@ -66,7 +41,7 @@ const SaveRoad kRoads[] = {
      [](EndToEndProgram& program) {
          QMdiSubWindow* window = program.Window().MdiArea()->activeSubWindow();
          if (!window) return ADD_FAILURE() << "no project window";
-         ClickOnDisplay(*window, CloseBoxOf(*window));
+         ClickCloseBoxOnDisplay(*window);
      },
      "Process And Save crosstable (WebPage 1)?"},
     {"FileClose", [](EndToEndProgram& program) { program.PressOnDisplay("alt+f c"); },
@@ -100,13 +75,8 @@ TEST_P(RefusedSave, EndsInItsOneBoxAndLosesNothing) {
     ASSERT_TRUE(cWebPages && cWebPages->Count() == 1) << "no project was made";
     ASSERT_FALSE(HasFailure());
     // The first preview writes the stylesheet; the user closes the preview.
-    program.Press(QKeySequence(Qt::Key_F2));
-    QPointer<frmHtmPreview> preview = frmHtmPreview::PreviewLoaded();
-    ASSERT_TRUE(preview && preview->isVisible()) << "no preview";
-    const std::optional<ShownWindow> previewShown = SettledWindow(preview->winId(), 60);
-    ASSERT_TRUE(previewShown) << "the preview was never framed";
-    DisplayUser::ClickCloseBox(*previewShown);
-    ASSERT_TRUE(PumpUntil([&] { return !preview || !preview->isVisible(); }, 60)) << "the preview stayed";
+    PreviewAndCloseIt(program);
+    ASSERT_FALSE(HasFailure());
     const std::string sheet = cssDir + "/" + key + ".css";
     ASSERT_TRUE(fs::exists(sheet));
     DressRule("BODY", "15", "pt");

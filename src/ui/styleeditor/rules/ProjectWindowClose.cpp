@@ -88,10 +88,14 @@ bool ProjectWindowClose::Close(const std::string& caption) {
         }
         if (answer == MsgResult::Cancel) return stayOpen();
         // A save that did not reach its end (its box said why) keeps the
-        // project open with all it holds, and asks nothing more about it.
+        // project open with all it holds, and asks nothing more about it;
+        // its failure ends here, so the next command starts clean.
         if (answer == MsgResult::Yes) {
             page.SavePage();
-            if (!page.Saved()) return stayOpen();
+            if (!page.Saved()) {
+                bAbort = false;
+                return stayOpen();
+            }
         }
     }
 
