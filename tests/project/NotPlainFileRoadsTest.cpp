@@ -129,8 +129,8 @@ TEST_P(NotPlainFileRoadsTest, EachRoadTellsItInOneBoxAndChangesNothing) {
 
 // A published magazine pair (pages 1 and 2) and normal project (page 3),
 // and a file that is not a plain file where a run would hand one to the
-// converter or copy it: the PGN file, the settings file, the magazine's
-// template, the stylesheet in the CSS folder (the game viewer's too, for
+// converter or copy it: the PGN file (and the header beside it), the
+// settings file, the magazine's template, the stylesheet in the CSS folder (the game viewer's too, for
 // the pair's preview, which runs both halves), and the converter itself.
 // Preview (F2 and Refresh come down to the same routines), Save (a project's
 // close processes and saves the same way) and the processing at exit each
@@ -142,7 +142,8 @@ TEST_P(NotPlainFileRoadsTest, EachRunRoadRefusesAFileTheConverterWouldGetInOneBo
     if (const std::string why = WhyNotMadeByThisUser(file); !why.empty()) GTEST_SKIP() << why;
     AddStyle("mag", {"htmltype = magazine", "jsfile = on"});
     AddStyle("viewer", {"htmltype = magviewer", "jsfile = on", "viewername = \"viewer.htm\""});
-    AddStyle("normal", {"htmltype = normal", "jsfile = on"});
+    AddStyle("normal", {"htmltype = normal", "jsfile = on", "headerfile = \"head.txt\""});
+    WriteBytes(Pgn("head.txt"), "<p>The club's header</p>\n");
     WritePgn("games.pgn", 2);
     WritePgn("club.pgn", 2);
     CreateMagazinePair("mag", "viewer", "games.pgn");
@@ -157,7 +158,8 @@ TEST_P(NotPlainFileRoadsTest, EachRunRoadRefusesAFileTheConverterWouldGetInOneBo
     WritePgn("club.pgn", 3);
 
     const auto resource = [&](const char* name) { return app / ("Resource/" + std::string(name)); };
-    const std::vector<std::string> normal = {Pgn("club.pgn"), resource("normal.ini"), Html("normal.css")};
+    const std::vector<std::string> normal = {Pgn("club.pgn"), Pgn("head.txt"), resource("normal.ini"),
+                                             Html("normal.css")};
     const std::vector<std::string> magazine = {Pgn("games.pgn"), Pgn("template.htm"), resource("mag.ini"),
                                                Html("mag.css")};
     std::vector<std::string> pair = magazine;
