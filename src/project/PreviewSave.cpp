@@ -10,6 +10,7 @@
 #include "project/ProjectDialogs.h"
 #include "project/ProjectRoad.h"
 #include "project/ProjectWindows.h"
+#include "project/RunInputs.h"
 #include "project/WebPages.h"
 #include "styles/Layouts.h"
 #include "styles/StyleFiles.h"
@@ -80,6 +81,18 @@ bool WriteSettings(Layout& style, const std::string& path) {
     return written;
 }
 
+// Both halves of a magazine pair are looked at before either runs.
+bool PairFilesRefused(const std::string& pageKind, int page, int style) {
+    const int other = SameText(pageKind, "magazine") ? 1 : SameText(pageKind, "magviewer") ? -1 : 0;
+    if (other == 0 || !cWebPages || !cLayouts) return false;
+    for (const int offset : {0, other}) {
+        const int half = page + offset, halfStyle = style + offset;
+        if (half < 1 || half > cWebPages->Count() || halfStyle < 1 || halfStyle > cLayouts->Count()) continue;
+        if (RunInputsRefused(cLayouts->Item(halfStyle), cWebPages->Item(half), false)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void ShowInBrowser() {
@@ -91,6 +104,7 @@ void ShowInBrowser() {
         Layout& style = ActiveStyle();
         if (!ProjectFoldersUsable(style)) return;
         WebPage& page = ActivePage();
+        if (RunInputsRefused(style, page, false)) return;
         const std::string kind = style.Ini2().HtmlType();
         const std::string settings = style.SettingsFilePath();
         if (!page.Previewed() || page.Changed()) {
@@ -134,6 +148,7 @@ void ProcessInSequence(const std::string& pageKind) {
     try {
         // The pair's pages are published together, or none of them.
         PublishStep step;
+        if (PairFilesRefused(pageKind, page, style)) return;
         if (SameText(pageKind, "magazine")) {
             lActivePage = page + 1;
             lal = style + 1;
@@ -284,6 +299,7 @@ bool WebPage::SavePage() {
     try {
         ::Layout& style = ActiveStyle();
         if (!ProjectFoldersUsable(style)) return false;
+        if (RunInputsRefused(style, ActivePage(), true)) return false;
         bSaveAll = true;
         if (style.StyleSheet()) style.StyleSheet()->SetChanged(true);
         style.Ini1().SetChanged(true);

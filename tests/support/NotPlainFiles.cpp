@@ -173,6 +173,7 @@ GuardedOutcome RunGuarded(const std::function<std::string()>& road, int seconds)
     const pid_t child = ::fork();
     if (child < 0) return {false, Failed("fork")};
     if (child == 0) {
+        ::setpgid(0, 0);
         ::close(ends[0]);
         LimitMemory();
         std::string report;
@@ -184,6 +185,7 @@ GuardedOutcome RunGuarded(const std::function<std::string()>& road, int seconds)
         WriteAll(ends[1], report);
         ::_exit(0);   // nothing of the test's own is ended twice
     }
+    ::setpgid(child, child);   // as the child does, whichever comes first
     ::close(ends[1]);
     GuardedOutcome outcome;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
@@ -207,6 +209,9 @@ GuardedOutcome RunGuarded(const std::function<std::string()>& road, int seconds)
     }
     ::close(ends[0]);
     if (!ended) ::kill(child, SIGKILL);
+    // What the road started (a converter waiting on a fifo) ends with it, and
+    // so holds neither the test's output nor its files.
+    ::kill(-child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
     outcome.finished = ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;

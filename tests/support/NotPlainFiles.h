@@ -44,7 +44,7 @@ struct GuardedOutcome {
 };
 // Runs road in a child process, whose memory is held to a little more than
 // it starts with, for at most seconds; the child is killed when it takes
-// longer. What the road changes in the files stays; what it changes in
+// longer, and what it started (a converter) is ended with it. What the road changes in the files stays; what it changes in
 // memory does not come back.
 GuardedOutcome RunGuarded(const std::function<std::string()>& road, int seconds = 20);
 // While it lives, a scope that takes longer than seconds ends the test
