@@ -169,6 +169,23 @@ std::string CssBlock::Store(CssProperty property, const std::string& value, bool
     return notice;
 }
 
+void CssBlock::ClearDeclarations() {
+    colorRr_ = colorRg_ = colorRb_ = 0;
+    bgColorRr_ = bgColorRg_ = bgColorRb_ = 0;
+    unknown_ = {};
+    unknownOverflow_.clear();
+    lastOrder_ = 0;
+    unknownOrders_ = {};
+    overflowOrders_.clear();
+    fontFamilyOrder_ = 0;
+    placeOf_ = {};
+    texts_.clear();
+    orders_.clear();
+    if (fontFamily_) fontFamily_->clear();
+    fontFamilyImportant_ = false;
+    others_.clear();
+}
+
 const std::string& CssBlock::Property(CssProperty property) const {
     const unsigned char place = placeOf_[static_cast<size_t>(property)];
     return place == 0 ? kNotSet : texts_[place - 1u];

@@ -134,6 +134,10 @@ public:
     static constexpr size_t kFontFamilyOthers = kCssTextPropertyCount;
     const CssOtherDeclarations& OtherDeclarations(size_t index) const;
 
+    // Drops every declaration (a font list that was there is left empty);
+    // keeps the selector, the kind and the image path, and marks nothing.
+    void ClearDeclarations();
+
     int ClassDebugID() const { return classDebugID_; }
 
 private:

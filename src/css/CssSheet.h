@@ -132,9 +132,20 @@ private:
     };
     void Read(const std::string& sPath, bool fromFile);
     void CutRules(const std::string& text, bool refuseEmptySelectors);
-    void WriteRulesAndAtRules(std::string& text) const;
+    // The rules into which the writer merges the repeats kept apart that no
+    // group left open covers any more (after an edit took that group out).
+    struct MergedRepeats {
+        std::unordered_map<int, CssBlock> rules;   // by position
+        // A merged rule that leaves a group open stands where the repeat that does stood.
+        std::unordered_map<int, size_t> openPlaces;
+        std::vector<bool> merged;                  // beside repeatsKeptApart_
+    };
+    // Writes the sheet, with the rules of `merged` in place of the sheet's
+    // own; puts into `freed` the repeats kept apart that no group covers.
+    void WriteRulesAndAtRules(std::string& text, const MergedRepeats* merged, std::vector<size_t>* freed) const;
+    MergedRepeats MergeRepeats(const std::vector<size_t>& freed);
     // WriteCssBlock; true when the text leaves a "(" or "[" open.
-    bool WriteRule(int lIndex, std::string& sText) const;
+    bool WriteRule(const CssBlock& rule, std::string& sText) const;
     // Where the rule's first group left open stood in the file read, in
     // the places of WriteRulesAndAtRules; the largest place when it was
     // read without one.
@@ -142,6 +153,10 @@ private:
     void ParseCssDefinitions();
     void PlaceAtRules();
     void KeepComments(std::string_view text, bool beforeFirstRule);
+    // Reads a rule's body (its braces optional) into rule; true when the
+    // rule leaves a "(" or "[" open.
+    bool ReadBody(std::string_view body, CssBlock& rule);
+    void StoreLoaded(CssBlock& rule, const std::string& sProperty, const std::string& sValue);
     void StoreUnknown(CssBlock& rule, const std::string& declaration, const std::string& name);
     void ShowReadNotices();
     void AbandonCutting();

@@ -124,6 +124,11 @@ TEST_F(CssOpenGroupTest, EditMadeInAFormatDialogIsWhatThePageApplies) {
          "b { border-color: red; border: f( }"},
         {"b { font-family: f( }", [](CssBlock& b) { b.SetFontFamily(FontList{"Arial"}); },
          "b { font-family: Arial; font-family: f( }"},
+        {"b { top: f( }", [](CssBlock& b) { b.StoreProperty(CssProperty::Top, "1px"); }, "b { top: 1px }"},
+        {"b { top: f( } b { top: 2px }", [](CssBlock& b) { b.StoreProperty(CssProperty::Top, "1px"); },
+         "b { top: 1px }"},
+        {"b { color: red; top: f( } b { top: 2px }", [](CssBlock& b) { b.StoreProperty(CssProperty::Top, "1px"); },
+         "b { color: red; top: 1px }"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.css);
