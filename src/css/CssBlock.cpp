@@ -207,6 +207,20 @@ std::string CssBlock::StoreReadProperty(CssProperty property, const std::string&
     return Store(property, value, true);
 }
 
+void CssBlock::LetLastCount(CssProperty property) {
+    const size_t index = static_cast<size_t>(property);
+    const unsigned char place = placeOf_[index];
+    if (place == 0 || !FindOthers(index) || Others(index).after.empty()) return;
+    CssOtherDeclarations& others = Others(index);
+    std::string last = std::move(others.after.back());
+    others.after.pop_back();
+    others.before.push_back(texts_[place - 1u]);
+    others.before.insert(others.before.end(), others.after.begin(), others.after.end());
+    others.after.clear();
+    texts_[place - 1u] = IsImportant(last) ? last : last + " !important";
+    SetChanged(true);
+}
+
 void CssBlock::SetFontFamilyImportant(bool important) {
     if (fontFamily_ && !fontFamily_->empty()) KeepOthersFor(kFontFamilyOthers, false, important);
     fontFamilyImportant_ = important;

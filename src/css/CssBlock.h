@@ -94,6 +94,10 @@ public:
     // value and this one is plain, which is then kept after it.
     std::string StoreReadProperty(CssProperty property, const std::string& value);
     const std::string& Property(CssProperty property) const;
+    // Makes the last of the plain declarations kept after an "!important"
+    // value the one that counts, as an edit would: it takes "!important"
+    // and keeps its turn, and all before it stay before it, in their order.
+    void LetLastCount(CssProperty property);
 
     // When each declaration was set, as a number that grows with every
     // declaration: the writer keeps declarations that set the same thing

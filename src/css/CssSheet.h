@@ -132,18 +132,26 @@ private:
     };
     void Read(const std::string& sPath, bool fromFile);
     void CutRules(const std::string& text, bool refuseEmptySelectors);
-    // The rules into which the writer merges the repeats kept apart that no
-    // group left open covers any more (after an edit took that group out).
-    struct MergedRepeats {
+    // The repeats kept apart and the at-rules waiting with them that no
+    // group left open covers any more (an edit took out the one before them).
+    struct Uncovered {
+        std::vector<size_t> repeats;   // in repeatsKeptApart_
+        std::vector<size_t> atRules;   // in atRules_
+        bool Empty() const { return repeats.empty() && atRules.empty(); }
+    };
+    // How the writer writes those: the repeats merged into copies of their
+    // rules, the at-rules before every rule.
+    struct Mended {
         std::unordered_map<int, CssBlock> rules;   // by position
         // A merged rule that leaves a group open stands where the repeat that does stood.
         std::unordered_map<int, size_t> openPlaces;
         std::vector<bool> merged;                  // beside repeatsKeptApart_
+        std::vector<bool> atRulesFirst;            // beside atRules_
     };
-    // Writes the sheet, with the rules of `merged` in place of the sheet's
-    // own; puts into `freed` the repeats kept apart that no group covers.
-    void WriteRulesAndAtRules(std::string& text, const MergedRepeats* merged, std::vector<size_t>* freed) const;
-    MergedRepeats MergeRepeats(const std::vector<size_t>& freed);
+    // Writes the sheet, mended as `mended` says; tells `uncovered` what no
+    // group covers.
+    void WriteRulesAndAtRules(std::string& text, const Mended* mended, Uncovered* uncovered) const;
+    Mended Mend(const Uncovered& uncovered);
     // WriteCssBlock; true when the text leaves a "(" or "[" open.
     bool WriteRule(const CssBlock& rule, std::string& sText) const;
     // Where the rule's first group left open stood in the file read, in

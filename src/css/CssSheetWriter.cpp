@@ -264,17 +264,21 @@ bool CssSheet::WriteRule(const CssBlock& rule, std::string& sText) const {
 // again it would be merged: so it is merged as the reader merges a repeat,
 // but as declarations before the rule's own, since a page never applied
 // it. One that leaves a group open goes after them, so its group takes in
-// none of them, and the rule then stands where it stood. The sheet keeps
-// the repeats apart; each writing merges them afresh.
-CssSheet::MergedRepeats CssSheet::MergeRepeats(const std::vector<size_t>& freed) {
-    MergedRepeats result;
+// none of them, and the rule then stands where it stood. An at-rule that
+// waited with them goes before every rule, for the same reason. The sheet
+// keeps them as read; each writing mends them afresh.
+CssSheet::Mended CssSheet::Mend(const Uncovered& uncovered) {
+    Mended result;
     result.merged.assign(repeatsKeptApart_.size(), false);
+    result.atRulesFirst.assign(atRules_.size(), false);
+    for (size_t i : uncovered.atRules)
+        result.atRulesFirst[i] = csslex::ClosesParentheses(atRules_[i].text);
     struct Bodies {
         std::string closed;
         std::string open;
     };
     std::unordered_map<int, Bodies> bodies;
-    for (size_t i : freed) {
+    for (size_t i : uncovered.repeats) {
         const auto& [place, repeat] = repeatsKeptApart_[i];
         const size_t brace = csslex::FindOutside(repeat, '{');
         if (brace == npos || !repeat.ends_with('}')) continue;
@@ -300,6 +304,14 @@ CssSheet::MergedRepeats CssSheet::MergeRepeats(const std::vector<size_t>& freed)
         copy.SetClassParent(std::string());   // so that reading into it marks nothing
         copy.ClearDeclarations();
         ReadBody(body.closed + own.substr(head, own.size() - head - 2) + ";" + body.open, copy);
+        // The rule's own value still counts after an "!important" one of the repeat.
+        for (const CssPropertyInfo& info : CssTextProperties()) {
+            std::string value = rule.Property(info.property);
+            if (!value.empty() && !csslex::TakeImportant(value)) {
+                std::string merged = copy.Property(info.property);
+                if (csslex::TakeImportant(merged)) copy.LetLastCount(info.property);
+            }
+        }
         result.rules.emplace(position, std::move(copy));
     }
     // Reading the repeats again tells the user nothing.
@@ -320,8 +332,7 @@ size_t CssSheet::OpenPlace(const CssBlock& rule) const {
 // heeds it only there. What leaves a group open (and the at-rules that wait
 // with it) follows, in the order read, then the at-rules that the end of
 // the file cut off.
-void CssSheet::WriteRulesAndAtRules(std::string& text, const MergedRepeats* merged,
-                                    std::vector<size_t>* freed) const {
+void CssSheet::WriteRulesAndAtRules(std::string& text, const Mended* mended, Uncovered* uncovered) const {
     std::unordered_map<std::string, std::vector<size_t>> following;
     for (size_t i = 0; i < atRules_.size(); ++i)
         if (!atRules_[i].atEnd && !atRules_[i].after.empty())
@@ -333,6 +344,7 @@ void CssSheet::WriteRulesAndAtRules(std::string& text, const MergedRepeats* merg
         std::string text;
         bool opens;              // leaves a group open
         size_t repeat = npos;    // its index in repeatsKeptApart_
+        size_t atRule = npos;    // its index in atRules_
     };
     std::vector<Waiting> waiting;
     bool first = true;
@@ -342,22 +354,22 @@ void CssSheet::WriteRulesAndAtRules(std::string& text, const MergedRepeats* merg
     };
     const auto writeAtRule = [&](size_t i) {
         written[i] = true;
-        if (atRules_[i].waits) {
+        if (atRules_[i].waits && !(mended && mended->atRulesFirst[i])) {
             waiting.push_back({2 * atRules_[i].rulesBefore, atRules_[i].text,
-                               !csslex::ClosesParentheses(atRules_[i].text)});
+                               !csslex::ClosesParentheses(atRules_[i].text), npos, i});
             return;
         }
         separate();
         text += atRules_[i].text;
     };
     const auto ruleAt = [&](int position) -> const CssBlock& {
-        if (merged)
-            if (const auto found = merged->rules.find(position); found != merged->rules.end()) return found->second;
+        if (mended)
+            if (const auto found = mended->rules.find(position); found != mended->rules.end()) return found->second;
         return Item(position);
     };
     const auto openPlaceOf = [&](int position) {
-        if (merged)
-            if (const auto found = merged->openPlaces.find(position); found != merged->openPlaces.end())
+        if (mended)
+            if (const auto found = mended->openPlaces.find(position); found != mended->openPlaces.end())
                 return found->second;
         return OpenPlace(Item(position));
     };
@@ -389,14 +401,15 @@ void CssSheet::WriteRulesAndAtRules(std::string& text, const MergedRepeats* merg
     for (size_t i = 0; i < atRules_.size(); ++i)
         if (!written[i] && !atRules_[i].atEnd) writeAtRule(i);
     for (size_t i = 0; i < repeatsKeptApart_.size(); ++i)
-        if (!merged || !merged->merged[i])
+        if (!mended || !mended->merged[i])
             waiting.push_back({repeatsKeptApart_[i].first, repeatsKeptApart_[i].second,
                                csslex::LeavesGroupOpen(repeatsKeptApart_[i].second), i});
     std::stable_sort(waiting.begin(), waiting.end(),
                      [](const Waiting& a, const Waiting& b) { return a.place < b.place; });
     bool covered = false;
     for (const Waiting& item : waiting) {
-        if (freed && item.repeat != npos && !covered) freed->push_back(item.repeat);
+        if (uncovered && !covered && item.repeat != npos) uncovered->repeats.push_back(item.repeat);
+        if (uncovered && !covered && item.atRule != npos) uncovered->atRules.push_back(item.atRule);
         covered = covered || item.opens;
         separate();
         text += item.text;
@@ -415,12 +428,12 @@ bool CssSheet::WriteNewCss() {
                               MsgButtons::OK, MsgIcon::Exclamation, "Stylesheet Not Written");
         } else {
             std::string text = byteOrderMark_ ? kByteOrderMark : "";
-            std::vector<size_t> freed;
-            WriteRulesAndAtRules(text, nullptr, &freed);
-            if (!freed.empty()) {
-                const MergedRepeats merged = MergeRepeats(freed);
+            Uncovered uncovered;
+            WriteRulesAndAtRules(text, nullptr, &uncovered);
+            if (!uncovered.Empty()) {
+                const Mended mended = Mend(uncovered);
                 text = byteOrderMark_ ? kByteOrderMark : "";
-                WriteRulesAndAtRules(text, &merged, nullptr);
+                WriteRulesAndAtRules(text, &mended, nullptr);
             }
             newCss_ = std::move(text);
             return true;
