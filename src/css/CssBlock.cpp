@@ -169,6 +169,23 @@ std::string CssBlock::Store(CssProperty property, const std::string& value, bool
     return notice;
 }
 
+void CssBlock::ClearDeclarations() {
+    colorRr_ = colorRg_ = colorRb_ = 0;
+    bgColorRr_ = bgColorRg_ = bgColorRb_ = 0;
+    unknown_ = {};
+    unknownOverflow_.clear();
+    lastOrder_ = 0;
+    unknownOrders_ = {};
+    overflowOrders_.clear();
+    fontFamilyOrder_ = 0;
+    placeOf_ = {};
+    texts_.clear();
+    orders_.clear();
+    if (fontFamily_) fontFamily_->clear();
+    fontFamilyImportant_ = false;
+    others_.clear();
+}
+
 const std::string& CssBlock::Property(CssProperty property) const {
     const unsigned char place = placeOf_[static_cast<size_t>(property)];
     return place == 0 ? kNotSet : texts_[place - 1u];
@@ -188,6 +205,20 @@ std::string CssBlock::StoreReadProperty(CssProperty property, const std::string&
     }
     if (!held.empty()) PushBehind(static_cast<size_t>(property), held);
     return Store(property, value, true);
+}
+
+void CssBlock::LetLastCount(CssProperty property) {
+    const size_t index = static_cast<size_t>(property);
+    const unsigned char place = placeOf_[index];
+    if (place == 0 || !FindOthers(index) || Others(index).after.empty()) return;
+    CssOtherDeclarations& others = Others(index);
+    std::string last = std::move(others.after.back());
+    others.after.pop_back();
+    others.before.push_back(texts_[place - 1u]);
+    others.before.insert(others.before.end(), others.after.begin(), others.after.end());
+    others.after.clear();
+    texts_[place - 1u] = IsImportant(last) ? last : last + " !important";
+    SetChanged(true);
 }
 
 void CssBlock::SetFontFamilyImportant(bool important) {

@@ -94,6 +94,10 @@ public:
     // value and this one is plain, which is then kept after it.
     std::string StoreReadProperty(CssProperty property, const std::string& value);
     const std::string& Property(CssProperty property) const;
+    // Makes the last of the plain declarations kept after an "!important"
+    // value the one that counts, as an edit would: it takes "!important"
+    // and keeps its turn, and all before it stay before it, in their order.
+    void LetLastCount(CssProperty property);
 
     // When each declaration was set, as a number that grows with every
     // declaration: the writer keeps declarations that set the same thing
@@ -133,6 +137,10 @@ public:
     // kFontFamilyOthers; the writer puts them around the property's line.
     static constexpr size_t kFontFamilyOthers = kCssTextPropertyCount;
     const CssOtherDeclarations& OtherDeclarations(size_t index) const;
+
+    // Drops every declaration (a font list that was there is left empty);
+    // keeps the selector, the kind and the image path, and marks nothing.
+    void ClearDeclarations();
 
     int ClassDebugID() const { return classDebugID_; }
 

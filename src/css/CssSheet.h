@@ -132,9 +132,28 @@ private:
     };
     void Read(const std::string& sPath, bool fromFile);
     void CutRules(const std::string& text, bool refuseEmptySelectors);
-    void WriteRulesAndAtRules(std::string& text) const;
+    // The repeats kept apart and the at-rules waiting with them that no
+    // group left open covers any more (an edit took out the one before them).
+    struct Uncovered {
+        std::vector<size_t> repeats;   // in repeatsKeptApart_
+        std::vector<size_t> atRules;   // in atRules_
+        bool Empty() const { return repeats.empty() && atRules.empty(); }
+    };
+    // How the writer writes those: the repeats merged into copies of their
+    // rules, the at-rules before every rule.
+    struct Mended {
+        std::unordered_map<int, CssBlock> rules;   // by position
+        // A merged rule that leaves a group open stands where the repeat that does stood.
+        std::unordered_map<int, size_t> openPlaces;
+        std::vector<bool> merged;                  // beside repeatsKeptApart_
+        std::vector<bool> atRulesFirst;            // beside atRules_
+    };
+    // Writes the sheet, mended as `mended` says; tells `uncovered` what no
+    // group covers.
+    void WriteRulesAndAtRules(std::string& text, const Mended* mended, Uncovered* uncovered) const;
+    Mended Mend(const Uncovered& uncovered);
     // WriteCssBlock; true when the text leaves a "(" or "[" open.
-    bool WriteRule(int lIndex, std::string& sText) const;
+    bool WriteRule(const CssBlock& rule, std::string& sText) const;
     // Where the rule's first group left open stood in the file read, in
     // the places of WriteRulesAndAtRules; the largest place when it was
     // read without one.
@@ -142,6 +161,10 @@ private:
     void ParseCssDefinitions();
     void PlaceAtRules();
     void KeepComments(std::string_view text, bool beforeFirstRule);
+    // Reads a rule's body (its braces optional) into rule; true when the
+    // rule leaves a "(" or "[" open.
+    bool ReadBody(std::string_view body, CssBlock& rule);
+    void StoreLoaded(CssBlock& rule, const std::string& sProperty, const std::string& sValue);
     void StoreUnknown(CssBlock& rule, const std::string& declaration, const std::string& name);
     void ShowReadNotices();
     void AbandonCutting();

@@ -366,57 +366,8 @@ void CssSheet::ParseCssDefinitions() {
 bool CssSheet::ParseCssDefinition(int lIndex, int lClassIndex) {
     bool open = false;
     try {
-        std::string_view body = definitions_.at(static_cast<size_t>(lIndex) - 1);
         CssBlock& rule = Item(lClassIndex);
-        if (body.starts_with('{')) body.remove_prefix(1);
-        if (body.ends_with('}')) body.remove_suffix(1);
-        const auto leavesOpen = [](std::string_view text) {
-            return text.find_first_of("([") != npos && csslex::LeavesGroupOpen(text);
-        };
-        open = leavesOpen(rule.Key());
-        std::vector<std::string> items;
-        for (const std::string_view piece : csslex::SplitDeclarations(body))
-            if (std::string item = Trimmed(piece); !item.empty()) items.push_back(std::move(item));
-        // The first item that leaves a group open takes in the items after
-        // it. With some after it, or with a declaration of its property
-        // before it, it and all after it are kept as they stand, in their
-        // order: so they stay inside that group, and none of them takes the
-        // place of a value that a page applies.
-        const auto firstOpen = std::find_if(items.begin(), items.end(), leavesOpen);
-        bool keeping = false;
-        for (auto at = items.begin(); at != items.end(); ++at) {
-            const std::string& item = *at;
-            open = open || leavesOpen(item);
-            const size_t colon = csslex::FindOutside(item, ':', 0, true);
-            const bool declaration = colon != npos && csslex::FindOutside(item, '{', 0, true) == npos;
-            const std::string name = declaration ? Trimmed(std::string_view(item).substr(0, colon)) : "";
-            const bool known = declaration && (SameText(name, kFontFamilyName) || FindCssProperty(name));
-            keeping = keeping || (at == firstOpen && (at + 1 != items.end() || (known && Declares(rule, name))));
-            // A nested block or a text without ":" is kept as it stands.
-            if (!declaration || keeping) {
-                StoreUnknown(rule, item, known ? std::string() : NoticeName(item));
-                continue;
-            }
-            std::string value = Trimmed(std::string_view(item).substr(colon + 1));
-            // An empty value sets nothing.
-            if (value.empty() && known) continue;
-            // Font names joined again after a name with an open "(" would run
-            // into it: such a list is kept whole as it stands, in its place.
-            if (SameText(name, kFontFamilyName) && !csslex::ClosesParentheses(value)) {
-                rule.StoreReadFontFamily(std::nullopt, false, value);
-                continue;
-            }
-            if (SameText(name, kFontFamilyName)) {
-                std::string names = value;
-                const bool important = csslex::TakeImportant(names);
-                FontList fonts;
-                for (const std::string_view part : csslex::SplitOutside(names, ','))
-                    if (std::string font = FontName(part); !font.empty()) fonts.push_back(std::move(font));
-                // A list without a name sets nothing, as an empty value does.
-                if (!fonts.empty()) rule.StoreReadFontFamily(std::move(fonts), important, value);
-            }
-            SetLoadedProperties(lClassIndex, name, value);
-        }
+        open = ReadBody(definitions_.at(static_cast<size_t>(lIndex) - 1), rule);
         if (open) openPlaces_.try_emplace(SelectorKey(rule.Key()), 2 * static_cast<size_t>(lIndex) - 1);
     } catch (const std::exception& e) {
         ReportError(e.what(), "Unexpected error in procedure ParseCssDefinition.");
@@ -425,10 +376,70 @@ bool CssSheet::ParseCssDefinition(int lIndex, int lClassIndex) {
     return open;
 }
 
+bool CssSheet::ReadBody(std::string_view body, CssBlock& rule) {
+    if (body.starts_with('{')) body.remove_prefix(1);
+    if (body.ends_with('}')) body.remove_suffix(1);
+    const auto leavesOpen = [](std::string_view text) {
+        return text.find_first_of("([") != npos && csslex::LeavesGroupOpen(text);
+    };
+    bool open = leavesOpen(rule.Key());
+    std::vector<std::string> items;
+    for (const std::string_view piece : csslex::SplitDeclarations(body))
+        if (std::string item = Trimmed(piece); !item.empty()) items.push_back(std::move(item));
+    // The first item that leaves a group open takes in the items after
+    // it. With some after it, or with a declaration of its property
+    // before it, it and all after it are kept as they stand, in their
+    // order: so they stay inside that group, and none of them takes the
+    // place of a value that a page applies.
+    const auto firstOpen = std::find_if(items.begin(), items.end(), leavesOpen);
+    bool keeping = false;
+    for (auto at = items.begin(); at != items.end(); ++at) {
+        const std::string& item = *at;
+        open = open || leavesOpen(item);
+        const size_t colon = csslex::FindOutside(item, ':', 0, true);
+        const bool declaration = colon != npos && csslex::FindOutside(item, '{', 0, true) == npos;
+        const std::string name = declaration ? Trimmed(std::string_view(item).substr(0, colon)) : "";
+        const bool known = declaration && (SameText(name, kFontFamilyName) || FindCssProperty(name));
+        keeping = keeping || (at == firstOpen && (at + 1 != items.end() || (known && Declares(rule, name))));
+        // A nested block or a text without ":" is kept as it stands.
+        if (!declaration || keeping) {
+            StoreUnknown(rule, item, known ? std::string() : NoticeName(item));
+            continue;
+        }
+        std::string value = Trimmed(std::string_view(item).substr(colon + 1));
+        // An empty value sets nothing.
+        if (value.empty() && known) continue;
+        // Font names joined again after a name with an open "(" would run
+        // into it: such a list is kept whole as it stands, in its place.
+        if (SameText(name, kFontFamilyName) && !csslex::ClosesParentheses(value)) {
+            rule.StoreReadFontFamily(std::nullopt, false, value);
+            continue;
+        }
+        if (SameText(name, kFontFamilyName)) {
+            std::string names = value;
+            const bool important = csslex::TakeImportant(names);
+            FontList fonts;
+            for (const std::string_view part : csslex::SplitOutside(names, ','))
+                if (std::string font = FontName(part); !font.empty()) fonts.push_back(std::move(font));
+            // A list without a name sets nothing, as an empty value does.
+            if (!fonts.empty()) rule.StoreReadFontFamily(std::move(fonts), important, value);
+        }
+        StoreLoaded(rule, name, value);
+    }
+    return open;
+}
+
 void CssSheet::SetLoadedProperties(int lIndex, const std::string& sProperty,
                                    const std::string& sValue) {
     try {
-        CssBlock& rule = Item(lIndex);
+        StoreLoaded(Item(lIndex), sProperty, sValue);
+    } catch (const std::exception& e) {
+        ReportError(e.what(), "Unexpected error in procedure SetLoadedProperties.");
+    }
+}
+
+void CssSheet::StoreLoaded(CssBlock& rule, const std::string& sProperty, const std::string& sValue) {
+    try {
         // The reader has already put the font names into the rule's list.
         if (SameText(sProperty, kFontFamilyName)) return;
         if (const auto property = FindCssProperty(sProperty)) {

@@ -19,6 +19,7 @@
 namespace {
 
 const char* const kLineEnd = "\r\n";
+constexpr size_t npos = std::string::npos;
 const char* const kByteOrderMark = "\xEF\xBB\xBF";
 
 // One line of a rule's text: a text property, the font list or an unknown slot.
@@ -188,10 +189,9 @@ std::vector<size_t> Arranged(const std::vector<Piece>& pieces) {
 
 }  // namespace
 
-void CssSheet::WriteCssBlock(int lIndex, std::string& sText) const { WriteRule(lIndex, sText); }
+void CssSheet::WriteCssBlock(int lIndex, std::string& sText) const { WriteRule(Item(lIndex), sText); }
 
-bool CssSheet::WriteRule(int lIndex, std::string& sText) const {
-    const CssBlock& rule = Item(lIndex);
+bool CssSheet::WriteRule(const CssBlock& rule, std::string& sText) const {
     std::vector<Piece> pieces;
     std::deque<std::vector<std::string>> unknownSets;
     const auto unknown = [&](const std::string& declaration, unsigned order) {
@@ -259,6 +259,68 @@ bool CssSheet::WriteRule(int lIndex, std::string& sText) const {
     return leftOpen;
 }
 
+// A repeat kept apart that no group left open covers any more (an edit took
+// out the group before it) would override the rule, edits too, and read
+// again it would be merged: so it is merged as the reader merges a repeat,
+// but as declarations before the rule's own, since a page never applied
+// it. One that leaves a group open goes after them, so its group takes in
+// none of them, and the rule then stands where it stood. An at-rule that
+// waited with them goes before every rule, for the same reason. The sheet
+// keeps them as read; each writing mends them afresh.
+CssSheet::Mended CssSheet::Mend(const Uncovered& uncovered) {
+    Mended result;
+    result.merged.assign(repeatsKeptApart_.size(), false);
+    result.atRulesFirst.assign(atRules_.size(), false);
+    for (size_t i : uncovered.atRules)
+        result.atRulesFirst[i] = csslex::ClosesParentheses(atRules_[i].text);
+    struct Bodies {
+        std::string closed;
+        std::string open;
+    };
+    std::unordered_map<int, Bodies> bodies;
+    for (size_t i : uncovered.repeats) {
+        const auto& [place, repeat] = repeatsKeptApart_[i];
+        const size_t brace = csslex::FindOutside(repeat, '{');
+        if (brace == npos || !repeat.ends_with('}')) continue;
+        const int position = IndexOf(std::string(csslex::Trim(std::string_view(repeat).substr(0, brace))));
+        // A repeat whose rule is gone stays a rule of its own.
+        if (position == 0) continue;
+        const std::string body = repeat.substr(brace + 1, repeat.size() - brace - 2);
+        Bodies& into = bodies[position];
+        if (csslex::LeavesGroupOpen(repeat)) {
+            into.open = body;
+            result.openPlaces[position] = place;
+        } else {
+            into.closed += body + ";";
+        }
+        result.merged[i] = true;
+    }
+    for (const auto& [position, body] : bodies) {
+        const CssBlock& rule = Item(position);
+        std::string own;
+        WriteRule(rule, own);
+        const size_t head = (rule.Key() + " {" + kLineEnd).size();
+        CssBlock copy = rule;
+        copy.SetClassParent(std::string());   // so that reading into it marks nothing
+        copy.ClearDeclarations();
+        ReadBody(body.closed + own.substr(head, own.size() - head - 2) + ";" + body.open, copy);
+        // The rule's own value still counts after an "!important" one of the repeat.
+        for (const CssPropertyInfo& info : CssTextProperties()) {
+            std::string value = rule.Property(info.property);
+            if (!value.empty() && !csslex::TakeImportant(value)) {
+                std::string merged = copy.Property(info.property);
+                if (csslex::TakeImportant(merged)) copy.LetLastCount(info.property);
+            }
+        }
+        result.rules.emplace(position, std::move(copy));
+    }
+    // Reading the repeats again tells the user nothing.
+    unknownNames_.clear();
+    noticesSeen_.clear();
+    colourNotices_.clear();
+    return result;
+}
+
 size_t CssSheet::OpenPlace(const CssBlock& rule) const {
     const auto found = openPlaces_.find(SelectorKey(rule.Key()));
     return found == openPlaces_.end() ? std::numeric_limits<size_t>::max() : found->second;
@@ -270,14 +332,21 @@ size_t CssSheet::OpenPlace(const CssBlock& rule) const {
 // heeds it only there. What leaves a group open (and the at-rules that wait
 // with it) follows, in the order read, then the at-rules that the end of
 // the file cut off.
-void CssSheet::WriteRulesAndAtRules(std::string& text) const {
+void CssSheet::WriteRulesAndAtRules(std::string& text, const Mended* mended, Uncovered* uncovered) const {
     std::unordered_map<std::string, std::vector<size_t>> following;
     for (size_t i = 0; i < atRules_.size(); ++i)
         if (!atRules_[i].atEnd && !atRules_[i].after.empty())
             following[SelectorKey(atRules_[i].after)].push_back(i);
     std::vector<bool> written(atRules_.size(), false);
     // The texts that wait, with their places (see openPlaces_).
-    std::vector<std::pair<size_t, std::string>> waiting;
+    struct Waiting {
+        size_t place;
+        std::string text;
+        bool opens;              // leaves a group open
+        size_t repeat = npos;    // its index in repeatsKeptApart_
+        size_t atRule = npos;    // its index in atRules_
+    };
+    std::vector<Waiting> waiting;
     bool first = true;
     const auto separate = [&] {
         if (!first) text += std::string(kLineEnd) + kLineEnd;
@@ -285,12 +354,24 @@ void CssSheet::WriteRulesAndAtRules(std::string& text) const {
     };
     const auto writeAtRule = [&](size_t i) {
         written[i] = true;
-        if (atRules_[i].waits) {
-            waiting.emplace_back(2 * atRules_[i].rulesBefore, atRules_[i].text);
+        if (atRules_[i].waits && !(mended && mended->atRulesFirst[i])) {
+            waiting.push_back({2 * atRules_[i].rulesBefore, atRules_[i].text,
+                               !csslex::ClosesParentheses(atRules_[i].text), npos, i});
             return;
         }
         separate();
         text += atRules_[i].text;
+    };
+    const auto ruleAt = [&](int position) -> const CssBlock& {
+        if (mended)
+            if (const auto found = mended->rules.find(position); found != mended->rules.end()) return found->second;
+        return Item(position);
+    };
+    const auto openPlaceOf = [&](int position) {
+        if (mended)
+            if (const auto found = mended->openPlaces.find(position); found != mended->openPlaces.end())
+                return found->second;
+        return OpenPlace(Item(position));
     };
     const bool charsetFirst = !atRules_.empty() && !atRules_[0].atEnd && atRules_[0].after.empty() &&
                               csslex::AsciiLower(std::string_view(atRules_[0].text).substr(0, 8)) == "@charset";
@@ -306,8 +387,8 @@ void CssSheet::WriteRulesAndAtRules(std::string& text) const {
         const bool wasFirst = first;
         separate();
         const size_t start = text.size();
-        if (WriteRule(position, text)) {
-            waiting.emplace_back(OpenPlace(Item(position)), text.substr(start));
+        if (WriteRule(ruleAt(position), text)) {
+            waiting.push_back({openPlaceOf(position), text.substr(start), true});
             text.resize(before);
             first = wasFirst;
         }
@@ -319,12 +400,19 @@ void CssSheet::WriteRulesAndAtRules(std::string& text) const {
     }
     for (size_t i = 0; i < atRules_.size(); ++i)
         if (!written[i] && !atRules_[i].atEnd) writeAtRule(i);
-    waiting.insert(waiting.end(), repeatsKeptApart_.begin(), repeatsKeptApart_.end());
+    for (size_t i = 0; i < repeatsKeptApart_.size(); ++i)
+        if (!mended || !mended->merged[i])
+            waiting.push_back({repeatsKeptApart_[i].first, repeatsKeptApart_[i].second,
+                               csslex::LeavesGroupOpen(repeatsKeptApart_[i].second), i});
     std::stable_sort(waiting.begin(), waiting.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [place, waitingText] : waiting) {
+                     [](const Waiting& a, const Waiting& b) { return a.place < b.place; });
+    bool covered = false;
+    for (const Waiting& item : waiting) {
+        if (uncovered && !covered && item.repeat != npos) uncovered->repeats.push_back(item.repeat);
+        if (uncovered && !covered && item.atRule != npos) uncovered->atRules.push_back(item.atRule);
+        covered = covered || item.opens;
         separate();
-        text += waitingText;
+        text += item.text;
     }
     for (size_t i = 0; i < atRules_.size(); ++i)
         if (!written[i]) writeAtRule(i);
@@ -340,7 +428,13 @@ bool CssSheet::WriteNewCss() {
                               MsgButtons::OK, MsgIcon::Exclamation, "Stylesheet Not Written");
         } else {
             std::string text = byteOrderMark_ ? kByteOrderMark : "";
-            WriteRulesAndAtRules(text);
+            Uncovered uncovered;
+            WriteRulesAndAtRules(text, nullptr, &uncovered);
+            if (!uncovered.Empty()) {
+                const Mended mended = Mend(uncovered);
+                text = byteOrderMark_ ? kByteOrderMark : "";
+                WriteRulesAndAtRules(text, &mended, nullptr);
+            }
             newCss_ = std::move(text);
             return true;
         }

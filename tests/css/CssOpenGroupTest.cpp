@@ -124,6 +124,19 @@ TEST_F(CssOpenGroupTest, EditMadeInAFormatDialogIsWhatThePageApplies) {
          "b { border-color: red; border: f( }"},
         {"b { font-family: f( }", [](CssBlock& b) { b.SetFontFamily(FontList{"Arial"}); },
          "b { font-family: Arial; font-family: f( }"},
+        {"b { top: f( }", [](CssBlock& b) { b.StoreProperty(CssProperty::Top, "1px"); }, "b { top: 1px }"},
+        {"b { top: f( } b { top: 2px }", [](CssBlock& b) { b.StoreProperty(CssProperty::Top, "1px"); },
+         "b { top: 1px }"},
+        {"b { color: red; top: f( } b { top: 2px }", [](CssBlock& b) { b.StoreProperty(CssProperty::Top, "1px"); },
+         "b { color: red; top: 1px }"},
+        {"b { x: f( } b { top: 2px }", [](CssBlock& b) { b.SetUnknown(1, ""); b.StoreProperty(CssProperty::Top, "1px"); },
+         "b { top: 1px }"},
+        {"b { top: f( } b { left: 1px } b { left: g( } b { right: 2px }",
+         [](CssBlock& b) { b.StoreProperty(CssProperty::Top, "1px"); }, "b { top: 1px; left: g( }"},
+        {"b { top: f( } b { top: 2px !important }", [](CssBlock& b) { b.StoreProperty(CssProperty::Top, "1px"); },
+         "b { top: 1px !important }"},
+        {"b { top: f( } @media all { a { top: 2px } } b { top: 3px }", [](CssBlock& b) { b.StoreProperty(CssProperty::Top, "1px"); },
+         "b { top: 1px }"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.css);
@@ -137,6 +150,20 @@ TEST_F(CssOpenGroupTest, EditMadeInAFormatDialogIsWhatThePageApplies) {
         p.ClearQueues();
         EXPECT_EQ(Written(again), edited) << "read again, the edited sheet writes another text";
     }
+}
+
+// An at-rule that waited after a group left open goes before every rule
+// once an edit takes that group out, so that the rules after it, the edit
+// too, still override it; read again, the sheet writes the same text.
+TEST_F(CssOpenGroupTest, AtRuleNoGroupCoversAfterAnEditGoesBeforeTheRules) {
+    ReadWriteReadWrite("b { top: f( } @media all { b { top: 2px } }");
+    first().Item("b").StoreProperty(CssProperty::Top, "1px");
+    const std::string edited = Written(first());
+    EXPECT_LT(edited.find("@media all"), edited.find("BODY {")) << edited;
+    EXPECT_NE(edited.find("b {\r\n\ttop : 1px;\r\n\t}"), std::string::npos) << edited;
+    StyleSheet again;
+    Read(again, edited, 0, "edited.css");
+    EXPECT_EQ(Written(again), edited);
 }
 
 // A rule text read after a group that a kept-apart repeat leaves open inside
