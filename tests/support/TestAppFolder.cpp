@@ -1,5 +1,6 @@
 #include "TestAppFolder.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <sys/stat.h>
 #include <fstream>
@@ -9,10 +10,20 @@
 namespace fs = std::filesystem;
 
 namespace {
+// The preview warns of any address with "www" in it, whatever the case, so
+// a test's folder, whose name ends in six random letters, never holds it.
+bool HoldsWww(std::string name) {
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name.find("www") != std::string::npos;
+}
+
 fs::path MakeTempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "kordane-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    return fs::path(pattern);
+    for (;;) {
+        std::string pattern = (fs::temp_directory_path() / "kordane-test-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+        if (!HoldsWww(fs::path(pattern).filename().string())) return fs::path(pattern);
+        fs::remove(pattern);
+    }
 }
 }  // namespace
 
