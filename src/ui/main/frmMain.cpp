@@ -1,4 +1,6 @@
 #include "main/frmMain.h"
+
+#include "common/WindowTitleFit.h"
 #include "common/KeptPlace.h"
 #include "common/MenuBarHoldingKeys.h"
 #include "styles/TemplateEditorWindow.h"
@@ -91,6 +93,8 @@ bool RunCloseQueries() {
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent), mdiArea_(new QMdiArea(this)) {
     setObjectName("frmMain");
+    // A maximised document window adds its name to the title, of any length.
+    LeaveTitleOutOfWidth(*this);
     setWindowTitle("Kordane");
     mdiArea_->setObjectName("mdiArea");
     // A document window larger than the area (its contents need more room
