@@ -1,8 +1,7 @@
 #include "main/frmMain.h"
-
-#include "common/WindowTitleFit.h"
 #include "common/KeptPlace.h"
 #include "common/MenuBarHoldingKeys.h"
+#include "common/WindowTitleFit.h"
 #include "styles/TemplateEditorWindow.h"
 
 #include "core/CommonDialog.h"

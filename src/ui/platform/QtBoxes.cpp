@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGuiApplication>
