@@ -165,6 +165,10 @@ void ClickCloseBox(const ShownWindow& shown) {
     Xdotool("mousemove " + At(box) + " sleep 0.1 click 1");
 }
 
+void SelectByDrag(const QPoint& from, const QPoint& to) {
+    Xdotool("mousemove " + At(from) + " sleep 0.1 mousedown 1 sleep 0.1 mousemove " + At(to) + " sleep 0.1 mouseup 1");
+}
+
 void MoveMouse(const QPoint& at) { Xdotool("mousemove " + At(at)); }
 
 void Click(const QPoint& at) { Xdotool("mousemove " + At(at) + " sleep 0.1 click 1"); }

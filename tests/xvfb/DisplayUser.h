@@ -49,6 +49,9 @@ void DragBottomLeftCorner(const ShownWindow& shown);
 // Clicks the close box at the right end of the window manager's title bar.
 void ClickCloseBox(const ShownWindow& shown);
 
+// Selects text by dragging the mouse from one point of the screen to another.
+void SelectByDrag(const QPoint& from, const QPoint& to);
+
 // Moves the mouse to a point of the screen and leaves it there; clicks there.
 void MoveMouse(const QPoint& at);
 void Click(const QPoint& at);

@@ -18,6 +18,7 @@
 #include <QStyleOptionTitleBar>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
@@ -187,14 +188,18 @@ void EndToEndProgram::PressOnDisplay(const std::string& keys) {
 }
 
 void ClickOnDisplay(QWidget& widget, const QPoint& inside) {
-    const QPoint at = widget.mapToGlobal(inside);
+    // The X server counts its own pixels: Qt's times the display's scale.
+    const QPointF native = QPointF(widget.mapToGlobal(inside)) * widget.devicePixelRatioF();
+    const QPoint at(int(std::lround(native.x())), int(std::lround(native.y())));
     const std::string command =
         "xdotool mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click 1 2>&1";
     if (const std::string problem = CommandOutput(command); !problem.empty())
         ADD_FAILURE() << command << ": " << problem;
 }
 
-void ClickCloseBoxOnDisplay(QMdiSubWindow& window) {
+void ClickCloseBoxOnDisplay(QMdiSubWindow& window) { ClickTitleBarButtonOnDisplay(window, QStyle::SC_TitleBarCloseButton); }
+
+void ClickTitleBarButtonOnDisplay(QMdiSubWindow& window, QStyle::SubControl button) {
     QStyleOptionTitleBar option;
     option.initFrom(&window);
     option.subControls = QStyle::SC_All;
@@ -209,7 +214,7 @@ void ClickCloseBoxOnDisplay(QMdiSubWindow& window) {
     const int height = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &window) - border;
     option.rect = QRect(border, border, window.width() - 2 * border, height);
     ClickOnDisplay(window, window.style()
-                               ->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, &window)
+                               ->subControlRect(QStyle::CC_TitleBar, &option, button, &window)
                                .center());
 }
 

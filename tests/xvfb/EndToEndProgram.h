@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QKeySequence>
+#include <QStyle>
 
 #include <functional>
 #include <memory>
@@ -60,3 +61,5 @@ void ClickOnDisplay(QWidget& widget, const QPoint& inside);
 // Clicks the close box in the title bar that the MDI area draws for a
 // document window, measured as the window paints its title bar.
 void ClickCloseBoxOnDisplay(QMdiSubWindow& window);
+// Likewise another button of that title bar (as QStyle::SC_TitleBarMaxButton).
+void ClickTitleBarButtonOnDisplay(QMdiSubWindow& window, QStyle::SubControl button);

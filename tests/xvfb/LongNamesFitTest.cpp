@@ -5,8 +5,10 @@
 #include "ShownWindow.h"
 
 #include "common/NameComboBox.h"
+#include "common/PlainTextArea.h"
 #include "core/SharedState.h"
 #include "main/frmMain.h"
+#include "pgneditor/frmPgnEdit.h"
 #include "platform/QtBoxes.h"
 #include "project/PgnFiles.h"
 #include "project/ProjectRoad.h"
@@ -18,12 +20,19 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QTextLayout>
 #include <QToolTip>
 
 #include <cmath>
@@ -101,6 +110,84 @@ void WithListOpen(QComboBox& box, const std::function<void(QAbstractItemView&)>&
     step(view);
     DisplayUser::Keys("Escape");
     EXPECT_TRUE(PumpUntil([&] { return !view.isVisible(); }, 10)) << "Escape did not close the list";
+}
+
+// What keeps the main window and the PGN editor inside it from showing whole:
+// the main window's frame outside the screen's free area, the editor outside
+// the document area or squeezed below what it needs, its Save button cut, or
+// its text area (with its scroll bar) out of sight.
+std::vector<std::string> EditorFitFaults(frmMain& main, frmPgnEdit& editor) {
+    std::vector<std::string> faults;
+    const std::optional<ShownWindow> shown = SettledWindow(main.winId(), 30);
+    if (!shown) return {"the main window did not hold still"};
+    const QRect screen = FreeAreaOnScreen(main);
+    if (!screen.contains(shown->frame))
+        faults.push_back("the main window's frame " + Describe(shown->frame) + " lies outside the screen's " +
+                         Describe(screen));
+    QMdiSubWindow& sub = *editor.SubWindow();
+    QWidget& room = *main.MdiArea()->viewport();
+    if (!room.rect().contains(sub.geometry()))
+        faults.push_back("the editor at " + Describe(sub.geometry()) + " lies outside the area " + Describe(room.rect()));
+    const QSize need = editor.minimumSizeHint();
+    if (editor.width() < need.width() || editor.height() < need.height())
+        faults.push_back("the editor shows at " + Describe(editor.rect()) + ", it needs " + std::to_string(need.width()) +
+                         "x" + std::to_string(need.height()));
+    if (editor.cmdOK->width() < editor.cmdOK->sizeHint().width())
+        faults.push_back("the Save button is " + std::to_string(editor.cmdOK->width()) + " px wide, its text needs " +
+                         std::to_string(editor.cmdOK->sizeHint().width()));
+    for (QWidget* part : {static_cast<QWidget*>(editor.cmdOK), static_cast<QWidget*>(editor.rtbText)}) {
+        const QRect onArea(part->mapTo(&room, QPoint(0, 0)), part->size());
+        if (!room.rect().contains(onArea) || !sub.geometry().contains(onArea))
+            faults.push_back(part->objectName().toStdString() + " at " + Describe(onArea) + " is out of sight");
+    }
+    return faults;
+}
+
+// The lines a label shows its text in, each as the text it starts at, wrapped
+// as the label paints it at its width.
+std::vector<QString> ShownLines(const QLabel& label) {
+    const QRect room = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
+    std::vector<QString> lines;
+    for (const QString& paragraph : label.text().split('\n')) {
+        QTextLayout layout(paragraph, label.font());
+        QTextOption option;
+        option.setWrapMode(label.wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(room.width());
+            lines.push_back(paragraph.mid(line.textStart()));
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+// What keeps a message box from showing its whole text: its frame outside the
+// screen, its label lower than its wrapped lines (the last row's foot cut),
+// or a line that starts right after a word's leading hyphens.
+std::vector<std::string> BoxTextFaults(QMessageBox& box) {
+    std::vector<std::string> faults;
+    const std::optional<ShownWindow> shown = SettledWindow(box.winId(), 30);
+    if (!shown) return {"the box was not framed"};
+    if (!FreeAreaOnScreen(box).contains(shown->frame)) faults.push_back("its frame " + Describe(shown->frame) + " lies outside the screen");
+    auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+    if (!label || !label->isVisible()) return faults;
+    const std::vector<QString> lines = ShownLines(*label);
+    const int rows = int(lines.size()) * label->fontMetrics().lineSpacing();
+    const int room = label->contentsRect().height() - 2 * label->margin();
+    if (rows > room)
+        faults.push_back(std::to_string(lines.size()) + " lines need " + std::to_string(rows) + " px, the label has " +
+                         std::to_string(room));
+    for (size_t i = 1; i < lines.size(); ++i) {
+        const QString& before = lines[i - 1];
+        const QString ending = before.left(before.size() - lines[i].size());
+        static const QRegularExpression leadingHyphens("(^|\\s)-+$");
+        if (ending.contains(leadingHyphens))
+            faults.push_back("a line starts after a leading hyphen: \"" + ending.right(12).toStdString() + "\" / \"" +
+                             lines[i].left(12).toStdString() + "\"");
+    }
+    return faults;
 }
 
 }  // namespace
@@ -274,6 +361,97 @@ TEST_P(LongNamesFit, EveryFormShowingALongNameFitsTheScreen) {
 
     platform_->ExpectBox("Process and save " + htmlName.toStdString() + "?", MsgResult::No);
     platform_->ExpectBox("Save normal style?", MsgResult::No);
+    EXPECT_TRUE(EndProgram());
+}
+
+// The PGN editor on a file named as study files are named opens whole
+// inside the main window, and maximised keeps the main window on the screen;
+// closed, it leaves the main window the least width it had before.
+TEST_P(LongNamesFit, ThePgnEditorFitsWithARealLongFileName) {
+    EnsureApplication();
+    if (GetParam() != 1.0 && qApp->devicePixelRatio() > 1.0)
+        GTEST_SKIP() << "the display scales every window up already";
+    AppFontScale font(GetParam());
+    const std::string studyPgn = pgnDir + "/lichess_study_lichess-practice-the-skewer_by_arex_2017.01.29.pgn";
+    fs::rename(pgn, studyPgn);
+    pgn = studyPgn;
+    EndToEndProgram& program = FirstRun();
+    ASSERT_FALSE(HasFailure());
+    NewPageOfWholeFile(program, {"normal"});
+    ASSERT_TRUE(cWebPages && cWebPages->Count() == 1) << "no project was made";
+    frmMain& main = program.Window();
+    ASSERT_TRUE(SettledWindow(main.winId(), 30));
+    const int leastWidth = main.minimumWidth();
+
+    program.Command("mnuViewPgnEditor").trigger();
+    frmPgnEdit* editor = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (editor = main.findChild<frmPgnEdit*>()) && editor->isVisible(); }, 30))
+        << "the editor did not open";
+    QPointer<frmPgnEdit> open(editor);
+    QMdiSubWindow& sub = *editor->SubWindow();
+    const std::string scale = " at font scale " + std::to_string(GetParam());
+    std::vector<std::string> faults = EditorFitFaults(main, *editor);
+    EXPECT_TRUE(faults.empty()) << "the editor as it opens" << scale << ":" << Lines(faults);
+
+    // The user maximises it inside the main window.
+    ClickTitleBarButtonOnDisplay(sub, QStyle::SC_TitleBarMaxButton);
+    ASSERT_TRUE(PumpUntil([&] { return sub.isMaximized(); }, 30)) << "the maximise button did not maximise the editor";
+    faults = EditorFitFaults(main, *editor);
+    EXPECT_TRUE(faults.empty()) << "the editor maximised" << scale << ":" << Lines(faults);
+
+    // File > Close by its key.
+    program.PressOnDisplay("ctrl+q");
+    ASSERT_TRUE(PumpUntil([&] { return !open; }, 30)) << "Ctrl+Q did not close the editor";
+    const std::optional<ShownWindow> shown = SettledWindow(main.winId(), 30);
+    ASSERT_TRUE(shown) << "the main window did not hold still";
+    EXPECT_TRUE(FreeAreaOnScreen(main).contains(shown->frame))
+        << "the main window's frame " << Describe(shown->frame) << " after the editor closed";
+    EXPECT_EQ(leastWidth, main.minimumWidth()) << "the least width the main window is left with" << scale;
+
+    platform_->ExpectBox("Process and save lichess_study_lichess-practice-the-skewer_by_arex_2017.01.29.htm?",
+                         MsgResult::No);
+    platform_->ExpectBox("Save normal style?", MsgResult::No);
+    EXPECT_TRUE(EndProgram());
+}
+
+// A box shows every row of its text whole, a long name in its last line
+// with the strokes below its baseline, and breaks a property name only
+// where the name may break.
+TEST_P(LongNamesFit, BoxesShowTheirWholeText) {
+    EnsureApplication();
+    if (GetParam() != 1.0 && qApp->devicePixelRatio() > 1.0)
+        GTEST_SKIP() << "the display scales every window up already";
+    AppFontScale font(GetParam());
+    EndToEndProgram& program = FirstRun();
+    ASSERT_FALSE(HasFailure());
+    const std::string html = "lichess_study_lichess-practice-the-skewer_by_arex_2017.01.25.htm";
+    struct Box {
+        std::string text, title;
+        MsgButtons buttons;
+        MsgIcon icon;
+    };
+    const std::vector<Box> boxes = {
+        {"Do you want to process and save " + html + "?", "Process and save " + html + "?", MsgButtons::YesNo,
+         MsgIcon::Question},
+        {"Vantrel doesn't recognize the CSS properties --blue, -webkit-text-size-adjust, --accent-colour, "
+         "-moz-osx-font-smoothing, --bg.",
+         "Unknown CSS Property", MsgButtons::OK, MsgIcon::None},
+    };
+    for (const Box& b : boxes) {
+        std::unique_ptr<QMessageBox> box = MakeMessageBox(b.text, b.buttons, b.icon, b.title, 1, &program.Window());
+        box->show();
+        const std::vector<std::string> faults = BoxTextFaults(*box);
+        EXPECT_TRUE(faults.empty()) << "the box \"" << b.title << "\" at font scale " << GetParam() << ":" << Lines(faults);
+        // What the user selects in it (and pastes elsewhere) is the text as written.
+        auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_NE(label, nullptr);
+        DisplayUser::Activate(box->winId());
+        DisplayUser::SelectByDrag(OnScreen(*label, QPoint(1, 2)), OnScreen(*label, label->rect().bottomRight() - QPoint(1, 2)));
+        const QString text = QString::fromStdString(b.text);
+        EXPECT_TRUE(PumpUntil([&] { return QApplication::clipboard()->text(QClipboard::Selection) == text; }, 10))
+            << "selected: " << QApplication::clipboard()->text(QClipboard::Selection).toStdString();
+        box->hide();
+    }
     EXPECT_TRUE(EndProgram());
 }
 

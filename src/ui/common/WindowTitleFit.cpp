@@ -46,7 +46,10 @@ int TitleBarWidth(const QString& title, const QWidget* window) {
 void LeaveTitleOutOfWidth(QWidget& window) { window.setProperty(kTitleOutOfWidth, true); }
 
 void WidenToTitle(QWidget& window) {
-    int need = window.property(kTitleOutOfWidth).toBool() ? 0 : TitleBarWidth(window.windowTitle(), &window);
+    // Such a window keeps the least width its layout gives it, which follows
+    // its controls (a maximised document window's as well) down again.
+    if (window.property(kTitleOutOfWidth).toBool()) return;
+    int need = TitleBarWidth(window.windowTitle(), &window);
     const bool fixed = window.minimumWidth() == window.maximumWidth();
     // A minimum width set on a window takes the place of the one its layout
     // gives it, so it has to cover what the controls need as well: else the

@@ -15,8 +15,9 @@ int TitleBarWidth(const QString& title, const QWidget* window = nullptr);
 // window's minimum width covers both from then on.
 void WidenToTitle(QWidget& window);
 
-// The window's title tells what it shows (a page's title or address) and
-// never widens it: the user gives the window its width.
+// The window's title tells what it shows (a page's title or address, a
+// document's name) and never widens it: the user gives the window its width,
+// and the window's least width is what its controls need.
 void LeaveTitleOutOfWidth(QWidget& window);
 
 // From now on every dialog and window is widened to its title as it is shown,

@@ -1,6 +1,7 @@
 #include "main/frmMain.h"
 #include "common/KeptPlace.h"
 #include "common/MenuBarHoldingKeys.h"
+#include "common/WindowTitleFit.h"
 #include "styles/TemplateEditorWindow.h"
 
 #include "core/CommonDialog.h"
@@ -91,6 +92,8 @@ bool RunCloseQueries() {
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent), mdiArea_(new QMdiArea(this)) {
     setObjectName("frmMain");
+    // A maximised document window adds its name to the title, of any length.
+    LeaveTitleOutOfWidth(*this);
     setWindowTitle("Kordane");
     mdiArea_->setObjectName("mdiArea");
     // A document window larger than the area (its contents need more room

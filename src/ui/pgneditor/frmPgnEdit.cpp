@@ -6,6 +6,7 @@
 #include "common/PgnTextServices.h"
 #include "common/PlainTextArea.h"
 #include "common/PlainTextSearch.h"
+#include "common/WindowTitleFit.h"
 #include "core/DialogChannels.h"
 #include "core/KdError.h"
 #include "core/SharedState.h"
@@ -119,6 +120,9 @@ std::function<void(SearchedEditor*, QWidget*)> frmPgnEdit::showFind;
 
 frmPgnEdit::frmPgnEdit() {
     setObjectName("frmPgnEdit");
+    // Its title, the file's name, is shown by the document frame, which
+    // shortens a long one; it is named before it joins that frame.
+    LeaveTitleOutOfWidth(*this);
     setAttribute(Qt::WA_DeleteOnClose);
     menuBar_ = new QMenuBar(this);
     rtbText = new PlainTextArea(this);

@@ -1,14 +1,18 @@
 #include "platform/QtBoxes.h"
 
 #include "common/WindowTitleFit.h"
+#include "platform/NameBreaks.h"
 #include "platform/QtPlatform.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QTextDocument>
@@ -20,17 +24,50 @@
 
 namespace {
 
+// The message box as shown. Its text keeps a word's leading hyphens to the
+// word; what the user copies from it is the text as written.
+class ProgramBox : public QMessageBox {
+public:
+    ProgramBox(Icon icon, const QString& title, const QString& text, QWidget* owner)
+        : QMessageBox(icon, title, WithLeadingHyphensHeld(text), NoButton, owner) {
+        QClipboard* clipboard = QApplication::clipboard();
+        auto unhold = [this, clipboard](QClipboard::Mode mode) {
+            const QString copied = clipboard->text(mode);
+            if (isVisible() && copied != WithoutHyphenHolds(copied)) clipboard->setText(WithoutHyphenHolds(copied), mode);
+        };
+        connect(clipboard, &QClipboard::dataChanged, this, [unhold] { unhold(QClipboard::Clipboard); });
+        connect(clipboard, &QClipboard::selectionChanged, this, [unhold] { unhold(QClipboard::Selection); });
+    }
+
+protected:
+    // Qt fits the box's height to its text, but at a fractional scale the
+    // window comes a pixel lower than asked, which cuts the foot of the
+    // last line: the box grows until its text has the rows it needs.
+    void resizeEvent(QResizeEvent* event) override {
+        QMessageBox::resizeEvent(event);
+        auto* label = findChild<QLabel*>("qt_msgbox_label");
+        if (!label || !label->isVisible() || !label->wordWrap() || grown_ >= 3) return;
+        const int missing = label->heightForWidth(label->width()) - label->height();
+        if (missing <= 0) return;
+        ++grown_;
+        setFixedHeight(std::max(height(), minimumHeight()) + missing);
+    }
+
+private:
+    int grown_ = 0;
+};
+
 // A question with Yes and No only has no way to cancel: Escape and closing
 // the window (its close box, or the window manager's key for it) leave it up
 // until Yes or No is pressed, instead of answering No for the user.
-class YesNoBox : public QMessageBox {
+class YesNoBox : public ProgramBox {
 public:
-    using QMessageBox::QMessageBox;
+    using ProgramBox::ProgramBox;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         if (event->matches(QKeySequence::Cancel)) return;
-        QMessageBox::keyPressEvent(event);
+        ProgramBox::keyPressEvent(event);
     }
     void closeEvent(QCloseEvent* event) override { event->ignore(); }
 };
@@ -133,14 +170,14 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, MsgButtons 
                                             const std::string& title, int defaultButton, QWidget* owner) {
     std::unique_ptr<QMessageBox> box;
     if (buttons == MsgButtons::YesNo)
-        box = std::make_unique<YesNoBox>(IconOf(icon), ToQt(title), ToQt(text), QMessageBox::NoButton, owner);
+        box = std::make_unique<YesNoBox>(IconOf(icon), ToQt(title), ToQt(text), owner);
     else
-        box = std::make_unique<QMessageBox>(IconOf(icon), ToQt(title), ToQt(text), QMessageBox::NoButton, owner);
+        box = std::make_unique<ProgramBox>(IconOf(icon), ToQt(title), ToQt(text), owner);
     box->setTextFormat(Qt::PlainText);
     const std::vector<ButtonSpec> specs = ButtonsOf(buttons);
     for (const ButtonSpec& s : specs) box->addButton(s.qt);
     ReserveTitleRoom(*box);
-    ShowLongTextInPane(*box, ToQt(text), TextRoomOnScreen(owner));
+    ShowLongTextInPane(*box, box->text(), TextRoomOnScreen(owner));
     if (defaultButton >= 1 && defaultButton <= int(specs.size())) box->setDefaultButton(specs[defaultButton - 1].qt);
     return box;
 }
