@@ -47,7 +47,8 @@ void AddReadBeside(Files& files, Layout& style, const std::string& runFolder) {
     const Ini3& ini3 = style.Ini3();
     for (const std::string& name : {ini3.HeaderFile(), ini3.FooterFile(), ini3.EcoFileName()})
         if (IsPlainFileName(name)) files.push_back(runFolder + name);
-    if (IsPlainFileName(ini3.EcoFileName())) files.push_back(ReturnDir(sPathVantrel) + "/" + ini3.EcoFileName());
+    if (IsPlainFileName(ini3.EcoFileName()) && !sPathVantrel.empty())
+        files.push_back(ReturnDir(sPathVantrel) + "/" + ini3.EcoFileName());
 }
 
 // What a save of the style writes besides: its own sheets in the style
