@@ -14,10 +14,14 @@
 #include "styles/StyleFiles.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <optional>
+
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -213,6 +217,20 @@ std::vector<std::string> PagesToPublish(Layout& style, WebPage& page, bool every
     return pages;
 }
 
+bool ConverterRefused(const std::string& path) {
+    // A folder passes the test for leave to run: it is looked at first.
+    std::error_code error;
+    std::string wrong;
+    if (fs::is_directory(path, error))
+        wrong = " cannot be run: it is a folder.";
+    else if (::access(path.c_str(), X_OK) != 0 && errno != ENOENT && errno != ENOTDIR)
+        wrong = " may not be run (" + std::string(std::strerror(errno)) + ").";
+    if (wrong.empty()) return false;
+    platform().MsgBox(path + wrong + "\r\nThe path to Vantrel is set under File > Path to Vantrel.", MsgButtons::OK,
+                      MsgIcon::Critical, "Cannot Run Vantrel");
+    return true;
+}
+
 int ConverterTimeoutMs(int pages) { return pages < 2 ? 10000 : pages * 5000; }
 
 void ConvertPgn(const std::string& settingsPath) {
@@ -256,7 +274,8 @@ void ConvertPgn(const std::string& settingsPath) {
         args.push_back("-x");
         ProcessResult run = platform().RunAndWait(
             sPathVantrel, args, static_cast<int>(ConverterTimeoutMs(pages) * dConverterTimeScale));
-        if (!run.started) throw KdError(run.error.empty() ? "File not found" : run.error);
+        if (!run.started)
+            throw KdError("Cannot run " + sPathVantrel + ": " + (run.error.empty() ? "File not found" : run.error));
 
         // A run fails when it leaves an error log, and when it crashed or
         // reported a failure without one: then none of its pages is taken.

@@ -22,6 +22,12 @@ class WebPage;
 // sets bAbort and returns false: nothing may be written then.
 bool ProjectFoldersUsable(const Layout& style);
 
+// For a converter path that leads to what cannot be run, a folder or a file
+// the user may not run, shows the box that names the path and what is wrong
+// with it and returns true; false, and no box, otherwise (a converter that
+// is missing is told by the run).
+bool ConverterRefused(const std::string& path);
+
 // Runs the converter on the settings file and collects the pages into the
 // HTML folder; sets sPreviewUrl, and bAbort when the run failed. A run whose
 // PGN file lies in the HTML folder works on a copy of it in a folder of its

@@ -916,7 +916,9 @@ TEST_F(PreviewRoadTest, ConverterThatCannotStartIsReported) {
     ShowInBrowser();
     EXPECT_TRUE(bAbort);
     EXPECT_EQ(p.runs.at(0).program, work / "no such folder/vantrel");
-    EXPECT_NE(p.boxes.at(0).text.find("\r\nError in procedure ConvertPgn."), std::string::npos);
+    // The box names the converter and what is wrong with it.
+    EXPECT_EQ(p.boxes.at(0).text, "Cannot run " + (work / "no such folder/vantrel") + ": " + std::strerror(ENOENT) +
+                                      "\r\nError in procedure ConvertPgn.");
 }
 
 }  // namespace
