@@ -42,9 +42,18 @@ const char* SpecialKind(mode_t mode) {
     return "";
 }
 
-// The message of a read or a write refused because the file is of kind.
-std::string NotPlainFile(const char* what, const std::string& shown, const std::string& kind) {
-    return std::string(what) + " " + shown + ": it is " + kind + ", not a plain file";
+// A read or a write refused because the file is of kind. Whatever routine
+// meets such a file, the user sees the one box every road shows for it.
+class NotPlainFileError : public KdError {
+public:
+    NotPlainFileError(const char* what, const std::string& shown, const std::string& kind)
+        : KdError(std::string(what) + " " + shown + ": it is " + kind + ", not a plain file"),
+          boxText(shown + " is " + kind + ", not a plain file: it is neither read nor written.") {}
+    std::string boxText;
+};
+
+void ShowNotPlainFile(const std::string& text) {
+    platform().MsgBox(text, MsgButtons::OK, MsgIcon::Critical, "Not A Plain File");
 }
 
 // A replaced file at least this large is swapped out rather than renamed
@@ -213,7 +222,7 @@ SavedFile SavedFileOf(const std::string& path) {
 // Throws the message of a save over a fifo, a socket or a device, whoever's
 // it is: such a file is neither written into nor replaced.
 void RefuseSpecial(const SavedFile& saved, const ReplacedFile& replaced) {
-    if (*replaced.special) throw KdError(NotPlainFile("Cannot write", saved.shown, replaced.special));
+    if (*replaced.special) throw NotPlainFileError("Cannot write", saved.shown, replaced.special);
 }
 
 // Throws the message a save of a file of the user's gives when the user may
@@ -223,25 +232,25 @@ void RefuseProtected(const SavedFile& saved, const ReplacedFile& replaced) {
         throw KdError(SystemError("Cannot write", saved.shown, refusal));
 }
 
-// The message a save of path, a file of the user's, fails with before it
-// writes anything (the user may not write it); empty when there is none.
-std::string RefusalMessage(const std::string& path) {
-    try {
-        const SavedFile saved = SavedFileOf(path);
-        const ReplacedFile replaced = LookAtReplaced(saved.file);
-        RefuseSpecial(saved, replaced);
-        RefuseProtected(saved, replaced);
-        return {};
-    } catch (const std::exception& e) {
-        return e.what();
-    }
+// Throws the message a save of path, a file of the user's, fails with before
+// it writes anything (the user may not write it).
+void RefuseUnwritable(const std::string& path) {
+    const SavedFile saved = SavedFileOf(path);
+    const ReplacedFile replaced = LookAtReplaced(saved.file);
+    RefuseSpecial(saved, replaced);
+    RefuseProtected(saved, replaced);
 }
 
-// The boxes of a failed save and of a failed copy.
-void ReportSaveFailure(const std::string& what) { ReportError(what, "Unexpected error in procedure SaveFile"); }
+// The boxes of a failed save and of a failed copy; a file that is not a
+// plain file gets its own box on every road.
+void ReportSaveFailure(const std::exception& e) {
+    if (auto* odd = dynamic_cast<const NotPlainFileError*>(&e)) return ShowNotPlainFile(odd->boxText);
+    ReportError(e.what(), "Unexpected error in procedure SaveFile");
+}
 
-void ReportCopyFailure(const std::string& what) {
-    platform().MsgBox(what + "\r\nError in procedure CopyFile.", MsgButtons::OK, MsgIcon::Critical,
+void ReportCopyFailure(const std::exception& e) {
+    if (auto* odd = dynamic_cast<const NotPlainFileError*>(&e)) return ShowNotPlainFile(odd->boxText);
+    platform().MsgBox(std::string(e.what()) + "\r\nError in procedure CopyFile.", MsgButtons::OK, MsgIcon::Critical,
                       "Error Copying File");
 }
 
@@ -433,8 +442,7 @@ std::string SpecialFileKind(const std::string& path) {
 bool SpecialFileRefused(const std::string& path) {
     const std::string kind = SpecialFileKind(path);
     if (kind.empty()) return false;
-    platform().MsgBox(path + " is " + kind + ", not a plain file: it is neither read nor written.", MsgButtons::OK,
-                      MsgIcon::Critical, "Not A Plain File");
+    ShowNotPlainFile(path + " is " + kind + ", not a plain file: it is neither read nor written.");
     return true;
 }
 
@@ -443,14 +451,14 @@ int OpenPlainFileForReading(const std::string& path) {
     // is opened. Should one take the file's place meanwhile, it is opened
     // without waiting and refused all the same.
     if (const std::string kind = SpecialFileKind(path); !kind.empty())
-        throw KdError(NotPlainFile("Cannot read", path, kind));
+        throw NotPlainFileError("Cannot read", path, kind);
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) throw KdError(SystemError("Cannot read", path, errno));
     OpenFile opened{fd};
     struct stat st {};
     if (::fstat(fd, &st) != 0) throw KdError(SystemError("Cannot read", path, errno));
     if (S_ISDIR(st.st_mode)) throw KdError("Cannot read " + path + ": Is a directory");
-    if (*SpecialKind(st.st_mode)) throw KdError(NotPlainFile("Cannot read", path, SpecialKind(st.st_mode)));
+    if (*SpecialKind(st.st_mode)) throw NotPlainFileError("Cannot read", path, SpecialKind(st.st_mode));
     // A plain file is read as any other: a lock held on it is waited for.
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return opened.HandOn();
@@ -504,7 +512,7 @@ SaveResult SaveFile(const std::string& path, const std::string& text, bool readO
         ReplaceWhole(path, text + lineEnd, readOnly, whose);
         return SaveResult::Written;
     } catch (const std::exception& e) {
-        ReportSaveFailure(e.what());
+        ReportSaveFailure(e);
         return SaveResult::Failed;
     }
 }
@@ -516,7 +524,7 @@ SaveResult SaveBytes(const std::string& path, const std::string& bytes, Whose wh
         ReplaceWhole(path, bytes, false, whose);
         return SaveResult::Written;
     } catch (const std::exception& e) {
-        ReportSaveFailure(e.what());
+        ReportSaveFailure(e);
         return SaveResult::Failed;
     }
 }
@@ -543,7 +551,8 @@ bool LoadTextFile(const std::string& path, std::string& text) {
         text = ReadWholeFile(path);
         return true;
     } catch (const std::exception& e) {
-        ReportError(e.what(), "Error in Procedure LoadTextFile.");
+        if (auto* odd = dynamic_cast<const NotPlainFileError*>(&e)) ShowNotPlainFile(odd->boxText);
+        else ReportError(e.what(), "Error in Procedure LoadTextFile.");
         return false;
     }
 }
@@ -597,7 +606,7 @@ SaveResult CopyInBox(const std::string& source, const std::string& destination, 
         CopyWhole(source, destination, whose);
         return SaveResult::Written;
     } catch (const std::exception& e) {
-        ReportCopyFailure(e.what());
+        ReportCopyFailure(e);
         return SaveResult::Failed;
     }
 }
@@ -613,15 +622,23 @@ SaveResult CopyProgramFile(const std::string& source, const std::string& destina
 }
 
 bool SaveRefused(const std::string& path) {
-    const std::string refusal = RefusalMessage(path);
-    if (!refusal.empty()) ReportSaveFailure(refusal);
-    return !refusal.empty();
+    try {
+        RefuseUnwritable(path);
+        return false;
+    } catch (const std::exception& e) {
+        ReportSaveFailure(e);
+        return true;
+    }
 }
 
 bool CopyRefused(const std::string& destination) {
-    const std::string refusal = RefusalMessage(destination);
-    if (!refusal.empty()) ReportCopyFailure(refusal);
-    return !refusal.empty();
+    try {
+        RefuseUnwritable(destination);
+        return false;
+    } catch (const std::exception& e) {
+        ReportCopyFailure(e);
+        return true;
+    }
 }
 
 void WatchTemporaries(std::function<void(const std::string& temporary)> watcher) {

@@ -87,6 +87,8 @@ TEST_P(NotPlainFileTest, EveryReadAndWriteRoadTellsItAndLeavesItAlone) {
         EXPECT_NE(outcome.report.find(std::string(file.kind) + ", not a plain file"), std::string::npos)
             << outcome.report;
         EXPECT_EQ(outcome.report.rfind(road.throws ? "boxes 0; thrown: " : "boxes 1; ", 0), 0u) << outcome.report;
+        // Every road's box is the same one, whatever routine met the file.
+        if (!road.throws) EXPECT_NE(outcome.report.find("; Not A Plain File: "), std::string::npos) << outcome.report;
         EXPECT_EQ(EntriesAndKinds(dir.Path()), before);
     }
 }

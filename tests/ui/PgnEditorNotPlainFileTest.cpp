@@ -81,7 +81,7 @@ TEST_P(PgnEditorNotPlainFileTest, ViewPgnEditorTellsItAndOpensNoEditor) {
     ASSERT_EQ(focus, editor->rtbText);
     PressKey(focus, Qt::Key_End, Qt::ControlModifier);
     TypeKeys(focus, "z");
-    p.ExpectBox(MsgResult::OK, "Error");
+    p.ExpectBox(MsgResult::OK, "Not A Plain File");
     {
         const Deadline deadline("Ctrl+S on " + std::string(file.what), 30);
         PressKey(focus, Qt::Key_S, Qt::ControlModifier);
