@@ -240,11 +240,155 @@ std::vector<std::string_view> BodyParts(std::string_view body) {
     return parts;
 }
 
+// A selector cut into what a page reads: runs of blanks, names (with the
+// escapes in them), quoted texts, and single characters.
+struct SelectorToken {
+    enum class Kind { Blank, Name, Quoted, Char } kind;
+    std::string text;    // as written
+    std::string lower;   // with the letters outside escapes in lower case
+};
+
+bool SelectorBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+
+bool SelectorNameChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || static_cast<unsigned char>(c) >= 0x80;
+}
+
+// An escape: a backslash and up to six hex digits with one blank after them
+// (CR LF is one), or a backslash and the one character after it.
+size_t EscapeLength(std::string_view text, size_t pos) {
+    size_t hex = 0;
+    while (hex < 6 && pos + 1 + hex < text.size() && std::isxdigit(static_cast<unsigned char>(text[pos + 1 + hex])))
+        ++hex;
+    if (hex == 0) return std::min<size_t>(2, text.size() - pos);
+    const std::string_view after = text.substr(pos + 1 + hex);
+    return 1 + hex + (after.starts_with("\r\n") ? 2 : !after.empty() && SelectorBlank(after[0]) ? 1 : 0);
+}
+
+std::vector<SelectorToken> SelectorTokens(std::string_view text) {
+    using Kind = SelectorToken::Kind;
+    std::vector<SelectorToken> tokens;
+    for (size_t pos = 0; pos < text.size();) {
+        const char c = text[pos];
+        size_t end = pos + 1;
+        Kind kind = Kind::Char;
+        std::string lower;
+        if (SelectorBlank(c)) {
+            kind = Kind::Blank;
+            while (end < text.size() && SelectorBlank(text[end])) ++end;
+        } else if (c == '"' || c == '\'') {
+            // An unclosed string runs through the line break that cuts it off.
+            kind = Kind::Quoted;
+            while (end < text.size() && text[end] != c && text[end] != '\n' && text[end] != '\r' && text[end] != '\f')
+                end += text[end] == '\\' ? 2 : 1;
+            end = std::min(end + 1, text.size());
+        } else if (c == '\\' || SelectorNameChar(c)) {
+            kind = Kind::Name;
+            for (end = pos; end < text.size() && (text[end] == '\\' || SelectorNameChar(text[end]));) {
+                const size_t length = text[end] == '\\' ? EscapeLength(text, end) : 1;
+                lower += length == 1 ? std::string(1, Lower(text[end])) : std::string(text.substr(end, length));
+                end += length;
+            }
+        }
+        const std::string piece(text.substr(pos, end - pos));
+        tokens.push_back({kind, piece, kind == Kind::Name ? lower : piece});
+        pos = end;
+    }
+    return tokens;
+}
+
+// How the tokens inside a pair of parentheses are read: as selectors, as an
+// argument whose letters are in any case and whose blanks all count (in
+// ":nth-child(+ n)" the blank makes it void), or exactly as written.
+enum class Argument { Selectors, Folded, Exact };
+
+Argument ArgumentOf(const std::string& function) {
+    static const std::set<std::string> selectors = {"not", "is", "where", "has", "matches", "-webkit-any",
+                                                    "-moz-any", "host", "host-context", "slotted"};
+    static const std::set<std::string> folded = {"nth-child", "nth-last-child", "nth-of-type",
+                                                 "nth-last-of-type", "nth-col", "nth-last-col", "lang", "dir"};
+    return selectors.contains(function) ? Argument::Selectors
+           : folded.contains(function)  ? Argument::Folded
+                                        : Argument::Exact;
+}
+
+// An attribute selector's key from the token after its "[" through its "]":
+// every blank counts, the name in any case (unless exact), the value as written.
+std::string AttributeKey(const std::vector<SelectorToken>& tokens, size_t& i, bool exact) {
+    std::string key;
+    bool value = false;
+    for (; i < tokens.size(); ++i) {
+        const SelectorToken& token = tokens[i];
+        if (token.kind == SelectorToken::Kind::Blank) {
+            if (i + 1 < tokens.size()) key += ' ';
+            continue;
+        }
+        key += exact || value ? token.text : token.lower;
+        if (token.text == "=") value = true;
+        if (token.kind == SelectorToken::Kind::Char && token.text == "]") {
+            ++i;
+            break;
+        }
+    }
+    return key;
+}
+
+// The key of a selector's tokens. Among selectors (at the top, and inside
+// a pseudo-class that takes them) a blank beside a combinator or a comma, or
+// at either end, means nothing; any other blank is one (between two compound
+// selectors: the descendant combinator).
+std::string TokensKey(const std::vector<SelectorToken>& tokens) {
+    using Kind = SelectorToken::Kind;
+    const auto isChar = [&](size_t i, std::string_view text) {
+        return i < tokens.size() && tokens[i].kind == Kind::Char && tokens[i].text == text;
+    };
+    std::vector<Argument> open;   // the parentheses around, innermost last
+    const auto here = [&] { return open.empty() ? Argument::Selectors : open.back(); };
+    std::string key;
+    bool blank = false, blankMeansNothing = true, exactName = false;
+    for (size_t i = 0; i < tokens.size();) {
+        const SelectorToken& token = tokens[i++];
+        if (token.kind == Kind::Blank) {
+            blank = true;
+            continue;
+        }
+        const bool selectors = here() == Argument::Selectors;
+        const bool closes = !open.empty() && isChar(i - 1, ")");
+        const bool combinator = selectors && token.kind == Kind::Char && std::string_view(">+~,").find(token.text[0]) != npos;
+        if (blank && !(selectors && (blankMeansNothing || combinator || closes))) key += ' ';
+        if (blank) exactName = false;
+        blank = false;
+        blankMeansNothing = combinator;
+        if (closes) {
+            open.pop_back();
+            key += ')';
+        } else if (token.kind == Kind::Name) {
+            key += exactName || here() == Argument::Exact ? token.text : token.lower;
+            if (isChar(i, "(")) {   // a function: of a pseudo-class when a ":" stands before it
+                open.push_back(isChar(i - 2, ":") ? ArgumentOf(LowerText(token.text)) : Argument::Exact);
+                key += '(';
+                ++i;
+                blankMeansNothing = here() == Argument::Selectors;
+            }
+        } else if (isChar(i - 1, "(")) {
+            open.push_back(Argument::Exact);
+            key += '(';
+        } else if (isChar(i - 1, "[")) {
+            key += "[" + AttributeKey(tokens, i, here() == Argument::Exact);
+        } else {
+            key += token.text;
+        }
+        exactName = isChar(i - 1, ".") || isChar(i - 1, "#");
+    }
+    return key;
+}
+
 // A selector as a key: without comments and blanks at its ends; element
 // names, attribute names and pseudo-classes in lower case, class and id
 // names, attribute values and quoted or escaped characters as they stand,
-// as a page matches them; the blanks between compound selectors as one
-// ("a  b" is "a b", "a>b" is "a > b", "a,b" is "a, b").
+// as a page matches them; the blanks as a page reads them: between compound
+// selectors one ("a  b" is "a b", ":not(a) .b" is not ":not(a).b"), beside
+// a combinator or a comma none ("a>b" is "a > b", "a,b" is "a, b").
 std::string Selector(std::string_view text) {
     std::string kept;
     for (size_t pos = 0; pos < text.size();) {
@@ -255,49 +399,7 @@ std::string Selector(std::string_view text) {
     size_t first = 0, last = kept.size();
     while (first < last && Blank(kept[first])) ++first;
     while (last > first && Blank(kept[last - 1])) --last;
-    const std::string_view selector = std::string_view(kept).substr(first, last - first);
-    std::string key;
-    bool name = false, brackets = false, value = false;
-    char quote = 0;
-    // A run of blanks between compound selectors is one combinator; beside
-    // ">", "+", "~", "," or a parenthesis it is none.
-    bool blank = false;
-    const auto joins = [](char c) { return std::string_view(">+~,()").find(c) != npos; };
-    for (size_t pos = 0; pos < selector.size(); ++pos) {
-        const char c = selector[pos];
-        const bool plain = !quote && !value && c != '\\';
-        if (plain && Blank(c)) {
-            blank = true;
-            name = false;
-            continue;
-        }
-        if (blank && !(plain && joins(c)) && !key.empty() && !joins(key.back())) key += ' ';
-        blank = false;
-        if (c == '\\') {   // an escaped character stands as it is
-            key += selector.substr(pos, 2);
-            ++pos;
-            continue;
-        }
-        if (quote) {   // a line break ends an unclosed string
-            quote = c == quote || c == '\n' || c == '\r' || c == '\f' ? 0 : quote;
-            key += c;
-            continue;
-        }
-        if (c == '"' || c == '\'') {
-            quote = c;
-            key += c;
-            continue;
-        }
-        const bool nameChar = std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' ||
-                              static_cast<unsigned char>(c) >= 0x80;
-        if (name && !nameChar) name = false;
-        if (brackets && c == '=') value = true;
-        if (c == ']') brackets = value = false;
-        key += name || value ? c : Lower(c);
-        if (c == '[' && !brackets) brackets = true;
-        else if ((c == '.' || c == '#') && !brackets) name = true;
-    }
-    return key;
+    return TokensKey(SelectorTokens(std::string_view(kept).substr(first, last - first)));
 }
 
 // A value without a final "!important"; true when it had one.

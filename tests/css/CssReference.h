@@ -15,8 +15,9 @@ namespace cssref {
 
 // Why `written` does not mean what `input` means, "" when it does. Compared
 // are the declarations of every style rule, by selector (element names in
-// any letter case, class and id names exactly, so that a selector written
-// twice counts as one rule): each property's values in their order, and
+// any letter case, class and id names exactly, blanks as a page reads them,
+// so that a selector written twice counts as one rule, and two that a page
+// tells apart as two): each property's values in their order, and
 // for each property that a rule sets, the declaration that a page applies
 // (the last one, an "!important" one before a plain one, a shorthand
 // setting what it stands for), also where one of the rule's nested blocks
