@@ -97,15 +97,53 @@ TEST_F(CssOpenGroupTest, EditedValueIsAppliedBeforeTheGroupLeftOpen) {
 }
 
 // A value set through a format dialog's setter is the one a page applies for
-// the rule: after an "!important" declaration of its property, and where a
-// declaration that sets the same thing leaves a group open (it goes before
-// the group). The sheet so written reads back to the same text.
+// the rule: beside an "!important" declaration that sets the same thing,
+// shorthand or longhand, also one of a repeat that the edit frees, and where
+// a declaration that sets the same thing leaves a group open (it goes before
+// the group). Writing marks nothing changed, and the sheet so written reads
+// back to the same text.
 TEST_F(CssOpenGroupTest, EditMadeInAFormatDialogIsWhatThePageApplies) {
+    const auto top = [](CssBlock& b) { b.StoreProperty(CssProperty::Top, "1px"); };
     const struct {
         std::string css;
         std::function<void(CssBlock&)> edit;
         std::string applied;   // what a page must apply as written
+        std::string means = "";   // what the written sheet declares, where given
     } cases[] = {
+        {"b { padding: 0 !important }", [](CssBlock& b) { b.StoreProperty(CssProperty::PaddingLeft, "3px"); },
+         "b { padding: 0 !important; padding-left: 3px !important }"},
+        {"b { background: blue !important }",
+         [](CssBlock& b) { b.StoreProperty(CssProperty::BackgroundColor, "#00ff00"); },
+         "b { background: blue !important; background-color: #00ff00 !important }"},
+        {"b { margin-left: 1px !important }", [](CssBlock& b) { b.StoreProperty(CssProperty::Margin, "7px"); },
+         "b { margin: 7px !important }"},
+        {"b { font: 12px serif !important }", [](CssBlock& b) { b.SetFontFamily(FontList{"Arial"}); },
+         "b { font: 12px serif !important; font-family: Arial !important }"},
+        {"b { font: 12px serif !important }", [](CssBlock& b) { b.StoreProperty(CssProperty::FontSize, "14px"); },
+         "b { font: 12px serif !important; font-size: 14px !important }"},
+        {"b { border: 1px solid blue !important }",
+         [](CssBlock& b) { b.StoreProperty(CssProperty::BorderColor, "red"); },
+         "b { border: 1px solid blue !important; border-color: red !important }"},
+        {"b { border-top-color: blue !important }",
+         [](CssBlock& b) { b.StoreProperty(CssProperty::BorderColor, "red"); }, "b { border-color: red !important }"},
+        // A value set again as it was changes nothing.
+        {"b { margin-left: 7px; margin: 0 !important }",
+         [](CssBlock& b) { b.StoreProperty(CssProperty::MarginLeft, "7px"); }, "b { margin: 0 !important }"},
+        // The edit frees a repeat that declares the same thing "!important".
+        {"b { color: f( } b { color: blue !important; x: [ }",
+         [](CssBlock& b) { b.StoreProperty(CssProperty::Color, "green"); }, "b { color: green !important }"},
+        {"b { top: f( } b { padding: 0 !important }",
+         [&](CssBlock& b) { top(b); b.StoreProperty(CssProperty::PaddingLeft, "3px"); },
+         "b { top: 1px; padding-left: 3px !important }"},
+        {"b { top: f( } b { background: blue !important; x: [ }",
+         [&](CssBlock& b) { top(b); b.StoreProperty(CssProperty::BackgroundColor, "#00ff00"); },
+         "b { top: 1px; background-color: #00ff00 !important }"},
+        {"b { top: f( } b { font: 12px serif !important }",
+         [&](CssBlock& b) { top(b); b.SetFontFamily(FontList{"Arial"}); },
+         "b { top: 1px; font-family: Arial !important }"},
+        // The freed repeat's copy of the rule holds each declaration once.
+        {"b { color: red; color: blue; x: 1; top: f( } b { top: 2px }", top, "b { color: blue; top: 1px }",
+         "b { color: red; color: blue; x: 1; top: 2px; top: 1px }"},
         {"b { color: red !important; color: blue !important }",
          [](CssBlock& b) { b.StoreProperty(CssProperty::Color, "green"); },
          "b { color: red !important; color: green !important }"},
@@ -142,13 +180,48 @@ TEST_F(CssOpenGroupTest, EditMadeInAFormatDialogIsWhatThePageApplies) {
         SCOPED_TRACE(c.css);
         ReadWriteReadWrite(c.css);
         c.edit(first().Item("b"));
+        ClearMarks();
         const std::string edited = Written(first());
+        EXPECT_FALSE(Current().StyleSheet()->Changed() || Current().Changed() || CurrentPage().Changed());
         EXPECT_EQ(cssref::LostToOpenGroup(c.applied, edited), "") << edited;
+        if (!c.means.empty()) {
+            EXPECT_EQ(cssref::MeaningDifference(c.means, edited), "") << edited;
+        }
         StyleSheet again;
         for (int i = 0; i < 3; ++i) p.ExpectBox(MsgResult::OK);
         Read(again, edited, 0, "edited.css");
         p.ClearQueues();
         EXPECT_EQ(Written(again), edited) << "read again, the edited sheet writes another text";
+    }
+}
+
+// A rule removed (as the stylesheet window's Remove does) takes along the
+// texts of its selector kept apart after a group left open, which a page
+// never applied; what it freed is merged as after an edit. What a page
+// applied to the other rules it still applies, and the sheet so written
+// reads back to the same text.
+TEST_F(CssOpenGroupTest, RemovedRuleTakesItsTextsKeptApartAlong) {
+    const struct {
+        std::string css, removed, applied;
+    } cases[] = {
+        {"c { top: 1px } b { top: f( } c { top: 2px } b { left: g( }", "c", "b { top: f( }"},
+        {"c { top: 1px } b { top: f( } c { top: 2px } b { left: g( }", "b", "c { top: 1px }"},
+        {"c { top: 1px } b { top: f( } @media all { c { top: 2px } } c { top: 3px }", "c", "b { top: f( }"},
+        // A freed repeat that leaves a group open stands where it stood, before c's group.
+        {"b { top: 1px } a { x: f( } b { left: g( } c { x: h( }", "a", "b { top: 1px }"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.css + " without " + c.removed);
+        ReadWriteReadWrite(c.css);
+        first().Remove(first().IndexOf(c.removed));
+        const std::string written = Written(first());
+        EXPECT_EQ(cssref::LostToOpenGroup(c.applied, written), "") << written;
+        StyleSheet again;
+        for (int i = 0; i < 3; ++i) p.ExpectBox(MsgResult::OK);
+        Read(again, written, 0, "removed.css");
+        p.ClearQueues();
+        EXPECT_FALSE(again.Contains(c.removed)) << written;
+        EXPECT_EQ(Written(again), written) << "read again, the sheet writes another text";
     }
 }
 
