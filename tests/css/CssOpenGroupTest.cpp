@@ -30,36 +30,40 @@ protected:
     std::string written;
 };
 
+// Sheets with a group left open among rules and declarations that a page
+// tells apart from those it takes in.
+const std::vector<std::string> kAroundGroupsLeftOpen = {
+    // A selector that comes twice with an open group between them.
+    "a { top: 1px } b { x: f( } a { y: g( }",
+    "a { color: red } b { top: f(a } a { color: blue }",
+    "a { color: red } @media (x { b { top: 0 } } a { color: blue }",
+    "a { color: red } b { top: 0 } a { top: f( } c { top: 1px } a { color: blue }",
+    // A property declared twice in a rule around an open group.
+    "a { color: red; top: f(a; color: blue }",
+    "a { color: red; top: f(a; color: blue !important }",
+    "a { font-family: x; font: rgb(1,2,3; font-family: y }",
+    "a { margin-left: 5px; top: f(; margin: 0 }",
+    "a { color: red } a { top: f(; color: blue }",
+    "a { color: red; & b { x: ( ; color: green } color: blue }",
+    // A group left open inside a nested block is not closed by a ")" after the block.
+    "a { top: f( } b { top: f(; & c { x: g( }; & d { y: x) }; left: x) }",
+    "a { top: 1px } b { --x: { y: g( } ); } a { top: 2px }",
+    // An at-rule after a group left open stays after it, as a repeat does.
+    "@media print { a { top: 1px } } b { x: f( } @media print { a { top: 2px } }",
+    "@supports (x: y) { a { top: 1px } } b { x: f( } @supports (x: y) { a { top: 2px } }",
+    "a { top: 1px } b { x: f( } @media all { a { top: 2px } }",
+    // So does a selector that comes again in another spelling.
+    "a  b { top: 1px } c { x: f( } a b { top: 2px }",
+    "a,b { top: 1px } c { x: f( } a, b { top: 2px }",
+    "a>b { top: 1px } c { x: f( } a > b { top: 2px }",
+};
+
 // What a page applies in the sheet as read, it applies in the sheet as
 // written: no value it applied is lost or replaced by one that the group took
 // in; read as if every group closed, the sheet means the same; and read again
 // it is written to the same text.
 TEST_F(CssOpenGroupTest, WhatAPageAppliedAroundAGroupLeftOpenIsAppliedAsWritten) {
-    for (const std::string css : {
-             // A selector that comes twice with an open group between them.
-             "a { top: 1px } b { x: f( } a { y: g( }",
-             "a { color: red } b { top: f(a } a { color: blue }",
-             "a { color: red } @media (x { b { top: 0 } } a { color: blue }",
-             "a { color: red } b { top: 0 } a { top: f( } c { top: 1px } a { color: blue }",
-             // A property declared twice in a rule around an open group.
-             "a { color: red; top: f(a; color: blue }",
-             "a { color: red; top: f(a; color: blue !important }",
-             "a { font-family: x; font: rgb(1,2,3; font-family: y }",
-             "a { margin-left: 5px; top: f(; margin: 0 }",
-             "a { color: red } a { top: f(; color: blue }",
-             "a { color: red; & b { x: ( ; color: green } color: blue }",
-             // A group left open inside a nested block is not closed by a ")" after the block.
-             "a { top: f( } b { top: f(; & c { x: g( }; & d { y: x) }; left: x) }",
-             "a { top: 1px } b { --x: { y: g( } ); } a { top: 2px }",
-             // An at-rule after a group left open stays after it, as a repeat does.
-             "@media print { a { top: 1px } } b { x: f( } @media print { a { top: 2px } }",
-             "@supports (x: y) { a { top: 1px } } b { x: f( } @supports (x: y) { a { top: 2px } }",
-             "a { top: 1px } b { x: f( } @media all { a { top: 2px } }",
-             // So does a selector that comes again in another spelling.
-             "a  b { top: 1px } c { x: f( } a b { top: 2px }",
-             "a,b { top: 1px } c { x: f( } a, b { top: 2px }",
-             "a>b { top: 1px } c { x: f( } a > b { top: 2px }",
-         }) {
+    for (const std::string& css : kAroundGroupsLeftOpen) {
         SCOPED_TRACE(css);
         ReadWriteReadWrite(css);
         EXPECT_EQ(cssref::LostToOpenGroup(css, written), "") << written;
@@ -210,19 +214,34 @@ TEST_F(CssOpenGroupTest, RemovedRuleTakesItsTextsKeptApartAlong) {
         // A freed repeat that leaves a group open stands where it stood, before c's group.
         {"b { top: 1px } a { x: f( } b { left: g( } c { x: h( }", "a", "b { top: 1px }"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.css + " without " + c.removed);
-        ReadWriteReadWrite(c.css);
-        first().Remove(first().IndexOf(c.removed));
+    const auto removeAndReadBack = [&](const std::string& css, const std::string& removed) {
+        SCOPED_TRACE(css + " without " + removed);
+        ReadWriteReadWrite(css);
+        first().Remove(first().IndexOf(removed));
         const std::string written = Written(first());
-        EXPECT_EQ(cssref::LostToOpenGroup(c.applied, written), "") << written;
         StyleSheet again;
         for (int i = 0; i < 3; ++i) p.ExpectBox(MsgResult::OK);
         Read(again, written, 0, "removed.css");
         p.ClearQueues();
-        EXPECT_FALSE(again.Contains(c.removed)) << written;
+        EXPECT_FALSE(again.Contains(removed)) << written;
         EXPECT_EQ(Written(again), written) << "read again, the sheet writes another text";
-    }
+        return written;
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cssref::LostToOpenGroup(c.applied, removeAndReadBack(c.css, c.removed)), "");
+    // And each rule of the sheets above, one at a time.
+    size_t removed = 0;
+    for (const std::string& css : kAroundGroupsLeftOpen)
+        for (const std::string selector : {"a", "b", "c", "a b", "a, b", "a > b"}) {
+            StyleSheet probe;
+            for (int i = 0; i < 3; ++i) p.ExpectBox(MsgResult::OK);
+            Read(probe, css, 0, "probe.css");
+            p.ClearQueues();
+            if (!probe.Contains(selector)) continue;
+            removeAndReadBack(css, selector);
+            ++removed;
+        }
+    EXPECT_GT(removed, kAroundGroupsLeftOpen.size());
 }
 
 // An at-rule that waited after a group left open goes before every rule
