@@ -4,6 +4,7 @@
 #include "core/KdError.h"
 #include "core/SharedState.h"
 #include "css/CssLexer.h"
+#include "css/PropertyOverlap.h"
 #include "platform/MessageText.h"
 #include "platform/Platform.h"
 #include "css/StyleSheet.h"
@@ -142,14 +143,14 @@ std::string CssBlock::StoreProperty(CssProperty property, const std::string& val
 }
 
 std::string CssBlock::Store(CssProperty property, const std::string& value, bool newDeclaration) {
-    KeepOthersFor(static_cast<size_t>(property), value.empty(), IsImportant(value));
-    // A value set would not count after an "!important" declaration of the
-    // property that the rule keeps before it: it takes "!important" as well.
-    if (!newDeclaration && !value.empty() && !IsImportant(value)) {
-        const CssOtherDeclarations& others = OtherDeclarations(static_cast<size_t>(property));
-        if (std::any_of(others.before.begin(), others.before.end(), IsImportant))
-            return Store(property, value + " !important", false);
-    }
+    const size_t index = static_cast<size_t>(property);
+    KeepOthersFor(index, value.empty(), IsImportant(value));
+    // A value set would not count beside an "!important" declaration that
+    // sets the same thing (padding: 0 !important and padding-left): it takes
+    // "!important" as well. One set again as it was stays as it was.
+    if (!newDeclaration && !value.empty() && !IsImportant(value) && value != Property(property) &&
+        OverriddenByImportant(index))
+        return Store(property, value + " !important", false);
     unsigned char& place = placeOf_[static_cast<size_t>(property)];
     if (place == 0 && !value.empty()) {
         texts_.push_back(value);
@@ -210,7 +211,12 @@ std::string CssBlock::StoreReadProperty(CssProperty property, const std::string&
 void CssBlock::LetLastCount(CssProperty property) {
     const size_t index = static_cast<size_t>(property);
     const unsigned char place = placeOf_[index];
-    if (place == 0 || !FindOthers(index) || Others(index).after.empty()) return;
+    if (place == 0) return;
+    if (!FindOthers(index) || Others(index).after.empty()) {
+        if (!texts_[place - 1u].empty() && !IsImportant(texts_[place - 1u])) texts_[place - 1u] += " !important";
+        SetChanged(true);
+        return;
+    }
     CssOtherDeclarations& others = Others(index);
     std::string last = std::move(others.after.back());
     others.after.pop_back();
@@ -229,7 +235,10 @@ void CssBlock::SetFontFamilyImportant(bool important) {
 
 void CssBlock::SetFontFamily(std::optional<FontList> fonts) {
     if (!fonts || fonts->empty()) KeepOthersFor(kFontFamilyOthers, true, false);
-    if (fonts && !fonts->empty() && fonts != fontFamily_) fontFamilyOrder_ = ++lastOrder_;
+    if (fonts && !fonts->empty() && fonts != fontFamily_) {
+        fontFamilyOrder_ = ++lastOrder_;
+        if (!fontFamilyImportant_ && OverriddenByImportant(kFontFamilyOthers)) fontFamilyImportant_ = true;
+    }
     fontFamily_ = std::move(fonts);
     SetChanged(true);
 }
@@ -293,4 +302,38 @@ void CssBlock::PushBehind(size_t index, const std::string& held) {
     others.before.push_back(held);
     others.before.insert(others.before.end(), others.after.begin(), others.after.end());
     others.after.clear();
+}
+
+namespace {
+
+std::string_view NameOf(size_t index) {
+    return index == CssBlock::kFontFamilyOthers ? kFontFamilyName
+                                                : CssPropertyInfoOf(static_cast<CssProperty>(index)).cssName;
+}
+
+}  // namespace
+
+bool CssBlock::OverriddenByImportant(size_t index) const {
+    const std::vector<std::string> sets = SetProperties(NameOf(index));
+    // Only "!important" values need their name looked at.
+    const auto overrides = [&](std::string_view name, const std::string& value) {
+        return IsImportant(value) && Overlap(SetProperties(name), sets);
+    };
+    for (const CssPropertyInfo& info : CssTextProperties())
+        if (static_cast<size_t>(info.property) != index && overrides(info.cssName, Property(info.property)))
+            return true;
+    if (index != kFontFamilyOthers && fontFamilyImportant_ && fontFamily_ && !fontFamily_->empty() &&
+        Overlap(SetProperties(kFontFamilyName), sets))
+        return true;
+    for (const auto& [at, others] : others_)
+        for (const std::vector<std::string>* values : {&others.before, &others.after})
+            for (const std::string& value : *values)
+                if (overrides(NameOf(at), value)) return true;
+    const auto unknownOverrides = [&](const std::string& declaration) {
+        const size_t colon = csslex::FindOutside(declaration, ':', 0, true);
+        return colon != std::string::npos &&
+               overrides(std::string_view(declaration).substr(0, colon), declaration.substr(colon + 1));
+    };
+    return std::any_of(unknown_.begin(), unknown_.end(), unknownOverrides) ||
+           std::any_of(unknownOverflow_.begin(), unknownOverflow_.end(), unknownOverrides);
 }

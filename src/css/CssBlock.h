@@ -87,7 +87,8 @@ public:
     // The same without the box: returns its text, "" when all is well.
     // Clearing a property also drops its other declarations; a plain value
     // puts those after it before it, so that the value set is the one that
-    // counts, and takes " !important" when one of those is "!important".
+    // counts, and takes " !important" when a declaration of the rule that
+    // sets the same thing is "!important".
     std::string StoreProperty(CssProperty property, const std::string& value);
     // A further declaration read from a file: the property takes the value,
     // keeping the one it held before it, unless it holds an "!important"
@@ -97,7 +98,12 @@ public:
     // Makes the last of the plain declarations kept after an "!important"
     // value the one that counts, as an edit would: it takes "!important"
     // and keeps its turn, and all before it stay before it, in their order.
+    // With none kept after it, a plain value takes "!important" in its turn.
     void LetLastCount(CssProperty property);
+    // Another declaration of the rule that sets some of what the property
+    // at index sets (kFontFamilyOthers: font-family) is "!important", so a
+    // plain value there would not count.
+    bool OverriddenByImportant(size_t index) const;
 
     // When each declaration was set, as a number that grows with every
     // declaration: the writer keeps declarations that set the same thing
@@ -119,7 +125,8 @@ public:
     void SetBackgroundImage(const std::string& v) { SetProperty(CssProperty::BackgroundImage, v); }
     const std::string& BackgroundImage() const { return Property(CssProperty::BackgroundImage); }
 
-    // Replaces the whole list (or removes it) and marks the rule.
+    // Replaces the whole list (or removes it) and marks the rule. A new list
+    // is "!important" where a declaration that sets the same thing is.
     void SetFontFamily(std::optional<FontList> fonts);
     // The rule's own list, nullptr when it has none; changing the list
     // changes the rule at once and marks nothing.

@@ -2,6 +2,7 @@
 
 #include "core/KdError.h"
 #include "core/SharedState.h"
+#include "css/CssLexer.h"
 #include "css/SheetOwner.h"
 #include "core/Text.h"
 
@@ -15,6 +16,22 @@ CssBlock& CssSheet::Add(const std::string& Key, const std::string& sKey) {
     CssBlock& added = Collection<CssBlock, SelectorKeys>::Add(std::move(rule), sKey);
     added.SetClassParent(ownerTag_);
     return added;
+}
+
+void CssSheet::Remove(int index) {
+    const std::string key = SelectorKey(Item(index).Key());
+    Collection<CssBlock, SelectorKeys>::Remove(index);
+    std::erase_if(repeatsKeptApart_, [&key](const std::pair<size_t, std::string>& repeat) {
+        const std::string_view text = repeat.second;
+        return SelectorKey(csslex::Trim(text.substr(0, csslex::FindOutside(text, '{')))) == key;
+    });
+    openPlaces_.erase(key);
+}
+
+void CssSheet::Remove(const std::string& key) {
+    const int position = IndexOf(key);
+    if (position == 0) throw KdError("Invalid procedure call or argument");
+    Remove(position);
 }
 
 void CssSheet::SetChanged(bool changed) {

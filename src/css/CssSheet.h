@@ -43,6 +43,12 @@ public:
     // which must not be empty nor the same selector as an existing key (KdError).
     CssBlock& Add(const std::string& Key, const std::string& sKey = std::string());
 
+    // Removes the rule with the texts of its selector kept apart after a
+    // group left open (see RepeatsKeptApart): a page never applied them, and
+    // with the rule gone they would come back as a rule of their own.
+    void Remove(int index);
+    void Remove(const std::string& key);
+
     // True also marks the current layout changed (a KdError when there is none).
     void SetChanged(bool changed);
     bool Changed() const { return changed_; }

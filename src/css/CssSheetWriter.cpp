@@ -187,6 +187,14 @@ std::vector<size_t> Arranged(const std::vector<Piece>& pieces) {
     return arranged;
 }
 
+// Where the first declaration of a rule's body that leaves a "(" or "["
+// open begins; 0 when none does (the selector leaves it open).
+size_t OpenFrom(std::string_view body) {
+    for (const std::string_view piece : csslex::SplitDeclarations(body))
+        if (csslex::LeavesGroupOpen(piece)) return static_cast<size_t>(piece.data() - body.data());
+    return 0;
+}
+
 }  // namespace
 
 void CssSheet::WriteCssBlock(int lIndex, std::string& sText) const { WriteRule(Item(lIndex), sText); }
@@ -288,7 +296,11 @@ CssSheet::Mended CssSheet::Mend(const Uncovered& uncovered) {
         const std::string body = repeat.substr(brace + 1, repeat.size() - brace - 2);
         Bodies& into = bodies[position];
         if (csslex::LeavesGroupOpen(repeat)) {
-            into.open = body;
+            // What comes before the declaration that leaves the group open
+            // is merged as a closed repeat's declarations are.
+            const size_t open = OpenFrom(body);
+            into.closed += body.substr(0, open) + ";";
+            into.open = body.substr(open);
             result.openPlaces[position] = place;
         } else {
             into.closed += body + ";";
@@ -304,14 +316,21 @@ CssSheet::Mended CssSheet::Mend(const Uncovered& uncovered) {
         copy.SetClassParent(std::string());   // so that reading into it marks nothing
         copy.ClearDeclarations();
         ReadBody(body.closed + own.substr(head, own.size() - head - 2) + ";" + body.open, copy);
-        // The rule's own value still counts after an "!important" one of the repeat.
+        // The rule's own values still count after an "!important" one of the
+        // repeat that sets the same thing.
         for (const CssPropertyInfo& info : CssTextProperties()) {
+            const size_t index = static_cast<size_t>(info.property);
             std::string value = rule.Property(info.property);
-            if (!value.empty() && !csslex::TakeImportant(value)) {
-                std::string merged = copy.Property(info.property);
-                if (csslex::TakeImportant(merged)) copy.LetLastCount(info.property);
-            }
+            if (value.empty() || csslex::TakeImportant(value)) continue;
+            std::string merged = copy.Property(info.property);
+            if (csslex::TakeImportant(merged) ||
+                (copy.OverriddenByImportant(index) && !rule.OverriddenByImportant(index)))
+                copy.LetLastCount(info.property);
         }
+        if (rule.FontFamily() && !rule.FontFamily()->empty() && !rule.FontFamilyImportant() &&
+            !copy.FontFamilyImportant() && copy.OverriddenByImportant(CssBlock::kFontFamilyOthers) &&
+            !rule.OverriddenByImportant(CssBlock::kFontFamilyOthers))
+            copy.SetFontFamilyImportant(true);
         result.rules.emplace(position, std::move(copy));
     }
     // Reading the repeats again tells the user nothing.

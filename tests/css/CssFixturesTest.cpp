@@ -398,6 +398,14 @@ TEST(CssReferenceTest, FindsWhatAGroupLeftOpenTakesIn) {
              {"p{top:0} @media print{a{top:f(}}", "@media print{a{top:f(}} p{top:0}", false},
              {"@import url(x);@media (x{a{top:0}}", "@media (x{a{top:0}} @import url(x);", false},
              {"p{top:0} b[x{top:0}", "b[x{top:0} p{top:0}", false},
+             // An "!important" shorthand or longhand keeps a later plain one of the same thing out.
+             {"a{padding-left:3px}", "a{padding:0 !important;padding-left:3px}", false},
+             {"a{padding-left:3px !important}", "a{padding-left:3px !important;padding:0}", true},
+             {"a{margin:7px !important}", "a{margin-left:1px !important;margin:7px !important}", true},
+             {"a{margin:7px !important}", "a{margin:7px !important;margin-left:1px !important}", false},
+             {"a{font-family:x}", "a{font:12px y !important;font-family:x}", false},
+             {"a{border-color:red !important}", "a{border-color:red !important;border-top-color:blue}", true},
+             {"a{border-color:red}", "a{border:1px solid blue !important;border-color:red}", false},
          }) {
         SCOPED_TRACE(c.input + " / " + c.written);
         EXPECT_EQ(cssref::LostToOpenGroup(c.input, c.written).empty(), c.kept)

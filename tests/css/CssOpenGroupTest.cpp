@@ -30,36 +30,40 @@ protected:
     std::string written;
 };
 
+// Sheets with a group left open among rules and declarations that a page
+// tells apart from those it takes in.
+const std::vector<std::string> kAroundGroupsLeftOpen = {
+    // A selector that comes twice with an open group between them.
+    "a { top: 1px } b { x: f( } a { y: g( }",
+    "a { color: red } b { top: f(a } a { color: blue }",
+    "a { color: red } @media (x { b { top: 0 } } a { color: blue }",
+    "a { color: red } b { top: 0 } a { top: f( } c { top: 1px } a { color: blue }",
+    // A property declared twice in a rule around an open group.
+    "a { color: red; top: f(a; color: blue }",
+    "a { color: red; top: f(a; color: blue !important }",
+    "a { font-family: x; font: rgb(1,2,3; font-family: y }",
+    "a { margin-left: 5px; top: f(; margin: 0 }",
+    "a { color: red } a { top: f(; color: blue }",
+    "a { color: red; & b { x: ( ; color: green } color: blue }",
+    // A group left open inside a nested block is not closed by a ")" after the block.
+    "a { top: f( } b { top: f(; & c { x: g( }; & d { y: x) }; left: x) }",
+    "a { top: 1px } b { --x: { y: g( } ); } a { top: 2px }",
+    // An at-rule after a group left open stays after it, as a repeat does.
+    "@media print { a { top: 1px } } b { x: f( } @media print { a { top: 2px } }",
+    "@supports (x: y) { a { top: 1px } } b { x: f( } @supports (x: y) { a { top: 2px } }",
+    "a { top: 1px } b { x: f( } @media all { a { top: 2px } }",
+    // So does a selector that comes again in another spelling.
+    "a  b { top: 1px } c { x: f( } a b { top: 2px }",
+    "a,b { top: 1px } c { x: f( } a, b { top: 2px }",
+    "a>b { top: 1px } c { x: f( } a > b { top: 2px }",
+};
+
 // What a page applies in the sheet as read, it applies in the sheet as
 // written: no value it applied is lost or replaced by one that the group took
 // in; read as if every group closed, the sheet means the same; and read again
 // it is written to the same text.
 TEST_F(CssOpenGroupTest, WhatAPageAppliedAroundAGroupLeftOpenIsAppliedAsWritten) {
-    for (const std::string css : {
-             // A selector that comes twice with an open group between them.
-             "a { top: 1px } b { x: f( } a { y: g( }",
-             "a { color: red } b { top: f(a } a { color: blue }",
-             "a { color: red } @media (x { b { top: 0 } } a { color: blue }",
-             "a { color: red } b { top: 0 } a { top: f( } c { top: 1px } a { color: blue }",
-             // A property declared twice in a rule around an open group.
-             "a { color: red; top: f(a; color: blue }",
-             "a { color: red; top: f(a; color: blue !important }",
-             "a { font-family: x; font: rgb(1,2,3; font-family: y }",
-             "a { margin-left: 5px; top: f(; margin: 0 }",
-             "a { color: red } a { top: f(; color: blue }",
-             "a { color: red; & b { x: ( ; color: green } color: blue }",
-             // A group left open inside a nested block is not closed by a ")" after the block.
-             "a { top: f( } b { top: f(; & c { x: g( }; & d { y: x) }; left: x) }",
-             "a { top: 1px } b { --x: { y: g( } ); } a { top: 2px }",
-             // An at-rule after a group left open stays after it, as a repeat does.
-             "@media print { a { top: 1px } } b { x: f( } @media print { a { top: 2px } }",
-             "@supports (x: y) { a { top: 1px } } b { x: f( } @supports (x: y) { a { top: 2px } }",
-             "a { top: 1px } b { x: f( } @media all { a { top: 2px } }",
-             // So does a selector that comes again in another spelling.
-             "a  b { top: 1px } c { x: f( } a b { top: 2px }",
-             "a,b { top: 1px } c { x: f( } a, b { top: 2px }",
-             "a>b { top: 1px } c { x: f( } a > b { top: 2px }",
-         }) {
+    for (const std::string& css : kAroundGroupsLeftOpen) {
         SCOPED_TRACE(css);
         ReadWriteReadWrite(css);
         EXPECT_EQ(cssref::LostToOpenGroup(css, written), "") << written;
@@ -97,15 +101,53 @@ TEST_F(CssOpenGroupTest, EditedValueIsAppliedBeforeTheGroupLeftOpen) {
 }
 
 // A value set through a format dialog's setter is the one a page applies for
-// the rule: after an "!important" declaration of its property, and where a
-// declaration that sets the same thing leaves a group open (it goes before
-// the group). The sheet so written reads back to the same text.
+// the rule: beside an "!important" declaration that sets the same thing,
+// shorthand or longhand, also one of a repeat that the edit frees, and where
+// a declaration that sets the same thing leaves a group open (it goes before
+// the group). Writing marks nothing changed, and the sheet so written reads
+// back to the same text.
 TEST_F(CssOpenGroupTest, EditMadeInAFormatDialogIsWhatThePageApplies) {
+    const auto top = [](CssBlock& b) { b.StoreProperty(CssProperty::Top, "1px"); };
     const struct {
         std::string css;
         std::function<void(CssBlock&)> edit;
         std::string applied;   // what a page must apply as written
+        std::string means = "";   // what the written sheet declares, where given
     } cases[] = {
+        {"b { padding: 0 !important }", [](CssBlock& b) { b.StoreProperty(CssProperty::PaddingLeft, "3px"); },
+         "b { padding: 0 !important; padding-left: 3px !important }"},
+        {"b { background: blue !important }",
+         [](CssBlock& b) { b.StoreProperty(CssProperty::BackgroundColor, "#00ff00"); },
+         "b { background: blue !important; background-color: #00ff00 !important }"},
+        {"b { margin-left: 1px !important }", [](CssBlock& b) { b.StoreProperty(CssProperty::Margin, "7px"); },
+         "b { margin: 7px !important }"},
+        {"b { font: 12px serif !important }", [](CssBlock& b) { b.SetFontFamily(FontList{"Arial"}); },
+         "b { font: 12px serif !important; font-family: Arial !important }"},
+        {"b { font: 12px serif !important }", [](CssBlock& b) { b.StoreProperty(CssProperty::FontSize, "14px"); },
+         "b { font: 12px serif !important; font-size: 14px !important }"},
+        {"b { border: 1px solid blue !important }",
+         [](CssBlock& b) { b.StoreProperty(CssProperty::BorderColor, "red"); },
+         "b { border: 1px solid blue !important; border-color: red !important }"},
+        {"b { border-top-color: blue !important }",
+         [](CssBlock& b) { b.StoreProperty(CssProperty::BorderColor, "red"); }, "b { border-color: red !important }"},
+        // A value set again as it was changes nothing.
+        {"b { margin-left: 7px; margin: 0 !important }",
+         [](CssBlock& b) { b.StoreProperty(CssProperty::MarginLeft, "7px"); }, "b { margin: 0 !important }"},
+        // The edit frees a repeat that declares the same thing "!important".
+        {"b { color: f( } b { color: blue !important; x: [ }",
+         [](CssBlock& b) { b.StoreProperty(CssProperty::Color, "green"); }, "b { color: green !important }"},
+        {"b { top: f( } b { padding: 0 !important }",
+         [&](CssBlock& b) { top(b); b.StoreProperty(CssProperty::PaddingLeft, "3px"); },
+         "b { top: 1px; padding-left: 3px !important }"},
+        {"b { top: f( } b { background: blue !important; x: [ }",
+         [&](CssBlock& b) { top(b); b.StoreProperty(CssProperty::BackgroundColor, "#00ff00"); },
+         "b { top: 1px; background-color: #00ff00 !important }"},
+        {"b { top: f( } b { font: 12px serif !important }",
+         [&](CssBlock& b) { top(b); b.SetFontFamily(FontList{"Arial"}); },
+         "b { top: 1px; font-family: Arial !important }"},
+        // The freed repeat's copy of the rule holds each declaration once.
+        {"b { color: red; color: blue; x: 1; top: f( } b { top: 2px }", top, "b { color: blue; top: 1px }",
+         "b { color: red; color: blue; x: 1; top: 2px; top: 1px }"},
         {"b { color: red !important; color: blue !important }",
          [](CssBlock& b) { b.StoreProperty(CssProperty::Color, "green"); },
          "b { color: red !important; color: green !important }"},
@@ -142,14 +184,64 @@ TEST_F(CssOpenGroupTest, EditMadeInAFormatDialogIsWhatThePageApplies) {
         SCOPED_TRACE(c.css);
         ReadWriteReadWrite(c.css);
         c.edit(first().Item("b"));
+        ClearMarks();
         const std::string edited = Written(first());
+        EXPECT_FALSE(Current().StyleSheet()->Changed() || Current().Changed() || CurrentPage().Changed());
         EXPECT_EQ(cssref::LostToOpenGroup(c.applied, edited), "") << edited;
+        if (!c.means.empty()) {
+            EXPECT_EQ(cssref::MeaningDifference(c.means, edited), "") << edited;
+        }
         StyleSheet again;
         for (int i = 0; i < 3; ++i) p.ExpectBox(MsgResult::OK);
         Read(again, edited, 0, "edited.css");
         p.ClearQueues();
         EXPECT_EQ(Written(again), edited) << "read again, the edited sheet writes another text";
     }
+}
+
+// A rule removed (as the stylesheet window's Remove does) takes along the
+// texts of its selector kept apart after a group left open, which a page
+// never applied; what it freed is merged as after an edit. What a page
+// applied to the other rules it still applies, and the sheet so written
+// reads back to the same text.
+TEST_F(CssOpenGroupTest, RemovedRuleTakesItsTextsKeptApartAlong) {
+    const struct {
+        std::string css, removed, applied;
+    } cases[] = {
+        {"c { top: 1px } b { top: f( } c { top: 2px } b { left: g( }", "c", "b { top: f( }"},
+        {"c { top: 1px } b { top: f( } c { top: 2px } b { left: g( }", "b", "c { top: 1px }"},
+        {"c { top: 1px } b { top: f( } @media all { c { top: 2px } } c { top: 3px }", "c", "b { top: f( }"},
+        // A freed repeat that leaves a group open stands where it stood, before c's group.
+        {"b { top: 1px } a { x: f( } b { left: g( } c { x: h( }", "a", "b { top: 1px }"},
+    };
+    const auto removeAndReadBack = [&](const std::string& css, const std::string& removed) {
+        SCOPED_TRACE(css + " without " + removed);
+        ReadWriteReadWrite(css);
+        first().Remove(first().IndexOf(removed));
+        const std::string written = Written(first());
+        StyleSheet again;
+        for (int i = 0; i < 3; ++i) p.ExpectBox(MsgResult::OK);
+        Read(again, written, 0, "removed.css");
+        p.ClearQueues();
+        EXPECT_FALSE(again.Contains(removed)) << written;
+        EXPECT_EQ(Written(again), written) << "read again, the sheet writes another text";
+        return written;
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cssref::LostToOpenGroup(c.applied, removeAndReadBack(c.css, c.removed)), "");
+    // And each rule of the sheets above, one at a time.
+    size_t removed = 0;
+    for (const std::string& css : kAroundGroupsLeftOpen)
+        for (const std::string selector : {"a", "b", "c", "a b", "a, b", "a > b"}) {
+            StyleSheet probe;
+            for (int i = 0; i < 3; ++i) p.ExpectBox(MsgResult::OK);
+            Read(probe, css, 0, "probe.css");
+            p.ClearQueues();
+            if (!probe.Contains(selector)) continue;
+            removeAndReadBack(css, selector);
+            ++removed;
+        }
+    EXPECT_GT(removed, kAroundGroupsLeftOpen.size());
 }
 
 // An at-rule that waited after a group left open goes before every rule

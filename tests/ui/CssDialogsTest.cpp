@@ -83,6 +83,24 @@ TEST_F(CssDialogsTest, FontDialogAddsToTheFontListAndWritesItsProperties) {
     EXPECT_TRUE(p.boxes.empty());
 }
 
+// What the Font dialog sets is what a page applies, also beside a font
+// shorthand declared "!important".
+TEST_F(CssDialogsTest, FontDialogsValuesCountBesideAnImportantFontShorthand) {
+    Layout& layout = AddProject("style", "normal", {"H1"});
+    layout.StyleSheet()->Item("H1").SetProperty(CssProperty::Font, "10px serif !important");
+    frmPgnText* window = OpenWindow();
+    Select(window->tvwSelectors, "H1");
+    frmCssFont dialog;
+    Control<QComboBox>(dialog, "cboFonts")->setEditText("Georgia");
+    Control<QComboBox>(dialog, "cboFontSize")->setEditText("14");
+    Control<QComboBox>(dialog, "cboUnit")->setEditText("px");
+    Click(dialog, "cmdOK");
+    const std::string css = Css(*layout.StyleSheet());
+    EXPECT_TRUE(Has(css, "font-family : Georgia !important")) << css;
+    EXPECT_TRUE(Has(css, "font-size : 14px !important")) << css;
+    EXPECT_LT(css.find("font : 10px"), css.find("font-family : Georgia")) << css;
+}
+
 // The Fonts list as the program fills it from the installed fonts: family
 // names alone, each once, though Qt lists a family made by several foundries
 // once per foundry with the foundry in brackets ("C059 [UKWN]").

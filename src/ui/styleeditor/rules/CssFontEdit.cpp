@@ -90,11 +90,11 @@ std::vector<std::string> CssFontEdit::InstalledFonts() {
 bool CssFontEdit::Ok(const Values& now) {
     return TrappedOk("Error in procedure cmdOK_Click, frmCssFont.", [&] {
         CssBlock& rule = Rule();
-        for (const std::string* name : {&now.fonts, &now.family}) {
-            if (name->empty()) continue;
-            if (!rule.FontFamily()) rule.SetFontFamily(FontList());
-            AddOnce(*rule.FontFamily(), *name);
-        }
+        // Through the setter, so that names added take their turn and count.
+        FontList fonts = rule.FontFamily() ? *rule.FontFamily() : FontList();
+        for (const std::string* name : {&now.fonts, &now.family})
+            if (!name->empty()) AddOnce(fonts, *name);
+        if (rule.FontFamily() ? fonts != *rule.FontFamily() : !fonts.empty()) rule.SetFontFamily(fonts);
         rule.SetProperty(CssProperty::FontSize, size_.Value(now.size));
         rule.SetProperty(CssProperty::FontStyle, now.style);
         rule.SetProperty(CssProperty::FontWeight, now.weight);
