@@ -73,11 +73,9 @@ TEST_F(MagazinePairSaveTest, YesAtThePairsQuestionsSavesBothStylesAndEndsTheirBa
         }
         lActivePage = lal = order.closed;
 
-        // Each save writes the style's stylesheet into the CSS folder before
-        // it asks to replace it there.
+        // The CSS folder holds no sheet of theirs yet: nothing to ask about.
         const std::string questions[] = {"Process And Save " + StyleAt(order.closed).CaptionName() + "?",
-                                         "Replace Page Stylesheet?", order.partnerQuestion,
-                                         "Replace Page Stylesheet?"};
+                                         order.partnerQuestion};
         for (const std::string& title : questions) p.ExpectBox(MsgResult::Yes, title);
         windows[order.closed - 1]->CloseWindow();
         EXPECT_EQ(p.boxes.size(), std::size(questions));
