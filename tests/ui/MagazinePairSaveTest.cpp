@@ -106,7 +106,8 @@ TEST_F(MagazinePairSaveTest, NoAfterAFailedYesPutsBothStylesBack) {
     AddStyle("mag", {"htmltype = magazine"});
     AddStyle("viewer", {"htmltype = magviewer", "viewername = \"viewer.htm\""});
     std::map<std::string, std::string> before;
-    for (const char* file : {"mag.ini", "mag.css", "viewer.ini", "viewer.css"}) before[file] = ReadBytes(Resource(file));
+    for (const char* file : {"mag.ini", "mag.css", "viewer.ini", "viewer.css"})
+        before[file] = ReadBytes(Resource(file));
     CreateMagazinePair("mag", "viewer", "games.pgn");
     ASSERT_EQ(cWebPages->Count(), 2);
     std::vector<std::unique_ptr<ProjectWindow>> windows;
@@ -135,7 +136,8 @@ TEST_F(MagazinePairSaveTest, NoAfterAFailedYesPutsBothStylesBack) {
     windows[0]->CloseWindow();
     EXPECT_EQ(p.boxes.size(), 6u);
     EXPECT_EQ(cWebPages->Count(), 0);
-    for (const auto& [file, bytes] : before) EXPECT_TRUE(bytes == ReadBytes(Resource(file))) << file << " kept a change";
+    for (const auto& [file, bytes] : before)
+        EXPECT_TRUE(bytes == ReadBytes(Resource(file))) << file << " kept a change";
     for (const char* backup : {"mag.bni", "mag.bcs", "viewer.bni", "viewer.bcs"})
         EXPECT_FALSE(fs::exists(Resource(backup))) << backup;
 }
