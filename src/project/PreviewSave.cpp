@@ -81,6 +81,67 @@ bool WriteSettings(Layout& style, const std::string& path) {
     return written;
 }
 
+// The stylesheets a run writes into the project's CSS folder.
+struct PageSheets {
+    explicit PageSheets(const Layout& style)
+        : hasCross(SameText(style.Ini2().HtmlType(), "batch")),
+          hasIframe(!style.PathIframeCssSource().empty()),
+          css(style.PathWebCss() + "/" + style.Key() + ".css"),
+          crossCss(style.PathWebCss() + "/" + style.CrossStylesheetName()),
+          iframeCss(style.PathWebCss() + "/" + style.IframeCssName()) {}
+    bool hasCross, hasIframe;
+    std::string css, crossCss, iframeCss;
+};
+
+// The questions before the step replaces old files of the user's, asked
+// before anything of the step is written. False (bAbort set) on No or when
+// a file could not be replaced.
+bool ReplaceQuestionsAnswered(Layout& style, WebPage& page) {
+    const PageSheets files(style);
+    const bool viewer = SameText(style.Ini2().HtmlType(), "magviewer");
+    if (PublishingRefused(style, page)) return false;
+    // The stylesheets this run writes over old ones, each asked about once.
+    const struct {
+        bool written;
+        const std::string& path;
+        CssSheet* sheet;
+        const char *product, *name, *title;
+    } sheets[] = {
+        {true, files.css, style.StyleSheet(), "Vantrel", "page", "Replace Page Stylesheet?"},
+        {files.hasCross, files.crossCss, style.CrossStyle(), "Kordane", "crosstable", "Replace Crosstable Stylesheet?"},
+        {files.hasIframe, files.iframeCss, style.Iframe(), "Kordane", "I-frame", "Replace I-frame Stylesheet?"},
+    };
+    for (const auto& old : sheets) {
+        if (!old.written || !FileCheck(old.path)) continue;
+        if (!MayReplaceSheet(old.path,
+                             std::string(old.product) + " will now replace an old stylesheet with the same " +
+                                 "name as the " + old.name + " stylesheet. Do you want to continue?",
+                             old.title))
+            return false;
+        if (old.sheet) old.sheet->SetChanged(true);
+    }
+    if (!viewer) {
+        const NameListPtr& names = ActivePgn(page).HtmlNames();
+        for (const std::string& name : names ? *names : NameList()) {
+            std::string old = style.PathHtml() + "/" + name;
+            if (!FileCheck(old)) continue;
+            if (!AskToGoOn("Kordane will now replace at least one old html file \r\n" + old +
+                               "\r\nand maybe more. Do you want to continue?",
+                           "Replace?"))
+                return false;
+            break;
+        }
+    } else {
+        std::string old = style.PathHtml() + "/" + style.Ini3().ViewerName();
+        if (!style.Ini3().ViewerName().empty() && FileCheck(old) &&
+            !AskToGoOn("Kordane will now replace an old html file and a js-file\r\n" + old +
+                           "\r\nand maybe more. Do you want to continue?",
+                       "Replace?"))
+            return false;
+    }
+    return true;
+}
+
 // Both halves of a magazine pair are looked at before either runs.
 bool PairFilesRefused(const std::string& pageKind, int page, int style) {
     const int other = SameText(pageKind, "magazine") ? 1 : SameText(pageKind, "magviewer") ? -1 : 0;
@@ -172,7 +233,7 @@ void ProcessInSequence(const std::string& pageKind) {
     lal = style;
 }
 
-void SaveProject() {
+void SaveProject(ReplaceQuestions questions) {
     try {
         if (!cWebPages || cWebPages->Count() == 0) {
             bAbort = true;
@@ -183,55 +244,13 @@ void SaveProject() {
         WebPage& page = ActivePage();
         const std::string kind = style.Ini2().HtmlType();
         const bool viewer = SameText(kind, "magviewer");
-        const bool hasCross = SameText(kind, "batch");
-        const bool hasIframe = !style.PathIframeCssSource().empty();
         const std::string settings = style.SettingsFilePath();
-        const std::string css = style.PathWebCss() + "/" + style.Key() + ".css";
-        const std::string crossCss = style.PathWebCss() + "/" + style.CrossStylesheetName();
-        const std::string iframeCss = style.PathWebCss() + "/" + style.IframeCssName();
+        const PageSheets files(style);
+        const bool hasCross = files.hasCross, hasIframe = files.hasIframe;
+        const std::string &css = files.css, &crossCss = files.crossCss, &iframeCss = files.iframeCss;
 
-        if (!page.Previewed()) {
-            if (PublishingRefused(style, page)) return;
-            // The stylesheets this run writes over old ones, each asked about once.
-            const struct {
-                bool written;
-                const std::string& path;
-                CssSheet* sheet;
-                const char *product, *name, *title;
-            } sheets[] = {
-                {true, css, style.StyleSheet(), "Vantrel", "page", "Replace Page Stylesheet?"},
-                {hasCross, crossCss, style.CrossStyle(), "Kordane", "crosstable", "Replace Crosstable Stylesheet?"},
-                {hasIframe, iframeCss, style.Iframe(), "Kordane", "I-frame", "Replace I-frame Stylesheet?"},
-            };
-            for (const auto& old : sheets) {
-                if (!old.written || !FileCheck(old.path)) continue;
-                if (!MayReplaceSheet(old.path,
-                                     std::string(old.product) + " will now replace an old stylesheet with the same " +
-                                         "name as the " + old.name + " stylesheet. Do you want to continue?",
-                                     old.title))
-                    return;
-                if (old.sheet) old.sheet->SetChanged(true);
-            }
-            if (!viewer) {
-                const NameListPtr& names = ActivePgn(page).HtmlNames();
-                for (const std::string& name : names ? *names : NameList()) {
-                    std::string old = style.PathHtml() + "/" + name;
-                    if (!FileCheck(old)) continue;
-                    if (!AskToGoOn("Kordane will now replace at least one old html file \r\n" + old +
-                                       "\r\nand maybe more. Do you want to continue?",
-                                   "Replace?"))
-                        return;
-                    break;
-                }
-            } else {
-                std::string old = style.PathHtml() + "/" + style.Ini3().ViewerName();
-                if (!style.Ini3().ViewerName().empty() && FileCheck(old) &&
-                    !AskToGoOn("Kordane will now replace an old html file and a js-file\r\n" + old +
-                                   "\r\nand maybe more. Do you want to continue?",
-                               "Replace?"))
-                    return;
-            }
-        }
+        if (!page.Previewed() && questions == ReplaceQuestions::Ask && !ReplaceQuestionsAnswered(style, page))
+            return;
 
         ShowBusy();
         if (bSaveAll) {
@@ -298,9 +317,17 @@ bool WebPage::SavePage() {
     bAbort = false;
     try {
         ::Layout& style = ActiveStyle();
+        WebPage& page = ActivePage();
         if (!ProjectFoldersUsable(style)) return false;
-        if (RunInputsRefused(style, ActivePage(), true)) return false;
+        if (RunInputsRefused(style, page, true)) return false;
         bSaveAll = true;
+        // Nothing of the save is written before the user has said Yes to
+        // replacing what is there.
+        if (!page.Previewed() && !ReplaceQuestionsAnswered(style, page)) {
+            bSaveAll = false;
+            return false;
+        }
+        const bool styleWasSaved = style.Saved(), styleWasChanged = style.Changed();
         if (style.StyleSheet()) style.StyleSheet()->SetChanged(true);
         style.Ini1().SetChanged(true);
         style.Ini2().SetChanged(true);
@@ -311,9 +338,15 @@ bool WebPage::SavePage() {
         // the save: the run would only meet the same refusal again.
         styleWritten = cLayouts->SaveLayout(Layouts::Backups::Keep);
         if (styleWritten)
-            SaveProject();
+            SaveProject(ReplaceQuestions::Answered);
         else
             bAbort = true;
+        // The style's files were written for the run; a save that did not
+        // reach its end leaves the style unsaved, to be asked about as before.
+        if (styleWritten && bAbort) {
+            style.SetSaved(styleWasSaved);
+            if (styleWasChanged) style.SetChanged(true);
+        }
     } catch (const std::exception& e) {
         ReportError(e.what(), "An error occurred saving the web page.");
     }

@@ -13,9 +13,11 @@ inline bool bSaveAll = false;
 void ShowInBrowser();
 // Preview of a magazine pair, the game viewer first, from either half.
 void ProcessInSequence(const std::string& pageKind);
-// The replace questions, the writing of the settings file and stylesheets
-// and, on Save, the runs for every PGN source.
-void SaveProject();
+// The replace questions (unless the caller asked them before writing
+// anything), the writing of the settings file and stylesheets and, on Save,
+// the runs for every PGN source.
+enum class ReplaceQuestions { Ask, Answered };
+void SaveProject(ReplaceQuestions questions = ReplaceQuestions::Ask);
 // Clears the changed marks after a completed preview or save and removes the temporary files.
 void CleanUp();
 // Offers to process and save each changed project and to keep or restore its style.

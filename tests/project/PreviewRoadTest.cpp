@@ -818,8 +818,6 @@ TEST_F(PreviewRoadTest, SaveRunsEverySourceInOrderAndStopsAtAFailure) {
     for (const char* name : {"a.pgn", "b.pgn", "c.pgn"}) WritePgn(name, 1);
     WriteBytes(app / "Resource/layouts.lst", "%\r\n");
     WebPage& page = Create("club", {"a.pgn", "b.pgn", "c.pgn"});
-    // Saving the style first puts the page stylesheet into the CSS folder.
-    p.ExpectBox(MsgResult::Yes, "Replace Page Stylesheet?");
     page.SavePage();
     EXPECT_FALSE(bAbort);
     ASSERT_EQ(p.runs.size(), 3u);
@@ -863,7 +861,7 @@ TEST_F(PreviewRoadTest, EachAttemptAfterAFailedRunRunsAgain) {
         std::function<void()> attempt;
         Strings questions;   // asked before the run, each answered Yes
     } attempts[] = {
-        {"Save", [&] { page.SavePage(); }, {"Replace Page Stylesheet?"}},
+        {"Save", [&] { page.SavePage(); }, {}},
         {"Save again", [&] { page.SavePage(); }, {"Replace Page Stylesheet?"}},
         {"preview", ShowInBrowser, {"Replace Page Stylesheet?"}},
         {"preview again", ShowInBrowser, {"Replace Page Stylesheet?"}},

@@ -149,11 +149,10 @@ TEST_F(RunFilesTest, ExitOffersEachChangedProjectAndItsStyle) {
     WriteBytes(app / "Resource/old.bni", "backup");
 
     p.ExpectBox(MsgResult::Yes, "Process and save b.htm?");
-    p.ExpectBox(MsgResult::Yes, "Replace Page Stylesheet?");
     p.ExpectBox(MsgResult::No, "Save chess style?");
     SaveOnExit();
     EXPECT_EQ(p.boxes.at(0).text, "Do you want to process and save b.htm?");
-    EXPECT_EQ(p.boxes.at(2).text, "Do you want to save changes to the style chess?");
+    EXPECT_EQ(p.boxes.at(1).text, "Do you want to save changes to the style chess?");
     ASSERT_EQ(p.runs.size(), 1u);
     EXPECT_EQ(p.runs[0].args.at(0), Pgn("b.pgn")) << "the second project is processed, not the active one";
     EXPECT_TRUE(fs::exists(Html("b.htm")));

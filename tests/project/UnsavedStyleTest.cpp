@@ -78,9 +78,7 @@ TEST_F(UnsavedStyleTest, AtExitAStyleIsAsOpenedUnlessTheUserKeptIt) {
          {},
          false},
         {"changed, saved at exit, the style declined", ChangeStyle,
-         {{"Process and save games.htm?", MsgResult::Yes},
-          {"Replace Page Stylesheet?", MsgResult::Yes},
-          {"Save club style?", MsgResult::No}},
+         {{"Process and save games.htm?", MsgResult::Yes}, {"Save club style?", MsgResult::No}},
          false},
         {"previewed, changed, saved at exit, the style declined",
          [](Layout& style) {
@@ -90,9 +88,7 @@ TEST_F(UnsavedStyleTest, AtExitAStyleIsAsOpenedUnlessTheUserKeptIt) {
          {{"Process and save games.htm?", MsgResult::Yes}, {"Save club style?", MsgResult::No}},
          false},
         {"changed, saved at exit, the style kept", ChangeStyle,
-         {{"Process and save games.htm?", MsgResult::Yes},
-          {"Replace Page Stylesheet?", MsgResult::Yes},
-          {"Save club style?", MsgResult::Yes}},
+         {{"Process and save games.htm?", MsgResult::Yes}, {"Save club style?", MsgResult::Yes}},
          true},
     };
     WritePgn("games.pgn", 2);
@@ -152,7 +148,7 @@ TEST_F(UnsavedStyleTest, ARunKilledAfterASaveStartsAgainWithTheStyleAsSaved) {
              page.SavePage();
              style.KeepProjectSave(true);
          },
-         {{"Replace Page Stylesheet?", MsgResult::Yes}},
+         {},
          nullptr},
         {"processed and saved, the project closed without the style's question",
          [](Layout& style, WebPage& page) {
@@ -160,7 +156,7 @@ TEST_F(UnsavedStyleTest, ARunKilledAfterASaveStartsAgainWithTheStyleAsSaved) {
              page.SavePage();
              style.RestoreIfUnsaved();
          },
-         {{"Replace Page Stylesheet?", MsgResult::Yes}},
+         {},
          nullptr},
         {"previewed, processed and saved at exit, Yes",
          [](Layout& style, WebPage&) {

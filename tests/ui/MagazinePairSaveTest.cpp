@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
 
 namespace fs = std::filesystem;
@@ -73,11 +74,9 @@ TEST_F(MagazinePairSaveTest, YesAtThePairsQuestionsSavesBothStylesAndEndsTheirBa
         }
         lActivePage = lal = order.closed;
 
-        // Each save writes the style's stylesheet into the CSS folder before
-        // it asks to replace it there.
+        // The CSS folder holds no sheet of theirs yet: nothing to ask about.
         const std::string questions[] = {"Process And Save " + StyleAt(order.closed).CaptionName() + "?",
-                                         "Replace Page Stylesheet?", order.partnerQuestion,
-                                         "Replace Page Stylesheet?"};
+                                         order.partnerQuestion};
         for (const std::string& title : questions) p.ExpectBox(MsgResult::Yes, title);
         windows[order.closed - 1]->CloseWindow();
         EXPECT_EQ(p.boxes.size(), std::size(questions));
@@ -98,5 +97,50 @@ TEST_F(MagazinePairSaveTest, YesAtThePairsQuestionsSavesBothStylesAndEndsTheirBa
         }
     }
 }
+
+// A Yes at the magazine's close whose run fails keeps the pair open; the No
+// that follows asks about each style as if no save had been tried, and No
+// to both leaves each style's files byte for byte as they were.
+TEST_F(MagazinePairSaveTest, NoAfterAFailedYesPutsBothStylesBack) {
+    WritePgn("games.pgn", 2);
+    AddStyle("mag", {"htmltype = magazine"});
+    AddStyle("viewer", {"htmltype = magviewer", "viewername = \"viewer.htm\""});
+    std::map<std::string, std::string> before;
+    for (const char* file : {"mag.ini", "mag.css", "viewer.ini", "viewer.css"})
+        before[file] = ReadBytes(Resource(file));
+    CreateMagazinePair("mag", "viewer", "games.pgn");
+    ASSERT_EQ(cWebPages->Count(), 2);
+    std::vector<std::unique_ptr<ProjectWindow>> windows;
+    for (int i = 1; i <= 2; ++i) {
+        lActivePage = lal = i;   // the edits go to the active style
+        Layout& style = StyleAt(i);
+        style.SetCaptionName(style.Key() + " (" + PageAt(i).Key() + ")");   // as its window opens
+        style.StyleSheet()->Item(1).SetColor("red");
+        style.StyleSheet()->SetChanged(true);
+        PageAt(i).SetChanged(true);
+        windows.push_back(std::make_unique<ProjectWindow>(p, style.CaptionName()));
+        p.windows.push_back(windows.back().get());
+    }
+    lActivePage = lal = 1;
+    WriteBytes(conv + "/standin.ctl", "fail\n");
+
+    const std::string question = "Process And Save " + StyleAt(1).CaptionName() + "?";
+    p.ExpectBox(MsgResult::Yes, question);
+    p.ExpectBox(MsgResult::OK, "Conversion Error");
+    windows[0]->CloseWindow();
+    ASSERT_EQ(p.boxes.size(), 2u);
+    ASSERT_EQ(cWebPages->Count(), 2) << "the pair was closed";
+
+    for (const char* title : {question.c_str(), "Save Style?", "Process And Save the Game Viewer?", "Save Style?"})
+        p.ExpectBox(MsgResult::No, title);
+    windows[0]->CloseWindow();
+    EXPECT_EQ(p.boxes.size(), 6u);
+    EXPECT_EQ(cWebPages->Count(), 0);
+    for (const auto& [file, bytes] : before)
+        EXPECT_TRUE(bytes == ReadBytes(Resource(file))) << file << " kept a change";
+    for (const char* backup : {"mag.bni", "mag.bcs", "viewer.bni", "viewer.bcs"})
+        EXPECT_FALSE(fs::exists(Resource(backup))) << backup;
+}
+
 
 }  // namespace

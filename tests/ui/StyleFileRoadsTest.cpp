@@ -98,7 +98,7 @@ TEST_F(StyleFileRoadsTest, ACssFolderThatIsAStyleFolderTakesTheSavedSheets) {
     } cases[] = {
         {"Resource", "normal", nullptr, {}, nullptr, {{"Replace Page Stylesheet?", MsgResult::Yes}}},
         {"CrossCss", "crosstable", "classic.css", {ChooseCrossSheet("classic.css")}, nullptr,
-         {{"Replace Page Stylesheet?", MsgResult::Yes}, {"Replace Crosstable Stylesheet?", MsgResult::Yes}}},
+         {{"Replace Crosstable Stylesheet?", MsgResult::Yes}}},
         {"IframCss", "iframe", "light.css", {},
          [this](Layout& style) {
              style.SetIframeCssName("light.css");
@@ -106,7 +106,7 @@ TEST_F(StyleFileRoadsTest, ACssFolderThatIsAStyleFolderTakesTheSavedSheets) {
              style.SetIframe(std::make_unique<Iframe>());
              style.Iframe()->HandleCss(style.PathIframeCssSource());
          },
-         {{"Replace Page Stylesheet?", MsgResult::Yes}, {"Replace I-frame Stylesheet?", MsgResult::Yes}}},
+         {{"Replace I-frame Stylesheet?", MsgResult::Yes}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder);
@@ -158,7 +158,7 @@ TEST_F(StyleFileRoadsTest, TheBackupsOfAStyleEndWithItsProject) {
         {"shipped, No, the style declined", nullptr, false, MsgResult::No, {{"Save Style?", MsgResult::No}}, false},
         {"shipped, File > Close, No, the style saved", nullptr, true, MsgResult::No,
          {{"Save Style?", MsgResult::Yes}}, true},
-        {"shipped, Yes", nullptr, false, MsgResult::Yes, {{"Replace Page Stylesheet?", MsgResult::Yes}}, true},
+        {"shipped, Yes", nullptr, false, MsgResult::Yes, {}, true},
         {"new style, No", "abc", false, MsgResult::No, {}, true},
         {"new style, File > Close, No", "abd", true, MsgResult::No, {}, true},
         {"new style, Yes", "abe", false, MsgResult::Yes, {{"Replace Page Stylesheet?", MsgResult::Yes}}, true},

@@ -167,7 +167,6 @@ TEST_F(KilledRun, RoadToTheKill) {
     if (road == "question") {
         // Saved once with Yes: that is the style as last saved.
         DressRule("BODY", "15", "pt");
-        platform.ExpectBox("Replace Page Stylesheet?", MsgResult::Yes);
         platform.ExpectBox("Save normal?", MsgResult::Yes);
         program.Press(QKeySequence("Ctrl+S"));
         ASSERT_EQ("", platform.Pending());
@@ -192,7 +191,6 @@ TEST_F(KilledRun, RoadToTheKill) {
         if (road == "closed") {
             // Saved with the project as it closes, which asks nothing about the style.
             platform.ExpectBox("Process And Save normal (WebPage 1)?", MsgResult::Yes);
-            platform.ExpectBox("Replace Page Stylesheet?", MsgResult::Yes);
             program.Command("mnuFileClose").trigger();
             ASSERT_TRUE(PumpUntil([] { return cWebPages->Count() == 0; }, 60));
             ASSERT_EQ("", platform.Pending());

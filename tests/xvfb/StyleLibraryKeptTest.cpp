@@ -27,8 +27,6 @@ TEST_F(EndToEndRoad, StyleFilesChangeOnlyWhenTheUserSavesTheStyle) {
     };
     auto saveAnswering = [&](EndToEndProgram& program, MsgResult answer) {
         DressRule("BODY", "15", "pt");
-        // The style's save puts the page stylesheet into the CSS folder first.
-        platform_->ExpectBox("Replace Page Stylesheet?", MsgResult::Yes);
         platform_->ExpectBox("Save normal?", answer);
         program.Press(QKeySequence("Ctrl+S"));
         EXPECT_EQ("", platform_->Pending());
