@@ -63,3 +63,20 @@ TEST_F(HeldProjectTest, WindowsActivatedDuringAHoldRunNothing) {
     QApplication::processEvents();
     EXPECT_EQ(log, (std::vector<std::string>{"A-", "B+"}));
 }
+
+// A window the user activated just before a command took hold of its
+// project has stepped down the other window at once, but its own activation
+// waits for the events: it does not run while the hold lasts, and runs once
+// the hold ends.
+TEST_F(HeldProjectTest, AnActivationWaitingWhenAHoldStartsRunsAfterIt) {
+    area.setActiveSubWindow(b);
+    ASSERT_EQ(log, std::vector<std::string>{"A-"});
+    {
+        HeldProject held(&area);
+        QApplication::processEvents();
+        EXPECT_EQ(log, std::vector<std::string>{"A-"}) << "ran while the command held its project";
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(area.activeSubWindow(), b);
+    EXPECT_EQ(log, (std::vector<std::string>{"A-", "B+"}));
+}

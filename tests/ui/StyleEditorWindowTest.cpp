@@ -279,3 +279,56 @@ TEST_F(PgnTextWindowTest, ClosingAsksAndEndsTheProjectOrStaysOnCancel) {
     EXPECT_TRUE(bCssBarVisible) << "hidden, still switched on for the next project";
     EXPECT_FALSE(CssFloat().isVisible());
 }
+
+namespace {
+
+// Two projects whose second tree shows the crosstable stylesheet (true) or
+// the I-frame stylesheet (false).
+class SecondTreeSwitchTest : public PgnTextWindowTest, public ::testing::WithParamInterface<bool> {
+protected:
+    frmPgnText* OpenWithSecondSheet(const std::string& key, const std::vector<std::string>& extraRules) {
+        const bool cross = GetParam();
+        Layout& layout = AddProject(key, cross ? "batch" : "iframe");
+        cross ? AddCrossStyle(layout, extraRules) : AddIframe(layout, extraRules);
+        frmPgnText* w = OpenWindow();
+        cross ? w->InitCrossTree() : w->InitIframeTree();
+        return w;
+    }
+    void Activate(frmPgnText* w) {
+        area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+        QApplication::processEvents();
+    }
+};
+
+}  // namespace
+
+// Each project's window keeps its own selection in its second tree: going
+// from one project to the other, the CSS text window shows the rule the
+// shown window has selected there, whatever the other window selected in its
+// own, and no error comes.
+TEST_P(SecondTreeSwitchTest, SwitchingProjectsShowsTheShownWindowsSecondSheetRule) {
+    main.show();
+    frmPgnText* few = OpenWithSecondSheet("few", {});
+    frmPgnText* many = OpenWithSecondSheet("many", {".mine1", ".mine2", ".mine3"});
+    QApplication::processEvents();
+
+    Activate(few);
+    QTreeWidgetItem* fewNode = few->tvwCross->topLevelItem(0);
+    ASSERT_TRUE(fewNode);
+    few->tvwCross->setCurrentItem(fewNode);
+    const std::string fewText = BarText();
+    ASSERT_EQ(fewText.rfind(kHeading + fewNode->text(0).toStdString(), 0), 0u) << fewText;
+
+    Activate(many);
+    many->tvwCross->setCurrentItem(ItemWithText(many->tvwCross, ".mine3"));
+    ASSERT_EQ(BarText().rfind(kHeading + ".mine3", 0), 0u) << BarText();
+
+    Activate(few);
+    EXPECT_EQ(fewText, BarText());
+    Activate(many);
+    EXPECT_EQ(BarText().rfind(kHeading + ".mine3", 0), 0u) << BarText();
+    EXPECT_TRUE(p.boxes.empty()) << p.boxes.front().title << ": " << p.boxes.front().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, SecondTreeSwitchTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Crosstable" : "Iframe"; });

@@ -10,6 +10,7 @@
 #include <functional>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <regex>
 #include <string>
@@ -42,7 +43,7 @@ bool SameFrame(const QRect& a, const QRect& b, bool atFraction) {
            std::abs(a.right() - b.right()) <= slack && std::abs(a.bottom() - b.bottom()) <= slack;
 }
 
-enum class Way { ClosedByCloseBox, LeftOpenAtExit, DraggedThenExit, ResizedThenExit };
+enum class Way { ClosedByCloseBox, LeftOpenAtExit, DraggedThenExit, ResizedThenExit, MainDraggedThenExit };
 
 // The built program started and ended again and again by a user at the
 // display, in a home of its own: an application folder whose converter is
@@ -172,17 +173,25 @@ private:
             Check(name, *settled, when);
         }
         if (std::string problem = UseHelpViewer(windows[kMain], way, when); !problem.empty()) return problem;
-        if (way == Way::DraggedThenExit || way == Way::ResizedThenExit) {
+        if (way == Way::DraggedThenExit || way == Way::ResizedThenExit || way == Way::MainDraggedThenExit) {
             // The window dragged last is on top, so each title bar (or corner) is in sight when it is dragged.
-            for (const char* name : {kMain, kPreview, kCssText})
-                way == Way::DraggedThenExit ? DragTitleBar(shown[name]) : DragBottomLeftCorner(shown[name]);
+            const std::vector<const char*> dragged =
+                way == Way::MainDraggedThenExit ? std::vector<const char*>{kMain}
+                                                : std::vector<const char*>{kMain, kPreview, kCssText};
+            for (const char* name : dragged) {
+                // Dragged where it is now, once it is shown and holds still: a window
+                // the help viewer's coming and going took away a moment is back.
+                std::optional<ShownWindow> now = Settled(windows[name]);
+                if (!now) return std::string(name) + " was not shown and framed before the drag";
+                way == Way::ResizedThenExit ? DragBottomLeftCorner(*now) : DragTitleBar(*now);
+            }
             for (const auto& [name, id] : windows) {
                 std::optional<ShownWindow> settled = Settled(id);
                 if (!settled) return name + " was not shown and framed after the drag";
                 shown[name] = *settled;
                 OnScreen(name, *settled, "after the drag " + when);
             }
-            for (const auto& [name, place] : shown) UserLeft(name, place.frame);
+            for (const char* name : dragged) UserLeft(name, shown[name].frame);
         }
         if (way == Way::ClosedByCloseBox) {
             for (const char* name : {kCssText, kPreview, kMain}) {
@@ -329,7 +338,9 @@ class ProgramRestartsCrossing : public ProgramRestarts, public ::testing::WithPa
 // The built program started five times in a row for each way of leaving the
 // kept windows (the main window, the CSS text window, the preview and the
 // help viewer): each comes back exactly where the user left it, each with
-// its own place and size, and no frame is ever off the screen.
+// its own place and size, and no frame is ever off the screen. A window the
+// user never moved comes back where it first came, wherever the main window
+// went meanwhile.
 TEST_P(ProgramRestartsLeaving, KeptWindowsComeBackWhereTheUserLeftThem) {
     const Leaving& leaving = GetParam();
     for (int start = 1; start <= 5; ++start) {
@@ -343,7 +354,10 @@ INSTANTIATE_TEST_SUITE_P(Ways, ProgramRestartsLeaving,
                          ::testing::Values(Leaving{Way::ClosedByCloseBox, "closed by its close box", "ClosedByCloseBox"},
                                            Leaving{Way::LeftOpenAtExit, "left open at exit", "LeftOpenAtExit"},
                                            Leaving{Way::DraggedThenExit, "dragged by its title bar, then exit",
-                                                   "DraggedThenExit"}),
+                                                   "DraggedThenExit"},
+                                           Leaving{Way::MainDraggedThenExit,
+                                                   "the main window dragged by its title bar, then exit",
+                                                   "MainDraggedThenExit"}),
                          [](const ::testing::TestParamInfo<Leaving>& info) { return std::string(info.param.id); });
 
 // Started again and again at the normal font size and at one and a half times

@@ -56,6 +56,21 @@ bool KeptPlace::AskedFor(const QRect& inside, const QRect& frame) const {
 void KeptPlace::Follow(bool fromWindowSystem) {
     const QRect inside = window_.geometry();
     const QRect frame = window_.isVisible() ? ShownFrame(window_) : QRect();
+    if (fromWindowSystem && !window_.isVisible()) {
+        // The program hid the window while the user dragged it: the window
+        // manager tells where the drag ended only now. Far from where the
+        // window was (the window manager leaves a hidden window's inside
+        // where its frame was), and not a place the program gave it, the
+        // place is the user's, kept at the window's next keeping.
+        const QMargins margins = FrameAround(window_);
+        const auto far = [&](const QPoint& from) {
+            return std::abs(inside.x() - from.x()) > margins.left() + 2 ||
+                   std::abs(inside.y() - from.y()) > margins.top() + 2;
+        };
+        if (!shownFrame_.isNull() && far(shownFrame_.topLeft()) && far(lastInside_) && !AskedFor(inside, frame))
+            stored_ = false;
+    }
+    lastInside_ = inside.topLeft();
     if (!fromWindowSystem) {
         // The window manager may yet tell of a place the program asked for before this one.
         askedFor_.push_back(inside);

@@ -44,6 +44,7 @@ private:
     std::function<void(const PixelRect&)> keep_;
     bool stored_ = true;
     QRect shownFrame_;             // the frame at the last move or resize, Qt's pixels
+    QPoint lastInside_;            // the inside's place at the last move or resize
     std::deque<QRect> askedFor_;   // the insides the program last gave the window
     std::optional<PixelRect> restored_;   // the place last put back, until the user sets one
 };

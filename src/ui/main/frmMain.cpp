@@ -22,6 +22,7 @@
 #include "project/PreviewSave.h"
 #include "project/Startup.h"
 #include "project/WebPages.h"
+#include "styleeditor/frmCssFloat.h"
 
 #include <QAction>
 #include <QApplication>
@@ -346,6 +347,11 @@ void frmMain::MDIForm_Unload() {
         if (isMinimized()) return;
         if (place_) place_->KeepNow();
         if (keptFrame_) WriteMainPlacement(*keptFrame_);
+    });
+    // The CSS text window's first place is written with the others, though
+    // the window closes after.
+    step([] {
+        if (frmCssFloat* bar = CssFloatLoaded()) bar->KeepPlace();
     });
     step([] { WriteCfg(); });
     step([] {

@@ -25,21 +25,22 @@ void UncheckViewCommand(QWidget* owner) {
 // bar, menus and toolbar and the caption of the document window at the top
 // of its work area: at its first showing in a run it goes to the bottom
 // right corner of the work area instead, beside the document windows'
-// captions whatever the toolbar shows later.
-void KeepClearOfOwnersTop(QWidget& window, const QWidget& owner) {
+// captions whatever the toolbar shows later. True when it moved the window.
+bool KeepClearOfOwnersTop(QWidget& window, const QWidget& owner) {
     const auto* area = owner.findChild<QMdiArea*>();
-    if (!area || !owner.isVisible()) return;
+    if (!area || !owner.isVisible()) return false;
     const QRect work(area->mapToGlobal(QPoint(0, 0)), area->size());
     const QRect ownerFrame = ShownFrame(owner);
     const int captionHeight = 2 * owner.fontMetrics().height();
     const QRect top(ownerFrame.topLeft(), QPoint(ownerFrame.right(), work.top() + captionHeight));
-    if (!QRect(window.pos(), window.size()).intersects(top)) return;
+    if (!QRect(window.pos(), window.size()).intersects(top)) return false;
     PixelRect frame = FrameOnScreen(window);
     const double ratio = window.screen() ? window.screen()->devicePixelRatio() : 1;
     const QPoint corner = (work.bottomRight() + QPoint(1, 1)) * ratio;
     frame.left = corner.x() - frame.width;
     frame.top = corner.y() - frame.height;
     PlaceFrameOnScreen(window, frame);
+    return true;
 }
 
 }  // namespace
@@ -97,7 +98,9 @@ void frmCssFloat::LoadCSSBar(QWidget* frm, bool show) {
             setParent(frm, windowFlags());
             place_->Restore(PlaceFromTwips(CssBarPositionX, CssBarPositionY, CssBarWidth, CssBarHeight));
         }
-        if (firstShowing) KeepClearOfOwnersTop(*this, *frm);
+        // Where the program put it is where the user last saw it: kept so,
+        // it comes back there though the main window moves later.
+        if (firstShowing && KeepClearOfOwnersTop(*this, *frm)) place_->KeepFirstPlace();
         if (show) this->show();
         frm->activateWindow();
     } catch (const std::exception& e) {
@@ -117,8 +120,12 @@ void frmCssFloat::HideUnlessShownAgain() {
     pendingHide_->start();
 }
 
+void frmCssFloat::KeepPlace() { place_->KeepNow(); }
+
 void frmCssFloat::setVisible(bool visible) {
     pendingHide_->stop();
+    // Its first place is the one the user last saw, however it goes away.
+    if (!visible && isVisible()) place_->KeepNow();
     // Minimised with the main window, the window would be shown minimised
     // again, and the window manager then minimises the main window with it:
     // the main window could not be brought back.
@@ -136,7 +143,7 @@ bool frmCssFloat::event(QEvent* e) {
 }
 
 void frmCssFloat::closeEvent(QCloseEvent* e) {
-    place_->KeepNow();
+    KeepPlace();
     if (bCssBarUnload) {
         bCssBarLoaded = false;
         if (loaded == this) loaded = nullptr;

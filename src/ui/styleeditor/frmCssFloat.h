@@ -28,6 +28,10 @@ public:
     const std::string& CssText() const { return cssText_; }
     QPlainTextEdit* txtCssBlock() const { return txtCssBlock_; }
 
+    // Keeps the window's place as it is now when none is stored for it yet
+    // (the program's first place), as its closing does.
+    void KeepPlace();
+
     // Gives the focus back to the owner.
     void Form_Activate();
 

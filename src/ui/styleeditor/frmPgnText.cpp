@@ -282,6 +282,7 @@ void frmPgnText::Form_Activate() {
         Layout& layout = ActiveStyle();
         CssSheet& sheet = RequiredSheet(layout.StyleSheet());
         lAS = TreeIndexEntry(sheet, trees_.tvwSelectors.Selected());
+        trees_.TakeSecondSelection();
         commands_.UpdateCssToolBar();
         for (const char* menu : {"mnuLayout", "mnuPage", "mnuFormat", "mnuStyle"})
             projectDialogs().SetMenuVisible(menu, true);

@@ -127,6 +127,12 @@ void SelectorTrees::ClickSecond(CssSheet& sheet, bool cross, int index) {
         index >= v.removeFrom && !ContainsSelector(DefaultKeys(sheet), tvwCross.Item(index).key);
 }
 
+void SelectorTrees::TakeSecondSelection() {
+    if (!crossVisible || secondSheet_.empty() || tvwCross.Selected() == 0) return;
+    const bool cross = secondSheet_ == "cross";
+    Variant(cross).selected = TreeIndexEntry(CrossOrIframe(cross), tvwCross.Selected());
+}
+
 void SelectorTrees::InitCrossTree() { InitSecond(true); }
 void SelectorTrees::InitIframeTree() { InitSecond(false); }
 void SelectorTrees::FillCrossTree() { FillSecond(true); }

@@ -41,6 +41,10 @@ public:
     void MakeCrossTreeIndex();
     void MakeIframeTreeIndex();
     void tvwCross_NodeClick(int index);
+    // Makes the second tree's selected rule the one the CSS dialogs edit in
+    // its sheet, as a click on it did: every project's window shares that
+    // index, so the window's activation takes its own again.
+    void TakeSecondSelection();
 
     // Where a new page rule's node goes: under "BODY", or as a root in the
     // magazine tree, which has no "BODY".
