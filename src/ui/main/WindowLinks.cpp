@@ -66,6 +66,9 @@ void LinkWindows(frmMain& main, ProjectDialogs& base) {
     IgnoreUnusedAltKeys();
     WrapLongToolTips();
     LinkFileCommands(main.File());
+    main.keepCssTextPlace = [] {
+        if (frmCssFloat* bar = CssFloatLoaded()) bar->KeepPlace();
+    };
     RegisterProjectPathsDialog();
     RegisterGameSelector();
     SetPickerDialogs([](QWidget* owner) { frmBoardConpanel::ShowModal(owner); },

@@ -22,7 +22,6 @@
 #include "project/PreviewSave.h"
 #include "project/Startup.h"
 #include "project/WebPages.h"
-#include "styleeditor/frmCssFloat.h"
 
 #include <QAction>
 #include <QApplication>
@@ -350,8 +349,8 @@ void frmMain::MDIForm_Unload() {
     });
     // The CSS text window's first place is written with the others, though
     // the window closes after.
-    step([] {
-        if (frmCssFloat* bar = CssFloatLoaded()) bar->KeepPlace();
+    step([this] {
+        if (keepCssTextPlace) keepCssTextPlace();
     });
     step([] { WriteCfg(); });
     step([] {

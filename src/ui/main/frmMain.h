@@ -85,6 +85,10 @@ public:
     // Ends the program once the exit sequence is done; tests replace it.
     std::function<void()> endProgram;
 
+    // Keeps the CSS text window's place for the configuration file that the
+    // exit writes before the window closes.
+    std::function<void()> keepCssTextPlace;
+
 protected:
     void setVisible(bool visible) override;
     void changeEvent(QEvent* event) override;
