@@ -31,13 +31,6 @@ namespace {
 std::string Text(QComboBox* box) { return box->currentText().toStdString(); }
 std::string Text(QLineEdit* box) { return box->text().toStdString(); }
 
-// Shows the dialog as the user gets it: in front, its first control holding the focus.
-void ShowActive(QWidget& dialog) {
-    dialog.show();
-    dialog.activateWindow();
-    for (int i = 0; i < 100 && !dialog.isActiveWindow(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
 bool Has(const std::string& css, const std::string& declaration) {
     return css.find("\t" + declaration + ";") != std::string::npos;
 }

@@ -20,6 +20,13 @@ inline bool HasKeyTarget(const QWidget* widget) {
     return widget != nullptr;
 }
 
+// Shows the dialog as the user gets it: in front, its first control holding the focus.
+inline void ShowActive(QWidget& dialog) {
+    dialog.show();
+    dialog.activateWindow();
+    for (int i = 0; i < 100 && !dialog.isActiveWindow(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
 // Types text into widget key by key, as the keyboard would.
 inline void TypeKeys(QWidget* widget, const QString& text) {
     if (!HasKeyTarget(widget)) return;

@@ -1,3 +1,4 @@
+#include "KeyboardInput.h"
 #include "ProjectDialogTestSupport.h"
 
 #include "main/frmHtmPreview.h"
@@ -84,6 +85,38 @@ TEST_F(ProjectPathsDialogTest, OkStoresTheFoldersTypedAndPicked) {
     EXPECT_EQ(html, ActiveLayout().PathHtml());
     EXPECT_EQ(css, ActiveLayout().PathWebCss());
     EXPECT_EQ("games.pgn", ActiveLayout().Ini3().PgnUrl());
+}
+
+// A box's whole text is selected as the keys come to it, so typing replaces
+// it; on a busy machine keys typed after Tab may come before that selection
+// is made, and none of them is lost to it.
+TEST_F(ProjectPathsDialogTest, KeysTypedRightAfterTabAllLandInTheNextBox) {
+    Project();
+    ActiveLayout().SetPathHtml("/old");
+    ActiveLayout().SetPathWebCss("/old/css");
+    frmWebProject dialog("WebPage 1");
+    dialog.Load();
+    ShowActive(dialog);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_EQ(focus, Control<QLineEdit>(dialog, "txtPathHtml"));
+    PressKey(focus, Qt::Key_A, Qt::ControlModifier);
+    TypeKeys(focus, QString::fromStdString(html));
+    PressKey(focus, Qt::Key_Tab);
+    focus = QApplication::focusWidget();
+    auto* css = Control<QLineEdit>(dialog, "txtPathCss");
+    ASSERT_EQ(focus, css);
+    TypeKeys(focus, "/tmp/ka");  // before the events queued by the focus change run
+    QApplication::processEvents();
+    TypeKeys(focus, "rdane");
+    EXPECT_EQ(css->text().toStdString(), "/tmp/kardane");
+    EXPECT_EQ(Control<QLineEdit>(dialog, "txtPathHtml")->text().toStdString(), html);
+
+    // Reached without typing, the box holds its whole text selected.
+    PressKey(focus, Qt::Key_Tab, Qt::ShiftModifier);
+    QApplication::processEvents();
+    focus = QApplication::focusWidget();
+    ASSERT_EQ(focus, Control<QLineEdit>(dialog, "txtPathHtml"));
+    EXPECT_EQ(static_cast<QLineEdit*>(focus)->selectedText().toStdString(), html);
 }
 
 TEST_F(ProjectPathsDialogTest, RefusalKeepsTheDialogOpenAndEscDoesNotCancel) {

@@ -10,13 +10,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-// Shows the dialog as the user gets it: in front, its first control holding the focus.
-void ShowActive(QWidget& dialog) {
-    dialog.show();
-    dialog.activateWindow();
-    for (int i = 0; i < 100 && !dialog.isActiveWindow(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
 // A project window as other windows find it: by its caption.
 class FakeWindow : public AppWindow {
 public:

@@ -1,15 +1,14 @@
 #include "options/frmLiveBroadcast.h"
 
+#include "common/WholeTextOnFocus.h"
 #include "main/MainWindow.h"
 #include "platform/QtPlatform.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -19,7 +18,8 @@ frmLiveBroadcast::frmLiveBroadcast(QWidget* owner) : OptionDialog("frmLiveBroadc
     txtRefreshTime_ = Named(new QLineEdit(frame), "txtRefreshTime");
     txtRefreshTime_->setAlignment(Qt::AlignCenter);
     MakeNumberBox(txtRefreshTime_);
-    txtRefreshTime_->installEventFilter(this);
+    // The whole interval is selected when the box takes the focus.
+    SelectWholeTextOnFocus(*txtRefreshTime_);
     auto* row = new QHBoxLayout(frame);
     row->addWidget(Named(new QLabel("Refresh page automatically every", frame), "lblRefreshTime"));
     row->addWidget(txtRefreshTime_);
@@ -58,13 +58,6 @@ void frmLiveBroadcast::Push() {
     chkLivePage_->setToolTip(ToQt(f.liveTip));
     txtRefreshTime_->setText(ToQt(f.interval));
     EnableTextBox(txtRefreshTime_, f.intervalEnabled);
-}
-
-bool frmLiveBroadcast::eventFilter(QObject* watched, QEvent* event) {
-    // The whole interval is selected when the box takes the focus.
-    if (watched == txtRefreshTime_ && event->type() == QEvent::FocusIn)
-        QTimer::singleShot(0, txtRefreshTime_, &QLineEdit::selectAll);
-    return OptionDialog::eventFilter(watched, event);
 }
 
 void frmLiveBroadcast::cmdOK_Click() {

@@ -15,7 +15,6 @@ public:
 
 protected:
     void cmdOK_Click() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Push();

@@ -10,6 +10,7 @@
 #include "styles/StyleFiles.h"
 #include "common/NameComboBox.h"
 #include "common/Pickers.h"
+#include "common/WholeTextOnFocus.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -19,7 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -114,7 +114,7 @@ frmWebProject::frmWebProject(const std::string& caption, QWidget* owner) : QDial
     grid->setColumnMinimumWidth(0, 260);
     grid->setColumnMinimumWidth(2, 220);
 
-    for (QLineEdit* box : {txtPathHtml_, txtPathCss_, txtJsUpload_}) box->installEventFilter(this);
+    for (QLineEdit* box : {txtPathHtml_, txtPathCss_, txtJsUpload_}) SelectWholeTextOnFocus(*box);
     connect(txtPathHtml_, &QLineEdit::textChanged, this, [this] { txtPathHtml_Change(); });
     connect(cmdOK_, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
@@ -211,14 +211,6 @@ void frmWebProject::keyPressEvent(QKeyEvent* event) {
     // Esc does not cancel this dialog.
     if (event->key() == Qt::Key_Escape) return;
     QDialog::keyPressEvent(event);
-}
-
-bool frmWebProject::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
-        if (auto* box = qobject_cast<QLineEdit*>(watched))
-            QTimer::singleShot(0, box, [box] { box->selectAll(); });
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void ShowProjectPathsDialog(QWidget* owner, const std::string& caption) {

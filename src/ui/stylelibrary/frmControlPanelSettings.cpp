@@ -1,4 +1,5 @@
 #include "stylelibrary/frmControlPanelSettings.h"
+#include "common/WholeTextOnFocus.h"
 #include "common/WidestText.h"
 #include "common/OkCancelButtons.h"
 #include "common/WrappedTextRoom.h"
@@ -70,6 +71,7 @@ frmControlPanelSettings::frmControlPanelSettings(QWidget* owner) : HidingModalDi
     txtAuto_->setToolTip("Time between autoplayed moves");
     FitToWidestText(txtAuto_);
     txtAuto_->installEventFilter(this);
+    SelectWholeTextOnFocus(*txtAuto_);
     auto* lblAuto = new QLabel("Milliseconds between moves", frAutoplay);
     lblAuto->setObjectName("lblAuto");
     lblAuto->setToolTip("Time between autoplayed moves");
@@ -141,8 +143,6 @@ void frmControlPanelSettings::ShowHelpPage(const HelpLink& page) {
 }
 
 bool frmControlPanelSettings::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtAuto_ && event->type() == QEvent::FocusIn)
-        QTimer::singleShot(0, txtAuto_, [box = txtAuto_] { box->selectAll(); });
     if (watched == txtAuto_ && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->text();
