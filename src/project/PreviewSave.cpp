@@ -12,6 +12,7 @@
 #include "project/ProjectWindows.h"
 #include "project/RunInputs.h"
 #include "project/WebPages.h"
+#include "styles/ActiveProject.h"
 #include "styles/Layouts.h"
 #include "styles/StyleFiles.h"
 #include "styles/StyleSaving.h"
@@ -93,23 +94,22 @@ struct PageSheets {
     std::string css, crossCss, iframeCss;
 };
 
-// The questions before the step replaces old files of the user's, asked
-// before anything of the step is written. False (bAbort set) on No or when
-// a file could not be replaced.
-bool ReplaceQuestionsAnswered(Layout& style, WebPage& page) {
-    const PageSheets files(style);
-    const bool viewer = SameText(style.Ini2().HtmlType(), "magviewer");
-    if (PublishingRefused(style, page)) return false;
-    // The stylesheets this run writes over old ones, each asked about once.
+// Asks about each stylesheet the step writes over an old one in the CSS
+// folder, once each, before anything of the step is written. False (bAbort
+// set) on No or when a file could not be replaced.
+bool SheetQuestionsAnswered(Layout& style, const std::string& cssFolder, const Layouts::SheetCopies& copies) {
     const struct {
         bool written;
-        const std::string& path;
+        std::string path;
         CssSheet* sheet;
         const char *product, *name, *title;
     } sheets[] = {
-        {true, files.css, style.StyleSheet(), "Vantrel", "page", "Replace Page Stylesheet?"},
-        {files.hasCross, files.crossCss, style.CrossStyle(), "Kordane", "crosstable", "Replace Crosstable Stylesheet?"},
-        {files.hasIframe, files.iframeCss, style.Iframe(), "Kordane", "I-frame", "Replace I-frame Stylesheet?"},
+        {copies.page, cssFolder + "/" + style.Key() + ".css", style.StyleSheet(), "Vantrel", "page",
+         "Replace Page Stylesheet?"},
+        {copies.cross, cssFolder + "/" + style.CrossStylesheetName(), style.CrossStyle(), "Kordane", "crosstable",
+         "Replace Crosstable Stylesheet?"},
+        {copies.iframe, cssFolder + "/" + style.IframeCssName(), style.Iframe(), "Kordane", "I-frame",
+         "Replace I-frame Stylesheet?"},
     };
     for (const auto& old : sheets) {
         if (!old.written || !FileCheck(old.path)) continue;
@@ -120,6 +120,17 @@ bool ReplaceQuestionsAnswered(Layout& style, WebPage& page) {
             return false;
         if (old.sheet) old.sheet->SetChanged(true);
     }
+    return true;
+}
+
+// The questions before the step replaces old files of the user's, asked
+// before anything of the step is written. False (bAbort set) on No or when
+// a file could not be replaced.
+bool ReplaceQuestionsAnswered(Layout& style, WebPage& page) {
+    const PageSheets files(style);
+    const bool viewer = SameText(style.Ini2().HtmlType(), "magviewer");
+    if (PublishingRefused(style, page)) return false;
+    if (!SheetQuestionsAnswered(style, style.PathWebCss(), {true, files.hasCross, files.hasIframe})) return false;
     if (!viewer) {
         const NameListPtr& names = ActivePgn(page).HtmlNames();
         for (const std::string& name : names ? *names : NameList()) {
@@ -352,6 +363,26 @@ bool WebPage::SavePage() {
     }
     bSaveAll = false;
     return styleWritten;
+}
+
+bool SaveStyle() {
+    Layout& style = ActiveStyle();
+    // Sheets in a CSS folder a preview has written are the program's own,
+    // as are copies of the style's library files a save left there; any
+    // other may be the user's, which only a Yes lets go. A No saves
+    // nothing, so the style and its copies stay in step.
+    if (!ActivePage().Previewed()) {
+        const bool abortBefore = bAbort;
+        const bool answered =
+            SheetQuestionsAnswered(style, TheActiveProject().PathWebCss(), cLayouts->CopiesOverOtherFiles());
+        bAbort = abortBefore;
+        if (!answered) return false;
+    }
+    if (style.StyleSheet()) style.StyleSheet()->SetChanged(true);
+    style.Ini1().SetChanged(true);
+    style.Ini2().SetChanged(true);
+    style.Ini3().SetChanged(true);
+    return cLayouts->SaveLayout();
 }
 
 bool SaveOnExit() {

@@ -20,6 +20,12 @@ enum class ReplaceQuestions { Ask, Answered };
 void SaveProject(ReplaceQuestions questions = ReplaceQuestions::Ask);
 // Clears the changed marks after a completed preview or save and removes the temporary files.
 void CleanUp();
+// Styles > Save Style: the full save of the active style, its stylesheets
+// copied into the project's CSS folder. Before its first preview the
+// project's old stylesheets there (other than copies of the style's own)
+// are replaced only after Yes to the same questions Save asks; a No writes
+// nothing. False when nothing was saved.
+bool SaveStyle();
 // Offers to process and save each changed project and to keep or restore its style.
 // False when a save the user asked for did not reach its end: the exit stops
 // there, with every project still open.

@@ -31,6 +31,24 @@ void NoteLibrarySheet(FilesBeforeSave& before, const std::string& library, const
     if (!cssFolder.empty()) before.Note(cssFolder + "/" + fileName);
 }
 
+// The library stylesheets the full save writes (and copies) whether marked changed or not.
+bool CopiesCross(const Layout& L) { return L.Ini2().HtmlType() == "batch"; }
+bool CopiesIframe(const Layout& L) {
+    const std::string T = L.Ini2().HtmlType();
+    return (T == "iframe" || T == "muliframe" || T == "magviewer") && L.Iframe();
+}
+
+// True when both are files holding the same bytes; a file that cannot be
+// read is unlike any other.
+bool SameBytes(const std::string& one, const std::string& other) {
+    if (!FileCheck(one) || !FileCheck(other)) return false;
+    try {
+        return ReadWholeFile(one) == ReadWholeFile(other);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 // The current layout (cLayouts at lal) as the owner of the sheets being edited.
 class CurrentLayoutSheets : public SheetOwner {
 public:
@@ -79,10 +97,8 @@ bool Layouts::SaveLayout(Backups backups) {
         Layout& L = Item(lal);
         const std::string cssFolder = TheActiveProject().PathWebCss();
         const std::string K = L.Key();
-        const std::string T = L.Ini2().HtmlType();
         const std::string app = platform().AppPath();
-        const bool cross = T == "batch";
-        const bool iframe = (T == "iframe" || T == "muliframe" || T == "magviewer") && L.Iframe();
+        const bool cross = CopiesCross(L), iframe = CopiesIframe(L);
 
         // A file that cannot be written puts back those written before it.
         FilesBeforeSave before;
@@ -118,6 +134,19 @@ bool Layouts::SaveLayout(Backups backups) {
                                   "the layout. Procedure SaveLayout in class collection Layouts.");
         return false;
     }
+}
+
+Layouts::SheetCopies Layouts::CopiesOverOtherFiles() {
+    Layout& L = Item(lal);
+    const std::string cssFolder = TheActiveProject().PathWebCss();
+    if (cssFolder.empty()) return {};
+    const std::string app = platform().AppPath();
+    const auto overOther = [&](bool copied, const std::string& library, const std::string& fileName) {
+        return copied && !SameBytes(library, cssFolder + "/" + fileName);
+    };
+    return {overOther(L.StyleSheet() != nullptr, ResourcePath(L.Key() + ".css"), L.Key() + ".css"),
+            overOther(CopiesCross(L), app + "/CrossCss/" + L.CrossStylesheetName(), L.CrossStylesheetName()),
+            overOther(CopiesIframe(L), app + "/IframCss/" + L.IframeCssName(), L.IframeCssName())};
 }
 
 void Layouts::RestoreLayout() {

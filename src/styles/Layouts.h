@@ -29,6 +29,14 @@ public:
     // where nobody asks, the style's end keeps it, Layout::RestoreIfUnsaved).
     enum class Backups { Renew, Keep };
     bool SaveLayout(Backups backups = Backups::Renew);
+    // The stylesheets a full save of the current layout with every sheet
+    // marked changed (as Save Style marks them) copies over a file in the
+    // project's CSS folder that is not a copy of the style's own library
+    // file: that one may be the user's, and a caller asks before the save.
+    struct SheetCopies {
+        bool page = false, cross = false, iframe = false;
+    };
+    SheetCopies CopiesOverOtherFiles();
     // Moves the current layout's backups back over its files.
     void RestoreLayout();
 };

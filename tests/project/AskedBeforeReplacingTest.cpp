@@ -139,3 +139,119 @@ TEST_F(AskedBeforeReplacingTest, TheUsersSheetIsReplacedOnlyAfterYes) {
         }
     }
 }
+
+namespace {
+
+// Every regular file under these folders, by path, with its bytes.
+std::map<std::string, std::string> FilesUnder(const Strings& folders) {
+    std::map<std::string, std::string> files;
+    for (const std::string& folder : folders)
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            if (entry.is_regular_file()) files[entry.path().string()] = ReadBytes(entry.path().string());
+    return files;
+}
+
+struct StyleSaveRoad {
+    const char* name;
+    std::function<void()> make;   // the active project, the user's sheets in its CSS folder
+    Strings asked;                // the questions, in order, when each is answered Yes
+    std::map<std::string, std::string> copies;   // CSS folder name: the library file it holds after the save
+};
+
+}  // namespace
+
+// Styles > Save Style copies the style's sheets into the project's CSS
+// folder. Before the project's first preview a sheet there may be the user's:
+// it is replaced only after Yes to its question, and No saves nothing of the
+// style, library and CSS folder alike. After a preview, or where a save left
+// copies of the style's sheets, they are the program's own: nothing is asked.
+TEST_F(AskedBeforeReplacingTest, SaveStyleReplacesTheUsersSheetOnlyAfterYes) {
+    WritePgn("games.pgn", 1);
+    AddStyle("normal", {"htmltype = normal"});
+    AddStyle("table", {"htmltype = batch", "crosslink = off"});
+    AddStyle("mag", {"htmltype = magazine"});
+    AddStyle("viewer", {"htmltype = magviewer", "viewername = \"viewer.htm\""});
+    WriteBytes(app / "Resource/layouts.lst", "%\r\n");
+    WriteBytes(app / "CrossCss/cross.css", "TABLE { color: red; }\r\n");
+    const auto normalPage = [this] {
+        Create("normal", {"games.pgn"});
+        WriteUsersSheets({{"normal.css", kUsersPageSheet}});
+    };
+    const StyleSaveRoad roads[] = {
+        {"never previewed", normalPage, {"Replace Page Stylesheet?"}, {{"normal.css", "Resource/normal.css"}}},
+        {"after a preview",
+         [&] {
+             normalPage();
+             p.ExpectBox(MsgResult::Yes, "Replace Page Stylesheet?");
+             ShowInBrowser();
+             ASSERT_FALSE(bAbort);
+             users.clear();   // what the preview wrote is the program's
+             p.boxes.clear();
+         },
+         {},
+         {{"normal.css", "Resource/normal.css"}}},
+        {"after a Save",
+         [&] {
+             normalPage();
+             p.ExpectBox(MsgResult::Yes, "Replace Page Stylesheet?");
+             ActivePage().SavePage();
+             ASSERT_FALSE(bAbort);
+             users.clear();   // the Save left a copy of the style's sheet
+             p.boxes.clear();
+         },
+         {},
+         {{"normal.css", "Resource/normal.css"}}},
+        {"crosstable",
+         [this] {
+             Create("table", {"games.pgn"}, {ChooseCrossSheet("cross.css")});
+             WriteUsersSheets({{"cross.css", kUsersFrameSheet}});
+         },
+         {"Replace Crosstable Stylesheet?"},
+         {{"table.css", "Resource/table.css"}, {"cross.css", "CrossCss/cross.css"}}},
+        {"I-frame",
+         [this] {
+             CreateMagazinePair("mag", "viewer", "games.pgn");
+             GiveViewerItsFrameSheet(app.Path());
+             lActivePage = lal = 2;
+             WriteUsersSheets({{"viewer.css", kUsersPageSheet}, {"frame.css", kUsersFrameSheet}});
+         },
+         {"Replace Page Stylesheet?", "Replace I-frame Stylesheet?"},
+         {{"viewer.css", "Resource/viewer.css"}, {"frame.css", "IframCss/frame.css"}}},
+    };
+    for (const StyleSaveRoad& road : roads) {
+        for (const MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
+            if (road.asked.empty() && answer == MsgResult::No) continue;
+            SCOPED_TRACE(std::string(road.name) + (answer == MsgResult::Yes ? ", Yes" : ", No"));
+            for (const auto& entry : fs::directory_iterator(html)) fs::remove_all(entry.path());
+            road.make();
+            for (int i = 1; i <= cWebPages->Count(); ++i)
+                cLayouts->Item(i).SetCaptionName(cLayouts->Item(i).Key() + " (" + PageAt(i).Key() + ")");
+            const auto before = FilesUnder({app.Path(), html});
+            if (answer == MsgResult::No) {
+                p.ExpectBox(MsgResult::No, road.asked.front());
+            } else {
+                for (const std::string& title : road.asked) p.ExpectBox(MsgResult::Yes, title);
+            }
+            CheckFilesAtEachQuestion();
+            EXPECT_EQ(answer == MsgResult::Yes, SaveStyle());
+            p.whileBoxShows = nullptr;
+            Strings asked;
+            for (const auto& box : p.boxes) asked.push_back(box.title);
+            EXPECT_EQ(answer == MsgResult::No ? Strings{road.asked.front()} : road.asked, asked);
+            if (answer == MsgResult::No) {
+                EXPECT_TRUE(before == FilesUnder({app.Path(), html})) << "a file changed after No";
+            } else {
+                for (const auto& [name, library] : road.copies)
+                    EXPECT_TRUE(ReadBytes(app / library) == ReadBytes(Html(name))) << name << " is the style's";
+            }
+            EXPECT_FALSE(bAbort);
+            p.boxes.clear();
+            users.clear();
+            while (cWebPages->Count() > 0) {
+                cWebPages->Remove(cWebPages->Count());
+                cLayouts->Remove(cLayouts->Count());
+            }
+            lActivePage = lal = 0;
+        }
+    }
+}

@@ -7,6 +7,7 @@
 #include "project/ConverterRun.h"
 #include "project/PgnFiles.h"
 #include "project/ProjectCreation.h"
+#include "project/ProjectRoad.h"
 #include "project/WebPages.h"
 #include "styles/Layouts.h"
 #include "styles/Styles.h"
@@ -64,6 +65,8 @@ void ProjectTest::TearDown() {
     // Projects go before the platform does: their teardown may reach it.
     cWebPages.reset();
     cLayouts.reset();
+    // A save leaves the pointer to its caller: the next test starts without it.
+    RestorePointer();
     dConverterTimeScale = 1.0;
     EXPECT_EQ(PrivateFolders(), std::vector<std::string>()) << "a run left its private folder";
     if (tmpBefore_)

@@ -6,6 +6,7 @@
 #include "core/SharedState.h"
 #include "css/StyleSheet.h"
 #include "main/ActiveMenuProject.h"
+#include "project/PreviewSave.h"
 #include "project/ProjectRoad.h"
 #include "main/MainDialogs.h"
 #include "main/frmMain.h"
@@ -53,12 +54,7 @@ void StyleCommands::mnuStyleSave_Click() {
         if (!LayoutOpen()) {
             NoActiveStyle("There's no active style to save.");
         } else {
-            Layout& layout = ActiveStyle();
-            if (layout.StyleSheet()) layout.StyleSheet()->SetChanged(true);
-            layout.Ini1().SetChanged(true);
-            layout.Ini2().SetChanged(true);
-            layout.Ini3().SetChanged(true);
-            cLayouts->SaveLayout();
+            SaveStyle();
         }
     } catch (const std::exception& e) {
         ReportError(e.what(), "Error saving style");
