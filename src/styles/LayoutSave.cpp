@@ -77,6 +77,9 @@ void Layout::KeepProjectSave(bool keep) {
         if (!(keep ? SaveLayout() : RestoreLayout())) return;
         BackUpStyleFiles();
         saved_ = keep;
+        // Put back, the files no longer hold what the project has: closing
+        // the project asks about the style again.
+        if (!keep) changed_ = true;
     } catch (const std::exception& e) {
         ReportError(e.what(), "Error keeping the style's backup. Procedure KeepProjectSave, class Layout.");
     }
