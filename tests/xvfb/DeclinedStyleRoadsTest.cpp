@@ -29,15 +29,6 @@ struct CloseRoad {
 
 void PrintTo(const CloseRoad& road, std::ostream* out) { *out << road.name; }
 
-void ClickProjectCloseBox(EndToEndProgram& program) {
-    QMdiSubWindow* window = program.Window().MdiArea()->activeSubWindow();
-    if (!window) return ADD_FAILURE() << "no project window";
-    // The scripted boxes take no time: two clicks on the same spot right
-    // after each other would be a double click.
-    Pump(QApplication::doubleClickInterval() + 100);
-    ClickCloseBoxOnDisplay(*window);
-}
-
 const CloseRoad kRoads[] = {
     {"FileClose", [](EndToEndProgram& program) { program.PressOnDisplay("alt+f c"); },
      "Process And Save normal (WebPage 1)?", "Save Style?", false},

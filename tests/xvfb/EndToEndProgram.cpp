@@ -199,6 +199,15 @@ void ClickOnDisplay(QWidget& widget, const QPoint& inside) {
 
 void ClickCloseBoxOnDisplay(QMdiSubWindow& window) { ClickTitleBarButtonOnDisplay(window, QStyle::SC_TitleBarCloseButton); }
 
+void ClickProjectCloseBox(EndToEndProgram& program) {
+    QMdiSubWindow* window = program.Window().MdiArea()->activeSubWindow();
+    if (!window) return ADD_FAILURE() << "no project window";
+    // The scripted boxes take no time: a click right after the last one on
+    // the same spot would be the second half of a double click.
+    Pump(QApplication::doubleClickInterval() + 100);
+    ClickCloseBoxOnDisplay(*window);
+}
+
 void ClickTitleBarButtonOnDisplay(QMdiSubWindow& window, QStyle::SubControl button) {
     QStyleOptionTitleBar option;
     option.initFrom(&window);

@@ -61,5 +61,8 @@ void ClickOnDisplay(QWidget& widget, const QPoint& inside);
 // Clicks the close box in the title bar that the MDI area draws for a
 // document window, measured as the window paints its title bar.
 void ClickCloseBoxOnDisplay(QMdiSubWindow& window);
+// Clicks the close box of the program's active project window, a double
+// click's time after the last click, as a user's clicks lie a box's answer apart.
+void ClickProjectCloseBox(EndToEndProgram& program);
 // Likewise another button of that title bar (as QStyle::SC_TitleBarMaxButton).
 void ClickTitleBarButtonOnDisplay(QMdiSubWindow& window, QStyle::SubControl button);

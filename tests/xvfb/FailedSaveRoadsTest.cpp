@@ -62,16 +62,6 @@ struct YesRoad {
 
 void PrintTo(const YesRoad& road, std::ostream* out) { *out << road.name; }
 
-void ClickProjectCloseBox(EndToEndProgram& program) {
-    QMdiSubWindow* window = program.Window().MdiArea()->activeSubWindow();
-    if (!window) return ADD_FAILURE() << "no project window";
-    // The scripted boxes take no time: a click right after the last one on
-    // the same spot would be the second half of a double click, where the
-    // user's clicks lie a box's answer apart.
-    Pump(QApplication::doubleClickInterval() + 100);
-    ClickCloseBoxOnDisplay(*window);
-}
-
 const YesRoad kRoads[] = {
     {"FileClose", [](EndToEndProgram& program) { program.PressOnDisplay("alt+f c"); }, false},
     {"ProjectWindowCloseBox", ClickProjectCloseBox, false},
