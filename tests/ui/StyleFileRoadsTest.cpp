@@ -3,6 +3,7 @@
 #include "core/SharedState.h"
 #include "css/StyleSheet.h"
 #include "main/frmMain.h"
+#include "project/ProjectRoad.h"
 #include "project/WebPages.h"
 #include "styleeditor/rules/ProjectWindowClose.h"
 #include "stylelibrary/NewStyle.h"
@@ -122,6 +123,11 @@ TEST_F(StyleFileRoadsTest, ACssFolderThatIsAStyleFolderTakesTheSavedSheets) {
         fileSave.push_back({"Save " + key + "?", MsgResult::Yes});
         Click("mnuFileSave", fileSave);
         EXPECT_FALSE(bAbort);
+        // The save leaves the pointer as it found it: the next run's busy cursor shows.
+        const int busyBefore = p.busyCount;
+        ShowBusy();
+        EXPECT_EQ(p.busyCount, busyBefore + 1) << "File > Save left the pointer marked busy";
+        RestorePointer();
         EXPECT_TRUE(fs::exists(Html("games.htm"))) << "the page was not published";
         Click("mnuStyleSave");
 

@@ -130,7 +130,8 @@ void FileCommands::mnuFileSave_Click() {
     } catch (const std::exception&) {
     }
     bAbort = false;
-    platform().SetBusyCursor(false);
+    // Through the run's own pointer routine, so the next run shows its busy cursor.
+    RestorePointer();
 }
 
 void FileCommands::mnuFileProperties_Click() {
