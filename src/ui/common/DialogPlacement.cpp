@@ -120,3 +120,5 @@ private:
 }  // namespace
 
 void KeepDialogsOnScreen() { InstallAppEventFilterOnce<DialogPlacer>(); }
+
+QMargins WidestFrameSeen() { return FramesSeen(); }

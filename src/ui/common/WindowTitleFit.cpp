@@ -1,6 +1,7 @@
 #include "common/WindowTitleFit.h"
 
 #include "common/AppEventFilter.h"
+#include "common/DialogPlacement.h"
 #include "common/ScreenPlacement.h"
 
 #include <QApplication>
@@ -25,7 +26,10 @@ const char* const kTitleOutOfWidth = "titleOutOfWidth";
 int TitleRoom(const QWidget* window) {
     const QScreen* screen = window ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen) return std::numeric_limits<int>::max();
-    const QMargins frame = window ? FrameAround(*window) : QMargins();
+    // The frame of another window may be read while the window manager is
+    // still framing it: the widest frame seen leaves room for the real one.
+    const QMargins around = window ? FrameAround(*window) : QMargins(), seen = WidestFrameSeen();
+    const QMargins frame(std::max(around.left(), seen.left()), 0, std::max(around.right(), seen.right()), 0);
     const double ratio = screen->devicePixelRatio();
     return screen->availableGeometry().width() - frame.left() - frame.right() - (ratio != std::floor(ratio) ? 1 : 0);
 }
