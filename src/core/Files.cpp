@@ -241,17 +241,44 @@ void RefuseUnwritable(const std::string& path) {
     RefuseProtected(saved, replaced);
 }
 
-// The boxes of a failed save and of a failed copy; a file that is not a
-// plain file gets its own box on every road.
-void ReportSaveFailure(const std::exception& e) {
-    if (auto* odd = dynamic_cast<const NotPlainFileError*>(&e)) return ShowNotPlainFile(odd->boxText);
-    ReportError(e.what(), "Unexpected error in procedure SaveFile");
+// The step whose failure a box reports: each has its own box, but a file
+// that is not a plain file gets the one box on every road.
+enum class FailedStep { Save, Copy, Read };
+
+void ReportFailure(const std::exception& e, FailedStep step) {
+    if (ShownAsNotPlainFile(e)) return;
+    switch (step) {
+    case FailedStep::Save:
+        return ReportError(e.what(), "Unexpected error in procedure SaveFile");
+    case FailedStep::Copy:
+        platform().MsgBox(std::string(e.what()) + "\r\nError in procedure CopyFile.", MsgButtons::OK,
+                          MsgIcon::Critical, "Error Copying File");
+        return;
+    case FailedStep::Read:
+        return ReportError(e.what(), "Error in Procedure LoadTextFile.");
+    }
 }
 
-void ReportCopyFailure(const std::exception& e) {
-    if (auto* odd = dynamic_cast<const NotPlainFileError*>(&e)) return ShowNotPlainFile(odd->boxText);
-    platform().MsgBox(std::string(e.what()) + "\r\nError in procedure CopyFile.", MsgButtons::OK, MsgIcon::Critical,
-                      "Error Copying File");
+// Runs a write whose failure the user sees in the step's box.
+SaveResult WrittenOrReported(FailedStep step, const std::function<void()>& write) {
+    try {
+        write();
+        return SaveResult::Written;
+    } catch (const std::exception& e) {
+        ReportFailure(e, step);
+        return SaveResult::Failed;
+    }
+}
+
+// True (after the step's box) when the user may not write path.
+bool RefusedWithBox(const std::string& path, FailedStep step) {
+    try {
+        RefuseUnwritable(path);
+        return false;
+    } catch (const std::exception& e) {
+        ReportFailure(e, step);
+        return true;
+    }
 }
 
 // A file that a save is about to replace: where its bytes go, what it was,
@@ -446,6 +473,13 @@ bool SpecialFileRefused(const std::string& path) {
     return true;
 }
 
+bool ShownAsNotPlainFile(const std::exception& e) {
+    auto* odd = dynamic_cast<const NotPlainFileError*>(&e);
+    if (!odd) return false;
+    ShowNotPlainFile(odd->boxText);
+    return true;
+}
+
 int OpenPlainFileForReading(const std::string& path) {
     // A fifo would wait for a writer and a device might never end: neither
     // is opened. Should one take the file's place meanwhile, it is opened
@@ -512,7 +546,7 @@ SaveResult SaveFile(const std::string& path, const std::string& text, bool readO
         ReplaceWhole(path, text + lineEnd, readOnly, whose);
         return SaveResult::Written;
     } catch (const std::exception& e) {
-        ReportSaveFailure(e);
+        ReportFailure(e, FailedStep::Save);
         return SaveResult::Failed;
     }
 }
@@ -520,13 +554,7 @@ SaveResult SaveFile(const std::string& path, const std::string& text, bool readO
 namespace {
 
 SaveResult SaveBytes(const std::string& path, const std::string& bytes, Whose whose) {
-    try {
-        ReplaceWhole(path, bytes, false, whose);
-        return SaveResult::Written;
-    } catch (const std::exception& e) {
-        ReportSaveFailure(e);
-        return SaveResult::Failed;
-    }
+    return WrittenOrReported(FailedStep::Save, [&] { ReplaceWhole(path, bytes, false, whose); });
 }
 
 void CopyWhole(const std::string& source, const std::string& destination, Whose whose) {
@@ -551,8 +579,7 @@ bool LoadTextFile(const std::string& path, std::string& text) {
         text = ReadWholeFile(path);
         return true;
     } catch (const std::exception& e) {
-        if (auto* odd = dynamic_cast<const NotPlainFileError*>(&e)) ShowNotPlainFile(odd->boxText);
-        else ReportError(e.what(), "Error in Procedure LoadTextFile.");
+        ReportFailure(e, FailedStep::Read);
         return false;
     }
 }
@@ -602,13 +629,7 @@ void CopyFilesWhole(const std::vector<std::pair<std::string, std::string>>& copi
 namespace {
 
 SaveResult CopyInBox(const std::string& source, const std::string& destination, Whose whose) {
-    try {
-        CopyWhole(source, destination, whose);
-        return SaveResult::Written;
-    } catch (const std::exception& e) {
-        ReportCopyFailure(e);
-        return SaveResult::Failed;
-    }
+    return WrittenOrReported(FailedStep::Copy, [&] { CopyWhole(source, destination, whose); });
 }
 
 }  // namespace
@@ -622,23 +643,11 @@ SaveResult CopyProgramFile(const std::string& source, const std::string& destina
 }
 
 bool SaveRefused(const std::string& path) {
-    try {
-        RefuseUnwritable(path);
-        return false;
-    } catch (const std::exception& e) {
-        ReportSaveFailure(e);
-        return true;
-    }
+    return RefusedWithBox(path, FailedStep::Save);
 }
 
 bool CopyRefused(const std::string& destination) {
-    try {
-        RefuseUnwritable(destination);
-        return false;
-    } catch (const std::exception& e) {
-        ReportCopyFailure(e);
-        return true;
-    }
+    return RefusedWithBox(destination, FailedStep::Copy);
 }
 
 void WatchTemporaries(std::function<void(const std::string& temporary)> watcher) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 #include <utility>
@@ -47,6 +48,10 @@ std::string SpecialFileKind(const std::string& path);
 // when path leads to a fifo, a socket or a device, shows the box that names
 // it and returns true; false, and no box, otherwise.
 bool SpecialFileRefused(const std::string& path);
+// For a road that reports its own failures: when e is the refusal of a
+// fifo, a socket or a device, shows the box every road shows for it and
+// returns true; false, and no box, otherwise.
+bool ShownAsNotPlainFile(const std::exception& e);
 
 // Puts the whole content of the file into text; false (after a message) when
 // it could not be read, text then keeps what it held.

@@ -366,7 +366,7 @@ void ConvertPgn(const std::string& settingsPath) {
         if (!viewer) sPreviewUrl = firstPage;
     } catch (const std::exception& e) {
         bAbort = true;
-        ReportError(e.what(), "Error in procedure ConvertPgn.");
+        if (!ShownAsNotPlainFile(e)) ReportError(e.what(), "Error in procedure ConvertPgn.");
     }
 }
 

@@ -148,6 +148,10 @@ TEST_P(NotPlainFileRoadsTest, EachRoadTellsItInOneBoxAndChangesNothing) {
         EXPECT_NE(outcome.report.find(road.special), std::string::npos) << outcome.report;
         EXPECT_NE(outcome.report.find(std::string(file.kind) + ", not a plain file"), std::string::npos)
             << outcome.report;
+        // The same box as every other road that meets such a file.
+        if (!road.throws)
+            EXPECT_NE(outcome.report.find("; Not A Plain File: " + road.special), std::string::npos)
+                << outcome.report;
         for (size_t i = 0; i < folders.size(); ++i) EXPECT_EQ(EntriesAndKinds(folders[i]), before[i]) << folders[i];
 
         // The project as it was published, for the next road.
