@@ -151,6 +151,9 @@ TEST_F(SelectorCommandsTest, RemoveInPageTreeDropsTheSelectedRuleOnly) {
     EXPECT_FALSE(trees.removeSelectorVisible);
     EXPECT_EQ(lAS, PositionOf(sheet, "BODY"));
     EXPECT_TRUE(Marked(sheet));
+    // The CSS text window no longer shows the removed rule but the one now selected.
+    ASSERT_FALSE(cssTexts.empty());
+    EXPECT_EQ(cssTexts.back().rfind("Properties of the selected CSS item:\r\n\r\nBODY", 0), 0u) << cssTexts.back();
 }
 
 TEST_F(SelectorCommandsTest, RemoveInSecondTreeLeavesThePageButtonAlone) {
@@ -168,6 +171,9 @@ TEST_F(SelectorCommandsTest, RemoveInSecondTreeLeavesThePageButtonAlone) {
     EXPECT_FALSE(trees.removeCrossVisible);
     EXPECT_TRUE(trees.removeSelectorVisible);
     EXPECT_TRUE(Marked(*layout.Iframe()));
+    ASSERT_FALSE(cssTexts.empty());
+    EXPECT_EQ(cssTexts.back().find("P.x"), std::string::npos) << cssTexts.back();
+    EXPECT_EQ(cssTexts.back().rfind("Properties of the selected CSS item:\r\n\r\nBODY", 0), 0u) << cssTexts.back();
 }
 
 TEST_F(SelectorCommandsTest, FontOrderWorksOnTheSelectedRuleOfAnySheet) {

@@ -64,6 +64,8 @@ void SelectorCommands::cmdRemoveSelector_Click() {
         trees_.MakeTreeIndex();
         trees_.removeSelectorVisible = false;
         trees_.tvwSelectors.Select(1);
+        // The CSS text and font list showed the removed rule; show the one now selected.
+        if (trees_.showSelectedRule) trees_.showSelectedRule();
     });
 }
 
@@ -87,6 +89,7 @@ void SelectorCommands::cmdRemoveCross_Click() {
         }
         trees_.removeCrossVisible = false;
         trees_.tvwCross.Select(1);
+        if (trees_.showSelectedRule) trees_.showSelectedRule();
     });
 }
 
