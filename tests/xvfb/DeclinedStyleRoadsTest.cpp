@@ -39,14 +39,7 @@ const CloseRoad kRoads[] = {
      "Save normal style?", true},
 };
 
-class DeclinedStyle : public EndToEndRoad, public ::testing::WithParamInterface<CloseRoad> {
-protected:
-    // The user's act brings its boxes, answered by the script; true once the
-    // first came (the whole command runs in the event that brings it).
-    bool BoxesCame(size_t before) {
-        return PumpUntil([&] { return platform_->boxes.size() > before; }, 60);
-    }
-};
+class DeclinedStyle : public EndToEndRoad, public ::testing::WithParamInterface<CloseRoad> {};
 
 }  // namespace
 
@@ -83,10 +76,7 @@ TEST_P(DeclinedStyle, NoAfterAFailedSaveLeavesTheStyleAsItWas) {
     platform_->ExpectBox(road.styleQuestion, MsgResult::No);
     road.give(program);
     ASSERT_TRUE(BoxesCame(boxes)) << "no question";
-    if (road.exits)
-        EXPECT_TRUE(PumpUntil([&] { return program.Ended(); }, 60)) << "the program did not end";
-    else
-        EXPECT_TRUE(PumpUntil([&] { return cWebPages->Count() == 0; }, 60)) << "the project stayed";
+    EXPECT_TRUE(RoadEnded(program, road.exits)) << (road.exits ? "the program did not end" : "the project stayed");
     EXPECT_EQ("", platform_->Pending()) << "asked " << BoxesShownSince(platform_->boxes, boxes);
     EXPECT_EQ(boxes + 2, platform_->boxes.size()) << BoxesShownSince(platform_->boxes, boxes);
     EXPECT_TRUE(settings == ReadBytes(resource + "normal.ini")) << "the settings file kept the project's";

@@ -235,3 +235,28 @@ TEST_F(QuestionKeys, AYesNoQuestionWaitsForYesOrNo) {
     EXPECT_NE("BODY { color: olive }\r\n", ReadBytes(oldSheet)) << "the old stylesheet was not replaced";
     EXPECT_NE(std::string::npos, RuleText(ReadBytes(styleCss), "BODY").find("17pt")) << ReadBytes(styleCss);
 }
+
+// A box that closes leaves the pointer where it was: the project window's
+// close box takes the next click there, though the hand did not move.
+TEST_F(QuestionKeys, TheCloseBoxTakesTheClickAfterABoxWithTheHandKeptStill) {
+    using Q = UserAtTheBoxes::Question;
+    EndToEndProgram& program = FirstRunWithUser();
+    ASSERT_FALSE(HasFailure());
+    NewPageOfWholeFile(program, {"normal"});
+    ASSERT_TRUE(cWebPages && cWebPages->Count() == 1) << "no project was made";
+    DressRule("BODY", "15", "pt");
+    ASSERT_FALSE(HasFailure());
+    for (const char* click : {"the first click", "the click after the box closed"}) {
+        SCOPED_TRACE(click);
+        const size_t boxes = platform_->boxes.size();
+        user->Ask(Q{"Process And Save normal (WebPage 1)?", MsgResult::Cancel, ""});
+        ClickProjectCloseBox(program);
+        ASSERT_TRUE(PumpUntil(
+            [&] { return platform_->boxes.size() > boxes && !QApplication::activeModalWidget(); }, 60))
+            << "the click asked nothing";
+        ASSERT_EQ(1, cWebPages->Count()) << "Escape closed the project";
+    }
+    platform_->ExpectBox("Process and save club.htm?", MsgResult::No);
+    platform_->ExpectBox("Save normal style?", MsgResult::No);
+    EXPECT_TRUE(EndProgram());
+}

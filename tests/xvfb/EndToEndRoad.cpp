@@ -5,6 +5,7 @@
 #include "core/SharedState.h"
 #include "browser/BrowserView.h"
 #include "main/frmHtmPreview.h"
+#include "project/WebPages.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -123,6 +124,15 @@ void EndToEndRoad::NewMagazinePair(EndToEndProgram& program, const std::string& 
     platform_->ExpectBox("Kordane");
     program.Command("mnuFileNewWebPage").trigger();
     EXPECT_TRUE(dialogs.Done()) << dialogs.Pending();
+}
+
+bool EndToEndRoad::BoxesCame(size_t before) {
+    return PumpUntil([&] { return platform_->boxes.size() > before; }, 60);
+}
+
+bool EndToEndRoad::RoadEnded(EndToEndProgram& program, bool exits) {
+    if (exits) return PumpUntil([&] { return program.Ended(); }, 60);
+    return PumpUntil([&] { return cWebPages && cWebPages->Count() == 0; }, 60);
 }
 
 void EndToEndRoad::PreviewAndCloseIt(EndToEndProgram& program) {

@@ -52,6 +52,14 @@ protected:
     // close box; the test fails when the preview does not come or go.
     static void PreviewAndCloseIt(EndToEndProgram& program);
 
+    // The user's act brings its boxes, answered by the script; true once the
+    // first came (the scripted boxes wait for nobody: the whole command runs
+    // in the event that brings its first box).
+    bool BoxesCame(size_t before);
+    // Runs events until a road that closes things has ended: the program
+    // when the road exits, else the last project; false when it never did.
+    static bool RoadEnded(EndToEndProgram& program, bool exits);
+
     // The page the preview shows once it has loaded path, and its title read
     // from the page itself; empty when it never got there.
     std::string PreviewTitle(const std::string& path);

@@ -41,13 +41,6 @@ protected:
     }
 
     size_t Runs() { return StandinCalls(work / "bin").size(); }
-
-    // The user's act brings its boxes, answered by the script; true once the
-    // first came (the scripted boxes wait for nobody: the whole command runs
-    // in the event that brings its first box).
-    bool BoxesCame(size_t before) {
-        return PumpUntil([&] { return platform_->boxes.size() > before; }, 60);
-    }
 };
 
 // A road by which the user is asked to have a changed project processed and saved.
@@ -120,10 +113,7 @@ TEST_P(YesAfterAFailedSave, ProcessesAgainUntilTheSaveSucceeds) {
     if (road.exits) platform_->ExpectBox("Save normal style?", MsgResult::No);
     road.give(program);
     ASSERT_TRUE(BoxesCame(boxes)) << "no question";
-    if (road.exits)
-        EXPECT_TRUE(PumpUntil([&] { return program.Ended(); }, 60)) << "the program did not end";
-    else
-        EXPECT_TRUE(PumpUntil([&] { return cWebPages->Count() == 0; }, 60)) << "the project stayed";
+    EXPECT_TRUE(RoadEnded(program, road.exits)) << (road.exits ? "the program did not end" : "the project stayed");
     EXPECT_EQ("", platform_->Pending()) << "asked " << BoxesShownSince(platform_->boxes, boxes);
     EXPECT_EQ(boxes + (road.exits ? 2 : 1), platform_->boxes.size()) << BoxesShownSince(platform_->boxes, boxes);
     EXPECT_EQ(runs + 1, Runs()) << "the converter did not run";

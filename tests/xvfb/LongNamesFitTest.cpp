@@ -319,7 +319,9 @@ TEST_P(LongNamesFit, EveryFormShowingALongNameFitsTheScreen) {
                  auto& files = ControlOf<QListWidget>(d, "lboFiles");
                  ASSERT_TRUE(PumpUntil([&] { return files.isVisible(); }, 10)) << "the list of files did not open";
                  EXPECT_EQ(1, files.count());
-                 if (files.count() == 1) EXPECT_EQ(QString::fromStdString(textName), files.item(0)->text());
+                 if (files.count() == 1) {
+                     EXPECT_EQ(QString::fromStdString(textName), files.item(0)->text());
+                 }
                  judge(d, "the header and footer form", {QString::fromStdString(textName)});
                  ClickControl(d, "cmdCancel");
              });
@@ -407,6 +409,20 @@ TEST_P(LongNamesFit, ThePgnEditorFitsWithARealLongFileName) {
     EXPECT_TRUE(FreeAreaOnScreen(main).contains(shown->frame))
         << "the main window's frame " << Describe(shown->frame) << " after the editor closed";
     EXPECT_EQ(leastWidth, main.minimumWidth()) << "the least width the main window is left with" << scale;
+
+    // Opened again while the stylesheet window is maximised, it opens
+    // maximised too, filling the area, as the window menu and title say.
+    program.Command("mnuViewPgnEditor").trigger();
+    ASSERT_TRUE(PumpUntil([&] { return (editor = main.findChild<frmPgnEdit*>()) && editor->isVisible(); }, 30))
+        << "the editor did not open again";
+    open = editor;
+    QMdiSubWindow& again = *editor->SubWindow();
+    const QRect areaRect = again.mdiArea()->viewport()->rect();
+    ASSERT_TRUE(PumpUntil([&] { return again.isMaximized() && again.geometry() == areaRect; }, 30))
+        << "the editor opened beside a maximised window" << scale << ": maximised " << again.isMaximized()
+        << ", at " << Describe(again.geometry()) << " in an area of " << Describe(areaRect);
+    program.PressOnDisplay("ctrl+q");
+    ASSERT_TRUE(PumpUntil([&] { return !open; }, 30)) << "Ctrl+Q did not close the editor opened again";
 
     platform_->ExpectBox("Process and save lichess_study_lichess-practice-the-skewer_by_arex_2017.01.29.htm?",
                          MsgResult::No);

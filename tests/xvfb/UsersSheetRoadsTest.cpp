@@ -62,9 +62,10 @@ TEST_P(UsersSheet, IsReplacedOnlyAfterYes) {
         if (answer == MsgResult::Yes)
             for (const char* title : road.after) platform_->ExpectBox(title, MsgResult::No);
         program.PressOnDisplay(road.keys);
-        ASSERT_TRUE(PumpUntil([&] { return platform_->boxes.size() > boxes; }, 60)) << "no question";
-        if (answer == MsgResult::Yes && road.exits)
-            EXPECT_TRUE(PumpUntil([&] { return program.Ended(); }, 60)) << "the program did not end";
+        ASSERT_TRUE(BoxesCame(boxes)) << "no question";
+        if (answer == MsgResult::Yes && road.exits) {
+            EXPECT_TRUE(RoadEnded(program, true)) << "the program did not end";
+        }
         Pump(200);
         EXPECT_EQ("", platform_->Pending()) << "asked " << BoxesShownSince(platform_->boxes, boxes);
         EXPECT_EQ(boxes + road.before.size() + 1 + (answer == MsgResult::Yes ? road.after.size() : 0),

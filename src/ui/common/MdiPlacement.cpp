@@ -8,7 +8,9 @@
 void FitIntoArea(QMdiSubWindow* sub, const QSize& wanted) {
     QMdiArea* area = sub->mdiArea();
     QWidget* content = sub->widget();
-    if (!area || !content) return;
+    // Opened while the active window is maximised, it opens maximised and
+    // already fills the area; a size given now would undo that.
+    if (!area || !content || sub->isMaximized()) return;
     const QSize room = area->viewport()->size();
     const QSize frame = sub->size() - content->size();
     // Made smaller where the area is smaller, so the whole window shows; its

@@ -1,6 +1,7 @@
 #include "main/frmMain.h"
 #include "common/KeptPlace.h"
 #include "common/MenuBarHoldingKeys.h"
+#include "common/TitleBarPresses.h"
 #include "common/WindowTitleFit.h"
 #include "styles/TemplateEditorWindow.h"
 
@@ -101,6 +102,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), mdiArea_(new QMdiArea(t
     mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea_);
+    PressTitleBarsWhereThePointerIs(*mdiArea_);
     statusBar()->setObjectName("sbStatusBar");
     BuildMenus();
     BuildToolBar();
