@@ -43,6 +43,11 @@ void Press(QWidget* target, int key, QEvent::Type type = QEvent::KeyPress) {
     QApplication::sendEvent(target, &event);
 }
 
+void SelectAll(QWidget* box) {
+    QKeyEvent event(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+    QApplication::sendEvent(box, &event);
+}
+
 void MouseOn(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint at = QPoint(2, 2)) {
     QMouseEvent event(type, at, target->mapToGlobal(at), button, button, Qt::NoModifier);
     QApplication::sendEvent(target, &event);
@@ -191,6 +196,11 @@ TEST_F(NewStyleDialogTest, NameBoxTakesEightLettersOrDigitsAndDescriptionNoPerce
     EXPECT_EQ(name->text(), "abcde9fg");
     Press(name, Qt::Key_Backspace);
     EXPECT_EQ(name->text(), "abcde9f");
+    // A full name selected is typed over, as in any box.
+    Type(name, "h");
+    SelectAll(name);
+    Type(name, "zy");
+    EXPECT_EQ(name->text(), "zy");
     description->clear();
     Type(description, "50%!");
     EXPECT_EQ(description->toPlainText(), "50!");
@@ -232,6 +242,9 @@ TEST_F(StyleLibraryTest, CssCopyDialogCancelWritesNothingAndClearsTheMode) {
     auto* name = Control<QLineEdit>(dialog, "txtFileName");
     Type(name, "new_cross99");
     EXPECT_EQ(name->text(), "newcross");
+    SelectAll(name);
+    Type(name, "x2");
+    EXPECT_EQ(name->text(), "x2");
     Control<QPushButton>(dialog, "cmdCancel")->click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(sDialogMode.empty());

@@ -15,10 +15,11 @@ int TypedCode(const QKeyEvent& event) {
 
 }  // namespace
 
-bool RefuseNameKey(const QKeyEvent& event, const QString& boxText) {
+bool RefuseNameKey(const QKeyEvent& event, const QLineEdit& box) {
     const int code = TypedCode(event);
     if (code == 0) return false;
-    return !StyleNameRules::AcceptsNameKey(static_cast<int>(boxText.size()), code);
+    const auto kept = box.text().size() - box.selectedText().size();
+    return !StyleNameRules::AcceptsNameKey(static_cast<int>(kept), code);
 }
 
 bool RefuseDescriptionKey(const QKeyEvent& event) {

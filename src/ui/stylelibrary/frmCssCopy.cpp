@@ -62,7 +62,7 @@ void frmCssCopy::done(int result) {
 
 bool frmCssCopy::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtFileName_ && event->type() == QEvent::KeyPress &&
-        RefuseNameKey(*static_cast<QKeyEvent*>(event), txtFileName_->text()))
+        RefuseNameKey(*static_cast<QKeyEvent*>(event), *txtFileName_))
         return true;
     return QDialog::eventFilter(watched, event);
 }

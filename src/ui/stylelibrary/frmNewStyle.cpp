@@ -73,7 +73,7 @@ void frmNewStyle::cmdOK_Click() {
 bool frmNewStyle::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto& key = *static_cast<QKeyEvent*>(event);
-        if (watched == txtStyleName_ && RefuseNameKey(key, txtStyleName_->text())) return true;
+        if (watched == txtStyleName_ && RefuseNameKey(key, *txtStyleName_)) return true;
         if (watched == txtStyleDescription_ && RefuseDescriptionKey(key)) return true;
     }
     return QDialog::eventFilter(watched, event);
