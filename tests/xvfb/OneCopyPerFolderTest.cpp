@@ -158,9 +158,20 @@ TEST_P(OneCopyPerFolder, ASecondStartSaysSoAndEndsWithoutTouchingAFile) {
             waitpid(second, nullptr, 0);
             return "the second copy showed no box; shown: " + ShownTitles();
         }
+        // It has no window of its own to be centred over: the box comes up in
+        // the screen's middle (by its inside: no frame was known yet to allow for).
+        const std::optional<ShownWindow> shown = Settled(*box);
+        const QPoint off = shown ? shown->frame.center() - Screen().center() : QPoint();
+        const int frameHeight = shown ? shown->frame.height() - shown->inside.height() : 0;
+        const std::string place = !shown ? "the box did not settle"
+                                  : std::abs(off.x()) > 2 || std::abs(off.y()) > frameHeight / 2 + 2
+                                      ? "the box is off the screen's middle by " + std::to_string(off.x()) + "," +
+                                            std::to_string(off.y())
+                                      : "";
         Activate(*box);
         Keys("Return");
         if (std::string how = Ended(second, 30); !how.empty()) return "the second copy: " + how;
+        if (!place.empty()) return place;
         if (Files(app.Path()) != before) return "the second copy changed a file of the folder";
         return "";
     }, start);

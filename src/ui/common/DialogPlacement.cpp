@@ -48,7 +48,10 @@ QMargins ExpectedFrame(const QDialog& dialog) {
 // over its owner, or where it is; in either case moved by the least that
 // brings its whole frame onto the screen's free area.
 void PlaceDialog(QDialog& dialog, bool centred) {
+    // A box shown before the main window (a second copy's refusal) is
+    // centred on the screen, not over a window the user cannot see.
     const QWidget* owner = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+    if (owner && !owner->isVisible()) owner = nullptr;
     const QScreen* screen = owner ? owner->screen() : dialog.screen();
     if (!screen) return;
     const QMargins frame = ExpectedFrame(dialog);
