@@ -79,6 +79,15 @@ std::string NoticeName(const std::string& item) {
     return name;
 }
 
+// The length of the "<!--" or "-->" at pos, 0 when none stands there. Left
+// between statements from sheets once hidden from old browsers in an HTML
+// comment, they are passed over there by a page.
+size_t HtmlCommentMark(std::string_view text, size_t pos) {
+    for (const std::string_view mark : {"<!--", "-->"})
+        if (text.substr(pos, mark.size()) == mark) return mark.size();
+    return 0;
+}
+
 }  // namespace
 
 void CssSheet::HandleCss(const std::string& sPath) { Read(sPath, true); }
@@ -220,7 +229,8 @@ void CssSheet::FindDefAdvanced(const std::string& sText) {
 }
 
 // Cuts the text into style rules (selector and definition, comments left
-// out) and at-rules (kept whole), finding each closing brace by depth.
+// out) and at-rules (kept whole), finding each closing brace by depth; a
+// "<!--" or "-->" where a statement may begin is passed over.
 // Without comments a missing selector or an unclosed rule abandons the
 // reading; with comments an empty selector passes and an unclosed rule ends
 // the cutting with the rules before it kept.
@@ -251,6 +261,12 @@ void CssSheet::CutRules(const std::string& text, bool refuseEmptySelectors) {
         }
         const bool plain = unit.kind == csslex::UnitKind::Char;
         const char c = text[pos];
+        if (firstSignificant == npos && plain) {
+            if (const size_t mark = HtmlCommentMark(text, pos)) {
+                startPrelude(pos + mark);
+                continue;
+            }
+        }
         if (firstSignificant == npos && !(plain && static_cast<unsigned char>(c) <= 32))
             firstSignificant = pos;
         if (plain && c == ';' && inAtRule()) {

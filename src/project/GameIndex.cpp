@@ -81,7 +81,7 @@ public:
         while (!faulted_ && (pos = NextEvent(pos)) < n) {
             if (text_[pos] == '{') {
                 pos = CommentEnd(pos);
-            } else if (text_[pos] == '%' && pos > 0 && !IsLineEnd(text_[pos - 1])) {
+            } else if (text_[pos] == '%' && !LineStart(pos)) {
                 ++pos;   // "%" makes an escape line only at the line's start
             } else if (text_[pos] == '[') {
                 if (!OpenTag(pos)) return std::move(index_);
@@ -171,6 +171,12 @@ private:
     }
 
     static bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
+
+    // Whether a line begins at pos: the text's first after a UTF-8 byte
+    // order mark, which is no text, does too.
+    bool LineStart(size_t pos) const {
+        return pos == 0 || IsLineEnd(text_[pos - 1]) || (pos == 3 && text_.starts_with("\xEF\xBB\xBF"));
+    }
 
     // The CR or LF that ends the line of at, or the text's length.
     size_t LineEnd(size_t at) const { return Find<'\n', '\r'>(at); }

@@ -415,3 +415,45 @@ TEST_F(CssReaderTest, NestedBlockEndsAtItsBraceAndKeepsItsPlaceAmongTheDeclarati
 }
 
 }  // namespace
+
+namespace {
+
+// "<!--" and "-->" between statements, left from sheets once hidden from old
+// browsers in an HTML comment, are passed over as a page passes over them:
+// the rules after them are those of their selectors (the default BODY among
+// them), an at-rule after them stays one, and an edit of such a rule is what
+// a page applies. Inside a rule they are text. Read again, the written sheet
+// writes the same text.
+TEST_F(CssReaderTest, HtmlCommentMarksBetweenStatementsArePassedOver) {
+    struct Case {
+        std::string css;
+        std::vector<std::string> ownKeys;
+        size_t atRules;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"<!--\nBODY { color: red }\n.x { top: 1px }\n-->\n", {".x"}, 0},
+             {"<!-- BODY { color: red } --> .x { top: 1px }", {".x"}, 0},
+             {"/* head */\r<!--\r@media print { .x { top: 0 } }\rBODY { color: red }\r-->\r", {}, 1},
+             {"BODY { color: red }\n-->\n<!-- /* c */ -->.x { top: 1px; content: \"<!--\" }", {".x"}, 0},
+         }) {
+        SCOPED_TRACE(c.css);
+        Iframe first;
+        p.boxes.clear();
+        Read(first, c.css);
+        EXPECT_FALSE(first.ReadFailed());
+        EXPECT_EQ(OwnKeys(first), c.ownKeys);
+        EXPECT_EQ(first.AtRules().size(), c.atRules);
+        EXPECT_EQ(first.Item("BODY").Color(), "red");
+        const std::string written = Written(first);
+        EXPECT_EQ(written.find("-->"), std::string::npos) << written;
+        EXPECT_EQ(cssref::MeaningDifference(c.css, written), "");
+        Iframe second;
+        Read(second, written, 0, "again.css");
+        EXPECT_EQ(Written(second), written);
+        first.Item("BODY").SetColor("blue");
+        const std::string edited = Written(first);
+        EXPECT_EQ(edited.find("red"), std::string::npos) << edited;
+    }
+}
+
+}  // namespace

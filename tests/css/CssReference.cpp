@@ -702,7 +702,7 @@ struct Reading {
     std::vector<std::set<std::string>> atRuleSelectors;
 };
 
-Reading Read(std::string_view text, bool asPage);
+Reading Read(std::string_view text, bool asPage, bool topLevel);
 
 // The selectors of the style rules inside an at-rule's block, at any depth.
 std::set<std::string> InnerSelectors(std::string_view statement) {
@@ -710,7 +710,7 @@ std::set<std::string> InnerSelectors(std::string_view statement) {
     if (opens.empty()) return {};
     const std::string_view rest = statement.substr(opens[0] + 1);
     const std::vector<size_t> closes = Cuts(rest, '}', true, true);
-    const Reading inside = Read(rest.substr(0, closes.empty() ? rest.size() : closes[0]), false);
+    const Reading inside = Read(rest.substr(0, closes.empty() ? rest.size() : closes[0]), false, false);
     std::set<std::string> selectors;
     for (const auto& [selector, rule] : inside.rules) selectors.insert(selector);
     for (const std::set<std::string>& deeper : inside.atRuleSelectors) selectors.insert(deeper.begin(), deeper.end());
@@ -720,8 +720,9 @@ std::set<std::string> InnerSelectors(std::string_view statement) {
 // The rules and at-rules of text. asPage reads as a page does: a "(" or "["
 // left open takes in all that follows it, so the reading ends with the
 // declaration, block or at-rule that holds the first one (a rule whose
-// selector holds it is none).
-Reading Read(std::string_view text, bool asPage = false) {
+// selector holds it is none). At the top level a "<!--" or "-->" where a
+// statement may begin is passed over, as a page passes over it.
+Reading Read(std::string_view text, bool asPage = false, bool topLevel = true) {
     const auto keepAtRule = [&](Reading& reading, std::string_view statement) {
         reading.atRules.push_back(AtRuleText(statement));
         reading.atRuleSelectors.push_back(InnerSelectors(statement));
@@ -730,15 +731,25 @@ Reading Read(std::string_view text, bool asPage = false) {
     // The writer puts a byte order mark back where it found one.
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     size_t start = 0;
-    // The statement from start begins with "@" (after blanks and comments).
-    const auto atRule = [&](size_t from) {
-        for (size_t pos = start; pos < from;) {
+    // Where the statement from start, which ends before to, begins: after
+    // blanks, comments and the marks passed over.
+    const auto statementStart = [&](size_t to) {
+        for (size_t pos = start; pos < to;) {
             const Piece piece = PieceAt(text, pos);
-            if (piece.kind != Kind::Comment && !(piece.kind == Kind::Plain && Blank(text[pos])))
-                return text[pos] == '@';
+            if (topLevel && piece.kind == Kind::Plain)
+                if (const size_t mark = text.substr(pos, 4) == "<!--" ? 4 : text.substr(pos, 3) == "-->" ? 3 : 0) {
+                    pos += mark;
+                    continue;
+                }
+            if (piece.kind != Kind::Comment && !(piece.kind == Kind::Plain && Blank(text[pos]))) return pos;
             pos = piece.end;
         }
-        return false;
+        return to;
+    };
+    // The statement from start begins with "@".
+    const auto atRule = [&](size_t from) {
+        const size_t at = statementStart(from);
+        return at < from && text[at] == '@';
     };
     for (size_t pos = 0; pos < text.size();) {
         const Piece piece = PieceAt(text, pos);
@@ -748,7 +759,7 @@ Reading Read(std::string_view text, bool asPage = false) {
         }
         if (text[pos] == ';') {
             if (atRule(pos)) {
-                const std::string_view statement = text.substr(start, pos + 1 - start);
+                const std::string_view statement = text.substr(statementStart(pos), pos + 1 - statementStart(pos));
                 keepAtRule(reading, statement);
                 if (asPage && LeftOpen(statement)) return reading;
                 start = pos + 1;
@@ -759,19 +770,20 @@ Reading Read(std::string_view text, bool asPage = false) {
         const std::vector<size_t> closes = Cuts(text.substr(pos + 1), '}', true, true);
         if (closes.empty()) return reading;   // the program refuses such a text
         const size_t close = pos + 1 + closes[0];
+        const size_t begin = statementStart(pos);
         if (atRule(pos)) {
-            const std::string_view statement = text.substr(start, close + 1 - start);
+            const std::string_view statement = text.substr(begin, close + 1 - begin);
             keepAtRule(reading, statement);
             if (asPage && LeftOpen(statement)) return reading;
         } else {
-            const std::string_view prelude = text.substr(start, pos - start);
+            const std::string_view prelude = text.substr(begin, pos - begin);
             if (asPage && LeftOpen(prelude)) return reading;
             if (ReadBody(text.substr(pos + 1, close - pos - 1), reading.rules[Selector(prelude)], true, asPage))
                 return reading;
         }
         start = pos = close + 1;
     }
-    if (atRule(text.size())) keepAtRule(reading, text.substr(start));
+    if (atRule(text.size())) keepAtRule(reading, text.substr(statementStart(text.size())));
     return reading;
 }
 

@@ -228,6 +228,29 @@ TEST(GameIndexEscapeLineTest, AnEscapeLineAmongTagsLeavesTheGameWhole) {
     }
 }
 
+// A UTF-8 byte order mark is no text: the first line after it is an escape
+// line as it is in the same file without the mark, and its brackets open no
+// game; the second reading agrees.
+TEST(GameIndexEscapeLineTest, AByteOrderMarkLeavesTheFirstLineAnEscapeLine) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string lf = "% exported [Event \"hidden\"] [White \"X\"] 1-0\n[Event \"Ev1\"]\n[White \"Alpha\"]\n\n"
+                           "1. e4 1-0\n\n[Event \"Ev2\"]\n[White \"Gamma\"]\n\n1. d4 0-1\n";
+    for (const LineEnds& ends : {LineEnds{"\n"}, LineEnds{"\r\n"}, LineEnds{"\r"}}) {
+        SCOPED_TRACE(NameOf(ends));
+        ScriptedPlatform p;
+        const std::string plain = WithLineEnds(lf, ends);
+        const std::string text = bom + plain;
+        const GameIndex index = BuildGameIndex(text);
+        const GameIndex without = BuildGameIndex(plain);
+        EXPECT_EQ(index.GameEvents, (Strings{"Ev1", "Ev2"}));
+        EXPECT_EQ(index.WhitePlayers, (Strings{"Alpha", "Gamma"}));
+        ASSERT_EQ(index.FromPos.size(), without.FromPos.size());
+        for (size_t g = 0; g < index.FromPos.size(); ++g) EXPECT_EQ(index.FromPos[g], without.FromPos[g] + 3) << g;
+        EXPECT_EQ(index.FromPos, ReadPgnPlainly(text).index.FromPos);
+        EXPECT_TRUE(p.boxes.empty());
+    }
+}
+
 TEST_F(GameIndexTest, BracketCommandOutsideCommentsAfterMovesOpensAGame) {
     GameIndex index = BuildGameIndex("[White \"A\"]\n\n1. e4 [%clk 0:01:00] e5 1-0\n");
     EXPECT_EQ(index.GameNumbers.size(), 2u);

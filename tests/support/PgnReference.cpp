@@ -44,7 +44,8 @@ std::vector<Tag> FindTags(const std::string& text, std::vector<std::string>& mes
     bool bracesClose = true;
     size_t i = 0;
     while (i < text.size()) {
-        const bool lineStart = i == 0 || IsLineEnd(text[i - 1]);
+        // A UTF-8 byte order mark before the first line is no text.
+        const bool lineStart = i == 0 || IsLineEnd(text[i - 1]) || (i == 3 && text.starts_with("\xEF\xBB\xBF"));
         if (lineStart && text[i] == '%') {
             const size_t end = LineEnd(text, i);
             std::fill(onEscapeLine.begin() + i, onEscapeLine.begin() + end, true);
